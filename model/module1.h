@@ -1,0 +1,223 @@
+// The shared model: the whole state of a run, read and written directly by
+// every window, plot and record. Types follow the model's widths on purpose
+// (32-bit Single where the results shown to the user depend on it).
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+
+#include "model/array.h"
+
+namespace Module1 {
+
+using Integer = std::int64_t;
+using Single = float;
+using Double = double;
+using Boolean = bool;
+using String = QString;
+using Color = QColor;
+
+// Plot type and overlay series
+inline Integer itype = 0;
+inline Integer no = 0;
+inline Integer no2 = 0;
+inline Integer io = 0;
+
+// Cursor read-out
+inline Integer icursor = 0;
+inline String cursor_pos;
+
+// Plot geometry
+inline Integer canvaswidth = 0;
+inline Integer canvasheight = 0;
+inline Integer bord = 0;
+inline Integer ibord = 0;
+inline Single x0 = 0, y0 = 0;
+inline Integer w0 = 0, h0 = 0;
+inline Single pf = 0;
+inline Integer textfontsize = 0;
+
+// Axis ranges
+inline Single minx = 0, maxx = 0, miny = 0, maxy = 0;
+
+// Run settings
+inline Integer linethickness = 0;
+inline Integer ifont = 0;
+inline Integer ires = 0;
+inline Integer ipf = 0;
+inline Integer istamp = 0;
+inline Boolean ibeep = false;
+inline Boolean btype = false;
+inline Boolean track = false;
+inline Integer icolor = 0;
+inline Integer iflip = 0;
+inline Boolean plottitle = false;
+inline Boolean plotnote = false;
+
+// Mode switches of the input windows
+inline Integer imL = 0;
+inline Integer iKw = 0;
+inline Integer ibuffercap = 0;
+inline Integer ind = 0;
+inline Integer iscale = 0;
+inline Integer ianalyte = 0;
+inline Integer ititrant = 0;
+inline Integer IUPAC = 0;
+inline Integer icyclic = 0;
+inline Integer icxbutton = 0;
+inline Integer iprint = 0;
+inline Boolean doprocess = false;
+
+// Texts
+inline String CR;
+inline String psettings;
+inline String symbol_alpha, symbol_delta, symbol_phi, symbol_minus, symbol_degree;
+inline String version;
+inline String appname;
+inline String websource;
+
+// Sums left by the speciation functions
+inline Double D0 = 0;
+inline Double F0 = 0;
+
+// Window gaps
+inline Integer windowgapside = 0;
+inline Integer windowgaptop = 0;
+
+// Window-open flags
+inline Boolean windowKaisopen = false;
+inline Boolean windowKfisopen = false;
+inline Boolean windowAlphaisopen = false;
+inline Boolean windowBufferKfisopen = false;
+inline Boolean windowKisopen = false;
+inline Boolean windowKsisopen = false;
+inline Boolean windowFractionisopen = false;
+inline Boolean windowDaviesisopen = false;
+inline Boolean windowIndicatorisopen = false;
+inline Boolean windowBaseSaturationisopen = false;
+inline Boolean windowEisopen = false;
+inline Boolean windowRisopen = false;
+inline Boolean windowPisopen = false;
+inline Boolean windowCyclicisopen = false;
+inline Boolean WindowEDataisopen = false;
+inline Boolean windowTitleisopen = false;
+inline Boolean windowPreferencesisopen = false;
+inline Boolean windowColorisopen = false;
+inline Boolean windowMessageisopen = false;
+
+// ---- Per-series tables (series is the last index, 1..20; 0 where noted) ----
+
+// Acid-base series
+inline Arr<Single, 6, 20> Ka;
+inline Arr<Integer, 20> Kalog;
+inline Arr<Double, 20> Kw;
+inline Arr<Integer, 20> nK;
+inline Arr<Single, 20> C;
+inline Arr<Single, 20> B;
+inline Arr<Single, 20> mL;
+inline Arr<Integer, 20> chargeH;
+inline Arr<Integer, 20> counter;
+inline Arr<Integer, 20> ab;
+inline Arr<Double, 20> H;
+inline Arr<Single, 20> nH;
+
+// Metal-ligand series (series 0: the other ligand or buffer)
+inline Arr<Double, 6, 20> Kf;
+inline Arr<Integer, 20> Kflog;
+inline Arr<Single, 20> CM;
+inline Arr<Single, 20> CL;
+inline Arr<Single, 20> L;
+inline Arr<Integer, 20> pLog;
+inline Arr<Single, 20> aN;
+inline Arr<Double, 20> F0prime;
+inline Arr<Integer, 20> chargeM;
+inline Arr<Integer, 20> chargeL;
+inline Arr<Integer, 20> chargeB;
+inline Arr<Single, 20> nL;
+
+// Switches shared by several families
+inline Arr<Single, 20> ionicstrength;
+inline Arr<Integer, 20> iDavies;
+inline Arr<Integer, 20> dlc;
+
+// Master-ion and solubility series
+inline Arr<Single, 3, 10, 20> Ks;
+inline Arr<Integer, 20> Kslog;
+inline Arr<String, 20> masterion;
+inline Arr<String, 20> constantspeciesname;
+inline Arr<Single, 20> constantspeciesvalue;
+
+// Redox series
+inline Arr<Single, 5, 9, 20> EE;
+inline Arr<Single, 3, 6, 20> ER;
+inline Arr<Single, 3, 7, 20> EH;
+inline Arr<Integer, 20> nK2;
+inline Arr<Integer, 20> iMs;
+inline Arr<Single, 20> pH;
+inline Arr<Single, 20> ref;
+inline Arr<Integer, 20> ior;
+inline Arr<Integer, 20> iel;
+inline Arr<String, 10, 20> speciesname;
+
+// Typed text tables
+inline Arr<String, 14, 20> Katext;
+inline Arr<String, 16, 20> Kftext;
+inline Arr<String, 12, 20> Kfbtext;
+inline Arr<String, 5, 9, 20> Ktext;
+inline Arr<String, 4, 20> Kstext;
+inline Arr<String, 7, 10, 20> EEtext;
+inline Arr<String, 5, 8, 20> ERtext;
+inline Arr<String, 5, 9, 20> EHtext;
+inline Arr<String, 16, 20> cyclic;
+
+// Name and title slots
+inline Arr<String, 6> name;
+inline Arr<Integer, 6> nameleft;
+inline Arr<String, 7> mytitle;
+
+// Species labels
+inline Arr<String, 8, 20> HA;
+
+// Option calculators
+inline Arr<Single, 4> ndicator;
+inline Arr<Single, 3> KBS;
+inline Arr<String, 3> KBStext;
+inline Arr<Single, 3> CaX;
+
+// Series palette
+inline Arr<Color, 15> kolor;
+
+// Work arrays of the speciation functions. p holds nine entries so that a
+// full nine-species reduction ladder has a fraction for every species.
+inline Arr<Double, 6> a;
+inline Arr<Double, 6> d;
+inline Arr<Double, 8> p;
+inline Arr<Single, 10> f;
+
+// Cyclic-voltammetry arrays: re-dimensioned by every simulation run.
+inline DynArr1<Single> vt, vv, vi, kvf, kvb, kvf2, kvb2, jox, jox2;
+inline DynArr2<Single> dco, dcr, dco2, dcr2;
+
+// Largest charge magnitude with an activity coefficient in f.
+inline constexpr Integer kMaxCharge = 10;
+
+// Speciation (results in the work arrays above).
+void alpha(Single H, Integer s);
+void delta(Single L, Integer s);
+void davies(Integer s);
+Single log10(Double x);
+void rhoE(Single E, Integer s);
+void rhoR(Single E, Integer s);
+
+// Formula text.
+Integer cpos(const String& text, const String& set, Integer start);
+Integer formulacharge(const String& formula);
+
+// Colour of series s: near-black for a single series, else its palette entry.
+Color seriesColor(Integer s);
+
+// Resets every global to its zero value (tests start from a clean model).
+void resetModel();
+
+} // namespace Module1

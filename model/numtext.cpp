@@ -1,0 +1,223 @@
+#include "model/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace Module1 {
+
+namespace {
+
+// Extracts the leading number ([+-] digits [. digits] [e[+-]digits]) as
+// plain ASCII, without a leading "+". Returns false when there is none.
+bool leadingNumber(const QString& text, std::string& out)
+{
+    out.clear();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            out.push_back('-');
+        ++i;
+    }
+    bool digits = false;
+    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+        out.push_back(static_cast<char>(text[i].unicode()));
+        digits = true;
+        ++i;
+    }
+    if (i < n && text[i] == u'.') {
+        std::string frac;
+        qsizetype j = i + 1;
+        while (j < n && text[j] >= u'0' && text[j] <= u'9') {
+            frac.push_back(static_cast<char>(text[j].unicode()));
+            ++j;
+        }
+        if (!frac.empty() || digits) {
+            out.push_back('.');
+            out += frac;
+            digits = digits || !frac.empty();
+            i = j;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        std::string ex = "e";
+        if (j < n && (text[j] == u'+' || text[j] == u'-')) {
+            if (text[j] == u'-')
+                ex.push_back('-');
+            ++j;
+        }
+        bool expDigits = false;
+        while (j < n && text[j] >= u'0' && text[j] <= u'9') {
+            ex.push_back(static_cast<char>(text[j].unicode()));
+            expDigits = true;
+            ++j;
+        }
+        if (expDigits)
+            out += ex;
+    }
+    return true;
+}
+
+template <class T>
+T parse(const QString& text)
+{
+    std::string s;
+    if (!leadingNumber(text, s))
+        return 0;
+    T value{};
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Underflow reads as 0 like overflow does; both are out of reach.
+        return 0;
+    }
+    if (r.ec != std::errc() || !std::isfinite(value))
+        return 0;
+    return value == 0 ? T(0) : value; // no negative zero
+}
+
+template <class T>
+QString shortest(T value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    if (value == 0)
+        return QStringLiteral("0");
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return QString::fromLatin1(buf, r.ptr - buf);
+}
+
+// Digits of |value| rounded to `decimals` places, as plain fixed text.
+std::string fixedDigits(double value, int decimals)
+{
+    char buf[512];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, decimals);
+    return std::string(buf, r.ptr);
+}
+
+bool allZero(const std::string& s)
+{
+    for (char c : s)
+        if (c >= '1' && c <= '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+double val(const QString& text) { return parse<double>(text); }
+
+float valSingle(const QString& text) { return parse<float>(text); }
+
+QString str(float value) { return shortest(value); }
+
+QString str(double value) { return shortest(value); }
+
+QString str(std::int64_t value) { return QString::number(value); }
+
+QString format(double value, const QString& mask)
+{
+    if (!std::isfinite(value))
+        return QString();
+    const std::string m = mask.toStdString();
+    std::size_t i = 0;
+    bool plus = false;
+    if (i < m.size() && (m[i] == '+' || m[i] == '-')) {
+        plus = m[i] == '+';
+        ++i;
+    }
+    int minInt = 0;
+    while (i < m.size() && (m[i] == '#' || m[i] == '0')) {
+        if (m[i] == '0')
+            ++minInt;
+        ++i;
+    }
+    int reqDec = 0, optDec = 0;
+    bool point = false;
+    if (i < m.size() && m[i] == '.') {
+        point = true;
+        ++i;
+        while (i < m.size() && (m[i] == '0' || m[i] == '#')) {
+            if (m[i] == '0')
+                ++reqDec;
+            else
+                ++optDec;
+            ++i;
+        }
+    }
+    const bool sci = i < m.size() && (m[i] == 'e' || m[i] == 'E');
+    const std::string suffix = sci ? std::string() : m.substr(i);
+    const int decimals = reqDec + optDec;
+
+    std::string body;
+    std::string exponent;
+    double shown = value;
+    if (sci) {
+        int e = 0;
+        if (value != 0) {
+            e = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+            double mant = value / std::pow(10.0, e);
+            // Rounding can carry the mantissa to 10.00.
+            const std::string rounded = fixedDigits(mant, decimals);
+            double back = 0;
+            std::from_chars(rounded.data(), rounded.data() + rounded.size(), back);
+            if (back >= 10.0) {
+                ++e;
+                mant = value / std::pow(10.0, e);
+            }
+            shown = mant;
+        }
+        exponent = "e" + std::string(e < 0 ? "-" : "+") + std::to_string(std::abs(e));
+        body = fixedDigits(shown, decimals);
+    } else {
+        body = fixedDigits(value, decimals);
+    }
+
+    // Split into integer and fraction digits.
+    std::string intPart = body, frac;
+    if (auto dot = body.find('.'); dot != std::string::npos) {
+        intPart = body.substr(0, dot);
+        frac = body.substr(dot + 1);
+    }
+    const bool zero = allZero(intPart) && allZero(frac);
+    // Trim optional decimals.
+    while (static_cast<int>(frac.size()) > reqDec && !frac.empty() && frac.back() == '0')
+        frac.pop_back();
+    // Integer digits: "#" writes no leading zero.
+    std::size_t lead = 0;
+    while (lead + 1 < intPart.size() && intPart[lead] == '0')
+        ++lead;
+    intPart = intPart.substr(lead);
+    if (intPart == "0" && minInt == 0 && !sci)
+        intPart.clear();
+    while (static_cast<int>(intPart.size()) < minInt)
+        intPart.insert(intPart.begin(), '0');
+    if (sci && intPart.empty())
+        intPart = "0";
+
+    std::string out;
+    if (!zero) {
+        if (shown < 0)
+            out.push_back('-');
+        else if (plus)
+            out.push_back('+');
+    }
+    out += intPart;
+    if (point && !frac.empty())
+        out += "." + frac;
+    else if (point && reqDec == 0 && optDec == 0)
+        out += ".";
+    out += exponent;
+    out += suffix;
+    return QString::fromStdString(out);
+}
+
+} // namespace Module1

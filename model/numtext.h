@@ -1,0 +1,31 @@
+// Number <-> text, the same everywhere (fields, plots, read-outs, records).
+// Locale-independent: Qt sets the C locale from the environment, so the C
+// library's conversions must never be used for model text.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace Module1 {
+
+// Lenient conversion: the leading number of the text, the rest ignored.
+// Empty or non-numeric text, "inf", "nan", hexadecimal forms and values that
+// overflow the type give 0. Never returns a non-finite value.
+double val(const QString& text);
+float valSingle(const QString& text);
+
+// Shortest text that reads back to the same value; never "-0", "inf", "nan"
+// (a non-finite value gives the empty text: callers report "no answer").
+QString str(float value);
+QString str(double value);
+QString str(std::int64_t value);
+inline QString str(int value) { return str(static_cast<std::int64_t>(value)); }
+
+// Masked format: "-##.000", "0.000", "+0.000", "+#", "#.00e", "0.00", ...
+//   leading "+"  sign always written; otherwise a minus only when negative
+//   "0"          a digit always written; "#" a digit written only when needed
+//   trailing "e" scientific notation, one integer digit ("1.00e-2")
+// A value that rounds to zero is written without a sign.
+QString format(double value, const QString& mask);
+
+} // namespace Module1

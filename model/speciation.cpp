@@ -1,0 +1,269 @@
+// Closed-form speciation: acid fractions, metal-ligand fractions, Davies
+// activity coefficients and redox ladder fractions. Results go into the
+// model's work arrays; nothing is allocated per call (scans call these
+// thousands of times per repaint).
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "model/constants.h"
+#include "model/module1.h"
+#include "platform/seams.h"
+
+namespace Module1 {
+
+namespace {
+
+bool chargeOk(Integer z) { return std::llabs(z) <= kMaxCharge; }
+
+bool allFinite(const double* v, Integer n, double sum)
+{
+    if (!std::isfinite(sum))
+        return false;
+    for (Integer k = 0; k <= n; ++k)
+        if (!std::isfinite(v[k]))
+            return false;
+    return true;
+}
+
+// Normalises terms given as base-10 logarithms without overflow: the
+// largest term becomes 1 before exponentiating. Returns the log10 of the
+// sum of the terms.
+double normaliseLogs(double* logs, Integer n, double extraLog)
+{
+    double top = extraLog;
+    for (Integer k = 0; k <= n; ++k)
+        top = std::max(top, logs[k]);
+    double sum = std::isfinite(extraLog) ? std::pow(10.0, extraLog - top) : 0.0;
+    for (Integer k = 0; k <= n; ++k) {
+        logs[k] = std::pow(10.0, logs[k] - top);
+        sum += logs[k];
+    }
+    for (Integer k = 0; k <= n; ++k)
+        logs[k] /= sum;
+    return top + std::log10(sum);
+}
+
+} // namespace
+
+void davies(Integer s)
+{
+    if (iDavies(s) == 1 || itype == 29) {
+        // A negative ionic strength (typed "-0.1") is no solution at all:
+        // read it as 0, so no correction, rather than NaN coefficients.
+        const double I = std::max(0.0, static_cast<double>(ionicstrength(s)));
+        const double rootI = std::sqrt(I);
+        const double g = kDaviesA * rootI / (1.0 + rootI) - kDaviesB * I;
+        f(0) = 1;
+        for (Integer z = 1; z <= kMaxCharge; ++z)
+            f(z) = static_cast<Single>(std::pow(10.0, -static_cast<double>(z * z) * g));
+    } else {
+        for (Integer z = 0; z <= kMaxCharge; ++z)
+            f(z) = 1;
+    }
+}
+
+Single log10(Double x)
+{
+    if (x == 0 || std::isnan(x))
+        return 0;
+    return static_cast<Single>(std::log(x) / std::log(10.0));
+}
+
+void alpha(Single Hs, Integer s)
+{
+    const Integer n = std::clamp<Integer>(nK(s), 0, 6);
+    const Integer zH = chargeH(s);
+    bool corrected = iDavies(s) == 1;
+    if (corrected) {
+        // Check every charge of the ladder first, so that a call is either
+        // wholly corrected or wholly uncorrected.
+        bool ok = chargeOk(zH);
+        for (Integer j = 1; j <= n && ok; ++j)
+            ok = chargeOk(zH - j) && chargeOk(zH - j + 1);
+        if (!ok) {
+            platform::showMessage(QStringLiteral("Ion charges are too large for activity corrections!"));
+            iDavies(s) = 0;
+            corrected = false;
+        }
+    }
+    const double Hd = Hs;
+    auto stepFactor = [&](Integer j) {
+        double factor = 1.0;
+        if (corrected) {
+            factor = static_cast<double>(f(std::llabs(zH - j + 1))) /
+                     (static_cast<double>(f(1)) * static_cast<double>(f(std::llabs(zH - j))));
+        }
+        return factor;
+    };
+
+    a(0) = 1;
+    D0 = 1;
+    for (Integer i = 1; i <= n; ++i) {
+        a(i) = 1;
+        for (Integer j = 1; j <= i; ++j) {
+            a(i) = static_cast<double>(Ka(j, s)) * a(i) / Hd;
+            if (corrected)
+                a(i) = static_cast<double>(f(std::llabs(zH - j + 1))) *
+                       (a(i) / static_cast<double>(f(1)) / static_cast<double>(f(std::llabs(zH - j))));
+        }
+        D0 = D0 + a(i);
+    }
+
+    if (!allFinite(a.data(), n, D0)) {
+        // The products overflowed (tiny H, large constants): redo the terms
+        // as logarithms, scaled by the largest.
+        const double logH = std::log10(Hd > 0 ? Hd : std::numeric_limits<double>::denorm_min());
+        double logs[7] = {0};
+        double acc = 0;
+        for (Integer j = 1; j <= n; ++j) {
+            acc += std::log10(static_cast<double>(Ka(j, s))) - logH + std::log10(stepFactor(j));
+            logs[j] = acc;
+        }
+        const double logSum = normaliseLogs(logs, n, -std::numeric_limits<double>::infinity());
+        for (Integer j = 0; j <= n; ++j)
+            a(j) = logs[j];
+        D0 = std::pow(10.0, logSum);
+        nH(s) = static_cast<Single>(-counter(s));
+        for (Integer j = 0; j <= n; ++j)
+            nH(s) = static_cast<Single>(a(j) * static_cast<double>(j - zH) + nH(s));
+        return;
+    }
+
+    nH(s) = static_cast<Single>(-counter(s));
+    for (Integer j = 0; j <= n; ++j) {
+        a(j) = a(j) / D0;
+        nH(s) = static_cast<Single>(a(j) * static_cast<double>(j - zH) + static_cast<double>(nH(s)));
+    }
+}
+
+void delta(Single Ls, Integer s)
+{
+    const Integer n = std::clamp<Integer>(nK(s), 0, 6);
+    const Integer zM = chargeM(s);
+    const Integer zL = chargeL(s);
+    bool corrected = iDavies(s) == 1;
+    if (corrected) {
+        QString problem;
+        if (!chargeOk(zM) || !chargeOk(zL))
+            problem = QStringLiteral("Ion charges are too large for activity corrections!");
+        for (Integer i = 1; i <= n && problem.isEmpty(); ++i) {
+            const Integer z = i * zL + zM;
+            if (!chargeOk(z))
+                problem = QStringLiteral("ML") + QString::number(i) + QStringLiteral(" complex charge of ") +
+                          QString::number(z) + QStringLiteral("  is too large for activity corrections!");
+        }
+        if (!problem.isEmpty()) {
+            platform::showMessage(problem);
+            iDavies(s) = 0;
+            corrected = false;
+        }
+    }
+    const double Ld = Ls;
+    auto correction = [&](Integer i) {
+        if (!corrected)
+            return 1.0;
+        const Integer z = i * zL + zM;
+        return std::pow(static_cast<double>(f(std::llabs(zL))), static_cast<double>(i)) *
+               static_cast<double>(f(std::llabs(zM))) / static_cast<double>(f(std::llabs(z)));
+    };
+
+    d(0) = 1;
+    F0 = F0prime(s);
+    for (Integer i = 1; i <= n; ++i) {
+        d(i) = 1;
+        for (Integer j = 1; j <= i; ++j)
+            d(i) = Kf(j, s) * d(i) * Ld;
+        if (corrected)
+            d(i) = correction(i) * d(i);
+        F0 = F0 + d(i);
+    }
+
+    if (!allFinite(d.data(), n, F0)) {
+        double logs[7] = {0};
+        double acc = 0;
+        const double logL = std::log10(Ld);
+        for (Integer i = 1; i <= n; ++i) {
+            acc += std::log10(Kf(i, s)) + logL;
+            logs[i] = acc + std::log10(correction(i));
+        }
+        // The free metal's place in the sum is taken by F0prime.
+        logs[0] = -std::numeric_limits<double>::infinity();
+        const double fp = F0prime(s);
+        const double logSum = normaliseLogs(logs, n, fp > 0 ? std::log10(fp) : -std::numeric_limits<double>::infinity());
+        // normaliseLogs gave entry 0 the weight of a zero term; the free
+        // metal's own term is 1 over the whole sum.
+        d(0) = std::pow(10.0, -logSum);
+        for (Integer i = 1; i <= n; ++i)
+            d(i) = logs[i];
+        F0 = std::pow(10.0, logSum);
+    } else {
+        for (Integer j = 0; j <= n; ++j)
+            d(j) = d(j) / F0;
+    }
+
+    nL(s) = 0;
+    for (Integer j = 0; j <= n; ++j)
+        nL(s) = static_cast<Single>(d(j) * static_cast<double>(j) + static_cast<double>(nL(s)));
+}
+
+namespace {
+
+// One redox ladder from base index b over the given rows of a table.
+template <class Table>
+void ladder(const Table& T, Single E, Integer s, Integer b, Integer firstRow, Integer q)
+{
+    if (q < 0)
+        q = 0;
+    p(b) = 1;
+    double S = 1;
+    double x[9] = {0};
+    for (Integer k = 1; k <= q; ++k) {
+        const Integer r = firstRow + k - 1;
+        const Single E0 = T(0, r, s);
+        const Single n = T(1, r, s);
+        const Single m = T(2, r, s);
+        // The two products are single precision, the rest double.
+        const Single t1 = pH(s) * m;
+        const Single diff = E - E0;
+        const Single t2 = diff * n;
+        x[k] = static_cast<double>(t1) + static_cast<double>(t2) / kNernstSlope;
+        p(b + k) = std::pow(10.0, x[k]) * p(b + k - 1);
+        S = S + p(b + k);
+    }
+    bool finiteTerms = std::isfinite(S);
+    for (Integer k = 0; k <= q && finiteTerms; ++k)
+        finiteTerms = std::isfinite(p(b + k));
+    if (finiteTerms && S > 0) {
+        for (Integer k = 0; k <= q; ++k)
+            p(b + k) = p(b + k) / S;
+        return;
+    }
+    // Far from the standard potentials the terms overflow: work with the
+    // cumulative exponents, scaled by the largest.
+    double logs[9] = {0};
+    for (Integer k = 1; k <= q; ++k)
+        logs[k] = logs[k - 1] + x[k];
+    normaliseLogs(logs, q, -std::numeric_limits<double>::infinity());
+    for (Integer k = 0; k <= q; ++k)
+        p(b + k) = logs[k];
+}
+
+} // namespace
+
+void rhoE(Single E, Integer s)
+{
+    const Integer q = std::clamp<Integer>(nK(s) - iMs(s), 0, 8);
+    ladder(EE, E, s, 0, 1 + iMs(s), q);
+}
+
+void rhoR(Single E, Integer s)
+{
+    const Integer q = std::clamp<Integer>(nK(s) - iMs(s), 0, 3);
+    ladder(ER, E, s, 0, 1 + iMs(s), q);
+    if (nK2(s) >= 1)
+        ladder(ER, E, s, 4, 4, std::min<Integer>(nK2(s), 3));
+}
+
+} // namespace Module1

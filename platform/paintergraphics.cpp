@@ -1,0 +1,147 @@
+#include "platform/paintergraphics.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPaintDevice>
+#include <cmath>
+
+namespace {
+bool isFinite(double a) { return std::isfinite(a); }
+bool isFinite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+bool isFinite(double a, double b, double c, double d) { return isFinite(a, b) && isFinite(c, d); }
+} // namespace
+
+PainterGraphics::PainterGraphics(QPainter& painter, QPagedPaintDevice* pages) : p_(painter), pages_(pages)
+{
+    p_.setRenderHint(QPainter::Antialiasing, true);
+    p_.setRenderHint(QPainter::TextAntialiasing, true);
+    font_ = p_.font();
+    applyFont();
+    applyPen();
+}
+
+void PainterGraphics::applyPen()
+{
+    QPen pen(color_);
+    pen.setWidthF(penSize_);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p_.setPen(pen);
+}
+
+void PainterGraphics::applyFont()
+{
+    font_.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize_))));
+    p_.setFont(font_);
+}
+
+void PainterGraphics::setColor(const QColor& color)
+{
+    color_ = color;
+    applyPen();
+}
+
+void PainterGraphics::setPenSize(double size)
+{
+    penSize_ = isFinite(size) && size > 0 ? size : 1;
+    applyPen();
+}
+
+void PainterGraphics::setTextSize(double size)
+{
+    textSize_ = isFinite(size) && size >= 1 ? size : 1;
+    applyFont();
+}
+
+void PainterGraphics::setBold(bool on)
+{
+    font_.setBold(on);
+    applyFont();
+}
+
+void PainterGraphics::setItalic(bool on)
+{
+    font_.setItalic(on);
+    applyFont();
+}
+
+double PainterGraphics::textWidth(const QString& text)
+{
+    return QFontMetricsF(font_, p_.device()).horizontalAdvance(text);
+}
+
+double PainterGraphics::textHeight() { return QFontMetricsF(font_, p_.device()).height(); }
+
+double PainterGraphics::textAscent() { return QFontMetricsF(font_, p_.device()).ascent(); }
+
+void PainterGraphics::drawLine(double x1, double y1, double x2, double y2)
+{
+    if (isFinite(x1, y1, x2, y2))
+        p_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterGraphics::drawText(const QString& text, double x, double y)
+{
+    if (isFinite(x, y))
+        p_.drawText(QPointF(x, y), text);
+}
+
+void PainterGraphics::drawTextUp(const QString& text, double x, double y)
+{
+    if (!isFinite(x, y))
+        return;
+    p_.save();
+    p_.translate(x, y);
+    p_.rotate(-90);
+    p_.drawText(QPointF(0, 0), text);
+    p_.restore();
+}
+
+void PainterGraphics::fillRect(double x, double y, double w, double h)
+{
+    if (isFinite(x, y, w, h))
+        p_.fillRect(QRectF(x, y, w, h), color_);
+}
+
+void PainterGraphics::drawRect(double x, double y, double w, double h)
+{
+    if (!isFinite(x, y, w, h))
+        return;
+    p_.save();
+    p_.setBrush(Qt::NoBrush);
+    p_.drawRect(QRectF(x, y, w, h));
+    p_.restore();
+}
+
+void PainterGraphics::fillOval(double x, double y, double w, double h)
+{
+    if (!isFinite(x, y, w, h))
+        return;
+    p_.save();
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(color_);
+    p_.drawEllipse(QRectF(x, y, w, h));
+    p_.restore();
+}
+
+void PainterGraphics::drawOval(double x, double y, double w, double h)
+{
+    if (!isFinite(x, y, w, h))
+        return;
+    p_.save();
+    p_.setBrush(Qt::NoBrush);
+    p_.drawEllipse(QRectF(x, y, w, h));
+    p_.restore();
+}
+
+void PainterGraphics::drawPicture(const QImage& picture, double x, double y, double w, double h)
+{
+    if (isFinite(x, y, w, h) && !picture.isNull())
+        p_.drawImage(QRectF(x, y, w, h), picture);
+}
+
+bool PainterGraphics::newPage() { return pages_ != nullptr && pages_->newPage(); }
+
+double PainterGraphics::width() const { return p_.device() ? p_.device()->width() : 0; }
+
+double PainterGraphics::height() const { return p_.device() ? p_.device()->height() : 0; }

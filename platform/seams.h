@@ -1,0 +1,63 @@
+// Thin seams over the platform: message boxes, the caution dialog, the
+// save-file dialog, the system log and sound. The application installs the
+// Qt implementations; tests install doubles. Nothing here includes widgets.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A plain message box with a text; returns when it is dismissed.
+    virtual void message(const QString& text) = 0;
+    // Caution dialog: 1 action, 2 alternate, 3 cancel, 0 closed otherwise.
+    // Empty alternate/cancel captions leave those buttons out.
+    virtual int choice(const QString& message, const QString& explanation, const QString& action,
+                       const QString& alternate, const QString& cancel) = 0;
+    // Save-file dialog; returns the chosen path or the empty text when
+    // cancelled. filter is like "Text (*.txt)".
+    virtual QString saveFile(const QString& suggestedName, const QString& filter) = 0;
+};
+
+class SystemLog {
+public:
+    virtual ~SystemLog() = default;
+    virtual void write(const QString& line) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Plays a sound of the bundle by name ("beep").
+    virtual void play(const QString& name) = 0;
+};
+
+// The installed implementations (never null: stand-ins until installed).
+Dialogs& dialogs();
+SystemLog& systemLog();
+Sound& sound();
+void install(Dialogs* dialogs);
+void install(SystemLog* log);
+void install(Sound* sound);
+
+// Shows a message now, or, while a paint is under way, queues it (once per
+// text) to be shown after the paint: a paint never opens a dialog.
+void showMessage(const QString& text);
+// Shows the queued messages; normally called from the event loop.
+void flushMessages();
+QStringList pendingMessages();
+
+// Marks a paint in progress for its lifetime.
+class PaintScope {
+public:
+    PaintScope();
+    ~PaintScope();
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+};
+bool painting();
+
+} // namespace platform
