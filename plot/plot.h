@@ -1,5 +1,6 @@
-// The plot engine's entry points: screen geometry and the drawing of each
-// plot family into a Graphics, from the model.
+// The plot engine's entry points: screen geometry, the axes every family
+// draws with, and the drawing of each plot family into a Graphics, from the
+// model.
 #pragma once
 
 #include <functional>
@@ -9,18 +10,59 @@
 
 namespace Module1 {
 
+// ---- Geometry ----
+
 // Where screen() reads the canvas size from: set by the main window.
 void setCanvasSizeSource(std::function<void(Integer& width, Integer& height)> source);
 
 // Sets the canvas size from the main canvas, bord and textfontsize.
+// Without a registered source the canvas keeps its size.
 void screen();
+
+// Sets the canvas to a target of width x height pixels, with the border
+// unit and the text size for it (the rule of screen() for any target).
+void targetGeometry(Integer width, Integer height);
 
 // Plot box mapping: fractions of the box to canvas pixels (y 0 at the top).
 Single xw(Single fraction);
 Single yh(Single fraction);
 
-// Plot families: acid-base 1-10, metal-ligand 11-19, master ion and
-// precipitation 20-28, redox, Frost, cyclic voltammetry, Pourbaix 31-40.
+// Near-black, the colour of the plot itself.
+Color nearBlack();
+// Palette entry k, wrapped into the sixteen colours.
+Color paletteColor(Integer k);
+
+// ---- Axes ----
+
+// Frame, horizontal axis, then the vertical axis (axes2, axes3), the plot
+// title and the cursor read-out. Every family calls it once per panel.
+void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
+          String y2label);
+// pH-like ("p...") and logarithmic ("L...") vertical axes, title, cursor.
+void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
+           String y2label);
+// Fraction, potential, Frost and current vertical axes and their legends.
+void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
+           const String& y2label);
+// Texts of a second vertical axis at the right edge of the box.
+void axes4(Graphics& g, const String& axisname, const String& toplabel, Single offset);
+
+// Tick scale of a horizontal range (labels are scaled values / scale).
+Single tickScale(Single range, Integer canvasWidth);
+// Tick step, in scaled units, for a range of `units` scaled units.
+Integer tickStep(Integer units, Integer plotType);
+
+// The master ion's formula cut before its charge ("Fe+3" -> "Fe"): the
+// stem of the "p" axis names, here and in the families that build them.
+String masterIonStem(const String& masterion);
+
+// The pale band of an indicator's transition range (titrations only).
+void indicator(Graphics& g);
+
+// ---- Plot families ----
+
+// Acid-base 1-10, metal-ligand 11-19, master ion and precipitation 20-28,
+// redox, Frost, cyclic voltammetry, Pourbaix 31-40.
 void display(Graphics& g);
 void display10(Graphics& g);
 void display20(Graphics& g);

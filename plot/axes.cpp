@@ -1,0 +1,577 @@
+// The axes of every plot family: the frame and the horizontal axis, the
+// vertical axis by kind (pH-like, logarithmic, fraction, potential, Frost,
+// current), the legends that belong to them, the plot title, the cursor
+// read-out, and the second y axis of buffer capacity curves.
+#include <algorithm>
+#include <cmath>
+
+#include "model/formula.h"
+#include "model/numtext.h"
+#include "model/trace.h"
+#include "plot/plot.h"
+
+namespace Module1 {
+
+namespace {
+
+// Beyond this many ticks a scale is unreadable: none are drawn.
+constexpr int kMaxTicks = 2000;
+
+Integer tickLength()
+{
+    return static_cast<Integer>(pf * 5.0f);
+}
+
+// The series drawn, clamped to the tables' bounds.
+Integer seriesCount()
+{
+    return std::clamp<Integer>(no, 0, 20);
+}
+
+// Table indices clamped, so that a bad count in the model never throws
+// out of a paint.
+Integer lastSeriesIndex()
+{
+    return std::clamp<Integer>(no, 0, 20);
+}
+Integer constantsOf(Integer s)
+{
+    return std::clamp<Integer>(nK(std::clamp<Integer>(s, 0, 20)), 0, 10);
+}
+
+QString traceArgs(const QString& xlabel, const QString& ylabel, Single a, Single b, Single c, Single d,
+                  const QString& y2label)
+{
+    const QString sep = QStringLiteral(", ");
+    return xlabel + sep + ylabel + sep + str(a) + sep + str(b) + sep + str(c) + sep + str(d) + sep + y2label;
+}
+
+// Text right-aligned against x, a blank's gap before it.
+double rightAligned(Graphics& g, const QString& text, double x)
+{
+    return x - g.textWidth(text + u' ');
+}
+
+// A vertical axis name turned a quarter (reading upwards), centred on the
+// middle of the box, with the tops of its letters at `left`.
+void drawUpwardName(Graphics& g, const QString& text, double left)
+{
+    const double x = left + g.textAscent();
+    const double y = static_cast<double>(yh(0.5f)) + 0.5 * g.textWidth(text);
+    g.drawTextUp(text, x, y);
+}
+
+// Ticks at both sides of the box and "1.0" to "0.0" at the left.
+void fractionScaleLeft(Graphics& g)
+{
+    const double tl = static_cast<double>(tickLength());
+    const double th = g.textHeight();
+    g.setColor(nearBlack());
+    for (int j = 0; j <= 10; ++j) {
+        const Single p = static_cast<Single>(j) / 10.0f;
+        g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
+        g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
+        const QString label = format(1.0 - static_cast<double>(j) / 10.0, QStringLiteral("0.0"));
+        g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
+    }
+}
+
+// Ticks at the right side and " 1.0" to " 0.0" outside it.
+void fractionScaleRight(Graphics& g)
+{
+    const double tl = static_cast<double>(tickLength());
+    const double th = g.textHeight();
+    for (int k = 0; k <= 10; ++k) {
+        const Single p = static_cast<Single>(k) / 10.0f;
+        g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
+        g.drawText(u' ' + format(1.0 - static_cast<double>(k) / 10.0, QStringLiteral("0.0")), xw(1), yh(p) + 0.25 * th);
+    }
+}
+
+Integer titleSlot(Integer type)
+{
+    if (type >= 1 && type <= 10)
+        return 0;
+    if (type >= 11 && type <= 19)
+        return 1;
+    if (type == 21 || type == 22 || (type >= 25 && type <= 28))
+        return 2;
+    if (type == 31 || type == 32 || type == 35 || type == 37 || type == 38)
+        return 3;
+    if (type == 23 || type == 24)
+        return 4;
+    if (type == 33 || type == 34 || type == 40)
+        return 5;
+    if (type == 36)
+        return 6;
+    if (type == 39)
+        return 7;
+    return -1;
+}
+
+// The name of the x axis with activity corrections on: concentrations, not
+// activities, are plotted.
+QString correctedXName(const QString& xlabel)
+{
+    const QString minus = symbol_minus;
+    if (xlabel == QStringLiteral("pH"))
+        return minus + QStringLiteral("log[H+]");
+    if (xlabel == QStringLiteral("pL"))
+        return minus + QStringLiteral("log[L]");
+    const QString c = masterIonStem(masterion(std::clamp<Integer>(no2, 0, 20)));
+    if (xlabel == QStringLiteral("p") + c)
+        return minus + QStringLiteral("log[") + c + u']';
+    return xlabel;
+}
+
+bool anyCorrections()
+{
+    for (Integer s = 1; s <= seriesCount(); ++s)
+        if (iDavies(s) == 1)
+            return true;
+    return false;
+}
+
+} // namespace
+
+String masterIonStem(const String& masterionText)
+{
+    const Integer at = cpos(masterionText, QStringLiteral("+-"), 1);
+    return at > 0 ? masterionText.left(at - 1) : masterionText;
+}
+
+Single tickScale(Single range, Integer canvasWidth)
+{
+    Single f = 1;
+    if (range < 0.02f)
+        f = 10000;
+    else if (range < 0.05f)
+        f = 5000;
+    else if (range < 0.1f)
+        f = 1000;
+    else if (range < 0.2f)
+        f = 500;
+    else if (range < 0.5f)
+        f = 200;
+    else if (range < 1)
+        f = 100;
+    else if (range < 2)
+        f = 50;
+    else if (range < 5)
+        f = 20;
+    else if (range < 10)
+        f = 10;
+    if (canvasWidth <= 499)
+        f = f / 2;
+    return f;
+}
+
+Integer tickStep(Integer units, Integer plotType)
+{
+    Integer s = 1;
+    if (units >= 2000)
+        s = 500;
+    else if (units >= 1000)
+        s = 200;
+    else if (units >= 750)
+        s = 100;
+    else if (units >= 500)
+        s = 50;
+    else if (units >= 200)
+        s = 20;
+    else if (units >= 100)
+        s = 10;
+    else if (units >= 50)
+        s = 5;
+    else if (units >= 20)
+        s = 2;
+    if (plotType == 10 || plotType == 35)
+        s = s * 2;
+    return s;
+}
+
+void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax, String y2label)
+{
+    if (track)
+        trace(QStringLiteral("Module1.axes, ") + traceArgs(xlabel, ylabel, xmin, xmax, ymin, ymax, y2label));
+    const double tl = static_cast<double>(tickLength());
+
+    g.setColor(nearBlack());
+    g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf) * 0.5);
+    g.drawLine(xw(0), yh(0), xw(0), yh(1));
+    g.drawLine(xw(0), yh(1), xw(1), yh(1));
+    g.drawLine(xw(1), yh(1), xw(1), yh(0));
+    g.drawLine(xw(1), yh(0), xw(0), yh(0));
+
+    if (btype)
+        g.drawText(str(itype), 0.5 * static_cast<double>(textfontsize), static_cast<double>(textfontsize));
+
+    if (anyCorrections())
+        xlabel = correctedXName(xlabel);
+
+    double th = g.textHeight();
+    subscript(g, xlabel, static_cast<Single>(xw(0.5f) - 0.5 * g.textWidth(xlabel)),
+              static_cast<Single>(static_cast<double>(canvasheight) - 0.25 * th));
+
+    const Single f = tickScale(xmax - xmin, canvaswidth);
+    const double scaledLo = static_cast<double>(xmin) * static_cast<double>(f);
+    const double scaledHi = static_cast<double>(xmax) * static_cast<double>(f);
+    Integer lo = 0, hi = 0;
+    // A range beyond any sensible scale gets no ticks rather than an
+    // overflow or a loop without end.
+    const bool sane =
+        std::isfinite(scaledLo) && std::isfinite(scaledHi) && std::fabs(scaledLo) < 1e12 && std::fabs(scaledHi) < 1e12;
+    if (sane) {
+        lo = std::llround(scaledLo);
+        hi = std::llround(scaledHi);
+    }
+    const Integer n = hi - lo;
+    const Integer step = tickStep(n, itype);
+    if (n > 0 && n / step <= kMaxTicks) {
+        const bool logAxis = xlabel.left(3) == QStringLiteral("Log");
+        const bool fallingPotential = itype == 36 && IUPAC == 0 && icyclic == 0;
+        auto tickPair = [&](double p) {
+            const Single fp = static_cast<Single>(p);
+            g.drawLine(xw(fp), yh(1), xw(fp), yh(1) - tl);
+            g.drawLine(xw(fp), yh(0), xw(fp), yh(0) + tl);
+        };
+        auto centred = [&](const QString& label, double p) {
+            g.drawText(label, xw(static_cast<Single>(p)) - 0.5 * g.textWidth(label), yh(1) + th);
+        };
+        const double fd = static_cast<double>(f);
+        for (Integer k = 0; k <= n; k += step) {
+            const double p = static_cast<double>(k) / static_cast<double>(n);
+            tickPair(p);
+            if (n < 5) {
+                const double ph = (static_cast<double>(k) + 0.5) / static_cast<double>(n);
+                tickPair(ph);
+                centred(str((static_cast<double>(lo + k) + 0.5) / fd), ph);
+            }
+            double value = static_cast<double>(lo + k) / fd;
+            if (logAxis)
+                value = -value;
+            else if (fallingPotential)
+                value = static_cast<double>(lo + n - k) / fd;
+            centred(str(value), p);
+        }
+    }
+
+    axes2(g, xlabel, ylabel, static_cast<Single>(lo), static_cast<Single>(hi), ymin, ymax, y2label);
+}
+
+void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
+           String y2label)
+{
+    if (track)
+        trace(QStringLiteral("Module1.axes2, ") + traceArgs(xlabel, ylabel, xmin, xmax, ymin, ymax, y2label));
+    const double tl = static_cast<double>(tickLength());
+    double th = g.textHeight();
+    const QString first = ylabel.left(1);
+
+    if (first == QStringLiteral("p")) {
+        if (itype == 23 || itype == 24) {
+            axes3(g, xlabel, ylabel, xmin, xmax, ymin, ymax, y2label);
+        } else {
+            const QString minusLog = symbol_minus + QStringLiteral("log[H+]");
+            if (ylabel == QStringLiteral("pH") && anyCorrections())
+                ylabel = minusLog;
+            if (ylabel != minusLog) {
+                subscript(g, u' ' + ylabel, x0, static_cast<Single>(yh(0.5f) + 1.25 * th));
+            } else {
+                // The longer name in a smaller font, so that it fits the margin.
+                g.setTextSize(static_cast<double>(textfontsize - 2));
+                subscript(g, ylabel, x0, static_cast<Single>(yh(0.5f) + 1.25 * g.textHeight()));
+                g.setTextSize(static_cast<double>(textfontsize));
+                th = g.textHeight();
+            }
+        }
+        Integer t = 1;
+        if (ymax > 30)
+            t = 5;
+        if (ymax > 60)
+            t = 10;
+        // A flat or absurd range has no tick positions.
+        if (ymax > 0 && std::isfinite(ymax) && ymax / static_cast<Single>(t) <= kMaxTicks) {
+            for (Integer j = 0; static_cast<Single>(j) <= ymax; j += t) {
+                const Single p = static_cast<Single>(j) / ymax;
+                g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
+                if (ibord == 3)
+                    g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
+                const QString label = str(ymax - static_cast<Single>(j));
+                g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
+            }
+        }
+        if (ibord >= 4) {
+            // Fraction legend and scale of a titration with its distribution.
+            const Integer last = lastSeriesIndex();
+            const Integer m = constantsOf(last);
+            const double md = static_cast<double>(m);
+            for (Integer j = 0; j <= m; ++j) {
+                g.setColor(paletteColor(j));
+                const QString row = y2label + str(j);
+                subscript(g, row, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(row + u' ')),
+                          static_cast<Single>(yh(0.5f) + th * (2.0 * static_cast<double>(j) + 0.25 - md)));
+            }
+            g.setColor(nearBlack());
+            if (F0prime(last) > 1) {
+                const double J = md + 1;
+                subscript(g, y2label,
+                          static_cast<Single>(static_cast<double>(canvaswidth) -
+                                              g.textWidth(y2label + QStringLiteral("B  "))),
+                          static_cast<Single>(yh(0.5f) + th * (2.0 * J + 0.25 - md)));
+                subscript(g, QStringLiteral("B"),
+                          static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(QStringLiteral("B  "))),
+                          static_cast<Single>(yh(0.5f) + th * (2.0 * J + 0.5 - md)));
+            }
+            fractionScaleRight(g);
+        }
+    } else if (first == QStringLiteral("L")) {
+        g.drawText(u' ' + ylabel, x0, yh(0.5f) + 0.25 * th);
+        if (ymax > 0 && std::isfinite(ymax) && ymax <= kMaxTicks) {
+            for (Integer j = 0; static_cast<Single>(j) <= ymax; ++j) {
+                const Single p = static_cast<Single>(j) / ymax;
+                g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
+                g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
+                const QString label = str(-j);
+                g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
+            }
+        }
+        if (itype >= 21 && itype <= 40) {
+            // Species legend of the master-ion and redox log plots.
+            Integer r = 0;
+            auto row = [&](const QString& name, Integer k) {
+                subscript(g, u' ' + name, xw(1),
+                          static_cast<Single>(yh(0) + th * (1.5 * static_cast<double>(k) + 1.0)));
+            };
+            if (itype <= 29) {
+                row(masterion(lastSeriesIndex()), 0);
+                r = 1;
+            }
+            for (Integer s = 1; s <= seriesCount(); ++s) {
+                const Integer m = constantsOf(s);
+                for (Integer j = 0; j <= m; ++j) {
+                    g.setColor(paletteColor(j));
+                    row(speciesname(j, s), r + j);
+                }
+                r = r + m + 1;
+                if (constantspeciesvalue(s) > 0) {
+                    g.setColor(paletteColor(m + 1));
+                    row(constantspeciesname(s), r);
+                    r = r + 1;
+                }
+                r = r + 1;
+            }
+        }
+    } else {
+        axes3(g, xlabel, ylabel, xmin, xmax, ymin, ymax, y2label);
+    }
+
+    // Plot title, right-aligned on the box.
+    g.setColor(nearBlack());
+    th = g.textHeight();
+    const Integer slot = titleSlot(itype);
+    if (slot >= 0) {
+        const QString title = mytitle(slot);
+        subscript(g, title, static_cast<Single>(xw(1) - g.textWidth(title)), static_cast<Single>(0.95 * th));
+    }
+
+    // Cursor read-out: a chosen or solved value, or the failure of a solve.
+    if (icursor == 1) {
+        const double v = val(cursor_pos);
+        const double p = (v - static_cast<double>(minx)) / static_cast<double>(maxx - minx);
+        if (std::isfinite(p)) {
+            const Single fp = static_cast<Single>(p);
+            g.drawLine(xw(fp), yh(0), xw(fp), yh(1));
+            const QString text = format(v, QStringLiteral("-0.000"));
+            g.drawText(text, xw(fp) - 0.5 * g.textWidth(text), yh(0) - th / 5.0);
+        }
+    } else if (icursor == 2) {
+        g.drawText(cursor_pos, xw(0), yh(0) - th / 5.0);
+    }
+}
+
+void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
+           const String& y2label)
+{
+    if (track)
+        trace(QStringLiteral("Module1.axes3, ") + traceArgs(xlabel, ylabel, xmin, xmax, ymin, ymax, y2label));
+    const double tl = static_cast<double>(tickLength());
+    const double th = g.textHeight();
+    const double x0d = static_cast<double>(x0);
+
+    if (itype == 23 || itype == 24) {
+        // Titrant and analyte names, turned, one text line apart.
+        const QColor before = g.color();
+        g.setColor(Qt::black);
+        if (ititrant == 1)
+            drawUpwardName(g, ylabel, x0d);
+        if (ititrant == 1 && ianalyte == 1 && itype == 23)
+            g.setColor(QColor(0, 0, 255));
+        if (ianalyte == 1)
+            drawUpwardName(g, y2label, x0d + th);
+        g.setColor(before);
+        return;
+    }
+
+    const bool potential = itype == 33 || itype == 34 || itype == 35 || itype == 36 || itype == 39 || itype == 40;
+    if (potential) {
+        const Single r = ymax - ymin;
+        Integer n = 0;
+        auto horizontalName = [&] { g.drawText(u' ' + ylabel, x0d, yh(0.45f) + 0.25 * th); };
+        if (itype == 35 || itype == 39) {
+            const double two = 2.0 * static_cast<double>(r);
+            n = std::isfinite(two) && two > 0 ? static_cast<Integer>(std::min(two, 1e6)) : 0;
+            horizontalName();
+        } else if (itype == 36 && ylabel.left(1) == QStringLiteral("i")) {
+            double units = static_cast<double>(r) * 1000000.0;
+            if (!std::isfinite(units) || units < 0)
+                units = 0;
+            units = std::min(units, 1e15); // keeps the truncation in range
+            n = static_cast<Integer>(units);
+            while (n >= 26)
+                n = n / 10;
+            if (n <= 5)
+                n = 2 * n;
+            const QColor before = g.color();
+            g.setColor(Qt::black);
+            drawUpwardName(
+                g, IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA"), x0d);
+            g.setColor(before);
+        } else {
+            n = 10;
+            horizontalName();
+        }
+        if (n > 0 && n <= kMaxTicks) {
+            for (Integer j = 0; j <= n; ++j) {
+                const Single p = static_cast<Single>(j) / static_cast<Single>(n);
+                g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
+                if (itype != 34)
+                    g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
+                const double v = static_cast<double>(ymax) -
+                                 static_cast<double>(j) * static_cast<double>(r) / static_cast<double>(n);
+                const QString label = str(std::round(v * 1000.0) / 1000.0);
+                g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
+            }
+        }
+        if (ibord < 4)
+            return;
+        if (seriesCount() == 1) {
+            g.setTextSize(static_cast<double>(textfontsize - 2));
+            subscript(g, y2label, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(y2label + u' ')),
+                      static_cast<Single>(yh(0.5f) + 0.25 * g.textHeight()));
+            g.setTextSize(static_cast<double>(textfontsize));
+        }
+        const double thl = g.textHeight();
+        Integer c = 10;
+        if (itype == 35)
+            c = 8;
+        if (itype == 39)
+            c = constantsOf(1);
+        Integer e = 0, b = 0;
+        for (Integer s = 1; s <= seriesCount(); ++s) {
+            for (Integer k = 0; k <= c; ++k) {
+                const QString name = speciesname(k, s);
+                const Integer q = k - e + b;
+                if (!name.isEmpty() && q < 20) {
+                    g.setColor(paletteColor(std::llabs(k - e)));
+                    subscript(g, name, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(name + u' ')),
+                              static_cast<Single>(yh(0) + thl * 1.5 * (static_cast<double>(q) + 0.5)));
+                } else {
+                    e = e + 1;
+                }
+            }
+            b = b + c + 1;
+        }
+        g.setColor(nearBlack());
+        if (itype == 35 || itype == 39)
+            return;
+        fractionScaleRight(g);
+        return;
+    }
+
+    if (itype >= 21 && itype <= 40) {
+        // Master-ion and redox distributions: turned name, species legend.
+        const QColor before = g.color();
+        g.setColor(Qt::black);
+        drawUpwardName(g, ylabel, x0d);
+        g.setColor(before);
+        Integer b = 0;
+        for (Integer s = 1; s <= seriesCount(); ++s) {
+            const Integer m = constantsOf(s);
+            for (Integer k = 0; k <= m; ++k) {
+                g.setColor(paletteColor(k));
+                subscript(g, u' ' + speciesname(k, s), xw(1),
+                          static_cast<Single>(yh(0) + th * (1.5 * static_cast<double>(b + k) + 1.0)));
+            }
+            b = b + m + 2;
+        }
+    } else {
+        // Acid-base and metal-ligand distributions: fraction legend at the
+        // left, centred on the box.
+        const Integer last = lastSeriesIndex();
+        const Integer m = constantsOf(last);
+        const double md = static_cast<double>(m);
+        for (Integer j = 0; j <= m; ++j) {
+            g.setColor(paletteColor(j));
+            subscript(g, u' ' + ylabel + str(j), x0,
+                      static_cast<Single>(yh(0.5f) + th * (2.0 * static_cast<double>(j) + 0.25 - md)));
+        }
+        if (F0prime(last) > 1) {
+            g.setColor(nearBlack());
+            subscript(g, u' ' + ylabel, x0, static_cast<Single>(yh(0.5f) + th * (2.0 * (md + 1) + 0.25 - md)));
+        }
+    }
+    fractionScaleLeft(g);
+}
+
+void axes4(Graphics& g, const String& axisname, const String& toplabel, Single offset)
+{
+    if (track)
+        trace(QStringLiteral("Module1.axes4, ") + axisname + QStringLiteral(", ") + toplabel + QStringLiteral(", ") +
+              str(offset));
+    const double off = static_cast<double>(offset);
+    g.setTextSize(static_cast<double>(textfontsize) - 2.0 * static_cast<double>(pf));
+    const double th = g.textHeight();
+    const double column = static_cast<double>(xw(1)) + g.textWidth(QStringLiteral("W")) * off;
+    for (qsizetype i = 0; i < axisname.size(); ++i) {
+        const QString ch = axisname.mid(i, 1);
+        g.drawText(ch, column - 0.5 * g.textWidth(ch), yh(0.3f) + static_cast<double>(i + 1) * th);
+    }
+    g.setTextSize(static_cast<double>(textfontsize) - 4.0 * static_cast<double>(pf));
+    const double thn = g.textHeight();
+    const Single e = static_cast<Single>(g.textWidth(QStringLiteral(".")) * off);
+    const QString zero = QStringLiteral("0.00");
+    const double edge = static_cast<double>(xw(1)) + static_cast<double>(e);
+    if (e < 0) {
+        g.drawText(zero, edge - g.textWidth(zero), yh(1) - 0.5 * thn);
+        g.drawText(toplabel, edge - g.textWidth(toplabel), yh(0) + thn);
+    } else {
+        g.drawText(zero, edge, yh(1) + 0.25 * thn);
+        g.drawText(toplabel, edge + g.textWidth(zero) - g.textWidth(toplabel), yh(0) - 0.25 * thn);
+    }
+    g.setTextSize(static_cast<double>(textfontsize));
+}
+
+void indicator(Graphics& g)
+{
+    trace(QStringLiteral("Module1.indicator ") + str(ind));
+    if (ind == 1) {
+        const Single a = itype < 31 ? 1.0f : 0.05916f;
+        const Single n = ndicator(std::clamp<Integer>(itype / 10, 0, 4));
+        const Single fa = (n + a - miny) / (maxy - miny);
+        const Single fb = (n - a - miny) / (maxy - miny);
+        g.setPenSize(1);
+        g.setColor(QColor(255, 255, 150));
+        g.fillRect(xw(0) + 1, yh(1 - fa), xw(1) - xw(0) - 1, yh(fa) - yh(fb) + 1);
+        g.setColor(nearBlack());
+        g.drawLine(xw(0), yh(1 - fa), xw(1), yh(1 - fa));
+        g.drawLine(xw(0), yh(1 - fb), xw(1), yh(1 - fb));
+        g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
+    } else {
+        g.setColor(Qt::white);
+        g.fillRect(0, 0, static_cast<double>(canvaswidth), static_cast<double>(canvasheight));
+        g.setColor(nearBlack());
+    }
+}
+
+} // namespace Module1
