@@ -1,0 +1,192 @@
+// The dialog windows as the shell sees them. To wire a window that has
+// landed, include its header and replace kNotBuilt on its line by
+// hooksOf<WindowKa>() (its instance accessor); nothing else changes.
+#include "app/inputwindows.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "app/shell.h"
+#include "model/trace.h"
+
+namespace shell {
+
+namespace {
+
+struct Hooks {
+    void (*show)() = nullptr;
+    void (*close)() = nullptr;
+    void (*refresh)() = nullptr;
+};
+
+template <class W> QWidget* widgetOf(W* w)
+{
+    return w;
+}
+template <class W> QWidget* widgetOf(W& w)
+{
+    return &w;
+}
+
+// An accessor opens a closed window and returns it; show brings it forward.
+template <auto accessor> void showWindow()
+{
+    QWidget* w = widgetOf(accessor());
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->update();
+}
+template <auto accessor> void closeWindow()
+{
+    widgetOf(accessor())->close();
+}
+template <auto accessor> void refreshWindow()
+{
+    widgetOf(accessor())->update();
+}
+template <auto accessor> constexpr Hooks hooksOf()
+{
+    return {&showWindow<accessor>, &closeWindow<accessor>, &refreshWindow<accessor>};
+}
+
+constexpr Hooks kNotBuilt{};
+
+struct Entry {
+    Dialog id;
+    const char* name;
+    Module1::Boolean* isopen; // null: the window keeps no open flag
+    bool closedByCloseWindows;
+    const char* markItem; // Options item whose mark closewindows removes after the close
+    Hooks hooks;
+};
+
+// clang-format off
+// The first eighteen rows are in the order closewindows closes them.
+const Entry kDialogs[] = {
+    {Dialog::Ka,             "WindowKa",             &Module1::windowKaisopen,             true,  nullptr,                kNotBuilt},
+    {Dialog::Kf,             "WindowKf",             &Module1::windowKfisopen,             true,  nullptr,                kNotBuilt},
+    {Dialog::Alpha,          "WindowAlpha",          &Module1::windowAlphaisopen,          true,  nullptr,                kNotBuilt},
+    {Dialog::BufferKf,       "WindowBufferKf",       &Module1::windowBufferKfisopen,       true,  nullptr,                kNotBuilt},
+    {Dialog::BaseSaturation, "WindowBaseSaturation", &Module1::windowBaseSaturationisopen, true,  "OptionBaseSaturation", kNotBuilt},
+    {Dialog::K,              "WindowK",              &Module1::windowKisopen,              true,  nullptr,                kNotBuilt},
+    {Dialog::Title,          "WindowTitle",          &Module1::windowTitleisopen,          true,  nullptr,                kNotBuilt},
+    {Dialog::Indicator,      "WindowIndicator",      &Module1::windowIndicatorisopen,      true,  "OptionIndicatorRange", kNotBuilt},
+    {Dialog::Davies,         "WindowDavies",         &Module1::windowDaviesisopen,         true,  "OptionDavies",         kNotBuilt},
+    {Dialog::Fraction,       "WindowFraction",       &Module1::windowFractionisopen,       true,  nullptr,                kNotBuilt},
+    {Dialog::Ks,             "WindowKs",             &Module1::windowKsisopen,             true,  nullptr,                kNotBuilt},
+    {Dialog::E,              "WindowE",              &Module1::windowEisopen,              true,  nullptr,                kNotBuilt},
+    {Dialog::R,              "WindowR",              &Module1::windowRisopen,              true,  nullptr,                kNotBuilt},
+    {Dialog::Cyclic,         "WindowCyclic",         &Module1::windowCyclicisopen,         true,  nullptr,                kNotBuilt},
+    {Dialog::EData,          "WindowEData",          &Module1::WindowEDataisopen,          true,  nullptr,                kNotBuilt},
+    {Dialog::P,              "WindowP",              &Module1::windowPisopen,              true,  nullptr,                kNotBuilt},
+    {Dialog::Preferences,    "WindowPreferences",    &Module1::windowPreferencesisopen,    true,  "OptionPreferences",    kNotBuilt},
+    {Dialog::Color,          "WindowColor",          &Module1::windowColorisopen,          true,  nullptr,                kNotBuilt},
+    // Closed by their own commands, never by closewindows.
+    {Dialog::Message,        "WindowMessage",        &Module1::windowMessageisopen,        false, nullptr,                kNotBuilt},
+    {Dialog::Download,       "WindowDownload",       nullptr,                              false, nullptr,                kNotBuilt},
+};
+// clang-format on
+
+const Entry* entry(Dialog d)
+{
+    for (const Entry& e : kDialogs)
+        if (e.id == d)
+            return &e;
+    return nullptr;
+}
+
+} // namespace
+
+void showDialog(Dialog d)
+{
+    if (const Entry* e = entry(d); e != nullptr && e->hooks.show != nullptr)
+        e->hooks.show();
+}
+
+void closeDialog(Dialog d)
+{
+    const Entry* e = entry(d);
+    if (e == nullptr)
+        return;
+    if (e->hooks.close != nullptr)
+        e->hooks.close();
+    else if (e->isopen != nullptr)
+        *e->isopen = false; // no window behind the flag: nothing else to close
+}
+
+void refreshDialog(Dialog d)
+{
+    if (const Entry* e = entry(d); e != nullptr && e->hooks.refresh != nullptr)
+        e->hooks.refresh();
+}
+
+bool dialogBuilt(Dialog d)
+{
+    const Entry* e = entry(d);
+    return e != nullptr && e->hooks.show != nullptr;
+}
+
+Dialog runWindowFor(Module1::Integer t)
+{
+    if ((t >= 1 && t <= 10))
+        return Dialog::Ka;
+    if (t >= 11 && t <= 19)
+        return Dialog::Kf;
+    if (t == 21 || t == 22 || (t >= 25 && t <= 28))
+        return Dialog::K;
+    if (t == 23 || t == 24)
+        return Dialog::Ks;
+    if (t == 31 || t == 32 || t == 35 || t == 37 || t == 38)
+        return Dialog::E;
+    if (t == 33 || t == 34 || t == 40)
+        return Dialog::R;
+    if (t == 36)
+        return Dialog::Cyclic;
+    if (t == 39)
+        return Dialog::P;
+    return Dialog::None;
+}
+
+Dialog overlayWindowFor(Module1::Integer t)
+{
+    // The stacked titrations draw their curves from series 1 alone.
+    if (t == 9 || t == 19 || t == 24 || t == 40)
+        return Dialog::None;
+    return runWindowFor(t);
+}
+
+void bringUpInputWindow(bool overlay)
+{
+    const Dialog d = overlay ? overlayWindowFor(Module1::itype) : runWindowFor(Module1::itype);
+    if (d != Dialog::None)
+        showDialog(d);
+}
+
+void closeOpenDialogs()
+{
+    for (const Entry& e : kDialogs) {
+        if (!e.closedByCloseWindows || e.isopen == nullptr || !*e.isopen)
+            continue;
+        closeDialog(e.id);
+        if (e.markItem != nullptr)
+            menuItem(QString::fromLatin1(e.markItem))->setChecked(false);
+    }
+}
+
+} // namespace shell
+
+namespace Module1 {
+
+void closewindows()
+{
+    trace(QStringLiteral("Module1.closewindows"));
+    doprocess = false;
+    // Recomputation comes back on whatever happens in a window's closing.
+    struct Restore {
+        ~Restore() { doprocess = true; }
+    } restore;
+    shell::closeOpenDialogs();
+}
+
+} // namespace Module1
