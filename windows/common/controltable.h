@@ -1,0 +1,91 @@
+// A window's controls as data: one row per control (designer name, kind,
+// geometry, text, look, visibility, tab order), built by one shared
+// builder, so that a window class is its table plus its handlers.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <map>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+enum class ControlKind { Label, Field, Button, CheckBox, Radio, Group };
+
+// Look flags of a row (combine with |).
+namespace look {
+enum : unsigned {
+    Bold = 1u << 0,
+    Italic = 1u << 1,
+    MultiLine = 1u << 2,  // labels wrap within their width
+    Centred = 1u << 3,
+    RightAligned = 1u << 4,
+    Red = 1u << 5,        // text colour (255, 0, 0)
+    Default = 1u << 6,    // the default button: Return and Enter press it
+    Selected = 1u << 7,   // a radio button selected, a check box ticked
+};
+}
+
+struct ControlSpec {
+    QString name;
+    int index = -1;                    // member of an indexed set (0, 1, ...), or -1
+    ControlKind kind = ControlKind::Label;
+    QRect rect;                        // Left, Top, Width, Height in the window's client area
+    QString text;                      // caption or initial text
+    bool shown = true;                 // visibility at creation
+    unsigned look = 0;
+    int fontSize = 0;                  // pixels (one point is one pixel); 0: the window's size
+    QString parent;                    // name of the group box the control sits in
+    int tab = -1;                      // place in the Tab order; only text fields take focus
+
+    // Modifiers, so that a table reads one row per control.
+    ControlSpec member(int i) const { return with([&](ControlSpec& c) { c.index = i; }); }
+    ControlSpec hidden() const { return with([](ControlSpec& c) { c.shown = false; }); }
+    ControlSpec styled(unsigned flags) const { return with([&](ControlSpec& c) { c.look |= flags; }); }
+    ControlSpec size(int pixels) const { return with([&](ControlSpec& c) { c.fontSize = pixels; }); }
+    ControlSpec in(const QString& group) const { return with([&](ControlSpec& c) { c.parent = group; }); }
+    ControlSpec tabAt(int place) const { return with([&](ControlSpec& c) { c.tab = place; }); }
+
+private:
+    template <class F>
+    ControlSpec with(F change) const
+    {
+        ControlSpec c = *this;
+        change(c);
+        return c;
+    }
+};
+
+// One row of each kind: name, Left/Top/Width/Height, caption or text.
+ControlSpec label(const QString& name, const QRect& rect, const QString& text);
+ControlSpec field(const QString& name, const QRect& rect, const QString& text = QString());
+ControlSpec button(const QString& name, const QRect& rect, const QString& text);
+ControlSpec checkBox(const QString& name, const QRect& rect, const QString& text);
+ControlSpec radio(const QString& name, int index, const QRect& rect, const QString& text);
+ControlSpec group(const QString& name, const QRect& rect, const QString& text);
+
+// The controls of one window by designer name and set index.
+class ControlRegistry {
+public:
+    QWidget* find(const QString& name, int index = -1) const;
+    void add(const QString& name, int index, QWidget* control);
+    // Every control in creation order.
+    const std::vector<QWidget*>& all() const { return order_; }
+
+private:
+    std::map<std::pair<QString, int>, QWidget*> byName_;
+    std::vector<QWidget*> order_;
+};
+
+// Builds the rows in order into window (later rows lie above earlier ones).
+// Initial values are applied before any handler is bound, so building runs
+// no handler. Push buttons are never auto-default; a row marked Default
+// becomes the default button.
+void buildControls(QWidget* window, const std::vector<ControlSpec>& table, ControlRegistry& registry);
+
+// Text of a field, label, button or group box; empty for other kinds.
+QString controlText(const QWidget* control);
+// Writes that text; a text equal to the current one changes nothing and
+// raises no change event.
+void setControlText(QWidget* control, const QString& text);

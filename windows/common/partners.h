@@ -1,0 +1,25 @@
+// Windows reached by windows that are built before them: the metal-ligand
+// window, the other-ligand (buffer) window, the species fraction table, the
+// plot-title editor and the help window. Callers test the partner's open
+// flag first (Module1::windowKfisopen and the like) wherever the window's
+// protocol says so, exactly as for a window that exists: reach() opens a
+// closed window, as its accessor does.
+#pragma once
+
+class SatelliteWindow;
+
+namespace partners {
+
+enum class Partner {
+    Kf,       // WindowKf: metal-ligand formation constants
+    BufferKf, // WindowBufferKf: other ligand or buffer
+    Alpha,    // WindowAlpha: species fraction table
+    Title,    // WindowTitle: plot-title editor
+    Message,  // WindowMessage: help
+};
+
+// The partner through its instance accessor (which opens it when it is
+// closed), or null while that window is not part of the program yet.
+SatelliteWindow* reach(Partner partner);
+
+} // namespace partners

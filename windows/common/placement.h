@@ -1,0 +1,37 @@
+// Where a satellite window opens, by one of a few fixed rules. Rectangles
+// are client areas on screen (Left, Top, Width, Height); "display" is the
+// first display of the system, whose right and bottom edges bound the
+// rules as each rule says.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace placement {
+
+// Geometry of the first display (QGuiApplication::screens().first()).
+QRect firstDisplay();
+
+// Beside the main window: Left = min(main right edge, display right edge -
+// own width), Top = main Top. No lower bound on Left.
+QPoint besideMain(const QRect& main, const QRect& display, int ownWidth);
+
+// Left of a partner window, gap pixels apart, top edges level:
+// Left = max(partner Left - own width - gap, 0).
+QPoint leftOf(const QRect& partner, int ownWidth, int gap);
+
+// Top of a window below a partner: min(partner bottom + gap, display
+// bottom - reserve); reserve is the height kept free above the display's
+// bottom edge (usually the window's own height).
+int belowTop(const QRect& partner, const QRect& display, int gap, int reserve);
+
+// Right of the main window with the bottom edges level: Left as beside
+// main, Top = min(main bottom - own height, display bottom - own height).
+QPoint bottomAligned(const QRect& main, const QRect& display, const QSize& own);
+
+// Inside the main window's right edge: Left = max(main right edge - own
+// width - gap, 0). Top is left to the caller.
+int rightEdgeLeft(const QRect& main, int ownWidth, int gap);
+
+} // namespace placement

@@ -1,0 +1,169 @@
+#include "windows/common/satellitewindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <exception>
+#include <utility>
+
+#include "app/shell.h"
+#include "platform/paintergraphics.h"
+#include "platform/seams.h"
+#include "windows/common/placement.h"
+
+SatelliteWindow::SatelliteWindow(const QString& title, int width, int height)
+    : QDialog(shell::mainWindow(),
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setSizeGripEnabled(false);
+    setWindowTitle(title);
+    setFixedSize(width, height);
+    // Layouts are in 72-dpi units: one point is one pixel.
+    QFont f = font();
+    f.setPixelSize(kTextSize);
+    setFont(f);
+}
+
+void SatelliteWindow::build(const std::vector<ControlSpec>& table) { buildControls(this, table, controls_); }
+
+QWidget* SatelliteWindow::control(const QString& name, int index) const { return controls_.find(name, index); }
+
+QString SatelliteWindow::controlText(const QString& name, int index) const
+{
+    return ::controlText(control(name, index));
+}
+
+void SatelliteWindow::setControlText(const QString& name, const QString& text, int index)
+{
+    ::setControlText(control(name, index), text);
+}
+
+void SatelliteWindow::refresh()
+{
+    refreshState();
+    update();
+}
+
+void SatelliteWindow::pressDefault()
+{
+    if (default_ && !default_->isHidden() && default_->isEnabled())
+        default_->click();
+}
+
+void SatelliteWindow::openWindow(std::function<void()> clearSlot)
+{
+    clearSlot_ = std::move(clearSlot);
+    opening();
+    if (closed_)
+        return;
+    show();
+    activateWindow();
+}
+
+bool SatelliteWindow::darkAppearance()
+{
+    const QPalette p = QApplication::palette();
+    return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
+}
+
+void SatelliteWindow::guarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& e) {
+        platform::showMessage(QStringLiteral("This step could not be finished: ") + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void SatelliteWindow::moveTo(const QPoint& topLeft) { setGeometry(QRect(topLeft, size())); }
+
+void SatelliteWindow::placeBesideMain()
+{
+    moveTo(placement::besideMain(shell::mainFrame(), placement::firstDisplay(), width()));
+}
+
+void SatelliteWindow::placeLeftOf(const QRect& partner)
+{
+    moveTo(placement::leftOf(partner, width(), static_cast<int>(Module1::windowgapside)));
+}
+
+void SatelliteWindow::placeBelow(const QRect& partner, int left, int reserve)
+{
+    moveTo({left, placement::belowTop(partner, placement::firstDisplay(), static_cast<int>(Module1::windowgaptop),
+                                      reserve)});
+}
+
+void SatelliteWindow::placeBottomAligned()
+{
+    moveTo(placement::bottomAligned(shell::mainFrame(), placement::firstDisplay(), size()));
+}
+
+void SatelliteWindow::placeAtRightEdge()
+{
+    moveTo({placement::rightEdgeLeft(shell::mainFrame(), width(), static_cast<int>(Module1::windowgapside)), y()});
+}
+
+void SatelliteWindow::setShown(QWidget* control, bool shown)
+{
+    if (control != nullptr && control->isHidden() == shown)
+        control->setVisible(shown);
+}
+
+void SatelliteWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closed_) {
+        closed_ = true;
+        closing();
+        if (clearSlot_)
+            std::exchange(clearSlot_, nullptr)();
+    }
+    event->accept();
+}
+
+void SatelliteWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pressDefault();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        // Escape neither presses a button nor closes the window.
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void SatelliteWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && hint_)
+        setShown(hint_, isActiveWindow());
+    QDialog::changeEvent(event);
+}
+
+void SatelliteWindow::showEvent(QShowEvent* event)
+{
+    refreshState();
+    QDialog::showEvent(event);
+}
+
+void SatelliteWindow::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // Messages raised while drawing are queued and shown after the paint.
+    platform::PaintScope scope;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterGraphics g(painter);
+    g.setTextSize(kTextSize);
+    paintFace(g);
+}

@@ -1,0 +1,127 @@
+// The base of every satellite window (input, option and help windows): a
+// non-modal fixed-size tool dialog with title and close button only, built
+// from a control table, reached through a single-instance accessor. It
+// gives the window protocol its virtual operations, presses the default
+// button on Return, ignores Escape, shows the "(keyboard = enter)" hint
+// while the window is active, runs a refresh step before every repaint and
+// paints the window's face through the one drawing interface.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+#include "model/graphics.h"
+#include "model/module1.h"
+#include "windows/common/controltable.h"
+
+class QLabel;
+class QPushButton;
+
+class SatelliteWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // Pixel size of the window's text and of its painted captions.
+    static constexpr int kTextSize = 13;
+
+    // The window protocol; each window overrides the operations it has.
+    virtual void process() {}
+    virtual void store(Module1::Integer /*series*/) {}
+    virtual void retrieve(Module1::Integer /*series*/) {}
+    virtual void overlay() {}
+    virtual void wDavies(Module1::Integer /*series*/) {}
+
+    // Sets what the next paint shows (captions, visibility, navigator),
+    // then requests the repaint; never paints at once.
+    void refresh();
+
+    // Controls by designer name and set index (-1 outside a set).
+    QWidget* control(const QString& name, int index = -1) const;
+    template <class T>
+    T* control(const QString& name, int index = -1) const
+    {
+        return qobject_cast<T*>(control(name, index));
+    }
+    // Text of a named field, label, button or group box. Writing the text it
+    // already holds changes nothing and raises no change event.
+    QString controlText(const QString& name, int index = -1) const;
+    void setControlText(const QString& name, const QString& text, int index = -1);
+
+    // Left, Top, Width and Height of the client area on screen.
+    QRect frame() const { return geometry(); }
+
+    // Presses the default button as Return does; nothing while it is hidden
+    // or disabled.
+    void pressDefault();
+
+    // Opens a window just constructed by its accessor: the accessor's slot
+    // already holds it, so the opening steps may call the accessor again.
+    // clearSlot empties that slot when the window closes.
+    void openWindow(std::function<void()> clearSlot);
+
+    // True in the dark appearance (window colour darker than text colour).
+    static bool darkAppearance();
+
+    // Runs one event's work; a failure inside it (a missing object, a bad
+    // index) ends that event with a message instead of unwinding through Qt.
+    static void guarded(const std::function<void()>& work);
+
+protected:
+    SatelliteWindow(const QString& title, int width, int height);
+
+    // The opening event's steps (open flag, placement, filling the form).
+    virtual void opening() {}
+    // The closing event's steps (clearing the open flag).
+    virtual void closing() {}
+    // State shown by the paint; runs before each repaint and first show.
+    virtual void refreshState() {}
+    // Draws on the window's face under its controls; only draws.
+    virtual void paintFace(Graphics& /*g*/) {}
+
+    // Builds the control table (see controltable.h).
+    void build(const std::vector<ControlSpec>& table);
+    void setDefaultButton(QPushButton* button) { default_ = button; }
+    void setEnterHint(QLabel* hint) { hint_ = hint; }
+
+    // Moves the client area's top-left corner, keeping the size.
+    void moveTo(const QPoint& topLeft);
+    // The fixed rules, with the main window's frame, the first display and
+    // Module1::windowgapside / windowgaptop.
+    void placeBesideMain();
+    void placeLeftOf(const QRect& partner);
+    void placeBelow(const QRect& partner, int left, int reserve);
+    void placeBottomAligned();
+    void placeAtRightEdge();
+
+    // Shows or hides a control only when its state differs.
+    static void setShown(QWidget* control, bool shown);
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ControlRegistry controls_;
+    QPointer<QPushButton> default_;
+    QPointer<QLabel> hint_;
+    std::function<void()> clearSlot_;
+    bool closed_ = false;
+};
+
+// The single-instance accessor of a window class W: returns the open
+// window, or constructs and opens a new one when none is open. The slot is
+// set before the opening steps run and cleared by the closing.
+template <class W>
+W& windowInstance(QPointer<W>& slot)
+{
+    if (slot.isNull()) {
+        auto* window = new W;
+        slot = window;
+        window->openWindow([&slot] { slot.clear(); });
+    }
+    return *slot;
+}
