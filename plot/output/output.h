@@ -1,6 +1,12 @@
 // Output of the current plot: printer, PNG picture, PDF document.
 #pragma once
 
+#include <QString>
+#include <functional>
+
+class Graphics;
+class QPrinter;
+
 namespace Module1 {
 
 void printer();
@@ -8,3 +14,31 @@ void saveplotpng();
 void saveplotpdf();
 
 } // namespace Module1
+
+namespace plotoutput {
+
+// The page-setup and print dialogs of printing: Qt's in the application,
+// a double in tests. Each returns true when the user confirms.
+class PrintDialogs {
+  public:
+    virtual ~PrintDialogs() = default;
+    virtual bool pageSetup(QPrinter& printer) = 0;
+    virtual bool print(QPrinter& printer) = 0;
+};
+// Installs the dialogs printing uses (null: Qt's own).
+void install(PrintDialogs* dialogs);
+
+// The drawing of the definition pages (plot types above 40) on a printed
+// page, which the main window owns: it registers it at start.
+void setDefinitionPagePrinter(std::function<void(Graphics&)> draw);
+
+// Prints the current plot on a printer set up by the dialogs, with the
+// given time stamp text; the screen geometry is back afterwards.
+void printOn(QPrinter& printer, const QString& stamp);
+
+// The printer's page setup as an opaque text, and back (Module1::psettings
+// keeps it for the run).
+QString printerSettingsText(const QPrinter& printer);
+void applyPrinterSettings(QPrinter& printer, const QString& text);
+
+} // namespace plotoutput

@@ -1,0 +1,299 @@
+// The three output commands of the File menu: print the plot, save it as a
+// PNG picture, save it as a PDF document. Each draws with the plot routines
+// of the screen on a geometry of its own and gives the screen geometry back
+// however it ends: confirmed, cancelled, or failed.
+#include "plot/output/output.h"
+
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QUrl>
+#include <exception>
+
+#include "app/shell.h"
+#include "model/numtext.h"
+#include "platform/paintergraphics.h"
+#include "platform/seams.h"
+#include "plot/outputcore.h"
+#include "plot/plot.h"
+
+using namespace Module1;
+
+namespace plotoutput {
+
+namespace {
+
+class QtPrintDialogs final : public PrintDialogs {
+  public:
+    bool pageSetup(QPrinter& printer) override
+    {
+        QPageSetupDialog dialog(&printer, shell::mainWindow());
+        return dialog.exec() == QDialog::Accepted;
+    }
+    bool print(QPrinter& printer) override
+    {
+        QPrintDialog dialog(&printer, shell::mainWindow());
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+QtPrintDialogs qtPrintDialogs;
+PrintDialogs* currentPrintDialogs = &qtPrintDialogs;
+std::function<void(Graphics&)> definitionPagePrinter;
+
+// Gives back pf = 1 and the main window's geometry, and asks for a repaint,
+// when an output command leaves its drawing, whichever way it leaves.
+class ScreenRestore {
+  public:
+    ScreenRestore() = default;
+    ~ScreenRestore()
+    {
+        pf = 1;
+        iprint = 0;
+        canvaswidth = width_;
+        canvasheight = height_;
+        screen();
+        shell::refreshMain();
+    }
+    ScreenRestore(const ScreenRestore&) = delete;
+    ScreenRestore& operator=(const ScreenRestore&) = delete;
+
+  private:
+    Integer width_ = canvaswidth, height_ = canvasheight;
+};
+
+QString stampNow()
+{
+    return timeStampText(QDateTime::currentDateTime());
+}
+
+void report(const QString& text)
+{
+    platform::dialogs().message(text);
+}
+
+void reportDrawingFailure(const std::exception& e)
+{
+    report(QStringLiteral("The plot could not be drawn: ") + QString::fromLocal8Bit(e.what()));
+}
+
+// Writes through a QSaveFile, so that a failed write leaves no partial file
+// and an earlier file intact; a failure is reported, never passed over.
+bool saveFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        report(QStringLiteral("The file could not be saved:\n") + path + u'\n' + file.errorString());
+        return false;
+    }
+    if (!write(file)) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        report(QStringLiteral("The file could not be saved:\n") + path + (why.isEmpty() ? QString() : u'\n' + why));
+        return false;
+    }
+    if (!file.commit()) {
+        report(QStringLiteral("The file could not be saved:\n") + path + u'\n' + file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString pixels(Integer w, Integer h)
+{
+    return str(w) + QStringLiteral(" x ") + str(h) + QStringLiteral(" pixels");
+}
+
+} // namespace
+
+void install(PrintDialogs* dialogs)
+{
+    currentPrintDialogs = dialogs != nullptr ? dialogs : &qtPrintDialogs;
+}
+
+void setDefinitionPagePrinter(std::function<void(Graphics&)> draw)
+{
+    definitionPagePrinter = std::move(draw);
+}
+
+QString printerSettingsText(const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF size = layout.pageSize().size(QPageSize::Point);
+    const QMarginsF m = layout.margins(QPageLayout::Point);
+    const QString comma = QStringLiteral(",");
+    QStringList parts;
+    parts << QStringLiteral("printer=") + QString::fromLatin1(QUrl::toPercentEncoding(printer.printerName()))
+          << QStringLiteral("pageid=") + str(static_cast<Integer>(layout.pageSize().id()))
+          << QStringLiteral("page=") + str(size.width()) + comma + str(size.height())
+          << QStringLiteral("orientation=") + (layout.orientation() == QPageLayout::Landscape
+                                                   ? QStringLiteral("landscape")
+                                                   : QStringLiteral("portrait"))
+          << QStringLiteral("margins=") + str(m.left()) + comma + str(m.top()) + comma + str(m.right()) + comma +
+                 str(m.bottom());
+    return parts.join(u';');
+}
+
+void applyPrinterSettings(QPrinter& printer, const QString& text)
+{
+    QString pageId, page, orientation, margins;
+    for (const QString& part : text.split(u';')) {
+        const qsizetype eq = part.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        const QString key = part.left(eq);
+        const QString value = part.mid(eq + 1);
+        if (key == QStringLiteral("printer")) {
+            const QString name = QUrl::fromPercentEncoding(value.toLatin1());
+            // A printer that has gone away since keeps the default one.
+            if (!name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull())
+                printer.setPrinterName(name);
+        } else if (key == QStringLiteral("pageid")) {
+            pageId = value;
+        } else if (key == QStringLiteral("page")) {
+            page = value;
+        } else if (key == QStringLiteral("orientation")) {
+            orientation = value;
+        } else if (key == QStringLiteral("margins")) {
+            margins = value;
+        }
+    }
+    const int id = static_cast<int>(val(pageId));
+    if (!pageId.isEmpty() && id != QPageSize::Custom && id >= 0 && id <= QPageSize::LastPageSize) {
+        printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(id)));
+    } else {
+        const QStringList wh = page.split(u',');
+        if (wh.size() == 2 && val(wh[0]) > 0 && val(wh[1]) > 0)
+            printer.setPageSize(QPageSize(QSizeF(val(wh[0]), val(wh[1])), QPageSize::Point));
+    }
+    if (!orientation.isEmpty())
+        printer.setPageOrientation(orientation == QStringLiteral("landscape") ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+    const QStringList m = margins.split(u',');
+    if (m.size() == 4)
+        printer.setPageMargins(QMarginsF(val(m[0]), val(m[1]), val(m[2]), val(m[3])), QPageLayout::Point);
+}
+
+void printOn(QPrinter& printer, const QString& stamp)
+{
+    ScreenRestore restore;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        report(QStringLiteral("The page could not be printed."));
+        return;
+    }
+    try {
+        platform::PaintScope painting;
+        PainterGraphics g(painter, &printer);
+        printGeometry(painter.device()->width(), painter.device()->height());
+        g.setColor(QColor(1, 1, 1));
+        g.setTextSize(static_cast<double>(textfontsize));
+        if (itype > 40) {
+            iprint = 1;
+            if (definitionPagePrinter)
+                definitionPagePrinter(g);
+            iprint = 0;
+        } else {
+            outputDispatch(g);
+            if (istamp == 1)
+                drawTimeStamp(g, stamp, true);
+        }
+    } catch (const std::exception& e) {
+        painter.end();
+        reportDrawingFailure(e);
+        return;
+    }
+    painter.end();
+    if (printer.printerState() == QPrinter::Error)
+        report(QStringLiteral("The page could not be printed."));
+}
+
+} // namespace plotoutput
+
+namespace Module1 {
+
+void printer()
+{
+    const QString stamp = plotoutput::stampNow();
+    QPrinter setup(QPrinter::HighResolution);
+    if (!psettings.isEmpty())
+        plotoutput::applyPrinterSettings(setup, psettings);
+    if (!plotoutput::currentPrintDialogs->pageSetup(setup))
+        return;
+    psettings = plotoutput::printerSettingsText(setup);
+    if (!plotoutput::currentPrintDialogs->print(setup))
+        return;
+    plotoutput::printOn(setup, stamp);
+}
+
+void saveplotpng()
+{
+    const QString stamp = plotoutput::stampNow();
+    QImage picture;
+    {
+        // The picture is drawn first, and the screen geometry is back before
+        // the dialog opens, so that the window never paints at the export's.
+        plotoutput::ScreenRestore restore;
+        try {
+            exportGeometry();
+            if (canvaswidth > kMaxPictureSide || canvasheight > kMaxPictureSide) {
+                plotoutput::report(QStringLiteral("The picture would be ") +
+                                   plotoutput::pixels(canvaswidth, canvasheight) + QStringLiteral(", more than the ") +
+                                   str(kMaxPictureSide) +
+                                   QStringLiteral(" on a side that can be saved. Choose a smaller saving size in "
+                                                  "the settings."));
+                return;
+            }
+            if (canvaswidth < 1 || canvasheight < 1) {
+                plotoutput::report(QStringLiteral("There is no plot to save: the window has no size."));
+                return;
+            }
+            platform::PaintScope painting;
+            picture = renderPicture(stamp);
+            if (picture.isNull()) {
+                plotoutput::report(QStringLiteral("There is not enough memory for a picture of ") +
+                                   plotoutput::pixels(canvaswidth, canvasheight) + u'.');
+                return;
+            }
+        } catch (const std::exception& e) {
+            plotoutput::reportDrawingFailure(e);
+            return;
+        }
+    }
+    const QString path =
+        platform::dialogs().saveFile(defaultFileBase() + QStringLiteral(".png"), QStringLiteral("PNG image (*.png)"));
+    if (path.isEmpty())
+        return;
+    plotoutput::saveFile(path, [&](QIODevice& device) { return picture.save(&device, "PNG"); });
+}
+
+void saveplotpdf()
+{
+    const QString stamp = plotoutput::stampNow();
+    QByteArray document;
+    {
+        plotoutput::ScreenRestore restore;
+        try {
+            exportGeometry();
+            if (canvaswidth < 1 || canvasheight < 1) {
+                plotoutput::report(QStringLiteral("There is no plot to save: the window has no size."));
+                return;
+            }
+            platform::PaintScope painting;
+            document = renderPdf(stamp);
+        } catch (const std::exception& e) {
+            plotoutput::reportDrawingFailure(e);
+            return;
+        }
+    }
+    const QString path = platform::dialogs().saveFile(defaultFileBase() + QStringLiteral(".pdf"),
+                                                      QStringLiteral("PDF document (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    plotoutput::saveFile(path, [&](QIODevice& device) { return device.write(document) == document.size(); });
+}
+
+} // namespace Module1
