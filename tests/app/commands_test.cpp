@@ -1,0 +1,442 @@
+// The commands of the menu bar: plot and solve types with their marks,
+// definitions, options, closing the dialog windows, Run, Overlay and
+// Toggle canvas, and the canvas's own events.
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSlider>
+#include <QWheelEvent>
+
+#include "app/inputwindows.h"
+#include "shellfixture.h"
+
+using namespace Module1;
+
+namespace {
+
+struct TypeCase {
+    const char* item;
+    Integer type;      // dlc(1) = 1, the start value
+    Integer typeDistr; // dlc(1) = -1: the odd member of a solve pair
+    shell::Dialog window;
+};
+
+// Every Plot and Solve item: its plot type and the window it opens.
+const TypeCase kTypes[] = {
+    {"DistributionKa", 1, 1, shell::Dialog::Ka},
+    {"LogConcKa", 2, 2, shell::Dialog::Ka},
+    {"TitrateAcid", 3, 3, shell::Dialog::Ka},
+    {"TitrateDistributionAcid", 4, 4, shell::Dialog::Ka},
+    {"SolveHydrogen", 6, 5, shell::Dialog::Ka},
+    {"SolveAlpha", 8, 7, shell::Dialog::Ka},
+    {"StackedTitrationpH", 9, 9, shell::Dialog::Ka},
+    {"TitrateLogCONCacid", 10, 10, shell::Dialog::Ka},
+    {"DistributionKf", 11, 11, shell::Dialog::Kf},
+    {"LogConcKf", 12, 12, shell::Dialog::Kf},
+    {"TitrateKf", 13, 13, shell::Dialog::Kf},
+    {"TitrateDistributionLigand", 14, 14, shell::Dialog::Kf},
+    {"SolveLigand", 16, 15, shell::Dialog::Kf},
+    {"SolveDelta", 18, 17, shell::Dialog::Kf},
+    {"StackedTitrateKf", 19, 19, shell::Dialog::Kf},
+    {"Distribution", 21, 21, shell::Dialog::K},
+    {"LogConc", 22, 22, shell::Dialog::K},
+    {"TitrateKs", 23, 23, shell::Dialog::Ks},
+    {"StackedTitrateKs", 24, 24, shell::Dialog::Ks},
+    {"SolveMaster", 26, 25, shell::Dialog::K},
+    {"SolveSpecies", 28, 27, shell::Dialog::K},
+    {"DistributionE", 31, 31, shell::Dialog::E},
+    {"LogConcE", 32, 32, shell::Dialog::E},
+    {"TitrateE", 33, 33, shell::Dialog::R},
+    {"TitrateDistributionVolts", 34, 34, shell::Dialog::R},
+    {"Frost", 35, 35, shell::Dialog::E},
+    {"CyclicVoltammetry", 36, 36, shell::Dialog::Cyclic},
+    {"SolveRho", 37, 37, shell::Dialog::E},
+    {"Pourbaix", 39, 39, shell::Dialog::P},
+    {"StackedTitrateE", 40, 40, shell::Dialog::R},
+};
+
+const std::pair<const char*, Integer> kPages[] = {
+    {"DefinitionLogC", 41},           {"DefinitionAlpha", 42},         {"DefinitionSolvepH", 43},
+    {"DefinitionTitration", 44},      {"DefinitionBuffer", 45},        {"DefinitionDelta", 46},
+    {"DefinitionRedox", 47},          {"DefinitionEHpH", 48},          {"DefinitionCyclic", 49},
+    {"DefinitionBaseSaturation", 50}, {"DefinitionIonicStrength", 51}, {"DefinitionFrost", 52},
+    {"DefinitionRozaDraw", 53},       {"DefinitionKfTable", 54},
+};
+
+} // namespace
+
+TEST_F(ShellTest, TypeItemsSetTheirPlotTypeAndOneSeries)
+{
+    for (Integer plotStyle : {1, -1}) {
+        for (const TypeCase& c : kTypes) {
+            SCOPED_TRACE(c.item);
+            dlc(1) = plotStyle;
+            no = 5;
+            no2 = 3;
+            icursor = 1;
+            iscale = 1;
+            w->ScrollBar1->show();
+            choose(c.item);
+            EXPECT_EQ(itype, plotStyle == 1 ? c.type : c.typeDistr);
+            EXPECT_EQ(no, 1);
+            EXPECT_EQ(no2, 1);
+            EXPECT_EQ(icursor, 0);
+            EXPECT_EQ(iscale, 0);
+            EXPECT_TRUE(w->ScrollBar1->isHidden());
+            EXPECT_EQ(checkedItems(), QStringList{c.item});
+            EXPECT_TRUE(doprocess);
+            EXPECT_EQ(shell::runWindowFor(itype), c.window);
+        }
+        choose(kTypes[std::size(kTypes) - 1].item); // off again
+    }
+}
+
+TEST_F(ShellTest, ChoosingTheCheckedTypeItemSwitchesTheTypeOff)
+{
+    // The mark is read as it was before the click: a click on the marked
+    // item removes the mark and leaves plot type 0.
+    choose("TitrateAcid");
+    ASSERT_TRUE(item("TitrateAcid")->isChecked());
+    ASSERT_EQ(itype, 3);
+    no = 4;
+    choose("TitrateAcid");
+    EXPECT_FALSE(item("TitrateAcid")->isChecked());
+    EXPECT_TRUE(checkedItems().isEmpty());
+    EXPECT_EQ(itype, 0);
+    EXPECT_EQ(icursor, 0);
+    EXPECT_EQ(no, 4); // kept when the type goes off
+    choose("TitrateAcid");
+    EXPECT_TRUE(item("TitrateAcid")->isChecked());
+    EXPECT_EQ(itype, 3);
+}
+
+TEST_F(ShellTest, TypeCommandsClearEveryOtherMarkButPreferences)
+{
+    const char* marked[] = {"DefinitionAlpha", "FileClearCanvas",      "OptionTitle", "OptionIndicatorRange",
+                            "OptionDavies",    "OptionBaseSaturation", "SolveRho",    "OptionPreferences"};
+    for (const char* name : marked)
+        item(name)->setChecked(true);
+    choose("LogConcKf");
+    // Preferences keeps its mark through clearmenucheck; closewindows takes
+    // it only when the settings window is open.
+    EXPECT_EQ(checkedItems(), (QStringList{"LogConcKf", "OptionPreferences"}));
+}
+
+TEST_F(ShellTest, DefinitionItemsShowTheirPageAndKeepTheSeries)
+{
+    for (const auto& [name, page] : kPages) {
+        SCOPED_TRACE(name);
+        no = 3;
+        no2 = 2;
+        icursor = 1;
+        w->ScrollBar1->setValue(50);
+        windowMessageisopen = true; // closed by the command
+        choose(name);
+        EXPECT_EQ(itype, page);
+        EXPECT_EQ(w->ScrollBar1->value(), 0);
+        EXPECT_EQ(checkedItems(), QStringList{name});
+        EXPECT_FALSE(windowMessageisopen);
+        EXPECT_EQ(no, 3);
+        EXPECT_EQ(no2, 2);
+        EXPECT_EQ(icursor, 1);
+    }
+    w->ScrollBar1->setValue(30);
+    choose("DefinitionKfTable");
+    EXPECT_EQ(itype, 0);
+    EXPECT_TRUE(checkedItems().isEmpty());
+    EXPECT_EQ(w->ScrollBar1->value(), 30);
+}
+
+TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
+{
+    FakeLog& log = fake.log;
+    Boolean* flags[] = {&windowKaisopen,
+                        &windowKfisopen,
+                        &windowAlphaisopen,
+                        &windowBufferKfisopen,
+                        &windowBaseSaturationisopen,
+                        &windowKisopen,
+                        &windowTitleisopen,
+                        &windowIndicatorisopen,
+                        &windowDaviesisopen,
+                        &windowFractionisopen,
+                        &windowKsisopen,
+                        &windowEisopen,
+                        &windowRisopen,
+                        &windowCyclicisopen,
+                        &WindowEDataisopen,
+                        &windowPisopen,
+                        &windowPreferencesisopen,
+                        &windowColorisopen};
+    for (Boolean* f : flags)
+        *f = true;
+    windowMessageisopen = true;
+    for (const char* name : {"OptionBaseSaturation", "OptionIndicatorRange", "OptionDavies", "OptionPreferences",
+                             "OptionTitle", "TitrateAcid"})
+        item(name)->setChecked(true);
+    track = true;
+    doprocess = false;
+    closewindows();
+    for (Boolean* f : flags)
+        EXPECT_FALSE(*f);
+    EXPECT_TRUE(windowMessageisopen); // the help window is not its to close
+    EXPECT_TRUE(doprocess);
+    // The type mark stays; the title window takes its own mark as it closes.
+    EXPECT_EQ(checkedItems(), (QStringList{"TitrateAcid", "OptionTitle"}));
+    EXPECT_EQ(log.lines, QStringList{"Tracking on: Module1.closewindows"});
+
+    // A mark whose window is not open stays (the indicator left on).
+    item("OptionIndicatorRange")->setChecked(true);
+    closewindows();
+    EXPECT_TRUE(item("OptionIndicatorRange")->isChecked());
+}
+
+TEST_F(ShellTest, CloseDialogWindowsAndAboutKeepTheTypeMark)
+{
+    choose("SolveHydrogen");
+    windowMessageisopen = true;
+    windowKaisopen = true;
+    choose("FileClose");
+    EXPECT_FALSE(windowMessageisopen);
+    EXPECT_FALSE(windowKaisopen);
+    EXPECT_EQ(checkedItems(), QStringList{"SolveHydrogen"});
+
+    windowMessageisopen = true;
+    windowKaisopen = true;
+    choose("Aboutthisprogram");
+    EXPECT_FALSE(windowKaisopen);
+    EXPECT_TRUE(windowMessageisopen); // About leaves the help window open
+    EXPECT_EQ(checkedItems(), QStringList{"SolveHydrogen"});
+    ASSERT_NE(openWindowIntro(), nullptr);
+    EXPECT_TRUE(openWindowIntro()->isVisible());
+}
+
+TEST_F(ShellTest, OptionItemsToggleTheirMarkAndLeaveThePlot)
+{
+    choose("TitrateAcid");
+    for (const char* name : {"OptionTitle", "OptionDavies", "OptionBaseSaturation", "OptionPreferences"}) {
+        SCOPED_TRACE(name);
+        choose(name);
+        EXPECT_TRUE(item(name)->isChecked());
+        choose(name);
+        EXPECT_FALSE(item(name)->isChecked());
+        EXPECT_EQ(itype, 3);
+        EXPECT_TRUE(item("TitrateAcid")->isChecked());
+    }
+}
+
+TEST_F(ShellTest, IndicatorItemMovesBetweenOffAndOn)
+{
+    choose("TitrateAcid");
+    track = true;
+    choose("OptionIndicatorRange"); // Off -> On
+    EXPECT_TRUE(item("OptionIndicatorRange")->isChecked());
+    EXPECT_EQ(ind, 1);
+    choose("OptionIndicatorRange"); // On -> Off
+    EXPECT_FALSE(item("OptionIndicatorRange")->isChecked());
+    EXPECT_EQ(ind, 0);
+    EXPECT_EQ(fake.log.lines, (QStringList{"Tracking on: Window1.OptionIndicatorRange 1",
+                                           "Tracking on: Window1.OptionIndicatorRange 0"}));
+    // Left on (window closed by hand, band off): a type command clears it.
+    item("OptionIndicatorRange")->setChecked(true);
+    ind = 2;
+    choose("TitrateKf");
+    EXPECT_FALSE(item("OptionIndicatorRange")->isChecked());
+    EXPECT_EQ(ind, 2);
+}
+
+TEST_F(ShellTest, RunRestartsWithOneSeries)
+{
+    choose("TitrateAcid");
+    no = 5;
+    no2 = 3;
+    io = 1;
+    iscale = 1;
+    choose("FileRun");
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(no2, 1);
+    EXPECT_EQ(io, 0);
+    EXPECT_EQ(iscale, 0);
+    EXPECT_TRUE(fake.dialogs.messages.isEmpty());
+    EXPECT_EQ(itype, 3);
+}
+
+TEST_F(ShellTest, RunAndOverlayWithoutAPlotTypeAskForOne)
+{
+    itype = 0;
+    w->_FileRun_Action();
+    EXPECT_EQ(fake.dialogs.messages, QStringList{"First use Plot or Solve menu to select type."});
+}
+
+TEST_F(ShellTest, OverlayAddsASeriesThatStartsAsTheEditedOne)
+{
+    choose("TitrateAcid");
+    // Series 1 as its form stores it.
+    Ka(1, 1) = 1.75e-5f;
+    Katext(1, 1) = "1.75e-5";
+    nK(1) = 1;
+    C(1) = 0.1f;
+    Katext(11, 1) = "0.1";
+    ior(1) = 1;
+    ab(1) = -1;
+    // Leftovers of an earlier run in series 2.
+    Ka(1, 2) = 9.9e-3f;
+    C(2) = 7.0f;
+    Katext(1, 2) = "old";
+
+    choose("FileOverlay");
+    EXPECT_EQ(no, 2);
+    EXPECT_EQ(no2, 2);
+    EXPECT_EQ(io, 1);
+    EXPECT_EQ(ior(2), 1);
+    EXPECT_EQ(ab(2), -1);
+    // A repaint before the next Apply draws real data: the edited series.
+    EXPECT_EQ(Ka(1, 2), 1.75e-5f);
+    EXPECT_EQ(C(2), 0.1f);
+    EXPECT_EQ(nK(2), 1);
+    EXPECT_EQ(Katext(1, 2), "1.75e-5");
+    EXPECT_EQ(Katext(11, 2), "0.1");
+    EXPECT_EQ(Katext(9, 2), "0"); // the start texts come along too
+    EXPECT_TRUE(fake.dialogs.messages.isEmpty());
+}
+
+TEST_F(ShellTest, OverlayOnASolvePairTakesActivityFromTheEditedSeries)
+{
+    choose("SolveHydrogen"); // plot type 6
+    no = 3;
+    no2 = 1; // stepped back to series 1 of 3
+    iDavies(1) = 1;
+    ionicstrength(1) = 0.1f;
+    iDavies(3) = 0;
+    ionicstrength(3) = 0.5f;
+    ior(3) = 1;
+    ab(3) = -1;
+    ior(1) = 0;
+    ab(1) = 1;
+    choose("FileOverlay");
+    EXPECT_EQ(no, 4);
+    EXPECT_EQ(no2, 4);
+    EXPECT_EQ(iDavies(4), 1);
+    EXPECT_EQ(ionicstrength(4), 0.1f);
+    EXPECT_EQ(ior(4), 1); // the titration choices follow the last series
+    EXPECT_EQ(ab(4), -1);
+}
+
+TEST_F(ShellTest, OverlayStopsAtTwentySeries)
+{
+    choose("TitrateAcid");
+    no = 20;
+    no2 = 7;
+    io = 1;
+    iscale = 1;
+    w->_FileOverlay_Action();
+    EXPECT_EQ(fake.dialogs.messages,
+              QStringList{"Sorry.\nThis program has a maximum of 20 overlay series.\nUse Run to start a new series."});
+    EXPECT_EQ(no, 20);
+    EXPECT_EQ(no2, 7);
+    EXPECT_EQ(io, 1);
+    EXPECT_EQ(iscale, 0);
+}
+
+TEST(InputWindows, RunAndOverlayBringUpTheWindowOfThePlotType)
+{
+    using shell::Dialog;
+    struct Row {
+        std::vector<int> types;
+        Dialog run, overlay;
+    };
+    const Row rows[] = {
+        {{1, 2, 3, 4, 5, 6, 7, 8, 10}, Dialog::Ka, Dialog::Ka},
+        {{9}, Dialog::Ka, Dialog::None},
+        {{11, 12, 13, 14, 15, 16, 17, 18}, Dialog::Kf, Dialog::Kf},
+        {{19}, Dialog::Kf, Dialog::None},
+        {{21, 22, 25, 26, 27, 28}, Dialog::K, Dialog::K},
+        {{23}, Dialog::Ks, Dialog::Ks},
+        {{24}, Dialog::Ks, Dialog::None},
+        {{31, 32, 35, 37, 38}, Dialog::E, Dialog::E},
+        {{33, 34}, Dialog::R, Dialog::R},
+        {{40}, Dialog::R, Dialog::None},
+        {{36}, Dialog::Cyclic, Dialog::Cyclic},
+        {{39}, Dialog::P, Dialog::P},
+        {{0, 20, 29, 30, 41, 50, 54, 60}, Dialog::None, Dialog::None},
+    };
+    for (const Row& r : rows)
+        for (int t : r.types) {
+            SCOPED_TRACE(t);
+            EXPECT_EQ(shell::runWindowFor(t), r.run);
+            EXPECT_EQ(shell::overlayWindowFor(t), r.overlay);
+        }
+}
+
+TEST_F(ShellTest, ToggleCanvasBlanksOnceAndKeepsThePlotType)
+{
+    choose("TitrateAcid");
+    w->Slider1->show();
+    w->Label1->show();
+    choose("FileClearCanvas");
+    EXPECT_TRUE(item("FileClearCanvas")->isChecked());
+    EXPECT_EQ(itype, 3);
+    EXPECT_TRUE(w->Slider1->isHidden());
+    EXPECT_TRUE(w->Label1->isHidden());
+    choose("FileClearCanvas");
+    EXPECT_FALSE(item("FileClearCanvas")->isChecked());
+    EXPECT_EQ(itype, 3);
+}
+
+TEST_F(ShellTest, ToggleCanvasShowsTheTimeSliderOnlyOnConcentrationProfiles)
+{
+    struct Case {
+        Integer type, view;
+        bool slider;
+    };
+    for (const Case& c : {Case{36, 2, true}, Case{36, 1, false}, Case{3, 2, false}, Case{33, 2, false}}) {
+        SCOPED_TRACE(c.type);
+        itype = c.type;
+        icyclic = c.view;
+        item("FileClearCanvas")->setChecked(false);
+        w->_FileClearCanvas_Action(); // blank
+        w->_FileClearCanvas_Action(); // plot again
+        EXPECT_EQ(!w->Slider1->isHidden(), c.slider);
+        EXPECT_EQ(!w->Label1->isHidden(), c.slider);
+    }
+}
+
+TEST_F(ShellTest, DoubleClickTogglesTheScaleOnEveryPlotType)
+{
+    for (Integer t : {0, 2, 13, 60}) {
+        itype = t;
+        iscale = 0;
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w->Canvas1, &click);
+        EXPECT_EQ(iscale, 1);
+        QCoreApplication::sendEvent(w->Canvas1, &click);
+        EXPECT_EQ(iscale, 0);
+    }
+}
+
+TEST_F(ShellTest, MouseWheelScrollsDefinitionPagesOnly)
+{
+    auto wheelDown = [this] {
+        QWheelEvent e(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w->Canvas1, &e);
+        return e.isAccepted();
+    };
+    itype = 3;
+    EXPECT_FALSE(wheelDown()); // never marked as handled
+    EXPECT_EQ(w->ScrollBar1->value(), 0);
+    itype = 42;
+    wheelDown();
+    wheelDown();
+    EXPECT_EQ(w->ScrollBar1->value(), 2);
+}
+
+TEST_F(ShellTest, QuitAndClosingTheMainWindowEndWithStatusZero)
+{
+    choose("FileQuit");
+    EXPECT_EQ(quitCode, 0);
+    quitCode.reset();
+    w->show();
+    w->close();
+    EXPECT_EQ(quitCode, 0);
+}

@@ -1,0 +1,71 @@
+// A started shell for the tests: the start values set, the main window built
+// (hidden), no mark set, the introduction window closed, quitting diverted.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+
+#include "app/app.h"
+#include "app/shell.h"
+#include "app/window1.h"
+#include "model/module1.h"
+#include "platform/testing/doubles.h"
+#include "windows/help/windowintro.h"
+
+// Readable failures for texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        Module1::resetModel();
+        shell::setStartValues();
+        w = Window1();
+        w->hide();
+        w->resize(1024, 768);
+        for (QAction* a : w->menuBar()->findChildren<QAction*>()) {
+            a->setChecked(false);
+            a->setEnabled(true);
+        }
+        w->ScrollBar1->hide();
+        w->ScrollBar1->setValue(0);
+        w->Slider1->hide();
+        w->Label1->hide();
+        if (forms::WindowIntro* intro = openWindowIntro())
+            delete intro;
+        shell::setQuitHandler([this](int code) { quitCode = code; });
+    }
+
+    void TearDown() override
+    {
+        shell::setQuitHandler({});
+        if (forms::WindowIntro* intro = openWindowIntro())
+            delete intro;
+        Module1::track = false;
+    }
+
+    QAction* item(const char* name) const { return w->item(QString::fromLatin1(name)); }
+    // Chooses a menu item as the user does (a click flips a checkable mark
+    // before the handler runs).
+    void choose(const char* name) const { item(name)->trigger(); }
+    QStringList checkedItems() const
+    {
+        QStringList names;
+        for (QAction* a : w->menuBar()->findChildren<QAction*>())
+            if (a->isChecked())
+                names << a->objectName();
+        return names;
+    }
+
+    FakePlatform fake;
+    forms::Window1* w = nullptr;
+    std::optional<int> quitCode;
+};
