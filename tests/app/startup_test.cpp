@@ -183,6 +183,9 @@ TEST_F(ShellTest, IntroductionTextsInLightAndDarkAppearance)
         EXPECT_EQ(intro->Label2->text(), kHints);
         EXPECT_EQ(intro->Label3->text(),
                   "Copyright \u00A9 2026 the Velmo developers.\n" + versionLine + (isDark ? " dark mode." : "."));
+        // Every text fits its label box, unclipped.
+        for (QLabel* label : {intro->Label1, intro->Label2, intro->Label3})
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->objectName().toStdString();
     }
     QApplication::setPalette(saved);
 }

@@ -18,7 +18,9 @@ namespace {
 
 QPointer<forms::WindowIntro> theIntro;
 
-// The system font at its default size in the 72-dpi layout.
+// The labels' text size: the layout's fixed label boxes were set for a
+// narrower system font; the desktop's default sans needs 12 pixels for the
+// texts to fit above the buttons without clipping.
 constexpr int kDefaultTextSize = 12;
 
 QFont pixelFont(const QFont& base, int size, bool bold = false)
