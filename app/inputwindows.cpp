@@ -19,31 +19,52 @@ struct Hooks {
     void (*refresh)() = nullptr;
 };
 
-template <class W> QWidget* widgetOf(W* w)
+template <class W>
+QWidget* widgetOf(W* w)
 {
     return w;
 }
-template <class W> QWidget* widgetOf(W& w)
+template <class W>
+QWidget* widgetOf(W& w)
 {
     return &w;
 }
 
-// An accessor opens a closed window and returns it; show brings it forward.
-template <auto accessor> void showWindow()
+// A window with a refresh step of its own sets its state before repainting.
+template <class W>
+void refreshOf(W& w)
 {
-    QWidget* w = widgetOf(accessor());
+    if constexpr (requires { w.refresh(); })
+        w.refresh();
+    else
+        widgetOf(w)->update();
+}
+template <class W>
+void refreshOf(W* w)
+{
+    refreshOf(*w);
+}
+
+// An accessor opens a closed window and returns it; show brings it forward.
+template <auto accessor>
+void showWindow()
+{
+    auto&& window = accessor();
+    QWidget* w = widgetOf(window);
     w->show();
     w->raise();
     w->activateWindow();
-    w->update();
+    refreshOf(window);
 }
-template <auto accessor> void closeWindow()
+template <auto accessor>
+void closeWindow()
 {
     widgetOf(accessor())->close();
 }
-template <auto accessor> void refreshWindow()
+template <auto accessor>
+void refreshWindow()
 {
-    widgetOf(accessor())->update();
+    refreshOf(accessor());
 }
 template <auto accessor> constexpr Hooks hooksOf()
 {
