@@ -16,6 +16,9 @@ namespace {
 
 // Beyond this many ticks a scale is unreadable: none are drawn.
 constexpr int kMaxTicks = 2000;
+// A range typed as 0.03 is 0.029999999 in 32 bits: counting its intervals
+// allows for that, so that it gives the intervals of 0.03.
+constexpr double kUnitSlack = 1.0 + 1e-6;
 
 Integer tickLength()
 {
@@ -419,11 +422,11 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         Integer n = 0;
         auto horizontalName = [&] { g.drawText(u' ' + ylabel, x0d, yh(0.45f) + 0.25 * th); };
         if (itype == 35 || itype == 39) {
-            const double two = 2.0 * static_cast<double>(r);
+            const double two = 2.0 * static_cast<double>(r) * kUnitSlack;
             n = std::isfinite(two) && two > 0 ? static_cast<Integer>(std::min(two, 1e6)) : 0;
             horizontalName();
         } else if (itype == 36 && ylabel.left(1) == QStringLiteral("i")) {
-            double units = static_cast<double>(r) * 1000000.0;
+            double units = static_cast<double>(r) * 1000000.0 * kUnitSlack;
             if (!std::isfinite(units) || units < 0)
                 units = 0;
             units = std::min(units, 1e15); // keeps the truncation in range

@@ -1,0 +1,386 @@
+// Plot geometry, the axes of every family, the second y axis and the
+// indicator band, read from a recording drawing context.
+#include <QStringList>
+#include <cmath>
+
+#include "platform/testing/recordinggraphics.h"
+#include "plotfixture.h"
+
+using namespace Module1;
+using namespace plottest;
+
+namespace {
+
+class Axes : public PlotTest {};
+
+const DrawOp* findText(const RecordingGraphics& g, const QString& text)
+{
+    for (const DrawOp& op : g.ops())
+        if ((op.kind == DrawOp::Text || op.kind == DrawOp::TextUp) && op.text == text)
+            return &op;
+    return nullptr;
+}
+
+// Horizontal-axis labels: texts whose baseline is one text height under the box.
+QStringList xLabels(const RecordingGraphics& g, double textHeight)
+{
+    QStringList out;
+    for (const DrawOp& op : g.texts())
+        if (std::fabs(op.y - (yh(1) + textHeight)) < 1e-3)
+            out << op.text;
+    return out;
+}
+
+// Labels right-aligned against the left edge of the box.
+QStringList leftLabels(const RecordingGraphics& g)
+{
+    QStringList out;
+    for (const DrawOp& op : g.texts())
+        if (op.kind == DrawOp::Text && std::fabs(op.x + 0.5 * op.textSize * (op.text.size() + 1) - xw(0)) < 1e-3)
+            out << op.text;
+    return out;
+}
+
+} // namespace
+
+// 1024 x 768: bord 768/20 = 38.4 -> 38, text 19; box 76..986 x 47.5..701.5;
+// with room for a second scale the right edge moves in by one unit.
+TEST_F(Axes, GeometryOfTheMainCanvas)
+{
+    EXPECT_EQ(canvaswidth, 1024);
+    EXPECT_EQ(canvasheight, 768);
+    EXPECT_EQ(bord, 38);
+    EXPECT_EQ(textfontsize, 19);
+    EXPECT_FLOAT_EQ(xw(0), 76);
+    EXPECT_FLOAT_EQ(xw(1), 986);
+    EXPECT_FLOAT_EQ(yh(0), 47.5);
+    EXPECT_FLOAT_EQ(yh(1), 701.5);
+    ibord = 4;
+    EXPECT_FLOAT_EQ(xw(1), 948);
+    ibord = 3;
+    // Outside 0..1 the mapping goes on; the caller clips.
+    EXPECT_FLOAT_EQ(xw(-0.5f), 76 - 455);
+
+    ifont = -4;
+    screen();
+    EXPECT_EQ(textfontsize, 15);
+    ifont = 0;
+
+    // A tiny window: no border at all, the text size is the offset alone.
+    setCanvas(300, 15);
+    EXPECT_EQ(bord, 0);
+    EXPECT_EQ(textfontsize, 0);
+    EXPECT_FLOAT_EQ(xw(1), 300);
+    EXPECT_FLOAT_EQ(yh(1), 15);
+}
+
+TEST_F(Axes, TickScaleAndStepTables)
+{
+    const struct {
+        float range;
+        Integer width;
+        float scale;
+    } scales[] = {{0.01f, 1024, 10000}, {0.02f, 1024, 5000}, {0.07f, 1024, 1000}, {0.1f, 1024, 500},
+                  {0.3f, 1024, 200},    {0.5f, 1024, 100},   {1, 1024, 50},       {2, 1024, 20},
+                  {4, 1024, 20},        {5, 1024, 10},       {9.99f, 1024, 10},   {10, 1024, 1},
+                  {14, 1024, 1},        {500, 1024, 1},      {14, 499, 0.5f},     {2, 499, 10}};
+    for (const auto& c : scales)
+        EXPECT_FLOAT_EQ(tickScale(c.range, c.width), c.scale) << c.range << " at " << c.width;
+
+    const struct {
+        Integer units, type, step;
+    } steps[] = {{14, 1, 1},     {19, 3, 1},   {20, 3, 2},   {49, 3, 2},    {50, 3, 5},
+                 {100, 3, 10},   {200, 3, 20}, {500, 3, 50}, {750, 3, 100}, {1000, 3, 200},
+                 {2000, 3, 500}, {40, 10, 4},  {90, 10, 10}, {14, 35, 2},   {5000, 3, 500}};
+    for (const auto& c : steps)
+        EXPECT_EQ(tickStep(c.units, c.type), c.step) << c.units << " type " << c.type;
+}
+
+// pH 0 to 14: fifteen labels; on a narrow canvas every other one; a log
+// axis counts down; -1 to 14 after a double click.
+TEST_F(Axes, HorizontalAxisLabels)
+{
+    itype = 1;
+    RecordingGraphics g(1024, 768);
+    g.setTextSize(19);
+    const double th = 1.25 * 19;
+    axes(g, QStringLiteral("pH"), QStringLiteral("pH"), 0, 14, 0, 14, QString());
+    QStringList expected;
+    for (int k = 0; k <= 14; ++k)
+        expected << QString::number(k);
+    EXPECT_EQ(xLabels(g, th), expected);
+
+    g.clear();
+    axes(g, QStringLiteral("pH"), QStringLiteral("pH"), -1, 14, 0, 14, QString());
+    EXPECT_EQ(xLabels(g, th).first(), QStringLiteral("-1"));
+    EXPECT_EQ(xLabels(g, th).size(), 16);
+
+    g.clear();
+    itype = 10;
+    axes(g, QStringLiteral("Log C"), QStringLiteral("pH"), 0, 9, 0, 14, QString());
+    EXPECT_EQ(xLabels(g, th), (QStringList{"0", "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9"}));
+
+    // Split titration over a range of 2: ticks every 0.2.
+    g.clear();
+    axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 2, 0, 14, QString());
+    EXPECT_EQ(xLabels(g, th), (QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6", "1.8", "2"}));
+
+    // A range of 3: twenty scaled units per unit, a tick every 0.25.
+    g.clear();
+    itype = 3;
+    axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 3, 0, 14, QString());
+    EXPECT_EQ(xLabels(g, th).size(), 13);
+    EXPECT_EQ(xLabels(g, th)[1], QStringLiteral("0.25"));
+
+    setCanvas(499, 400);
+    g.clear();
+    itype = 1;
+    axes(g, QStringLiteral("pH"), QStringLiteral("pH"), 0, 14, 0, 14, QString());
+    EXPECT_EQ(xLabels(g, 1.25 * 19), (QStringList{"0", "2", "4", "6", "8", "10", "12", "14"}));
+}
+
+// No horizontal ticks for an empty or reversed range; the frame and both
+// names are still drawn.
+TEST_F(Axes, EmptyRangeDrawsTheFrameAndNames)
+{
+    itype = 3;
+    for (Single hi : {0.0f, -3.0f}) {
+        RecordingGraphics g(1024, 768);
+        g.setTextSize(19);
+        axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, hi, 0, 14, QString());
+        EXPECT_TRUE(xLabels(g, 1.25 * 19).isEmpty());
+        EXPECT_NE(findText(g, QStringLiteral("m")), nullptr);
+        EXPECT_EQ(leftLabels(g).size(), 15);
+        int frame = 0;
+        for (const DrawOp& op : g.ops())
+            if (op.kind == DrawOp::Line && ((op.x == xw(0) && op.x2 == xw(0) && op.y == yh(0) && op.y2 == yh(1)) ||
+                                            (op.y == yh(1) && op.y2 == yh(1) && op.x == xw(0) && op.x2 == xw(1))))
+                ++frame;
+        EXPECT_EQ(frame, 2) << "left side and bottom";
+    }
+}
+
+// pH-like scales: a step of 1, 5 or 10 by the range; a non-integer top.
+TEST_F(Axes, PHLikeAxisLabels)
+{
+    itype = 3;
+    const struct {
+        Single maxy;
+        QString top, second, bottom;
+        int count;
+    } cases[] = {{14, "14", "13", "0", 15},
+                 {40, "40", "35", "0", 9},
+                 {70, "70", "60", "0", 8},
+                 {30, "30", "29", "0", 31},
+                 {14.5f, "14.5", "13.5", "0.5", 15}};
+    for (const auto& c : cases) {
+        RecordingGraphics g(1024, 768);
+        g.setTextSize(19);
+        axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 14, 0, c.maxy, QString());
+        const QStringList labels = leftLabels(g);
+        ASSERT_EQ(labels.size(), c.count) << c.maxy;
+        EXPECT_EQ(labels.first(), c.top);
+        EXPECT_EQ(labels[1], c.second);
+        EXPECT_EQ(labels.last(), c.bottom);
+    }
+}
+
+// Activity corrections in any series turn "pH" into -log[H+] on both axes.
+TEST_F(Axes, ActivityCorrectionsRenameThePHAxes)
+{
+    itype = 3;
+    no = 2;
+    iDavies(2) = 1;
+    RecordingGraphics g(1024, 768);
+    g.setTextSize(19);
+    axes(g, QStringLiteral("pH"), QStringLiteral("pH"), 0, 14, 0, 14, QString());
+    const QString all = g.allText();
+    EXPECT_EQ(all.count(symbol_minus + QStringLiteral("log[H")), 2);
+    EXPECT_EQ(findText(g, QStringLiteral(" pH")), nullptr);
+
+    // A master-ion axis is renamed by the ion's stem; "pM" never.
+    itype = 21;
+    masterion(1) = QStringLiteral("Fe+3");
+    no2 = 1;
+    EXPECT_EQ(masterIonStem(QStringLiteral("SO4-2")), QStringLiteral("SO4"));
+    g.clear();
+    axes(g, QStringLiteral("pFe"), QStringLiteral("Log C"), 0, 14, 0, 9, QString());
+    EXPECT_TRUE(g.allText().contains(symbol_minus + QStringLiteral("log[Fe]")));
+}
+
+// The distribution axes: the fraction scale 1.0 to 0.0 and the legend
+// alpha0.. alpha3 in the species colours, centred on the box.
+TEST_F(Axes, FractionAxisAndLegend)
+{
+    itype = 1;
+    nK(1) = 3;
+    RecordingGraphics g(1024, 768);
+    g.setTextSize(19);
+    axes(g, QStringLiteral("pH"), symbol_alpha, 0, 14, 0, 0, QString());
+    const QStringList labels = leftLabels(g);
+    ASSERT_EQ(labels.size(), 11);
+    EXPECT_EQ(labels.first(), QStringLiteral("1.0"));
+    EXPECT_EQ(labels[5], QStringLiteral("0.5"));
+    EXPECT_EQ(labels.last(), QStringLiteral("0.0"));
+    for (int j = 0; j <= 3; ++j) {
+        const DrawOp* digit = nullptr;
+        for (const DrawOp& op : g.ops())
+            if (op.text == QString::number(j) && op.color == kolor(j))
+                digit = &op;
+        ASSERT_NE(digit, nullptr) << j;
+    }
+}
+
+// Titration with distribution (ibord 4): no right pH ticks, the alpha rows
+// at the canvas's right edge and the fraction scale beside the box.
+TEST_F(Axes, TitrationWithDistributionHasTheFractionPanel)
+{
+    itype = 4;
+    ibord = 4;
+    nK(1) = 2;
+    RecordingGraphics g(1024, 768);
+    g.setTextSize(19);
+    axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 3, 0, 14, symbol_alpha);
+    int rightTicks = 0;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Line && op.x == xw(1) && op.x2 == xw(1) - 5)
+            ++rightTicks;
+    EXPECT_EQ(rightTicks, 11) << "only the fraction scale's";
+    EXPECT_NE(findText(g, QStringLiteral(" 1.0")), nullptr);
+    EXPECT_NE(findText(g, QStringLiteral(" 0.0")), nullptr);
+    int alphas = 0;
+    for (const DrawOp& op : g.ops())
+        if (op.text == symbol_alpha && op.x > xw(1))
+            ++alphas;
+    EXPECT_EQ(alphas, 3);
+}
+
+// Potential, Frost and current axes: interval counts and label arithmetic.
+TEST_F(Axes, PotentialFrostAndCurrentScales)
+{
+    RecordingGraphics g(1024, 768);
+    g.setTextSize(19);
+    itype = 33;
+    axes(g, symbol_phi, QStringLiteral("Volts"), 0, 2, -0.3f, 1.2f, QString());
+    EXPECT_EQ(leftLabels(g),
+              (QStringList{"1.2", "1.05", "0.9", "0.75", "0.6", "0.45", "0.3", "0.15", "0", "-0.15", "-0.3"}));
+
+    const struct {
+        Integer type;
+        QString ylabel;
+        Single lo, hi;
+        int count;
+    } cases[] = {{35, "nE", 0, 4, 9},        {39, "Volts", -1, 1.5f, 6}, {36, "i, mA", -10, 10, 21},
+                 {36, "i, mA", 0, 0.03f, 7}, {36, "i, mA", 0, 0.27f, 5}, {36, "Volts", 0, 1, 11}};
+    for (const auto& c : cases) {
+        g.clear();
+        itype = c.type;
+        axes(g, QStringLiteral("Volts"), c.ylabel, 0, 1, c.lo, c.hi, QString());
+        EXPECT_EQ(leftLabels(g).size(), c.count) << c.type << " " << c.ylabel.toStdString() << " " << c.hi;
+    }
+
+    // The current axis names its convention, turned upwards.
+    g.clear();
+    itype = 36;
+    IUPAC = 0;
+    axes(g, QStringLiteral("Volts"), QStringLiteral("i, mA"), 0, 1, -1, 1, QString());
+    const DrawOp* name = findText(g, QStringLiteral("Reduction Current, mA"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->kind, DrawOp::TextUp);
+    // Classical convention: the potential falls to the right.
+    EXPECT_EQ(xLabels(g, 1.25 * 19).first(), QStringLiteral("1"));
+}
+
+// The second y axis: name letter by letter in a column one "W" right of
+// the box, "0.00" under the bottom edge, the top value over the top one;
+// inside the box with offset -1.
+TEST_F(Axes, SecondYAxis)
+{
+    RecordingGraphics g(1024, 768);
+    g.setTextSize(19);
+    axes4(g, QStringLiteral("Buffer"), QStringLiteral("0.1"), 1);
+    const double w = 0.5 * 17; // "W" at textfontsize - 2
+    const DrawOp* b = findText(g, QStringLiteral("B"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_NEAR(b->x, xw(1) + w - 0.5 * w, 1e-4);
+    EXPECT_NEAR(b->y, yh(0.3f) + 1.25 * 17, 1e-4);
+    const DrawOp* zero = findText(g, QStringLiteral("0.00"));
+    ASSERT_NE(zero, nullptr);
+    EXPECT_NEAR(zero->x, xw(1) + 0.5 * 15, 1e-4);
+    EXPECT_NEAR(zero->y, yh(1) + 0.25 * 1.25 * 15, 1e-4);
+    EXPECT_EQ(g.textSize(), 19) << "the text size is given back";
+
+    g.clear();
+    axes4(g, QString(), QStringLiteral("3.00"), -1);
+    zero = findText(g, QStringLiteral("0.00"));
+    ASSERT_NE(zero, nullptr);
+    EXPECT_NEAR(zero->x + 0.5 * 15 * 4, xw(1) - 0.5 * 15, 1e-4) << "ends one '.' inside the box";
+    EXPECT_EQ(g.texts().size(), 2u);
+}
+
+// The band: pH 4 to 6 for a centre of 5 on a 0..14 scale, 2 x 0.05916 V
+// on redox titrations; state 2 clears the target instead.
+TEST_F(Axes, IndicatorBand)
+{
+    RecordingGraphics g(1024, 768);
+    itype = 3;
+    ind = 1;
+    miny = 0;
+    maxy = 14;
+    indicator(g);
+    ASSERT_GE(g.ops().size(), 3u);
+    const DrawOp& band = g.ops()[0];
+    EXPECT_EQ(band.kind, DrawOp::FillRect);
+    EXPECT_EQ(band.color, QColor(255, 255, 150));
+    EXPECT_NEAR(band.y, yh(1 - 6.0f / 14), 1e-3);
+    EXPECT_NEAR(band.y + band.y2 - 1, yh(1 - 4.0f / 14), 1e-3);
+    EXPECT_NEAR(g.ops()[2].y, yh(1 - 4.0f / 14), 1e-3);
+    EXPECT_EQ(g.penSize(), 2.0);
+
+    // Redox: 0.11832 V in all.
+    g.clear();
+    itype = 33;
+    miny = 0;
+    maxy = 1;
+    indicator(g);
+    EXPECT_NEAR(g.ops()[1].y - g.ops()[2].y, yh(0) - yh(0.11832f), 1e-3);
+
+    g.clear();
+    ind = 2;
+    indicator(g);
+    ASSERT_EQ(g.ops().size(), 1u);
+    EXPECT_EQ(g.ops()[0].color, QColor(Qt::white));
+    EXPECT_EQ(g.ops()[0].x2, 1024);
+}
+
+// Title of the plot type's slot and the cursor read-out over the box.
+TEST_F(Axes, TitleAndCursor)
+{
+    itype = 5;
+    mytitle(0) = QStringLiteral("CH3COOH");
+    icursor = 1;
+    cursor_pos = QStringLiteral("4.7568");
+    minx = 0;
+    maxx = 14;
+    RecordingGraphics g(1024, 768);
+    g.setTextSize(19);
+    axes(g, QStringLiteral("pH"), symbol_alpha, 0, 14, 0, 0, QString());
+    const DrawOp* value = findText(g, QStringLiteral("4.757"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_NEAR(value->x + 0.5 * value->textSize * 5 * 0.5, xw(4.7568f / 14), 1e-3);
+    // The title ends at the box's right edge: its last letter is "H".
+    const DrawOp* last = nullptr;
+    for (const DrawOp& op : g.texts())
+        if (op.y < yh(0) - 19 && op.text == QStringLiteral("H"))
+            last = &op;
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->x + 0.5 * 19, xw(1), 1e-3);
+
+    icursor = 2;
+    cursor_pos = QStringLiteral(" No answer found.");
+    g.clear();
+    axes(g, QStringLiteral("pH"), symbol_alpha, 0, 14, 0, 0, QString());
+    const DrawOp* failure = findText(g, QStringLiteral(" No answer found."));
+    ASSERT_NE(failure, nullptr);
+    EXPECT_FLOAT_EQ(failure->x, xw(0));
+}
