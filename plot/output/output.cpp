@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QUrl>
+#include <algorithm>
 #include <exception>
 
 #include "app/shell.h"
@@ -161,8 +162,10 @@ void applyPrinterSettings(QPrinter& printer, const QString& text)
             margins = value;
         }
     }
-    const int id = static_cast<int>(val(pageId));
-    if (!pageId.isEmpty() && id != QPageSize::Custom && id >= 0 && id <= QPageSize::LastPageSize) {
+    const bool digits =
+        !pageId.isEmpty() && std::all_of(pageId.begin(), pageId.end(), [](QChar c) { return c.isDigit(); });
+    const int id = digits ? static_cast<int>(val(pageId)) : -1;
+    if (id >= 0 && id != QPageSize::Custom && id <= QPageSize::LastPageSize) {
         printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(id)));
     } else {
         const QStringList wh = page.split(u',');

@@ -1,0 +1,354 @@
+// Printing, PNG and PDF output: sizes, files, texts, suggested names, and
+// the screen geometry given back on every path.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "plot/output/output.h"
+#include "plot/outputcore.h"
+#include "plotfixture.h"
+
+using namespace Module1;
+using namespace plottest;
+
+namespace {
+
+class Output : public PlotTest {
+  protected:
+    void SetUp() override
+    {
+        PlotTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        acetic(1);
+        itype = 3;
+        name(0) = QStringLiteral("CH3COOH");
+        mytitle(0) = name(0);
+    }
+    void TearDown() override
+    {
+        plotoutput::install(nullptr);
+        PlotTest::TearDown();
+    }
+    QString path(const QString& file) const { return dir.filePath(file); }
+
+    // The screen geometry of a 1024 x 768 window, as before any output.
+    void expectScreenGeometry()
+    {
+        EXPECT_EQ(pf, 1.0f);
+        EXPECT_EQ(canvaswidth, canvasW);
+        EXPECT_EQ(canvasheight, canvasH);
+        EXPECT_EQ(bord, std::min(canvasW, canvasH) / 20);
+        EXPECT_EQ(textfontsize, (std::min(canvasW, canvasH) / 20 + 1) / 2);
+        EXPECT_EQ(iprint, 0);
+        EXPECT_EQ(symbol_phi, QStringLiteral("Fraction titrated, ") + QChar(0x03D5));
+    }
+
+    // Text of a PDF file, or an empty text when the tool is missing.
+    static QString pdfText(const QString& file, const QString& tool = QStringLiteral("pdftotext"))
+    {
+        QProcess p;
+        p.start(tool, tool == QStringLiteral("pdfinfo") ? QStringList{file} : QStringList{file, QStringLiteral("-")});
+        if (!p.waitForFinished(20000))
+            return QString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QTemporaryDir dir;
+};
+
+// Confirms both printing dialogs and sends the page to a PDF file.
+class PdfPrintDialogs : public plotoutput::PrintDialogs {
+  public:
+    explicit PdfPrintDialogs(QString file) : file_(std::move(file)) {}
+    bool pageSetup(QPrinter& printer) override
+    {
+        ++setups;
+        if (landscape)
+            printer.setPageOrientation(QPageLayout::Landscape);
+        return confirmSetup;
+    }
+    bool print(QPrinter& printer) override
+    {
+        ++prints;
+        orientationSeen = printer.pageLayout().orientation();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file_);
+        return confirmPrint;
+    }
+    bool confirmSetup = true, confirmPrint = true, landscape = false;
+    int setups = 0, prints = 0;
+    QPageLayout::Orientation orientationSeen = QPageLayout::Portrait;
+
+  private:
+    QString file_;
+};
+
+bool inkIn(const QImage& image, int x0, int y0, int x1, int y1)
+{
+    for (int y = std::max(0, y0); y <= std::min(image.height() - 1, y1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(image.width() - 1, x1); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// The picture is the saving multiple of the canvas: 4 x 1024 x 768, or
+// half of a 1023 x 767 window, truncated.
+TEST_F(Output, PngHasTheSavingSize)
+{
+    const struct {
+        Integer w, h, ipf, pw, ph;
+    } cases[] = {
+        {1024, 768, 4, 4096, 3072}, {1024, 768, 0, 512, 384}, {1023, 767, 0, 511, 383}, {1024, 768, 1, 1024, 768}};
+    for (const auto& c : cases) {
+        setCanvas(c.w, c.h);
+        ipf = c.ipf;
+        platform.dialogs.savePath = path(QStringLiteral("plot.png"));
+        QFile::remove(platform.dialogs.savePath);
+        saveplotpng();
+        const QImage saved(platform.dialogs.savePath);
+        EXPECT_EQ(saved.width(), c.pw);
+        EXPECT_EQ(saved.height(), c.ph);
+        expectScreenGeometry();
+    }
+    EXPECT_EQ(platform.dialogs.suggestions.last(), QStringLiteral("CH3COOH.png"));
+    EXPECT_TRUE(platform.dialogs.filters.last().contains(QStringLiteral("*.png")));
+    EXPECT_TRUE(platform.dialogs.messages.isEmpty());
+}
+
+// A look at the pixels: the acetic acid curve passes through pH 4.757 at
+// half of the two-equivalent range, and nothing is drawn far from it.
+TEST_F(Output, PngShowsTheCurveWhereTheChemistryPutsIt)
+{
+    ipf = 1;
+    exportGeometry();
+    const QImage picture = renderPicture(timeStampText(QDateTime::currentDateTime()));
+    ASSERT_EQ(picture.size(), QSize(1024, 768));
+    const int x = static_cast<int>(xw(0.25f));
+    const int y = static_cast<int>(yh(1 - 4.757f / 14));
+    EXPECT_TRUE(inkIn(picture, x - 2, y - 2, x + 2, y + 2));
+    EXPECT_FALSE(inkIn(picture, x - 2, static_cast<int>(yh(0.1f)) - 2, x + 2, static_cast<int>(yh(0.1f)) + 2));
+    // The stamp at the bottom edge, under the right half of the box.
+    EXPECT_TRUE(inkIn(picture, 700, 745, 985, 767));
+    setCanvas(1024, 768);
+}
+
+// A picture beyond 20000 pixels a side is refused with a message before
+// anything is allocated or asked; the geometry is back.
+TEST_F(Output, OversizedPngIsRefused)
+{
+    setCanvas(4100, 3000);
+    ipf = 5;
+    saveplotpng();
+    ASSERT_EQ(platform.dialogs.messages.size(), 1);
+    EXPECT_TRUE(platform.dialogs.messages[0].contains(QStringLiteral("20500 x 15000")));
+    EXPECT_TRUE(platform.dialogs.suggestions.isEmpty());
+    expectScreenGeometry();
+}
+
+// Cancelled: nothing written. Failed: reported, nothing half written. The
+// geometry is back either way.
+TEST_F(Output, CancelledOrFailedSavesLeaveTheScreenAlone)
+{
+    platform.dialogs.savePath.clear();
+    saveplotpng();
+    saveplotpdf();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(platform.dialogs.messages.isEmpty());
+    expectScreenGeometry();
+
+    // A folder where the file should go cannot be written.
+    QDir(dir.path()).mkdir(QStringLiteral("taken.png"));
+    platform.dialogs.savePath = path(QStringLiteral("taken.png"));
+    saveplotpng();
+    ASSERT_EQ(platform.dialogs.messages.size(), 1);
+    EXPECT_TRUE(platform.dialogs.messages[0].startsWith(QStringLiteral("The file could not be saved")));
+    expectScreenGeometry();
+
+    platform.dialogs.savePath = path(QStringLiteral("missing/folder/plot.pdf"));
+    saveplotpdf();
+    ASSERT_EQ(platform.dialogs.messages.size(), 2);
+    EXPECT_TRUE(platform.dialogs.messages[1].contains(QStringLiteral("plot.pdf")));
+    expectScreenGeometry();
+}
+
+// One landscape page of the scaled canvas, creator "Velmo", whose text
+// names the axes in plain letters; the screen names come back.
+TEST_F(Output, PdfIsOneLandscapePageWithPlainAxisNames)
+{
+    ipf = 1;
+    platform.dialogs.savePath = path(QStringLiteral("plot.pdf"));
+    saveplotpdf();
+    ASSERT_TRUE(QFile::exists(platform.dialogs.savePath));
+    EXPECT_EQ(platform.dialogs.suggestions.last(), QStringLiteral("CH3COOH.pdf"));
+    expectScreenGeometry();
+
+    const QString info = pdfText(platform.dialogs.savePath, QStringLiteral("pdfinfo"));
+    if (info.isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+1024 x 768 pts"))));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Velmo"))));
+
+    const QString text = pdfText(platform.dialogs.savePath);
+    EXPECT_TRUE(text.contains(QStringLiteral("Fraction titrated")));
+    EXPECT_FALSE(text.contains(QChar(0x03D5)));
+    EXPECT_TRUE(text.contains(QStringLiteral("pH")));
+    EXPECT_TRUE(text.contains(QStringLiteral("12")));
+
+    // A distribution names its fraction "a" instead of alpha.
+    itype = 1;
+    nK(1) = 1;
+    ipf = 4;
+    platform.dialogs.savePath = path(QStringLiteral("distribution.pdf"));
+    saveplotpdf();
+    EXPECT_TRUE(pdfText(platform.dialogs.savePath, QStringLiteral("pdfinfo"))
+                    .contains(QRegularExpression(QStringLiteral("Page size:\\s+4096 x 3072 pts"))));
+    const QString distribution = pdfText(platform.dialogs.savePath);
+    EXPECT_FALSE(distribution.contains(QChar(0x03B1)));
+    EXPECT_TRUE(distribution.contains(QStringLiteral("a")));
+    EXPECT_EQ(symbol_alpha, QString(QChar(0x03B1)));
+}
+
+// Printing to a PDF file: a portrait page gets the plot in its upper half,
+// a landscape page whole; the screen geometry is back afterwards.
+TEST_F(Output, PrintedPageGeometry)
+{
+    const struct {
+        double w, h;
+        Integer cw, ch;
+    } pages[] = {{612, 792, 612, 396}, {792, 612, 792, 612}, {612, 793, 612, 396}, {600, 600, 600, 600}};
+    ipf = 4;
+    for (const auto& p : pages) {
+        printGeometry(p.w, p.h);
+        EXPECT_EQ(canvaswidth, p.cw);
+        EXPECT_EQ(canvasheight, p.ch);
+        EXPECT_EQ(pf, 4.0f) << "the saving size scales pens and text, not the page";
+        EXPECT_EQ(bord, std::min(p.cw, p.ch) / 20);
+    }
+    setCanvas(1024, 768);
+    pf = 1;
+
+    const QString file = path(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    plotoutput::printOn(printer, timeStampText(QDateTime::currentDateTime()));
+    expectScreenGeometry();
+    ASSERT_TRUE(QFile::exists(file));
+    const QString text = pdfText(file);
+    if (!text.isEmpty()) {
+        EXPECT_TRUE(text.contains(QStringLiteral("Fraction titrated, ") + QChar(0x03D5)));
+    }
+
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"),
+                                              QStringLiteral("-singlefile"), file, path(QStringLiteral("page"))});
+    if (!render.waitForFinished(20000) || render.exitCode() != 0)
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QImage page(path(QStringLiteral("page.png")));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LT(page.width(), page.height());
+    EXPECT_TRUE(inkIn(page, 0, 0, page.width(), page.height() / 2 - 1));
+    EXPECT_FALSE(inkIn(page, 0, page.height() / 2 + 2, page.width(), page.height()));
+}
+
+// The print command: the page setup is kept for the run once confirmed,
+// also when the print dialog is then cancelled; a cancel changes nothing else.
+TEST_F(Output, PrintingKeepsThePageSetupForTheRun)
+{
+    const QString file = path(QStringLiteral("printed.pdf"));
+    PdfPrintDialogs dialogs(file);
+    plotoutput::install(&dialogs);
+
+    dialogs.confirmSetup = false;
+    printer();
+    EXPECT_TRUE(psettings.isEmpty());
+    EXPECT_EQ(dialogs.prints, 0);
+    EXPECT_FALSE(QFile::exists(file));
+
+    dialogs.confirmSetup = true;
+    dialogs.landscape = true;
+    dialogs.confirmPrint = false;
+    printer();
+    EXPECT_TRUE(psettings.contains(QStringLiteral("landscape")));
+    EXPECT_FALSE(QFile::exists(file));
+    expectScreenGeometry();
+
+    // The next run starts from the kept setup.
+    dialogs.landscape = false;
+    dialogs.confirmPrint = true;
+    printer();
+    EXPECT_EQ(dialogs.orientationSeen, QPageLayout::Landscape);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(platform.dialogs.messages.isEmpty());
+    expectScreenGeometry();
+}
+
+TEST_F(Output, PrinterSettingsTextRoundTrip)
+{
+    QPrinter a(QPrinter::HighResolution);
+    a.setOutputFormat(QPrinter::PdfFormat);
+    a.setPageSize(QPageSize(QPageSize::A5));
+    a.setPageOrientation(QPageLayout::Landscape);
+    a.setPageMargins(QMarginsF(10, 20, 30, 40), QPageLayout::Point);
+    const QString text = plotoutput::printerSettingsText(a);
+
+    QPrinter b(QPrinter::HighResolution);
+    b.setOutputFormat(QPrinter::PdfFormat);
+    plotoutput::applyPrinterSettings(b, text);
+    EXPECT_EQ(b.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(b.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(b.pageLayout().margins(QPageLayout::Point), QMarginsF(10, 20, 30, 40));
+
+    // Garbage leaves the defaults.
+    QPrinter c(QPrinter::HighResolution);
+    c.setOutputFormat(QPrinter::PdfFormat);
+    const QPageLayout before = c.pageLayout();
+    plotoutput::applyPrinterSettings(c, QStringLiteral(";;pageid=zz;page=-1,x;margins=1,2"));
+    EXPECT_TRUE(c.pageLayout().isEquivalentTo(before));
+}
+
+// The name slot of the plot type, type 10 trying the acid's first; unsafe
+// characters removed; "Velmo" when nothing is left.
+TEST_F(Output, SuggestedFileBase)
+{
+    name.fill(QString());
+    const struct {
+        Integer type;
+        int slot;
+        const char* text;
+        const char* base;
+    } cases[] = {{3, 0, "CH3COOH", "CH3COOH"}, {10, 1, "Cu+2", "Cu+2"}, {10, -1, "", "Velmo"},
+                 {13, 1, "EDTA", "EDTA"},      {23, 2, "Ag+", "Ag+"},   {23, 4, "AgCl", "Velmo"},
+                 {40, 4, "Fe", "Fe"},          {35, 3, "Mn", "Mn"},     {3, 0, "../etc/x\n", "..etcx"},
+                 {3, 0, " \t/ ", "Velmo"}};
+    for (const auto& c : cases) {
+        name.fill(QString());
+        if (c.slot >= 0)
+            name(c.slot) = QString::fromUtf8(c.text);
+        itype = c.type;
+        EXPECT_EQ(defaultFileBase(), QString::fromUtf8(c.base)) << c.type << " " << c.text;
+    }
+    name(0) = QStringLiteral("HA");
+    name(1) = QStringLiteral("ML");
+    itype = 10;
+    EXPECT_EQ(defaultFileBase(), QStringLiteral("HA"));
+}
+
+// The stamp text begins with the colon that keeps it plain and ends with a
+// blank; printing puts it under the box, the exports at the bottom edge.
+TEST_F(Output, TimeStamp)
+{
+    const QString stamp = timeStampText(QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26)));
+    EXPECT_TRUE(stamp.startsWith(u':'));
+    EXPECT_TRUE(stamp.endsWith(u' '));
+    EXPECT_TRUE(stamp.contains(QStringLiteral("09")) && stamp.contains(QStringLiteral("26")));
+}
