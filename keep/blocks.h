@@ -1,0 +1,35 @@
+// The keep blocks of each family, dispatched by keepRecord (keep.cpp).
+#pragma once
+
+#include <QStringList>
+
+#include "model/module1.h"
+
+namespace Module1 {
+
+// The activity coefficients in Module1::f are a work array that plots and
+// solves refill; a block that computes its own puts the earlier ones back
+// when it is done.
+class KeepCoefficients {
+public:
+    KeepCoefficients()
+    {
+        for (Integer z = 0; z <= f.bound(0); ++z)
+            saved_[z] = f(z);
+    }
+    ~KeepCoefficients()
+    {
+        for (Integer z = 0; z <= f.bound(0); ++z)
+            f(z) = saved_[z];
+    }
+    KeepCoefficients(const KeepCoefficients&) = delete;
+    KeepCoefficients& operator=(const KeepCoefficients&) = delete;
+
+private:
+    Single saved_[11] = {};
+};
+
+// Acid-base plot types 1-10.
+void keepAcidBase(Integer t, QStringList& out);
+
+} // namespace Module1

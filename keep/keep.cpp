@@ -1,0 +1,150 @@
+// The keep record's frame: suggested name, save dialog, dispatch by block
+// code, the shared line writers and the atomic write.
+#include "keep/keep.h"
+
+#include <QSaveFile>
+#include <exception>
+
+#include "keep/blocks.h"
+#include "model/numtext.h"
+#include "platform/seams.h"
+
+namespace Module1 {
+
+namespace {
+
+// A typed name made safe as a file name: no path separators or control
+// characters, no blanks around it.
+QString cleanFileName(const QString& text)
+{
+    QString out;
+    for (QChar c : text) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            continue;
+        out.append(c);
+    }
+    return out.trimmed();
+}
+
+} // namespace
+
+QString keepHeading(const QString& literal, Integer s)
+{
+    if (no > 1)
+        return literal + QStringLiteral(", series ") + str(s);
+    return literal;
+}
+
+void textfileKa(Integer s, QStringList& out)
+{
+    const bool logForm = Kalog(s) == 1;
+    for (Integer j = 1; j <= nK(s); ++j) {
+        if (logForm)
+            out << QStringLiteral("Log Ka") + str(j) + QStringLiteral(" = ") + str(log10(Ka(j, s)));
+        else
+            out << QStringLiteral("Ka") + str(j) + QStringLiteral(" = ") + str(Ka(j, s));
+    }
+    if (nK(s) == 0)
+        out << QStringLiteral("No valid Ka");
+    if (logForm)
+        out << QStringLiteral("Log Kw = ") + str(log10(Kw(s)));
+    else
+        out << QStringLiteral("Kw = ") + str(Kw(s));
+}
+
+void textfileKf(Integer s, QStringList& out)
+{
+    const bool logForm = Kflog(s) == 1;
+    for (Integer j = 1; j <= nK(s); ++j) {
+        if (logForm)
+            out << QStringLiteral("Log Kf") + str(j) + QStringLiteral(" = ") + str(log10(Kf(j, s)));
+        else
+            out << QStringLiteral("Kf") + str(j) + QStringLiteral(" = ") + str(Kf(j, s));
+    }
+    if (nK(s) == 0)
+        out << QStringLiteral("No valid Kf");
+}
+
+void textfileDavies(Integer s, QStringList& out)
+{
+    // With corrections on, the lines give this series' own coefficients
+    // (several series may have different ionic strengths); otherwise the
+    // coefficients as the last computation left them.
+    KeepCoefficients saved;
+    if (iDavies(s) == 1)
+        davies(s);
+    out << QStringLiteral("Chosen ionic strength = ") + str(ionicstrength(s));
+    for (Integer z = 1; z <= 5; ++z)
+        out << QStringLiteral("f") + str(z) + QStringLiteral(" = ") + str(f(z));
+}
+
+QStringList keepRecord(Integer t)
+{
+    QStringList out;
+    if (t >= 1 && t <= 10)
+        keepAcidBase(t, out);
+    // The blocks of the other families join here as they land.
+    return out;
+}
+
+QString keepFileName()
+{
+    QString base;
+    const Integer slot = itype / 10;
+    if (itype == 10 && !name(0).isEmpty())
+        base = name(0);
+    else if (slot >= 0 && slot <= name.bound(0))
+        base = name(slot);
+    base = cleanFileName(base);
+    if (base.isEmpty())
+        base = QStringLiteral("Velmo");
+    return base + QStringLiteral("_keep.txt");
+}
+
+bool writeKeepFile(const QString& path, const QStringList& lines, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error != nullptr)
+            *error = file.errorString();
+        return false;
+    }
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += '\n';
+    }
+    if (file.write(bytes) != bytes.size()) {
+        if (error != nullptr)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error != nullptr)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void textfile(Integer t)
+{
+    const QString path = platform::dialogs().saveFile(keepFileName(), QStringLiteral("Text (*.txt)"));
+    if (path.isEmpty())
+        return;
+    QStringList lines;
+    try {
+        lines = keepRecord(t);
+    } catch (const std::exception& e) {
+        // Nothing is written: a record cut short would pass for a whole one.
+        platform::showMessage(QStringLiteral("The keep record could not be made: ") + QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    QString error;
+    if (!writeKeepFile(path, lines, &error))
+        platform::showMessage(QStringLiteral("The keep record could not be written to ") + path + QStringLiteral(".") +
+                              CR + error);
+}
+
+} // namespace Module1

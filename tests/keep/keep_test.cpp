@@ -1,0 +1,340 @@
+// The keep record: the frame (file name, dialog, atomic write, failures),
+// the shared line writers and the acid-base blocks, compared byte by byte.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "keep/keep.h"
+#include "model/numtext.h"
+#include "platform/testing/doubles.h"
+#include "platform/testing/recordinggraphics.h"
+#include "plot/plot.h"
+
+using namespace Module1;
+
+namespace {
+
+class KeepTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetModel();
+        shell::setStartValues();
+    }
+    FakePlatform fake;
+};
+
+// The record as the file holds it: every line followed by a line feed.
+QByteArray bytes(Integer t)
+{
+    QByteArray out;
+    for (const QString& line : keepRecord(t))
+        out += line.toUtf8() + '\n';
+    return out;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A weak acid HA with Ka = 1e-5 (log K exactly -5) in series s.
+void weakAcid(Integer s, const QString& name, Single total)
+{
+    Katext(0, s) = name;
+    Kalog(s) = 1;
+    Ka(1, s) = 1e-5F;
+    nK(s) = 1;
+    Kw(s) = 1e-14;
+    C(s) = total;
+    B(s) = total;
+    ab(s) = 1;
+}
+
+// Davies coefficient of charge z at ionic strength I (25 C, I held as a
+// 32-bit value), written at 32-bit width.
+QString davies(int z, Single ionic)
+{
+    const double I = ionic;
+    const double g = 0.51 * std::sqrt(I) / (1 + std::sqrt(I)) - 0.15 * I;
+    return str(static_cast<Single>(std::pow(10.0, -z * z * g)));
+}
+
+QByteArray daviesLines(Single I)
+{
+    QByteArray out = "Chosen ionic strength = " + str(I).toUtf8() + "\n";
+    for (int z = 1; z <= 5; ++z)
+        out += "f" + QByteArray::number(z) + " = " + davies(z, I).toUtf8() + "\n";
+    return out;
+}
+
+} // namespace
+
+TEST_F(KeepTest, TitrationOfOneSeries)
+{
+    mytitle(0) = "Titration of HA  ";
+    no = 1;
+    weakAcid(1, "HA", 0.1F);
+    ab(1) = -1;
+    chargeH(1) = 1;
+    counter(1) = -1;
+    imL = 1;
+    mL(1) = 50;
+    EXPECT_EQ(bytes(3), QByteArray("Titration of HA  \n"
+                                   "Acid Base Titration\n"
+                                   "HA\n"
+                                   "Initial analyte, mol/L = 0.1\n"
+                                   "Titrant, mol/L = 0.1\n"
+                                   "Titrate with strong acid\n"
+                                   "Log Ka1 = -5\n"
+                                   "Log Kw = -14\n"
+                                   "Fully protonated charge = 1\n"
+                                   "Spectator ion charge = -1\n"
+                                   "Initial volume, mL = 50\n"
+                                   " \n"));
+    EXPECT_EQ(bytes(10), bytes(3)) << "every titration code writes the titration block";
+}
+
+TEST_F(KeepTest, DistributionOfThreeSeries)
+{
+    mytitle(0) = QString(); // an empty title gives an empty first line
+    no = 3;
+    weakAcid(1, "HA", 0.1F);
+    weakAcid(2, "HA corrected", 0.1F);
+    iDavies(2) = 1;
+    ionicstrength(2) = 0.1F;
+    // Series 3: no constants, typed as K.
+    Katext(0, 3) = "water";
+    Kalog(3) = 0;
+    Kw(3) = 1e-14;
+    // The coefficients left by an earlier computation are not series 2's.
+    f.fill(1);
+    EXPECT_EQ(bytes(1), QByteArray("\n"
+                                   "Acid Base Distribution, series 1\n"
+                                   "HA\n"
+                                   "Log Ka1 = -5\n"
+                                   "Log Kw = -14\n"
+                                   " \n"
+                                   "Acid Base Distribution, series 2\n"
+                                   "HA corrected\n"
+                                   "Log Ka1 = -5\n"
+                                   "Log Kw = -14\n") +
+                            daviesLines(0.1F) +
+                            QByteArray(" \n"
+                                       "Acid Base Distribution, series 3\n"
+                                       "water\n"
+                                       "No valid Ka\n"
+                                       "Kw = 1e-14\n"
+                                       " \n"));
+    EXPECT_EQ(f(1), 1.0F) << "the work array is left as it was";
+
+    EXPECT_EQ(keepRecord(2).mid(1, 6), QStringList({"Acid Base Logarithmic Concentration Diagram, series 1", "HA",
+                                                    "Log Ka1 = -5", "Log Kw = -14", "Total acid, mol/L = 0.1", " "}));
+}
+
+TEST_F(KeepTest, StackedTitrationAfterItsPlot)
+{
+    mytitle(0) = "HA";
+    itype = 9;
+    no = no2 = 1;
+    weakAcid(1, "HA", 3.16F);
+    targetGeometry(800, 600);
+    RecordingGraphics g(800, 600);
+    display(g); // the stacked plot rewrites series 1-15
+
+    // Analyte = titrant = 10^((2 - s)/2) mol/L, half decades down from 10^0.5.
+    const char* const totals[] = {"3.1622777",   "1",     "0.31622776",    "0.1",   "0.031622775",
+                                  "0.01",        "0.0031622776", "0.001", "0.00031622776", "1e-04",
+                                  "3.1622778e-05", "1e-05", "3.1622776e-06", "1e-06", "3.1622776e-07"};
+    QByteArray expected = "HA\n";
+    for (int s = 1; s <= 15; ++s) {
+        expected += "Acid Base Titration, series " + QByteArray::number(s) + "\n";
+        expected += s == 1 ? "HA\n" : "\n"; // the typed name belongs to series 1 only
+        expected += QByteArray("Initial analyte, mol/L = ") + totals[s - 1] + "\n";
+        expected += QByteArray("Titrant, mol/L = ") + totals[s - 1] + "\n";
+        expected += "Titrate with strong base\n"
+                    "Log Ka1 = -5\n"
+                    "Log Kw = -14\n"
+                    "Fully protonated charge = 0\n"
+                    "Spectator ion charge = 0\n"
+                    " \n";
+    }
+    EXPECT_EQ(no, 15);
+    EXPECT_EQ(bytes(9), expected);
+}
+
+TEST_F(KeepTest, SolvePhWithSeriesAndActivityCorrections)
+{
+    mytitle(0) = "Buffer";
+    no = 2;
+    weakAcid(1, "HA", 0.1F);
+    weakAcid(2, "NaA", 0.1F);
+    counter(2) = 1;
+    iDavies(2) = 1;
+    ionicstrength(2) = 0.1F;
+    cursor_pos = "5";
+    EXPECT_EQ(bytes(5), QByteArray("Buffer\n"
+                                   "Solve pH\n"
+                                   "Acid, series  1\n"
+                                   "HA\n"
+                                   "Log Ka1 = -5\n"
+                                   "Log Kw = -14\n"
+                                   "CA = 0.1\n"
+                                   "Fully protonated charge = 0\n"
+                                   "Spectator ion charge = 0\n"
+                                   " \n"
+                                   "Acid, series  2\n"
+                                   "NaA\n"
+                                   "Log Ka1 = -5\n"
+                                   "Log Kw = -14\n"
+                                   "CA = 0.1\n"
+                                   "Fully protonated charge = 0\n"
+                                   "Spectator ion charge = 1\n"
+                                   " \n") +
+                            daviesLines(0.1F) + "Found -log[H+] = 5.000\n");
+
+    no = 1;
+    cursor_pos = " No answer found.";
+    EXPECT_EQ(keepRecord(6).mid(2, 2), QStringList({"Acid ", "HA"}));
+    EXPECT_EQ(keepRecord(6).last(), "Found pH = 0.000");
+}
+
+TEST_F(KeepTest, SolveAlphaWritesSeriesOneFractions)
+{
+    mytitle(0) = "Acid HA";
+    name(0) = "HA";
+    no = 2; // series 1 only, whatever the count
+    weakAcid(1, "HA", 0.1F);
+    HA(1, 1) = "HA";
+    HA(0, 1) = "A-";
+    cursor_pos = "5";
+    H(1) = 1e-5; // at pH = pKa the acid is half dissociated
+    EXPECT_EQ(bytes(7), QByteArray("Acid HA\n"
+                                   "Solve alpha\n"
+                                   "HA\n"
+                                   "Log Ka1 = -5\n"
+                                   "Log Kw = -14\n"
+                                   "CA = 0.1\n"
+                                   "Fully protonated charge = 0\n"
+                                   "Chosen pH = 5.000\n"
+                                   " \n"
+                                   "a0 = 0.5    [HA] = 0.05000000074505806\n"
+                                   "a1 = 0.5    [A-] = 0.05000000074505806\n"
+                                   "Dissociation function = 2\n"
+                                   "Protons lost = 0.5\n"
+                                   " \n"));
+}
+
+TEST_F(KeepTest, SolveAlphaStaysFiniteBeyondThePhScale)
+{
+    name(0) = "HA";
+    no = 1;
+    weakAcid(1, "HA", 0.1F);
+    for (const auto& [chosen, h] : {std::pair{"40", 1e-40}, std::pair{"60", 0.0}, std::pair{"-3", 1e3}}) {
+        SCOPED_TRACE(chosen);
+        cursor_pos = chosen;
+        H(1) = h;
+        const QString record = keepRecord(8).join('\n');
+        EXPECT_FALSE(record.contains("inf")) << record.toStdString();
+        EXPECT_FALSE(record.contains("nan"));
+        EXPECT_TRUE(std::isfinite(D0));
+        EXPECT_NEAR(a(0) + a(1), 1.0, 1e-12);
+    }
+    // Read at the scale's ends: pH 14 leaves the acid dissociated, pH 0 not.
+    cursor_pos = "40";
+    H(1) = 1e-40;
+    EXPECT_TRUE(keepRecord(8).contains("Chosen pH = 14.000"));
+    EXPECT_NEAR(a(1), 1.0, 1e-8);
+}
+
+TEST_F(KeepTest, LineWritersForConstants)
+{
+    QStringList out;
+    no = 1;
+    Kalog(1) = 1;
+    Ka(1, 1) = 1e-3F;
+    Ka(3, 1) = 1e-9F;
+    nK(1) = 3;
+    Kw(1) = 0;
+    textfileKa(1, out);
+    EXPECT_EQ(out, QStringList({"Log Ka1 = -3", "Log Ka2 = 0", "Log Ka3 = -9", "Log Kw = 0"}));
+
+    out.clear();
+    nK(1) = 0;
+    textfileKf(1, out);
+    EXPECT_EQ(out, QStringList({"No valid Kf"}));
+    out.clear();
+    Kflog(1) = 0;
+    Kf(1, 1) = 1e8;
+    nK(1) = 1;
+    textfileKf(1, out);
+    EXPECT_EQ(out, QStringList({"Kf1 = 1e+08"}));
+}
+
+TEST_F(KeepTest, SuggestedNameFollowsThePlotFamily)
+{
+    struct Case {
+        Integer type;
+        QString slot0, slot1;
+        QString expected;
+    };
+    const Case cases[] = {
+        {3, "CH3COOH", "", "CH3COOH_keep.txt"},
+        {10, "", "Cu+2", "Cu+2_keep.txt"},     // type 10 tries the acid slot first
+        {10, "HA", "Cu+2", "HA_keep.txt"},
+        {13, "HA", "", "Velmo_keep.txt"},
+        {3, "  ../etc/pass\twd  ", "", "..etcpasswd_keep.txt"}, // no path, no control characters
+        {3, "///", "", "Velmo_keep.txt"},
+    };
+    for (const Case& c : cases) {
+        itype = c.type;
+        name(0) = c.slot0;
+        name(1) = c.slot1;
+        EXPECT_EQ(keepFileName(), c.expected);
+    }
+}
+
+TEST_F(KeepTest, WritesTheChosenFileOrNothing)
+{
+    QTemporaryDir dir;
+    itype = 3;
+    no = 1;
+    weakAcid(1, "HA", 0.1F);
+
+    // Cancelled: no file.
+    fake.dialogs.savePath.clear();
+    textfile(3);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_EQ(fake.dialogs.filters.value(0), "Text (*.txt)");
+
+    fake.dialogs.savePath = dir.filePath("a.txt");
+    textfile(3);
+    EXPECT_EQ(readAll(dir.filePath("a.txt")), bytes(3));
+
+    // A code without a block leaves an empty file, replacing the old one.
+    textfile(20);
+    EXPECT_TRUE(QFile::exists(dir.filePath("a.txt")));
+    EXPECT_EQ(readAll(dir.filePath("a.txt")), QByteArray());
+    EXPECT_TRUE(fake.dialogs.messages.isEmpty());
+}
+
+TEST_F(KeepTest, FailedWriteIsReportedAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    no = 1;
+    weakAcid(1, "HA", 0.1F);
+    const QString path = dir.filePath("missing/folder/record.txt");
+    fake.dialogs.savePath = path;
+    textfile(3);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1);
+    EXPECT_TRUE(fake.dialogs.messages[0].startsWith("The keep record could not be written to " + path));
+    EXPECT_FALSE(QFile::exists(path));
+
+    QString error;
+    EXPECT_FALSE(writeKeepFile(path, {"x"}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
