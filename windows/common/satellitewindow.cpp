@@ -115,6 +115,15 @@ void SatelliteWindow::setShown(QWidget* control, bool shown)
         control->setVisible(shown);
 }
 
+bool SatelliteWindow::event(QEvent* event)
+{
+    // Any repaint request, also a plain update() from elsewhere, gets the
+    // refresh step before the window paints.
+    if (event->type() == QEvent::UpdateRequest)
+        refreshState();
+    return QDialog::event(event);
+}
+
 void SatelliteWindow::closeEvent(QCloseEvent* event)
 {
     if (!closed_) {

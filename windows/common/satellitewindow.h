@@ -52,6 +52,10 @@ public:
     // Left, Top, Width and Height of the client area on screen.
     QRect frame() const { return geometry(); }
 
+    // Draws the window's painted face (captions, keys, names) into g, as
+    // the paint event does; for output and tests.
+    void drawFace(Graphics& g) { paintFace(g); }
+
     // Presses the default button as Return does; nothing while it is hidden
     // or disabled.
     void pressDefault();
@@ -98,6 +102,7 @@ protected:
     // Shows or hides a control only when its state differs.
     static void setShown(QWidget* control, bool shown);
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,0 +1,114 @@
+// The main road, driven headless: Plot > pH titration, an example, Apply,
+// the curve on the canvas, Overlay, the series navigator, the pH solve and
+// a keep record.
+#include <QFile>
+#include <cmath>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "acidfixture.h"
+#include "model/numtext.h"
+#include "plot/plot.h"
+
+using namespace Module1;
+
+namespace {
+
+// Pixels of the canvas darker than mid-grey: the plot's ink.
+int ink(QWidget* canvas)
+{
+    const QImage image = canvas->grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("VELMO_SHOTS"))
+        image.save(qEnvironmentVariable("VELMO_SHOTS") + QStringLiteral("/canvas-%1.png").arg(image.cacheKey()));
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128)
+                ++count;
+    return count;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(AcidTest, TitrationFromMenuToKeepRecord)
+{
+    WindowKaDialog& w = openFromMenu("TitrateAcid");
+    EXPECT_EQ(itype, 3);
+    EXPECT_TRUE(windowKaisopen);
+    main->show();
+    QCoreApplication::processEvents();
+    screen(); // the canvas geometry, as start-up computes it
+    const int before = ink(main->Canvas1);
+
+    w.BevelButtonExample1->click();
+    EXPECT_EQ(Katext(0, 1), "CH3COOH");
+    EXPECT_GT(ink(main->Canvas1), before + 500) << "Apply draws the titration curve";
+
+    main->_FileOverlay_Action();
+    ASSERT_EQ(no, 2);
+    WindowKa().refresh();
+    EXPECT_EQ(w.LabelOverlay->text(), "Equilibrium series 2 of 2");
+    EXPECT_FALSE(w.PushButton2->isHidden());
+    EXPECT_TRUE(w.PushButton3->isHidden());
+    w.BevelButtonExample2->click();
+    EXPECT_EQ(Katext(0, 2), "C6H3(COOH)3");
+    EXPECT_EQ(nK(2), 3);
+
+    w.PushButton2->click();
+    EXPECT_EQ(no2, 1);
+    EXPECT_EQ(w.EditField2[0]->text(), "-4.76");
+    EXPECT_EQ(w.EditField2[1]->text(), QString());
+    EXPECT_EQ(mytitle(0), "CH3COOH");
+
+    QTemporaryDir dir;
+    fake.dialogs.savePath = dir.filePath("record.txt");
+    w.BevelButtonKeep->click();
+    EXPECT_EQ(fake.dialogs.suggestions, QStringList{"CH3COOH_keep.txt"});
+    EXPECT_EQ(readAll(fake.dialogs.savePath),
+              QByteArray("CH3COOH\n"
+                         "Acid Base Titration, series 1\n"
+                         "CH3COOH\n"
+                         "Initial analyte, mol/L = 0.1\n"
+                         "Titrant, mol/L = 0.1\n"
+                         "Titrate with strong base\n"
+                         "Log Ka1 = -4.76\n"
+                         "Log Kw = -14\n"
+                         "Fully protonated charge = 0\n"
+                         "Spectator ion charge = 0\n"
+                         " \n"
+                         "Acid Base Titration, series 2\n"
+                         "C6H3(COOH)3\n"
+                         "Initial analyte, mol/L = 0.1\n"
+                         "Titrant, mol/L = 0.1\n"
+                         "Titrate with strong base\n"
+                         "Log Ka1 = -2.88\n"
+                         "Log Ka2 = -4.75\n"
+                         "Log Ka3 = -7.13\n"
+                         "Log Kw = -14\n"
+                         "Fully protonated charge = 0\n"
+                         "Spectator ion charge = 0\n"
+                         " \n"));
+
+    w.PushButton1->click();
+    EXPECT_FALSE(windowKaisopen);
+    main->hide();
+}
+
+TEST_F(AcidTest, SolvePhFromMenu)
+{
+    WindowKaDialog& w = openFromMenu("SolveHydrogen");
+    EXPECT_EQ(itype, 6);
+    w.BevelButtonExample1->click(); // 0.1 M acetic acid, log Ka -4.76
+    // Weak acid, closed form: [H+] = (-Ka + sqrt(Ka^2 + 4 Ka C)) / 2.
+    const double ka = std::pow(10.0, -4.76);
+    const double h = (-ka + std::sqrt(ka * ka + 4 * ka * 0.1)) / 2;
+    EXPECT_NEAR(val(cursor_pos), -std::log10(h), 0.0011);
+    EXPECT_EQ(cursor_pos.size(), 5) << "three decimals";
+    EXPECT_EQ(icursor, 1);
+}
