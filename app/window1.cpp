@@ -233,7 +233,7 @@ Window1::Window1()
 
 void Window1::Paint(Graphics& g)
 {
-    trace(QStringLiteral("Window1.Paint"));
+    Module1::trace(QStringLiteral("Window1.Paint"));
     g.setTextSize(static_cast<double>(textfontsize));
     g.setColor(QColor(255, 255, 255));
     g.fillRect(0, 0, static_cast<double>(canvaswidth), static_cast<double>(canvasheight));
@@ -243,13 +243,13 @@ void Window1::Paint(Graphics& g)
     if (t == 0 || t == 29 || t == 30)
         drawWelcome(g);
     else if (t <= 10)
-        display(g);
+        Module1::display(g);
     else if (t <= 19)
-        display10(g);
+        Module1::display10(g);
     else if (t <= 28)
-        display20(g);
+        Module1::display20(g);
     else if (t >= 31 && t <= 40)
-        display30(g);
+        Module1::display30(g);
     else if (t >= 41 && t <= 59)
         display40(g);
     // 60 and above: the canvas stays white.
@@ -285,7 +285,8 @@ void Window1::Canvas1_DoublePressed()
 
 void Window1::Resizing()
 {
-    screen();
+    // Qualified: QWidget has a screen() of its own.
+    Module1::screen();
     anchorControls(Canvas1->size());
 }
 
@@ -320,8 +321,8 @@ void Window1::typeCommand(const char* name)
     const TypeItem& t = typeItem(name);
     QAction* it = item(QString::fromLatin1(name));
     const bool before = it->isChecked();
-    clearmenucheck(it, before);
-    closewindows();
+    Module1::clearmenucheck(it, before);
+    Module1::closewindows();
     hidescrollbar();
     itype = 0;
     icursor = 0;
@@ -339,10 +340,10 @@ void Window1::typeCommand(const char* name)
 void Window1::definitionCommand(const char* name, Integer page)
 {
     QAction* it = item(QString::fromLatin1(name));
-    clearmenucheck(it, it->isChecked());
+    Module1::clearmenucheck(it, it->isChecked());
     if (windowMessageisopen)
         shell::closeDialog(Dialog::Message);
-    closewindows();
+    Module1::closewindows();
     itype = 0;
     if (it->isChecked()) {
         itype = page;
@@ -408,7 +409,7 @@ void Window1::_FileClose_Action()
 {
     if (windowMessageisopen)
         shell::closeDialog(Dialog::Message);
-    closewindows();
+    Module1::closewindows();
 }
 
 void Window1::_FileClearCanvas_Action()
@@ -605,14 +606,14 @@ void Window1::_OptionIndicatorRange_Action()
         ind = 0;
         shell::closeDialog(Dialog::Indicator);
     }
-    trace(QStringLiteral("Window1.OptionIndicatorRange ") + str(ind));
+    Module1::trace(QStringLiteral("Window1.OptionIndicatorRange ") + str(ind));
     shell::refreshMain();
 }
 
 void Window1::_Aboutthisprogram_Action()
 {
-    closewindows();
-    about();
+    Module1::closewindows();
+    Module1::about();
 }
 
 void Window1::_OptionCheckforupdates_Action()

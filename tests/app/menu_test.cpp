@@ -227,6 +227,8 @@ TEST(MenuEnabling, FollowsThePlotTypeTable)
         {{41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53}, false, false, false, false, true},
         // The Kf table page: disabled like the other pages (no window, no title slot).
         {{54}, false, false, false, false, true},
+        {{20}, false, false, true, true, true},
+        {{55, 56, 57, 58, 59}, false, false, true, false, true},
         {{29, 30}, false, false, false, true, true},
         {{60}, false, false, true, false, true},
     };

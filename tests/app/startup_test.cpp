@@ -380,8 +380,10 @@ TEST_F(ShellTest, PaintBeepsAndTracesOnEveryRepaint)
 
 TEST_F(ShellTest, CanvasPaintCoversTheCanvasAfterAResize)
 {
+    w->show();
     w->resize(700, 500);
-    screen();
+    QApplication::processEvents(); // the resize reaches the canvas, which runs screen()
+    EXPECT_EQ(w->Canvas1->width(), 700);
     EXPECT_EQ(canvaswidth, w->Canvas1->width());
     EXPECT_EQ(canvasheight, w->Canvas1->height());
     itype = 0;
