@@ -256,6 +256,21 @@ TEST_F(ShellTest, IntroductionQuitEndsWithStatusZeroAndEscapePressesNothing)
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(ShellTest, KeyboardHintShowsOnlyWhileTheIntroductionIsActive)
+{
+    about();
+    forms::WindowIntro* intro = openWindowIntro();
+    QApplication::setActiveWindow(intro);
+    QApplication::processEvents();
+    if (!intro->isActiveWindow())
+        GTEST_SKIP() << "no window activation on this platform";
+    EXPECT_FALSE(intro->LabelEnter->isHidden());
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    EXPECT_TRUE(intro->LabelEnter->isHidden());
+}
+
 // ----------------------------------------------------------- caution dialog
 
 namespace {
