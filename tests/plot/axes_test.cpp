@@ -370,8 +370,8 @@ TEST_F(Axes, TitleAndCursor)
     EXPECT_NEAR(value->x + 0.5 * value->textSize * 5 * 0.5, xw(4.7568f / 14), 1e-3);
     // The title ends at the box's right edge: its last letter is "H".
     const DrawOp* last = nullptr;
-    for (const DrawOp& op : g.texts())
-        if (op.y < yh(0) - 19 && op.text == QStringLiteral("H"))
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Text && op.y < yh(0) - 19 && op.text == QStringLiteral("H"))
             last = &op;
     ASSERT_NE(last, nullptr);
     EXPECT_NEAR(last->x + 0.5 * 19, xw(1), 1e-3);
