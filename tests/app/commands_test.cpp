@@ -79,8 +79,9 @@ TEST_F(ShellTest, TypeItemsSetTheirPlotTypeAndOneSeries)
             EXPECT_EQ(itype, plotStyle == 1 ? c.type : c.typeDistr);
             EXPECT_EQ(no, 1);
             EXPECT_EQ(no2, 1);
-            if (!shell::dialogBuilt(c.window))
+            if (!shell::dialogBuilt(c.window)) {
                 EXPECT_EQ(icursor, 0); // an opened window may solve and set it
+            }
             EXPECT_EQ(iscale, 0);
             EXPECT_TRUE(w->ScrollBar1->isHidden());
             EXPECT_EQ(checkedItems(), QStringList{c.item});
