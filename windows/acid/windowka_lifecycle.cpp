@@ -189,6 +189,7 @@ void WindowKaDialog::refreshState()
 
 void WindowKaDialog::paintFace(Graphics& g)
 {
+    trace(QStringLiteral("WindowKa.Paint"));
     const bool dark = darkAppearance();
     if (dark)
         g.setColor(QColor(255, 255, 255));

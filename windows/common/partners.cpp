@@ -5,15 +5,19 @@
 #include "windows/common/partners.h"
 
 #include "windows/common/satellitewindow.h"
+#include "windows/fractions/windowalpha.h"
+#include "windows/fractions/windowbufferkf.h"
 
 namespace partners {
 
 SatelliteWindow* reach(Partner partner)
 {
     switch (partner) {
-    case Partner::Kf:
     case Partner::BufferKf:
+        return &WindowBufferKf();
     case Partner::Alpha:
+        return &WindowAlpha();
+    case Partner::Kf:
     case Partner::Title:
     case Partner::Message:
         return nullptr;

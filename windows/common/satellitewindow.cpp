@@ -77,7 +77,7 @@ void SatelliteWindow::guarded(const std::function<void()>& work)
     try {
         work();
     } catch (const std::exception& e) {
-        platform::showMessage(QStringLiteral("This step could not be finished: ") + QString::fromLocal8Bit(e.what()));
+        shell::reportFailure(QString::fromLocal8Bit(e.what()));
     }
 }
 
