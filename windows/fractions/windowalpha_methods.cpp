@@ -1,0 +1,278 @@
+// The species fraction window's operations: opening (placement beside its
+// partner, footnote, first fill), closing, retrieve and process, the live
+// edits mirrored with the acid and metal-ligand windows, the captions of
+// the mode and the painted row labels.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "app/shell.h"
+#include "keep/keep.h"
+#include "model/formula.h"
+#include "model/numtext.h"
+#include "model/trace.h"
+#include "plot/speciestable.h"
+#include "windows/acid/windowka.h"
+#include "windows/common/partners.h"
+#include "windows/common/placement.h"
+#include "windows/fractions/windowalpha.h"
+
+using namespace Module1;
+using partners::Partner;
+
+namespace {
+
+// The metal-ligand window while it is open, else null.
+SatelliteWindow* openKf()
+{
+    return windowKfisopen ? partners::reach(Partner::Kf) : nullptr;
+}
+// The acid window while it is open, else null (its accessor would open it).
+SatelliteWindow* openKa()
+{
+    return windowKaisopen ? &WindowKa() : nullptr;
+}
+
+} // namespace
+
+// ---- Life ----
+
+void WindowAlphaDialog::opening()
+{
+    trace(QStringLiteral("WindowAlpha.Opening"));
+    windowAlphaisopen = true;
+    placeAndLabel();
+    retrieve(no2);
+    process();
+}
+
+void WindowAlphaDialog::placeAndLabel()
+{
+    // Left of the partner by the partner's own width; the two are equally
+    // wide, so the table ends windowgapside left of it.
+    auto leftOfPartner = [this](const QRect& partner) {
+        moveTo(placement::leftOf(partner, partner.width(), static_cast<int>(windowgapside)));
+    };
+    if (SatelliteWindow* kf = openKf()) {
+        leftOfPartner(kf->frame());
+        LabelExample->setText(QStringLiteral("See menu Definitions/Metal ligand fractions for details."));
+    } else if (SatelliteWindow* ka = openKa()) {
+        leftOfPartner(ka->frame());
+        LabelExample->setText(QStringLiteral("See menu Definitions/Acid alpha fractions for details."));
+    } else {
+        placeBesideMain();
+        LabelExample->setText(QString());
+    }
+}
+
+void WindowAlphaDialog::closing()
+{
+    windowAlphaisopen = false;
+}
+
+// ---- Filling and computing ----
+
+void WindowAlphaDialog::retrieve(Integer s)
+{
+    trace(QStringLiteral("WindowAlpha.retrieve, ") + str(s));
+    doprocess = false;
+    EditField3->setText(cursor_pos);
+    Editfield10->setText(str(ionicstrength(s)));
+    switch (speciesTableMode(itype)) {
+    case TableMode::Acid:
+        EditField4->setText(str(C(s)));
+        break;
+    case TableMode::Metal:
+        EditField4->setText(str(CM(s)));
+        break;
+    case TableMode::None:
+        break;
+    }
+    doprocess = true;
+}
+
+void WindowAlphaDialog::process()
+{
+    trace(QStringLiteral("WindowAlpha.process"));
+    const SpeciesTable table = speciesTable(EditField3->text());
+    doprocess = false;
+    for (int r = 0; r < 8; ++r) {
+        EditField1[r]->setText(QString());
+        EditField2[r]->setText(QString());
+    }
+    for (std::size_t r = 0; r < table.rows.size() && r < EditField1.size(); ++r) {
+        EditField1[r]->setText(str(table.rows[r].fraction));
+        EditField2[r]->setText(str(table.rows[r].concentration));
+    }
+    if (table.mode == TableMode::Acid) {
+        EditField5->setText(str(table.function));
+        EditField6->setText(str(table.gained));
+        if (table.activitypH)
+            EditField8->setText(str(table.pHactivity));
+    } else if (table.mode == TableMode::Metal) {
+        EditField5->setText(str(table.function));
+        EditField6->setText(str(table.gained));
+        EditField7->setText(str(table.totalL));
+        EditField8->setText(str(table.uncomplexedL));
+        EditField9->setText(str(table.freeL));
+        setShown(StaticText11, table.fullyDeprotonatedNote);
+    }
+    doprocess = true;
+    refresh();
+    shell::refreshMain();
+}
+
+// ---- Live edits ----
+
+void WindowAlphaDialog::EditField3_TextChanged()
+{
+    if (!doprocess)
+        return;
+    const QString text = EditField3->text();
+    cursor_pos = text;
+    switch (speciesTableMode(itype)) {
+    case TableMode::Acid:
+        if (SatelliteWindow* ka = openKa())
+            ka->setControlText(QStringLiteral("EditField11"), text);
+        break;
+    case TableMode::Metal:
+        // The table always holds pL; the metal-ligand window may take [L].
+        if (SatelliteWindow* kf = openKf())
+            kf->setControlText(QStringLiteral("EditField13"), pLog(no2) == 1 ? text : str(std::pow(10.0, -val(text))));
+        break;
+    case TableMode::None:
+        break;
+    }
+    process();
+}
+
+void WindowAlphaDialog::EditField4_TextChanged()
+{
+    if (!doprocess)
+        return;
+    const QString text = EditField4->text();
+    switch (speciesTableMode(itype)) {
+    case TableMode::Acid:
+        C(no2) = valSingle(text);
+        if (SatelliteWindow* ka = openKa())
+            ka->setControlText(QStringLiteral("EditField1"), text);
+        break;
+    case TableMode::Metal:
+        CM(no2) = valSingle(text);
+        if (SatelliteWindow* kf = openKf())
+            kf->setControlText(QStringLiteral("EditField1"), text);
+        break;
+    case TableMode::None:
+        break;
+    }
+    process();
+}
+
+void WindowAlphaDialog::Editfield10_TextChanged()
+{
+    if (!doprocess)
+        return;
+    const QString text = Editfield10->text();
+    ionicstrength(no2) = valSingle(text);
+    if (SatelliteWindow* kf = openKf())
+        kf->setControlText(QStringLiteral("EditField16"), text);
+    if (SatelliteWindow* ka = openKa())
+        ka->setControlText(QStringLiteral("EditField13"), text);
+    process();
+}
+
+void WindowAlphaDialog::PushButton1_Pressed()
+{
+    close();
+}
+
+void WindowAlphaDialog::BevelButtonKeep_Pressed()
+{
+    textfile(itype);
+}
+
+// ---- Mode and painted labels ----
+
+void WindowAlphaDialog::refreshState()
+{
+    const Integer s = no2;
+    const TableMode mode = speciesTableMode(itype);
+    if (mode == TableMode::None)
+        return;
+    const bool corrected = iDavies(s) == 1;
+    setControlText(QStringLiteral("StaticText3"), chosenValueCaption(itype, iDavies(s)));
+    if (mode == TableMode::Acid) {
+        storeAcidSpeciesNames(s);
+        // The activity pH itself is written by process, with the
+        // coefficients of this series (the work array f is shared).
+        for (QWidget* w :
+             {static_cast<QWidget*>(Editfield10), static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(Label3),
+              static_cast<QWidget*>(EditField8), static_cast<QWidget*>(StaticText8)})
+            setShown(w, corrected);
+        if (corrected)
+            setControlText(QStringLiteral("StaticText8"), QStringLiteral("pH"));
+        return;
+    }
+    if (windowTitle() != QLatin1String("Metal Ligand Formation"))
+        setWindowTitle(QStringLiteral("Metal Ligand Formation"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(Editfield10), static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(Label3)})
+        setShown(w, corrected);
+    setControlText(QStringLiteral("StaticText4"), QStringLiteral("Total M, mol/L"));
+    setControlText(QStringLiteral("StaticText5"), QStringLiteral("Formation Function, Fo"));
+    setControlText(QStringLiteral("StaticText6"), QStringLiteral("Ligands gained"));
+    setControlText(QStringLiteral("StaticText8"), QStringLiteral("Uncomplexed L"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(StaticText7), static_cast<QWidget*>(EditField7), static_cast<QWidget*>(StaticText8),
+          static_cast<QWidget*>(EditField8), static_cast<QWidget*>(EditField9), static_cast<QWidget*>(StaticText9)})
+        setShown(w, true);
+}
+
+void WindowAlphaDialog::paintFace(Graphics& g)
+{
+    if (darkAppearance())
+        g.setColor(QColor(255, 255, 255));
+    trace(QStringLiteral("WindowAlpha.Paint"));
+    // Each row's baseline lies one text height below the top of its fields.
+    const double y0 = static_cast<double>(static_cast<Integer>(g.textHeight() + 77));
+    switch (speciesTableMode(itype)) {
+    case TableMode::Acid:
+        paintAcidRows(g, y0);
+        break;
+    case TableMode::Metal:
+        paintMetalRows(g, y0);
+        break;
+    case TableMode::None:
+        break;
+    }
+}
+
+void WindowAlphaDialog::paintAcidRows(Graphics& g, double y0)
+{
+    const Integer s = no2;
+    const Integer n = std::clamp<Integer>(nK(s), 0, 6);
+    for (Integer i = 0; i <= n; ++i)
+        subscript(g, QStringLiteral("[") + acidSpeciesName(n - i, s) + QStringLiteral("]"), 178,
+                  static_cast<Single>(y0 + 30.0 * static_cast<double>(i)));
+    for (Integer j = 0; j <= n; ++j)
+        subscript(g, symbol_alpha + str(j), 27, static_cast<Single>(y0 + 30.0 * static_cast<double>(j)));
+}
+
+void WindowAlphaDialog::paintMetalRows(Graphics& g, double y0)
+{
+    const Integer s = no2;
+    const Integer n = std::clamp<Integer>(nK(s), 0, 6);
+    for (Integer i = 0; i <= n; ++i)
+        subscript(g, metalSpeciesLabel(i), 190, static_cast<Single>(y0 + 30.0 * static_cast<double>(i)));
+    const bool otherRow = F0prime(s) > 1;
+    const auto otherY = static_cast<Single>(y0 + 30.0 * static_cast<double>(n + 1));
+    // "[MBuffer]" starts left of the species column so that it fits.
+    if (otherRow)
+        subscript(g, QStringLiteral("[MBuffer]"), static_cast<Single>(190 - g.textWidth(QStringLiteral("fer]"))),
+                  otherY);
+    for (Integer j = 0; j <= n; ++j)
+        subscript(g, symbol_delta + str(j), 27, static_cast<Single>(y0 + 30.0 * static_cast<double>(j)));
+    if (otherRow)
+        subscript(g, symbol_delta, 27, otherY);
+}

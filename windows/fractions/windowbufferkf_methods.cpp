@@ -1,0 +1,274 @@
+// The other-ligand window's operations: opening (placement, fill, the
+// other-ligand captions, a first Apply), closing, store / retrieve /
+// wDavies, process and Apply, the handlers of the boxes, the mirrored
+// fields, clear, keep and the built-in examples, and the painted face.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "keep/keep.h"
+#include "model/formula.h"
+#include "model/numtext.h"
+#include "model/trace.h"
+#include "plot/speciestablebuffer.h"
+#include "windows/acid/windowka.h"
+#include "windows/common/partners.h"
+#include "windows/fractions/windowbufferkf.h"
+
+using namespace Module1;
+using partners::Partner;
+
+namespace {
+
+SatelliteWindow* openKf()
+{
+    return windowKfisopen ? partners::reach(Partner::Kf) : nullptr;
+}
+WindowKaDialog* openKa()
+{
+    return windowKaisopen ? &WindowKa() : nullptr;
+}
+
+} // namespace
+
+// ---- Life ----
+
+void WindowBufferKfDialog::opening()
+{
+    trace(QStringLiteral("WindowBufferKf.Opening"));
+    windowBufferKfisopen = true;
+    const Integer s = no2;
+    place();
+    retrieve(s);
+    wDavies(s);
+    doprocess = false;
+    CheckboxLogK->setChecked(Kfblog(s) == 1);
+    // The box may already have held that state, so its handler did not run.
+    showHeading();
+    if (otherLigandCase(itype)) {
+        setControlText(QStringLiteral("StaticText1"), QStringLiteral("Other ligand, mol/L"));
+        setControlText(QStringLiteral("StaticText24"), QStringLiteral("Charge on          other ligand"));
+        for (QWidget* w :
+             {static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(Label9), static_cast<QWidget*>(StaticText9),
+              static_cast<QWidget*>(EditField2), static_cast<QWidget*>(EditField3)})
+            setShown(w, false);
+    }
+    if (itype == 13 || itype == 14 || itype == 19)
+        setWindowTitle(QStringLiteral("Metal and Buffer Equilibria"));
+    doprocess = true;
+    PushButton4->click();
+}
+
+void WindowBufferKfDialog::place()
+{
+    if (WindowKaDialog* ka = openKa()) {
+        placeLeftOf(ka->frame());
+        setShown(ka->Label10, true);
+    } else if (SatelliteWindow* kf = openKf()) {
+        placeLeftOf(kf->frame());
+    } else {
+        placeBesideMain();
+    }
+}
+
+void WindowBufferKfDialog::closing()
+{
+    windowBufferKfisopen = false;
+    if (WindowKaDialog* ka = openKa())
+        setShown(ka->Label10, false);
+}
+
+// ---- Series data ----
+
+void WindowBufferKfDialog::store(Integer s)
+{
+    trace(QStringLiteral("WindowBufferKf.store, ") + str(s));
+    BufferTexts texts;
+    for (Integer c = 1; c <= 12; ++c)
+        texts[static_cast<std::size_t>(c - 1)] = column(c)->text();
+    storeBuffer(s, texts);
+}
+
+void WindowBufferKfDialog::retrieve(Integer s)
+{
+    trace(QStringLiteral("WindowBufferKf.retrieve, ") + str(s));
+    doprocess = false;
+    name(5) = Kfbtext(0, s);
+    const BufferTexts texts = bufferTexts(s);
+    for (Integer c = 1; c <= 12; ++c)
+        column(c)->setText(texts[static_cast<std::size_t>(c - 1)]);
+    doprocess = true;
+    process();
+}
+
+void WindowBufferKfDialog::wDavies(Integer s)
+{
+    trace(QStringLiteral("WindowBufferKf.wDavies, ") + str(s));
+    doprocess = false;
+    const bool on = iDavies(s) == 1;
+    Checkboxf->setChecked(on);
+    for (QWidget* w : {static_cast<QWidget*>(EditField10), static_cast<QWidget*>(EditField11),
+                       static_cast<QWidget*>(EditField12), static_cast<QWidget*>(StaticText23),
+                       static_cast<QWidget*>(StaticText24), static_cast<QWidget*>(StaticText25)})
+        setShown(w, on);
+    // Like every other write into the metal-ligand window: only while it is
+    // open, so that a closed one is not opened again.
+    if (SatelliteWindow* kf = openKf())
+        if (auto* box = kf->control<QCheckBox>(QStringLiteral("Checkboxf")))
+            box->setChecked(on);
+    setShown(Label8, on);
+    doprocess = true;
+}
+
+// ---- Computing and handing on ----
+
+void WindowBufferKfDialog::process()
+{
+    trace(QStringLiteral("WindowBufferKf.process"));
+    const Integer s = no2;
+    store(s);
+    const BufferResult r = computeBuffer(s, EditField1->text(), EditField2->text());
+    setControlText(QStringLiteral("StaticText13"), bufferFunctionCaption(itype, r.F0));
+    setControlText(QStringLiteral("StaticText10"), bufferpHCaption(r));
+    if (SatelliteWindow* kf = openKf()) {
+        F0prime(s) = r.F0;
+        kf->setControlText(QStringLiteral("EditField10"), str(r.F0));
+        // Without a buffer pH the label keeps the pH it quotes.
+        if (r.hasPH)
+            kf->setControlText(QStringLiteral("StaticText10"), deprotonatedLabel(r.pHText));
+        kf->wDavies(s);
+    }
+    if (WindowKaDialog* ka = openKa()) {
+        // Without a buffer pH the pH chosen in the acid window stays.
+        if (r.hasPH)
+            ka->setControlText(QStringLiteral("EditField11"), r.pHText);
+        ka->refresh();
+        ka->wDavies(s);
+    }
+    refresh();
+    if (windowTitleisopen)
+        if (SatelliteWindow* title = partners::reach(Partner::Title))
+            title->refresh();
+}
+
+void WindowBufferKfDialog::PushButton4_Pressed()
+{
+    process();
+    if (WindowKaDialog* ka = openKa())
+        ka->process();
+    if (SatelliteWindow* kf = openKf())
+        kf->process();
+}
+
+// ---- Handlers ----
+
+void WindowBufferKfDialog::PushButton1_Pressed()
+{
+    close();
+}
+
+void WindowBufferKfDialog::showHeading()
+{
+    setControlText(QStringLiteral("StaticText8"),
+                   CheckboxLogK->isChecked()
+                       ? QStringLiteral("Log K values (leave blank if no value)")
+                       : QStringLiteral("K values (may use E notation, leave blank if no value)"));
+}
+
+void WindowBufferKfDialog::CheckboxLogK_ValueChanged()
+{
+    // The typed digits stay; they take the other meaning at the next store.
+    Kfblog(no2) = CheckboxLogK->isChecked() ? 1 : 0;
+    showHeading();
+    if (doprocess)
+        process();
+    else
+        refresh();
+}
+
+void WindowBufferKfDialog::Checkboxf_ValueChanged()
+{
+    if (!doprocess)
+        return;
+    iDavies(no2) = Checkboxf->isChecked() ? 1 : 0;
+    wDavies(no2);
+    process();
+}
+
+void WindowBufferKfDialog::BevelButtonClear_Pressed()
+{
+    const Integer s = no2;
+    doprocess = false;
+    for (Integer c = 1; c <= 9; ++c)
+        column(c)->setText(QString());
+    iDavies(s) = 0;
+    Checkboxf->setChecked(false);
+    name(5) = QString();
+    doprocess = true;
+    mytitle(1) = bufferTitle(s, QString());
+    PushButton4->click();
+}
+
+void WindowBufferKfDialog::BevelButtonKeep_Pressed()
+{
+    PushButton4->click();
+    textfile(itype);
+}
+
+void WindowBufferKfDialog::EditField10_TextChanged()
+{
+    if (SatelliteWindow* kf = openKf())
+        kf->setControlText(QStringLiteral("EditField14"), EditField10->text());
+}
+
+void WindowBufferKfDialog::EditField12_TextChanged()
+{
+    const QString text = EditField12->text();
+    if (SatelliteWindow* kf = openKf())
+        kf->setControlText(QStringLiteral("EditField16"), text);
+    if (WindowKaDialog* ka = openKa())
+        ka->setControlText(QStringLiteral("EditField13"), text);
+}
+
+void WindowBufferKfDialog::BevelButtonExample_Pressed()
+{
+    const Integer s = no2;
+    nameleft(5) = BevelButtonExample->x() + 2;
+    doprocess = false;
+    const BufferExample* example = bufferExample(itype);
+    QString suffix = QStringLiteral(" buffer complexation");
+    if (example != nullptr) {
+        const BufferTexts& texts = CheckboxLogK->isChecked() ? example->logK : example->K;
+        for (Integer c = 1; c <= 12; ++c)
+            column(c)->setText(texts[static_cast<std::size_t>(c - 1)]);
+        if (example->cutMetalName && itype >= 13 && itype <= 19)
+            name(1) = cutMetalName(name(1));
+        name(5) = example->name;
+        suffix = example->suffix;
+    }
+    mytitle(1) = bufferTitle(s, suffix);
+    doprocess = true;
+    PushButton4->click();
+}
+
+// ---- Painted face ----
+
+void WindowBufferKfDialog::paintFace(Graphics& g)
+{
+    const bool dark = darkAppearance();
+    if (dark)
+        g.setColor(QColor(255, 255, 255));
+    trace(QStringLiteral("WindowBufferKf.Paint"));
+    if (!name(5).isEmpty()) {
+        const auto n = static_cast<Integer>(g.textSize());
+        g.setTextSize(static_cast<double>(n - 2));
+        subscript(g, name(5), static_cast<Single>(nameleft(5)), static_cast<Single>(height() - g.textHeight() / 2));
+        g.setTextSize(static_cast<double>(n));
+    }
+    // Without a buffer there is no acid-constant row (its field is hidden).
+    const QString acidRow = otherLigandCase(itype) ? QString() : QStringLiteral("Ka");
+    Module1::label(g, acidRow, 1, QStringLiteral("Kf"), 6, Kfblog(no2));
+    if (dark)
+        g.setColor(QColor(1, 1, 1));
+}
