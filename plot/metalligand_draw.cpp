@@ -1,0 +1,254 @@
+// Drawing of the metal-ligand plots, types 11 to 19: the curves computed in
+// metalligand.cpp laid onto the plot box, then the axes and legends.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "model/numtext.h"
+#include "model/trace.h"
+#include "plot/metalligand.h"
+#include "plot/plot.h"
+
+namespace Module1 {
+
+namespace {
+
+// Where a log C diagram puts a species that is not there at all: far below
+// the box, so that cutting at the bottom edge stays finite.
+constexpr double kFarBelow = 1e6;
+
+struct Segment {
+    double x1, y1, x2, y2;
+};
+
+double pen()
+{
+    return static_cast<double>(linethickness) * static_cast<double>(pf);
+}
+
+// A line in box fractions; one with a coordinate that is not a number is
+// left out, never handed to the drawing context.
+void boxLine(Graphics& g, double x1, double y1, double x2, double y2)
+{
+    const double px1 = xw(static_cast<Single>(x1)), py1 = yh(static_cast<Single>(y1));
+    const double px2 = xw(static_cast<Single>(x2)), py2 = yh(static_cast<Single>(y2));
+    if (std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2))
+        g.drawLine(px1, py1, px2, py2);
+}
+
+// Puts back the right-hand reserve that the titration with its
+// distribution widens, also when drawing fails part way.
+class DisplayScope {
+  public:
+    DisplayScope() = default;
+    DisplayScope(const DisplayScope&) = delete;
+    DisplayScope& operator=(const DisplayScope&) = delete;
+    ~DisplayScope() { ibord = 3; }
+};
+
+// Downward box fraction of log C on a scale of `decades` below 0; nothing
+// at all lies far below the box; NaN stays NaN.
+double downward(double logC, Single decades)
+{
+    const double v = -logC / static_cast<double>(decades);
+    if (v > kFarBelow)
+        return kFarBelow;
+    return v;
+}
+
+// The part of the segment from (xp, w) to (xc, v), in box fractions with
+// the y fraction downward, that lies above the bottom edge: only the bottom
+// cuts; nothing when both ends are below it.
+std::optional<Segment> aboveBottom(double xp, double w, double xc, double v)
+{
+    if (!std::isfinite(w) || !std::isfinite(v))
+        return std::nullopt;
+    if (v <= 1 && w <= 1)
+        return Segment{xp, w, xc, v};
+    if (v > 1 && w > 1)
+        return std::nullopt;
+    const double cross = xp + (1 - w) * (xc - xp) / (v - w);
+    if (v <= 1)
+        return Segment{cross, 1, xc, v};
+    return Segment{xp, w, cross, 1};
+}
+
+// The part of a segment (x in box fractions, y in pM) within 0..top of pM;
+// the curve leaves through the top or bottom edge instead of running over
+// the title or the x-axis labels.
+std::optional<Segment> withinHeight(Segment s, double top)
+{
+    if (!(top > 0))
+        return std::nullopt;
+    double t0 = 0, t1 = 1;
+    const double dy = s.y2 - s.y1;
+    for (const double edge : {0.0, top}) {
+        const bool below = edge == 0.0;
+        const bool firstOut = below ? s.y1 < edge : s.y1 > edge;
+        const bool secondOut = below ? s.y2 < edge : s.y2 > edge;
+        if (firstOut && secondOut)
+            return std::nullopt;
+        if (firstOut)
+            t0 = std::max(t0, (edge - s.y1) / dy);
+        else if (secondOut)
+            t1 = std::min(t1, (edge - s.y1) / dy);
+    }
+    if (t0 > t1)
+        return std::nullopt;
+    const double dx = s.x2 - s.x1;
+    return Segment{s.x1 + t0 * dx, s.y1 + t0 * dy, s.x1 + t1 * dx, s.y1 + t1 * dy};
+}
+
+// A fraction curve against pL on the box from minx to maxx.
+void drawFractionCurve(Graphics& g, const Curve& c)
+{
+    const double lo = static_cast<double>(minx);
+    const double span = static_cast<double>(maxx - minx);
+    for (std::size_t k = 1; k < c.size(); ++k)
+        boxLine(g, (c[k - 1].x - lo) / span, 1 - c[k - 1].y, (c[k].x - lo) / span, 1 - c[k].y);
+}
+
+// A log C curve against pL 0..maxx on maxy decades, cut at the bottom edge.
+void drawLogCurve(Graphics& g, const Curve& c)
+{
+    const double span = static_cast<double>(maxx);
+    for (std::size_t k = 1; k < c.size(); ++k) {
+        const auto seg =
+            aboveBottom(c[k - 1].x / span, downward(c[k - 1].y, maxy), c[k].x / span, downward(c[k].y, maxy));
+        if (seg)
+            boxLine(g, seg->x1, seg->y1, seg->x2, seg->y2);
+    }
+}
+
+// Species k in kolor(k) whatever the series, so a species keeps its colour
+// across overlays; the other ligand or buffer in near-black.
+void drawSeries(Graphics& g, const LigandSeriesCurves& sc, void (*curve)(Graphics&, const Curve&))
+{
+    for (std::size_t k = 0; k < sc.species.size(); ++k) {
+        g.setColor(paletteColor(static_cast<Integer>(k)));
+        curve(g, sc.species[k]);
+    }
+    if (!sc.other.empty()) {
+        g.setColor(nearBlack());
+        curve(g, sc.other);
+    }
+}
+
+void drawDistribution(Graphics& g)
+{
+    maxx = distributionpLEnd();
+    minx = iscale >= 1 ? -1.0f : 0.0f;
+    for (const LigandSeriesCurves& sc : metalDistributionCurves(minx, maxx))
+        drawSeries(g, sc, drawFractionCurve);
+    axes(g, QStringLiteral("pL"), symbol_delta, minx, maxx, 0, 0, QString());
+}
+
+void drawLogConcentration(Graphics& g)
+{
+    maxx = pLupper();
+    maxy = iscale >= 1 ? 5.0f : 9.0f;
+    for (const LigandSeriesCurves& sc : metalLogConcentrationCurves(maxx))
+        drawSeries(g, sc, drawLogCurve);
+    axes(g, QStringLiteral("pL"), QStringLiteral("Log C"), 0, maxx, 0, maxy, QString());
+}
+
+// The legend of one stacked curve: its concentration, right-aligned in the
+// box, the labels stacking upwards from the bottom right corner.
+void stackedLegend(Graphics& g, Integer s)
+{
+    const QString text = format(static_cast<double>(CL(s)), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+    g.drawText(text, xw(1) - g.textWidth(text), yh(1) - static_cast<double>(s) * g.textHeight());
+}
+
+void drawTitration(Graphics& g)
+{
+    minx = 0;
+    miny = 0;
+    if (itype == 14)
+        ibord = 4;
+    if (itype == 19)
+        stackMetalSeries();
+    // The y range is estimated on the fraction-titrated scale in both x units.
+    maxy = pMetalRange();
+    maxx = metalTitrationRange();
+    // The band lies under the curves, on the y range just set.
+    if (ind >= 1)
+        indicator(g);
+    g.setPenSize(pen());
+    g.setTextSize(static_cast<double>(textfontsize) - 3.0 * static_cast<double>(pf));
+
+    const double range = static_cast<double>(maxx);
+    const double top = static_cast<double>(maxy);
+    for (Integer s = 1; s <= std::clamp<Integer>(no, 0, 20); ++s) {
+        if (!metalTitratable(s))
+            continue;
+        const QColor curveColour = seriesColor(s);
+        g.setColor(curveColour);
+        if (itype == 19)
+            stackedLegend(g, s);
+        const MetalTitrationCurve curve = metalTitrationCurve(s, maxx);
+        const std::size_t species = static_cast<std::size_t>(std::clamp<Integer>(nK(s), 0, 6)) + 1;
+        const bool other = F0prime(s) > 1;
+        for (const MetalTitrationChain& chain : curve.chains) {
+            for (std::size_t k = 1; k < chain.size(); ++k) {
+                const MetalTitrationPoint& a = chain[k - 1];
+                const MetalTitrationPoint& b = chain[k];
+                const double xa = a.x / range, xb = b.x / range;
+                if (const auto seg = withinHeight({xa, a.pM, xb, b.pM}, top))
+                    boxLine(g, seg->x1, 1 - seg->y1 / top, seg->x2, 1 - seg->y2 / top);
+                if (itype != 14)
+                    continue;
+                // The distribution over the same points, on the full box height.
+                for (std::size_t j = 0; j < species; ++j) {
+                    g.setColor(paletteColor(static_cast<Integer>(j)));
+                    boxLine(g, xa, 1 - a.fraction[j], xb, 1 - b.fraction[j]);
+                }
+                if (other) {
+                    g.setColor(nearBlack());
+                    boxLine(g, xa, 1 - a.other, xb, 1 - b.other);
+                }
+                g.setColor(curveColour);
+            }
+        }
+    }
+
+    g.setColor(nearBlack());
+    g.setTextSize(static_cast<double>(textfontsize));
+    axes(g, imL == 1 ? QStringLiteral("mL") : symbol_phi, QStringLiteral("pM"), 0, maxx, 0, maxy, symbol_delta);
+}
+
+} // namespace
+
+void display10(Graphics& g)
+{
+    trace(QStringLiteral("Module1.display10"));
+    DisplayScope scope;
+    g.setPenSize(pen());
+    g.setTextSize(static_cast<double>(textfontsize));
+    maxy = 0;
+    minx = 0;
+    // The solve pair 15/16 draws every series with these, the last series'
+    // coefficients; the others compute their own per series.
+    davies(std::clamp<Integer>(no, 0, 20));
+    switch (itype) {
+    case 11:
+    case 15:
+    case 17:
+        drawDistribution(g);
+        break;
+    case 12:
+    case 16:
+    case 18:
+        drawLogConcentration(g);
+        break;
+    case 13:
+    case 14:
+    case 19:
+        drawTitration(g);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Module1
