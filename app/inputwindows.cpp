@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/shell.h"
+#include "windows/acid/windowka.h"
 #include "model/trace.h"
 
 namespace shell {
@@ -85,7 +86,7 @@ struct Entry {
 // clang-format off
 // The first eighteen rows are in the order closewindows closes them.
 const Entry kDialogs[] = {
-    {Dialog::Ka,             "WindowKa",             &Module1::windowKaisopen,             true,  nullptr,                kNotBuilt},
+    {Dialog::Ka,             "WindowKa",             &Module1::windowKaisopen,             true,  nullptr,                hooksOf<WindowKa>()},
     {Dialog::Kf,             "WindowKf",             &Module1::windowKfisopen,             true,  nullptr,                kNotBuilt},
     {Dialog::Alpha,          "WindowAlpha",          &Module1::windowAlphaisopen,          true,  nullptr,                kNotBuilt},
     {Dialog::BufferKf,       "WindowBufferKf",       &Module1::windowBufferKfisopen,       true,  nullptr,                kNotBuilt},
