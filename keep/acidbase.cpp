@@ -7,6 +7,7 @@
 #include "keep/blocks.h"
 #include "keep/keep.h"
 #include "model/numtext.h"
+#include "plot/speciestable.h"
 
 namespace Module1 {
 
@@ -117,8 +118,10 @@ void solveAlpha(QStringList& out)
     }
     const Integer n = std::clamp<Integer>(nK(1), 0, 6);
     for (Integer k = 0; k <= n; ++k) {
+        // The species that lost k protons holds n - k; its name comes from
+        // the series' charges, not from what a table last drew.
         out << QStringLiteral("a") + str(k) + QStringLiteral(" = ") + str(a(k)) + QStringLiteral("    [") +
-                   HA(n - k, 1) + QStringLiteral("] = ") + str(static_cast<Double>(C(1)) * a(k));
+                   acidSpeciesName(n - k, 1) + QStringLiteral("] = ") + str(static_cast<Double>(C(1)) * a(k));
     }
     out << QStringLiteral("Dissociation function = ") + str(D0);
     out << QStringLiteral("Protons lost = ") + str(nH(1));

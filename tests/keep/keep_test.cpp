@@ -209,8 +209,7 @@ TEST_F(KeepTest, SolveAlphaWritesSeriesOneFractions)
     name(0) = "HA";
     no = 2; // series 1 only, whatever the count
     weakAcid(1, "HA", 0.1F);
-    HA(1, 1) = "HA";
-    HA(0, 1) = "A-";
+    HA(1, 1) = "left by a paint"; // the record names species from the charges
     cursor_pos = "5";
     H(1) = 1e-5; // at pH = pKa the acid is half dissociated
     EXPECT_EQ(bytes(7), QByteArray("Acid HA\n"
