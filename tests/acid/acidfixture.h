@@ -36,13 +36,13 @@ protected:
         Module1::track = false;
     }
 
-    // Closes the acid window if one exists, whatever the model's flags say
-    // (a test may have reset them).
+    // Closes the acid window and its partners if they exist, whatever the
+    // model's flags say (a test may have reset them).
     static void closeKa()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* ka = qobject_cast<WindowKaDialog*>(w); ka != nullptr && ka->isVisible())
-                ka->close();
+            if (auto* dialog = qobject_cast<SatelliteWindow*>(w); dialog != nullptr && dialog->isVisible())
+                dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -112,3 +112,32 @@ TEST_F(AcidTest, SolvePhFromMenu)
     EXPECT_EQ(cursor_pos.size(), 5) << "three decimals";
     EXPECT_EQ(icursor, 1);
 }
+
+TEST_F(AcidTest, KeepOfChosenPhOpensTheFractionTableFirst)
+{
+    dlc(1) = -1;
+    WindowKaDialog& w = openFromMenu("SolveAlpha");
+    ASSERT_EQ(itype, 7);
+    w.BevelButtonExample1->click(); // acetic acid, log Ka -4.76, chosen pH 6
+    ASSERT_FALSE(windowAlphaisopen);
+    QTemporaryDir dir;
+    fake.dialogs.savePath = dir.filePath("alpha.txt");
+    w.BevelButtonKeep->click();
+    EXPECT_TRUE(windowAlphaisopen) << "the table is opened and computed before the record";
+    const QList<QByteArray> lines = readAll(fake.dialogs.savePath).split('\n');
+    ASSERT_GE(lines.size(), 11);
+    EXPECT_EQ(lines[1], "Solve alpha");
+    EXPECT_EQ(lines[7], "Chosen pH = 6.000");
+    // Fraction dissociated at pH 6: Ka / (Ka + [H+]).
+    const double ka = std::pow(10.0, -4.76);
+    const double a1 = ka / (ka + 1e-6);
+    ASSERT_TRUE(lines[10].startsWith("a1 = "));
+    EXPECT_NEAR(val(QString::fromLatin1(lines[10].mid(5))), a1, 1e-6);
+    EXPECT_TRUE(lines[10].contains("    [A-] = "));
+
+    // A titration's keep opens no table.
+    closeKa();
+    WindowKaDialog& t = openFor(3);
+    t.BevelButtonKeep->click();
+    EXPECT_FALSE(windowAlphaisopen);
+}
