@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "model/numtext.h"
 #include "model/trace.h"
@@ -152,6 +153,38 @@ void drawLogConcentration(Graphics& g)
     axes(g, QStringLiteral("pL"), QStringLiteral("Log C"), 0, maxx, 0, maxy, QString());
 }
 
+// The points of a chain that are drawn: its ends and every point that
+// lies half a pixel or more from the last one kept, in pM and (with the
+// distribution) in every fraction. The scan runs on to pL 40, and its
+// points crowd into one pixel wherever the curve flattens out; dropping
+// them changes nothing that can be seen.
+std::vector<std::size_t> visibleSteps(const MetalTitrationChain& chain, double range, double top, bool fractions)
+{
+    std::vector<std::size_t> kept;
+    if (chain.empty())
+        return kept;
+    const double width = static_cast<double>(xw(1) - xw(0));
+    const double height = static_cast<double>(yh(1) - yh(0));
+    const auto apart = [&](const MetalTitrationPoint& a, const MetalTitrationPoint& b) {
+        constexpr double kHalfPixel = 0.5;
+        if (std::fabs(b.x - a.x) / range * width >= kHalfPixel || !(std::fabs(b.pM - a.pM) / top * height < kHalfPixel))
+            return true;
+        if (!fractions)
+            return false;
+        for (std::size_t j = 0; j < a.fraction.size(); ++j)
+            if (std::fabs(b.fraction[j] - a.fraction[j]) * height >= kHalfPixel)
+                return true;
+        return std::fabs(b.other - a.other) * height >= kHalfPixel;
+    };
+    kept.push_back(0);
+    for (std::size_t k = 1; k + 1 < chain.size(); ++k)
+        if (apart(chain[kept.back()], chain[k]))
+            kept.push_back(k);
+    if (chain.size() > 1)
+        kept.push_back(chain.size() - 1);
+    return kept;
+}
+
 // The legend of one stacked curve: its concentration, right-aligned in the
 // box, the labels stacking upwards from the bottom right corner.
 void stackedLegend(Graphics& g, Integer s)
@@ -190,9 +223,10 @@ void drawTitration(Graphics& g)
         const std::size_t species = static_cast<std::size_t>(std::clamp<Integer>(nK(s), 0, 6)) + 1;
         const bool other = F0prime(s) > 1;
         for (const MetalTitrationChain& chain : curve.chains) {
-            for (std::size_t k = 1; k < chain.size(); ++k) {
-                const MetalTitrationPoint& a = chain[k - 1];
-                const MetalTitrationPoint& b = chain[k];
+            const std::vector<std::size_t> kept = visibleSteps(chain, range, top, itype == 14);
+            for (std::size_t k = 1; k < kept.size(); ++k) {
+                const MetalTitrationPoint& a = chain[kept[k - 1]];
+                const MetalTitrationPoint& b = chain[kept[k]];
                 const double xa = a.x / range, xb = b.x / range;
                 if (const auto seg = withinHeight({xa, a.pM, xb, b.pM}, top))
                     boxLine(g, seg->x1, 1 - seg->y1 / top, seg->x2, 1 - seg->y2 / top);
