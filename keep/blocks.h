@@ -31,5 +31,7 @@ private:
 
 // Acid-base plot types 1-10.
 void keepAcidBase(Integer t, QStringList& out);
+// Metal-ligand plot types 11-19.
+void keepMetalLigand(Integer t, QStringList& out);
 
 } // namespace Module1

@@ -83,6 +83,8 @@ QStringList keepRecord(Integer t)
     QStringList out;
     if (t >= 1 && t <= 10)
         keepAcidBase(t, out);
+    else if (t >= 11 && t <= 19)
+        keepMetalLigand(t, out);
     // The blocks of the other families join here as they land.
     return out;
 }

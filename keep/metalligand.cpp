@@ -1,0 +1,232 @@
+// Keep blocks of the metal-ligand plot types: distribution (11), log
+// concentration (12), pMetal titrations (13, 14, 19), free-ligand solve
+// (15, 16) and metal-ligand fractions at a chosen pL (17, 18).
+#include "keep/metalligand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "keep/blocks.h"
+#include "keep/keep.h"
+#include "model/numtext.h"
+
+namespace Module1 {
+
+namespace {
+
+const QString kSeparator = QStringLiteral(" ");
+
+std::function<ChosenValueLine()>& reader()
+{
+    static std::function<ChosenValueLine()> installed;
+    return installed;
+}
+
+// A computed 64-bit value; a quotient by a zero fraction has no number.
+QString number(Double v)
+{
+    return std::isfinite(v) ? str(v) : QStringLiteral("no answer");
+}
+
+// A typed charge as a whole number, truncated toward zero.
+QString chargeText(const QString& typed)
+{
+    return str(static_cast<Integer>(std::clamp(val(typed), -1e9, 1e9)));
+}
+
+Integer constantsOf(Integer s)
+{
+    return std::clamp<Integer>(nK(s), 0, 6);
+}
+
+// The other ligand of series s as typed in the other-ligand window.
+void otherLigand(Integer s, QStringList& out)
+{
+    out << Kfbtext(0, s);
+    out << QStringLiteral("Other formation function = ") + str(F0prime(s));
+    out << QStringLiteral("Other ligand, mol/L = ") + Kfbtext(1, s);
+    for (Integer k = 1; k <= 6; ++k)
+        if (!Kfbtext(k + 3, s).isEmpty())
+            out << QStringLiteral("Other Log Kf") + str(k) + QStringLiteral(" = ") + Kfbtext(k + 3, s);
+    if (iDavies(s) == 1)
+        out << QStringLiteral("other ligand charge = ") + Kfbtext(11, s);
+}
+
+void againstpL(const QString& heading, bool totalMetal, QStringList& out)
+{
+    for (Integer s = 1; s <= no; ++s) {
+        out << keepHeading(heading, s);
+        out << Kftext(0, s);
+        if (totalMetal)
+            out << QStringLiteral("Total metal, mol/L = ") + str(CM(s));
+        textfileKf(s, out);
+        if (iDavies(s) == 1) {
+            out << QStringLiteral("metal charge = ") + str(chargeM(s));
+            out << QStringLiteral("ligand charge = ") + str(chargeL(s));
+            textfileDavies(s, out);
+        }
+        otherLigand(s, out);
+        out << kSeparator;
+    }
+}
+
+void titration(QStringList& out)
+{
+    for (Integer s = 1; s <= no; ++s) {
+        const bool corrected = iDavies(s) == 1;
+        out << keepHeading(QStringLiteral("Metal Ligand Titration"), s);
+        out << Kftext(0, s);
+        out << QStringLiteral("initial metal, mol/L = ") + str(CM(s));
+        out << QStringLiteral("ligand titrant, mol/L = ") + str(CL(s));
+        out << QStringLiteral("Titrant");
+        textfileKf(s, out);
+        if (corrected) {
+            out << QStringLiteral("Metal charge = ") + str(chargeM(s));
+            out << QStringLiteral("Ligand charge = ") + str(chargeL(s));
+            textfileDavies(s, out);
+        }
+        out << kSeparator;
+        out << QStringLiteral("Buffer pH");
+        out << Kfbtext(0, s);
+        out << QStringLiteral("Buffer Log Ka = ") + Kfbtext(3, s);
+        out << QStringLiteral("Buffer base form, mol/L = ") + Kfbtext(1, s);
+        out << QStringLiteral("Buffer acid form, mol/L = ") + Kfbtext(2, s);
+        // The buffer ligand's charge is kept per series only as typed.
+        if (corrected)
+            out << QStringLiteral("Buffer ligand charge = ") + chargeText(Kfbtext(11, s));
+        out << QStringLiteral("Buffer -log[H+] = ") + str(-log10(H(s)));
+        out << kSeparator;
+        out << QStringLiteral("Buffer complexation");
+        out << Kfbtext(0, s);
+        for (Integer k = 1; k <= 6; ++k)
+            if (!Kfbtext(k + 3, s).isEmpty())
+                out << QStringLiteral("Buffer Log Kf") + str(k) + QStringLiteral(" = ") + Kfbtext(k + 3, s);
+        out << QStringLiteral("Buffer formation function = ") + str(F0prime(s));
+        out << kSeparator;
+        out << QStringLiteral("Titrant acid dissociation");
+        out << Katext(0, s);
+        for (Integer k = 1; k <= 6; ++k)
+            if (Ka(k, s) > 0)
+                out << QStringLiteral("Titrant Log Ka") + str(k) + QStringLiteral(" = ") + str(log10(Ka(k, s)));
+        // Ends in a line feed of its own: each series closes with an empty line.
+        out << QStringLiteral("Fraction full deprotonated = ") + str(aN(s)) + CR;
+    }
+}
+
+// The inputs and the speciation of series s at its free ligand
+// concentration, from the "Log Kf" lines on.
+void speciation(Integer s, QStringList& out)
+{
+    for (Integer k = 1; k <= constantsOf(s); ++k)
+        out << QStringLiteral("Log Kf") + str(k) + QStringLiteral(" = ") + str(log10(Kf(k, s)));
+    out << QStringLiteral("CM = ") + str(CM(s));
+    out << QStringLiteral("pL = ") + str(-log10(static_cast<Double>(L(s))));
+    out << QStringLiteral("aN = ") + str(aN(s));
+    out << QStringLiteral("F0prime = ") + str(F0prime(s));
+    {
+        // The fractions with the series' own activity coefficients.
+        KeepCoefficients saved;
+        if (iDavies(s) == 1)
+            davies(s);
+        delta(L(s), s);
+    }
+    out << QString();
+    const ChosenValueLine chosen = chosenValueLine();
+    out << chosen.caption + QStringLiteral(" = ") + chosen.text;
+    for (Integer k = 0; k <= constantsOf(s); ++k)
+        out << QStringLiteral("d") + str(k) + QStringLiteral(" ") + str(d(k)) + QStringLiteral("    ML") + str(k) +
+                   QStringLiteral(" ") + str(static_cast<Double>(CM(s)) * d(k));
+    out << QStringLiteral("Formation function = ") + str(F0);
+    out << QStringLiteral("Ligands gained = ") + str(nL(s));
+    const Double uncomplexed = static_cast<Double>(L(s)) / static_cast<Double>(aN(s));
+    out << QStringLiteral("Total L = ") + number(static_cast<Double>(CM(s) * nL(s)) + uncomplexed);
+    out << QStringLiteral("Uncomplexed L = ") + number(uncomplexed);
+    out << QStringLiteral("[L] = ") + str(L(s));
+    out << kSeparator;
+}
+
+void charges(Integer s, QStringList& out)
+{
+    out << QStringLiteral("Metal charge = ") + str(chargeM(s));
+    out << QStringLiteral("Ligand charge = ") + str(chargeL(s));
+}
+
+void solveLigand(QStringList& out)
+{
+    out << QStringLiteral("Solve ligand");
+    for (Integer s = 1; s <= no; ++s) {
+        out << Kftext(0, s);
+        if (iDavies(s) == 1) {
+            charges(s, out);
+            textfileDavies(s, out);
+        }
+        speciation(s, out);
+    }
+}
+
+void solveDelta(QStringList& out)
+{
+    out << QStringLiteral("Solve delta");
+    out << name(1);
+    if (iDavies(1) == 1) {
+        textfileDavies(1, out);
+        charges(1, out);
+    }
+    speciation(1, out);
+}
+
+} // namespace
+
+void setChosenValueReader(std::function<ChosenValueLine()> installed)
+{
+    reader() = std::move(installed);
+}
+
+ChosenValueLine chosenValueLineFromModel()
+{
+    ChosenValueLine line;
+    line.text = cursor_pos;
+    if (itype == 17 || itype == 18)
+        line.caption = iDavies(no2) == 1 ? QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[L]")
+                                         : QStringLiteral("Chosen pL");
+    else
+        line.caption = QStringLiteral("Chosen pH");
+    return line;
+}
+
+ChosenValueLine chosenValueLine()
+{
+    return reader() ? reader()() : chosenValueLineFromModel();
+}
+
+void keepMetalLigand(Integer t, QStringList& out)
+{
+    out << mytitle(1);
+    switch (t) {
+    case 11:
+        againstpL(QStringLiteral("Metal Ligand Distribution"), false, out);
+        break;
+    case 12:
+        againstpL(QStringLiteral("Metal Ligand Logarithmic Concentration Diagram"), true, out);
+        break;
+    case 13:
+    case 14:
+    case 19:
+        titration(out);
+        break;
+    case 15:
+    case 16:
+        solveLigand(out);
+        break;
+    case 17:
+    case 18:
+        solveDelta(out);
+        break;
+    default:
+        out.clear();
+        break;
+    }
+}
+
+} // namespace Module1
