@@ -7,6 +7,7 @@
 #include "windows/common/satellitewindow.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
+#include "windows/metal/windowkf.h"
 
 namespace partners {
 
@@ -18,6 +19,7 @@ SatelliteWindow* reach(Partner partner)
     case Partner::Alpha:
         return &WindowAlpha();
     case Partner::Kf:
+        return &WindowKf();
     case Partner::Title:
     case Partner::Message:
         return nullptr;
