@@ -151,12 +151,30 @@ TEST(WindowBase, ReturnPressesApplyAndEscapeDoesNothing)
     closeProbe();
 }
 
+TEST(WindowBase, KeyboardHintShowsOnlyWhileActive)
+{
+    ProbeWindow& w = Probe();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_FALSE(w.control("LabelEnter")->isHidden());
+    QApplication::setActiveWindow(&other);
+    EXPECT_TRUE(w.control("LabelEnter")->isHidden());
+    QApplication::setActiveWindow(&w);
+    EXPECT_FALSE(w.control("LabelEnter")->isHidden());
+    closeProbe();
+}
+
 TEST(WindowBase, RefreshSetsStateBeforeTheRepaint)
 {
     ProbeWindow& w = Probe();
     const int before = w.refreshes;
     w.refresh();
     EXPECT_EQ(w.refreshes, before + 1);
+    // A plain repaint request from elsewhere gets the refresh step too.
+    w.update();
+    QCoreApplication::processEvents();
+    EXPECT_GT(w.refreshes, before + 1);
     closeProbe();
 }
 
