@@ -1,0 +1,81 @@
+// A started program for the tests of the species fraction and other-ligand
+// windows: the start values set, the main window built (hidden), fake
+// dialogs and log, and every window closed after. Keystrokes are sent as
+// key events, as the user types them.
+#pragma once
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/shell.h"
+#include "app/window1.h"
+#include "model/module1.h"
+#include "platform/testing/doubles.h"
+#include "plot/speciestablebuffer.h"
+#include "windows/acid/windowka.h"
+#include "windows/common/partners.h"
+#include "windows/fractions/windowalpha.h"
+#include "windows/fractions/windowbufferkf.h"
+
+class FractionsTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        Module1::resetModel();
+        shell::setStartValues();
+        Module1::Kfblog.fill(1);
+        main = Window1();
+        main->hide();
+        main->setGeometry(100, 50, 1024, 768);
+        Module1::no = Module1::no2 = 1;
+    }
+
+    void TearDown() override
+    {
+        closeAll();
+        Module1::track = false;
+    }
+
+    // Closes every satellite window that exists, whatever the flags say.
+    static void closeAll()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<SatelliteWindow*>(w); d != nullptr && d->isVisible())
+                d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The metal-ligand window, opened through its hook; null while it is
+    // not part of the program.
+    static SatelliteWindow* openKf() { return partners::reach(partners::Partner::Kf); }
+
+    // Types text at the end of a field, one key event per character.
+    static void type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->end(false);
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, static_cast<int>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+        }
+    }
+    static void backspace(QLineEdit* field)
+    {
+        field->end(false);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &press);
+    }
+
+    // Trace lines written since the last clear that name this operation.
+    int traced(const QString& what) const { return static_cast<int>(fake.log.lines.count("Tracking on: " + what)); }
+
+    FakePlatform fake;
+    forms::Window1* main = nullptr;
+};
