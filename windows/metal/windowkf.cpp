@@ -105,15 +105,9 @@ WindowKfDialog::WindowKfDialog() : SatelliteWindow(QStringLiteral("Metal Ligand 
 {
     createControls();
     bindHandlers();
-    // The solve blocks of the keep record copy the species fraction table's
-    // chosen value, opening the table when it is closed.
-    Module1::setChosenValueReader([] {
-        SatelliteWindow* table = partners::reach(partners::Partner::Alpha);
-        if (table == nullptr)
-            return Module1::chosenValueLineFromModel();
-        return Module1::ChosenValueLine{table->controlText(QStringLiteral("StaticText3")),
-                                        table->controlText(QStringLiteral("EditField3"))};
-    });
+    // The solve blocks of the keep record take the species fraction table's
+    // chosen-value line from the model (chosenValueLineFromModel), the line
+    // the table shows, so writing a record never opens the table.
 }
 
 void WindowKfDialog::createControls()
