@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fractionsfixture.h"
+#include "keep/keep.h"
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
 #include "plot/speciestable.h"
@@ -405,4 +406,27 @@ TEST_F(AlphaTest, CloseAndKeepButtons)
     w.PushButton1->click();
     EXPECT_FALSE(windowAlphaisopen);
     EXPECT_FLOAT_EQ(L(1), 0.001F) << "closing keeps the table's point";
+}
+
+// The keep record of the delta solve takes the chosen value from the model,
+// the same line the table shows: writing it never opens the table.
+TEST_F(AlphaTest, KeepRecordReadsTheChosenValueWithoutOpeningTheTable)
+{
+    itype = 17;
+    SatelliteWindow* kf = openKf();
+    if (kf == nullptr)
+        GTEST_SKIP() << "the metal-ligand window is not part of the program yet";
+    kf->setControlText("EditField13", "3");
+    kf->process();
+    ASSERT_FALSE(windowAlphaisopen);
+    QStringList record = keepRecord(17);
+    EXPECT_FALSE(windowAlphaisopen);
+    EXPECT_TRUE(record.contains("Chosen pL = 3")) << record.join("|").toStdString();
+
+    WindowAlphaDialog& w = WindowAlpha();
+    iDavies(1) = 1;
+    w.process();
+    record = keepRecord(17);
+    EXPECT_TRUE(record.contains(w.StaticText3->text() + " = " + w.EditField3->text()))
+        << record.join("|").toStdString();
 }
