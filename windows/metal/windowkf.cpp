@@ -58,8 +58,10 @@ std::vector<ControlSpec> formTable()
         checkBox("Checkboxf", {162, 237, 37, 20}, "f").styled(Italic),
         field("EditField14", {106, 264, 60, 22}, "0").hidden().tabAt(18),
         field("EditField15", {106, 294, 60, 22}, "0").hidden().tabAt(19),
-        label("StaticText17", {10, 264, 90, 23}, "Metal charge").hidden().styled(RightAligned | MultiLine),
-        label("StaticText18", {10, 289, 90, 23}, "Ligand charge").hidden().styled(RightAligned | MultiLine),
+        // The two charge captions at 12 px, so that each stays on one line of
+        // its 90-pixel box above the note under them.
+        label("StaticText17", {10, 264, 90, 23}, "Metal charge").hidden().size(12).styled(RightAligned | MultiLine),
+        label("StaticText18", {10, 289, 90, 23}, "Ligand charge").hidden().size(12).styled(RightAligned | MultiLine),
         field("EditField16", {106, 324, 60, 22}, "0").hidden().tabAt(20),
         label("StaticText19", {10, 318, 90, 38}, "Chosen ionic" + cr + "strength")
             .hidden()

@@ -162,8 +162,13 @@ void WindowKfDialog::PushButton4_Pressed()
 {
     // The acid window hands over the ligand's deprotonated fraction and the
     // other-ligand window its formation function before this window stores.
-    if (windowKaisopen)
+    // The acid window's store copies its ionic strength here; it takes the
+    // one typed here first (its own edits reach this field as they are
+    // typed), so that the latest text is the one kept.
+    if (windowKaisopen) {
+        WindowKa().setControlText(QStringLiteral("EditField13"), EditField16->text());
         WindowKa().process();
+    }
     if (windowBufferKfisopen)
         if (SatelliteWindow* w = partners::reach(Partner::BufferKf))
             w->process();
