@@ -57,7 +57,9 @@ std::vector<ControlSpec> formTable()
         button("BevelButtonKeep", {309, 471, 50, 20}, "keep"),
         label("StaticText10", {20, 464, 100, 34}, "Chosen ionic" + br + "strength").hidden().styled(RightAligned),
         field("Editfield10", {133, 471, 120, 22}).hidden().tabAt(23),
-        label("LabelExample", {105, 497, 260, 12}, "See menu Definitions/fractions for details.")
+        // Reaches further left than its 260 points so that the longest
+        // footnote fits in the platform font; the right edge stays.
+        label("LabelExample", {20, 497, 345, 12}, "See menu Definitions/fractions for details.")
             .size(10)
             .styled(RightAligned),
         label("StaticText11", {256, 417, 114, 47},

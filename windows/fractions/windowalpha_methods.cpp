@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "app/shell.h"
@@ -32,6 +33,23 @@ SatelliteWindow* openKf()
 SatelliteWindow* openKa()
 {
     return windowKaisopen ? &WindowKa() : nullptr;
+}
+
+// A species name in the gap between the fraction and the concentration
+// columns (x 171 to 225): at its given x where it fits there, else pulled
+// left, and drawn smaller when the platform font is too wide for the gap.
+void speciesLabel(Graphics& g, const QString& text, double x, double y)
+{
+    constexpr double gapLeft = 171, gapRight = 225;
+    const double size = g.textSize();
+    double width = g.textWidth(text);
+    if (width > gapRight - gapLeft) {
+        g.setTextSize(std::floor(size * (gapRight - gapLeft) / width));
+        width = g.textWidth(text);
+    }
+    x = std::max(gapLeft, std::min(x, gapRight - width));
+    subscript(g, text, static_cast<Single>(x), static_cast<Single>(y));
+    g.setTextSize(size);
 }
 
 } // namespace
@@ -118,6 +136,13 @@ void WindowAlphaDialog::process()
         EditField9->setText(str(table.freeL));
         setShown(StaticText11, table.fullyDeprotonatedNote);
     }
+    // Long numbers show their leading digits.
+    for (QLineEdit* out : EditField1)
+        out->setCursorPosition(0);
+    for (QLineEdit* out : EditField2)
+        out->setCursorPosition(0);
+    for (QLineEdit* out : {EditField5, EditField6, EditField7, EditField8, EditField9})
+        out->setCursorPosition(0);
     doprocess = true;
     refresh();
     shell::refreshMain();
@@ -253,8 +278,8 @@ void WindowAlphaDialog::paintAcidRows(Graphics& g, double y0)
     const Integer s = no2;
     const Integer n = std::clamp<Integer>(nK(s), 0, 6);
     for (Integer i = 0; i <= n; ++i)
-        subscript(g, QStringLiteral("[") + acidSpeciesName(n - i, s) + QStringLiteral("]"), 178,
-                  static_cast<Single>(y0 + 30.0 * static_cast<double>(i)));
+        speciesLabel(g, QStringLiteral("[") + acidSpeciesName(n - i, s) + QStringLiteral("]"), 178,
+                     y0 + 30.0 * static_cast<double>(i));
     for (Integer j = 0; j <= n; ++j)
         subscript(g, symbol_alpha + str(j), 27, static_cast<Single>(y0 + 30.0 * static_cast<double>(j)));
 }
@@ -264,15 +289,14 @@ void WindowAlphaDialog::paintMetalRows(Graphics& g, double y0)
     const Integer s = no2;
     const Integer n = std::clamp<Integer>(nK(s), 0, 6);
     for (Integer i = 0; i <= n; ++i)
-        subscript(g, metalSpeciesLabel(i), 190, static_cast<Single>(y0 + 30.0 * static_cast<double>(i)));
+        speciesLabel(g, metalSpeciesLabel(i), 190, y0 + 30.0 * static_cast<double>(i));
     const bool otherRow = F0prime(s) > 1;
-    const auto otherY = static_cast<Single>(y0 + 30.0 * static_cast<double>(n + 1));
+    const double otherY = y0 + 30.0 * static_cast<double>(n + 1);
     // "[MBuffer]" starts left of the species column so that it fits.
     if (otherRow)
-        subscript(g, QStringLiteral("[MBuffer]"), static_cast<Single>(190 - g.textWidth(QStringLiteral("fer]"))),
-                  otherY);
+        speciesLabel(g, QStringLiteral("[MBuffer]"), 190 - g.textWidth(QStringLiteral("fer]")), otherY);
     for (Integer j = 0; j <= n; ++j)
         subscript(g, symbol_delta + str(j), 27, static_cast<Single>(y0 + 30.0 * static_cast<double>(j)));
     if (otherRow)
-        subscript(g, symbol_delta, 27, otherY);
+        subscript(g, symbol_delta, 27, static_cast<Single>(otherY));
 }

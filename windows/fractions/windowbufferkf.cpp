@@ -27,8 +27,11 @@ std::vector<ControlSpec> formTable()
         checkBox("CheckboxLogK", {9, 276, 88, 20}, "Log K"),
         label("StaticText1", {193, 46, 182, 20}, "Buffer base form, mol/L"),
         label("StaticText9", {193, 116, 173, 20}, "Buffer acid form, mol/L"),
-        label("StaticText10", {193, 189, 114, 17}, "Buffer pH =").styled(MultiLine),
-        label("StaticText13", {10, 303, 333, 17}, "Buffer formation function =").styled(Bold | Centred | MultiLine),
+        // The two results are one line each, 17 points high: wider than the
+        // form's 114 and 333 points so that a whole number fits in the
+        // platform font, and not wrapped (a wrapped number would vanish).
+        label("StaticText10", {193, 189, 170, 17}, "Buffer pH ="),
+        label("StaticText13", {2, 303, 366, 17}, "Buffer formation function =").styled(Bold | Centred),
         button("BevelButtonClear", {265, 367, 50, 20}, "clear"),
         button("BevelButtonExample", {200, 367, 65, 20}, "example"),
         button("BevelButtonKeep", {315, 367, 50, 20}, "keep"),
