@@ -430,3 +430,28 @@ TEST_F(AlphaTest, KeepRecordReadsTheChosenValueWithoutOpeningTheTable)
     EXPECT_TRUE(record.contains(w.StaticText3->text() + " = " + w.EditField3->text()))
         << record.join("|").toStdString();
 }
+
+// A zero fraction aN has no finite unbound ligand: those outputs stay
+// empty rather than showing "inf". The labels are white in the dark
+// appearance.
+TEST_F(AlphaTest, NonFiniteOutputsAndDarkAppearance)
+{
+    WindowAlphaDialog& w = metalTable();
+    aN(1) = 0;
+    w.process();
+    EXPECT_TRUE(w.EditField7->text().isEmpty());
+    EXPECT_TRUE(w.EditField8->text().isEmpty());
+    EXPECT_NEAR(number(w.EditField1[1]), 0.5, 1e-6) << "the fractions do not depend on aN";
+
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    RecordingGraphics g;
+    w.drawFace(g);
+    QApplication::setPalette(light);
+    ASSERT_FALSE(g.texts().empty());
+    for (const DrawOp& op : g.texts())
+        EXPECT_EQ(op.color, QColor(255, 255, 255)) << op.text.toStdString();
+}

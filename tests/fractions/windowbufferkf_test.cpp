@@ -396,3 +396,22 @@ TEST_F(BufferKfTest, ReturnAppliesAndKeepAppliesFirst)
     EXPECT_EQ(Kfbtext(4, 1), "0.5");
     EXPECT_EQ(fake.dialogs.suggestions.size(), 1);
 }
+
+TEST_F(BufferKfTest, DarkAppearanceDrawsWhiteThenNearBlack)
+{
+    itype = 13;
+    name(5) = "Co+2 with NH3";
+    WindowBufferKfDialog& w = WindowBufferKf();
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    RecordingGraphics g;
+    w.drawFace(g);
+    QApplication::setPalette(light);
+    ASSERT_FALSE(g.texts().empty());
+    for (const DrawOp& op : g.texts())
+        EXPECT_EQ(op.color, QColor(255, 255, 255)) << op.text.toStdString();
+    EXPECT_EQ(g.color(), QColor(1, 1, 1));
+}
