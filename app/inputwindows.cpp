@@ -8,6 +8,9 @@
 
 #include "app/shell.h"
 #include "windows/acid/windowka.h"
+#include "windows/fractions/windowalpha.h"
+#include "windows/fractions/windowbufferkf.h"
+#include "windows/metal/windowkf.h"
 #include "model/trace.h"
 
 namespace shell {
@@ -87,9 +90,9 @@ struct Entry {
 // The first eighteen rows are in the order closewindows closes them.
 const Entry kDialogs[] = {
     {Dialog::Ka,             "WindowKa",             &Module1::windowKaisopen,             true,  nullptr,                hooksOf<WindowKa>()},
-    {Dialog::Kf,             "WindowKf",             &Module1::windowKfisopen,             true,  nullptr,                kNotBuilt},
-    {Dialog::Alpha,          "WindowAlpha",          &Module1::windowAlphaisopen,          true,  nullptr,                kNotBuilt},
-    {Dialog::BufferKf,       "WindowBufferKf",       &Module1::windowBufferKfisopen,       true,  nullptr,                kNotBuilt},
+    {Dialog::Kf,             "WindowKf",             &Module1::windowKfisopen,             true,  nullptr,                hooksOf<WindowKf>()},
+    {Dialog::Alpha,          "WindowAlpha",          &Module1::windowAlphaisopen,          true,  nullptr,                hooksOf<WindowAlpha>()},
+    {Dialog::BufferKf,       "WindowBufferKf",       &Module1::windowBufferKfisopen,       true,  nullptr,                hooksOf<WindowBufferKf>()},
     {Dialog::BaseSaturation, "WindowBaseSaturation", &Module1::windowBaseSaturationisopen, true,  "OptionBaseSaturation", kNotBuilt},
     {Dialog::K,              "WindowK",              &Module1::windowKisopen,              true,  nullptr,                kNotBuilt},
     {Dialog::Title,          "WindowTitle",          &Module1::windowTitleisopen,          true,  nullptr,                kNotBuilt},

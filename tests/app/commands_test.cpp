@@ -169,6 +169,12 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
                         &windowPisopen,
                         &windowPreferencesisopen,
                         &windowColorisopen};
+    // Windows that exist are opened for real; the others are only flags.
+    itype = 11;
+    no = no2 = 1;
+    for (shell::Dialog d : {shell::Dialog::Kf, shell::Dialog::Alpha, shell::Dialog::BufferKf, shell::Dialog::Ka})
+        if (shell::dialogBuilt(d))
+            shell::showDialog(d);
     for (Boolean* f : flags)
         *f = true;
     windowMessageisopen = true;
@@ -178,6 +184,7 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
     track = true;
     doprocess = false;
     closewindows();
+    track = false;
     for (Boolean* f : flags)
         EXPECT_FALSE(*f);
     EXPECT_TRUE(windowMessageisopen); // the help window is not its to close
