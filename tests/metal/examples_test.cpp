@@ -18,7 +18,10 @@ QPushButton* exampleButton(WindowKfDialog& w, int k)
     return buttons[k - 1];
 }
 
-bool titrationType(Integer t) { return t == 13 || t == 14 || t == 19; }
+bool titrationType(Integer t)
+{
+    return t == 13 || t == 14 || t == 19;
+}
 
 } // namespace
 

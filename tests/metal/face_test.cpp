@@ -18,6 +18,12 @@ TEST_F(KfTest, CaptionsFitTheirBoxesInEveryPlotType)
         no = 1;
         WindowKfDialog& w = openFor(type);
         w.BevelButtonExample1->click();
+        if (type == 12) {
+            // The series navigator, editing the second of three series.
+            io = 1;
+            no = 3;
+            no2 = 2;
+        }
         w.refresh();
         for (QLabel* label : w.findChildren<QLabel*>()) {
             if (label->isHidden() || label->text().isEmpty())
@@ -33,5 +39,6 @@ TEST_F(KfTest, CaptionsFitTheirBoxesInEveryPlotType)
         }
         if (!snapshots.isEmpty())
             w.grab().save(QDir(snapshots).filePath(QStringLiteral("windowkf_%1.png").arg(type)));
+        io = 0;
     }
 }

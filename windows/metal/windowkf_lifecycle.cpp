@@ -175,6 +175,7 @@ void WindowKfDialog::refreshState()
 
 void WindowKfDialog::paintFace(Graphics& g)
 {
+    trace(QStringLiteral("WindowKf.Paint"));
     const bool dark = darkAppearance();
     if (dark)
         g.setColor(QColor(255, 255, 255));
