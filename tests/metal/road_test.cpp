@@ -1,0 +1,88 @@
+// The metal-ligand road, driven headless from the menus: Solve > Ligand
+// concentration, an example, the read-out on the canvas, the plot style,
+// a pMetal titration with the ligand's acid window beside this one, and
+// Overlay with the series navigator.
+#include <QImage>
+
+#include "kffixture.h"
+#include "model/numtext.h"
+#include "plot/plot.h"
+
+using namespace Module1;
+
+namespace {
+
+// Pixels of the canvas darker than mid-grey: the plot's ink.
+int ink(QWidget* canvas)
+{
+    const QImage image = canvas->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128)
+                ++count;
+    return count;
+}
+
+} // namespace
+
+TEST_F(KfTest, SolveLigandFromTheMenu)
+{
+    dlc(1) = 1;
+    main->item("SolveLigand")->trigger();
+    ASSERT_TRUE(windowKfisopen);
+    EXPECT_EQ(itype, 16);
+    WindowKfDialog& w = WindowKf();
+    main->show();
+    QCoreApplication::processEvents();
+    screen();
+    const int before = ink(main->Canvas1);
+
+    w.BevelButtonExample1->click();
+    EXPECT_EQ(cursor_pos, "3.709");
+    QCoreApplication::processEvents();
+    EXPECT_GT(ink(main->Canvas1), before + 500) << "Apply draws the plot";
+
+    w.RadioButton1[0]->setChecked(true); // "distribution"
+    EXPECT_EQ(itype, 15);
+    EXPECT_EQ(dlc(1), -1);
+    EXPECT_EQ(cursor_pos, "3.709") << "the same solve, drawn as a distribution";
+}
+
+TEST_F(KfTest, TitrationWithTheLigandsAcidWindowBeside)
+{
+    main->item("TitrateKf")->trigger();
+    ASSERT_TRUE(windowKfisopen);
+    EXPECT_EQ(itype, 13);
+    WindowKfDialog& w = WindowKf();
+    w.BevelButtonExample1->click();
+    w.PushButton6->click();
+    ASSERT_TRUE(windowKaisopen);
+    // The acid window opens left of this one, a gap apart, tops level.
+    EXPECT_EQ(WindowKa().geometry().right() + 1 + windowgapside, w.geometry().left());
+    EXPECT_EQ(WindowKa().geometry().top(), w.geometry().top());
+
+    // Another plot type closes both and opens this window afresh.
+    main->item("DistributionKf")->trigger();
+    EXPECT_FALSE(windowKaisopen);
+    EXPECT_TRUE(windowKfisopen);
+    EXPECT_EQ(itype, 11);
+    EXPECT_TRUE(WindowKf().EditField8->isHidden());
+}
+
+TEST_F(KfTest, OverlayAddsASeriesToEdit)
+{
+    main->item("LogConcKf")->trigger();
+    WindowKfDialog& w = WindowKf();
+    w.BevelButtonExample1->click();
+    main->_FileOverlay_Action();
+    ASSERT_EQ(no, 2);
+    EXPECT_EQ(w.LabelOverlay->text(), "Equilibrium series 2 of 2");
+    EXPECT_FALSE(w.PushButton2->isHidden());
+    w.BevelButtonExample2->click();
+    EXPECT_EQ(Kftext(0, 2), "Cu+2 with H2NCH2CH2NH2");
+    EXPECT_EQ(Kftext(0, 1), "Cu+2 with NH3");
+    w.PushButton2->click();
+    EXPECT_EQ(no2, 1);
+    EXPECT_EQ(w.EditField2[1]->text(), "3.34");
+}
