@@ -454,14 +454,16 @@ TEST_F(KfTest, FaceDrawsRowLabelsAndTheName)
     EXPECT_FALSE(w.EditField12->isHidden());
 }
 
-TEST_F(KfTest, KeyboardHintFollowsActivation)
+TEST_F(KfTest, CloseLeavesThePartnersOpen)
 {
-    WindowKfDialog& w = openFor(11);
-    w.activateWindow();
-    QCoreApplication::processEvents();
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QCoreApplication::sendEvent(&w, &deactivate);
-    EXPECT_TRUE(w.LabelEnter->isHidden() || w.isActiveWindow());
-    w.close();
+    WindowKfDialog& w = openFor(13);
+    w.PushButton6->click();
+    ASSERT_TRUE(windowKaisopen);
+    w.PushButton1->click();
+    EXPECT_FALSE(windowKfisopen);
+    EXPECT_TRUE(windowKaisopen);
+    // A closed window is neither written nor reopened by the acid window.
+    WindowKa().EditField13->setText("0.3");
+    WindowKa().PushButton4->click();
     EXPECT_FALSE(windowKfisopen);
 }
