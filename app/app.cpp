@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "plot/speciestablebuffer.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -167,6 +168,7 @@ void setStartValues()
         Kftext(10, s) = QStringLiteral("1"); // formation function with the other ligand
         Kftext(11, s) = QStringLiteral("14.000");
         Kflog(s) = 1;
+        Kfblog(s) = 1; // the other-ligand window's own Log K switch
         pLog(s) = 1;
         Kalog(s) = 1;
         Kslog(s) = 1;

@@ -1,5 +1,7 @@
 #include "app/series.h"
 
+#include "plot/speciestablebuffer.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +36,7 @@ void copySeries(Module1::Integer from, Module1::Integer to)
     // Acid-base
     copy(Ka, Kalog, Kw, nK, C, B, mL, chargeH, counter, ab, H, nH);
     // Metal-ligand
-    copy(Kf, Kflog, CM, CL, L, pLog, aN, F0prime, chargeM, chargeL, chargeB, nL);
+    copy(Kf, Kflog, Kfblog, CM, CL, L, pLog, aN, F0prime, chargeM, chargeL, chargeB, nL);
     // Shared switches
     copy(ionicstrength, iDavies, dlc);
     // Master ion and solubility

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "app/inputwindows.h"
+#include "plot/speciestablebuffer.h"
 #include "shellfixture.h"
 
 using namespace Module1;
@@ -291,6 +292,8 @@ TEST_F(ShellTest, OverlayAddsASeriesThatStartsAsTheEditedOne)
     Ka(1, 2) = 9.9e-3f;
     C(2) = 7.0f;
     Katext(1, 2) = "old";
+    Kfblog(1) = 0; // the other-ligand texts of series 1 are plain K
+    Kfblog(2) = 1;
 
     choose("FileOverlay");
     EXPECT_EQ(no, 2);
@@ -305,6 +308,7 @@ TEST_F(ShellTest, OverlayAddsASeriesThatStartsAsTheEditedOne)
     EXPECT_EQ(Katext(1, 2), "1.75e-5");
     EXPECT_EQ(Katext(11, 2), "0.1");
     EXPECT_EQ(Katext(9, 2), "0"); // the start texts come along too
+    EXPECT_EQ(Kfblog(2), 0);      // and the switch that says how to read them
     EXPECT_TRUE(fake.dialogs.messages.isEmpty());
 }
 
