@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "keep/blocks.h"
 #include "keep/keep.h"
@@ -16,12 +15,6 @@ namespace Module1 {
 namespace {
 
 const QString kSeparator = QStringLiteral(" ");
-
-std::function<ChosenValueLine()>& reader()
-{
-    static std::function<ChosenValueLine()> installed;
-    return installed;
-}
 
 // A computed 64-bit value; a quotient by a zero fraction has no number.
 QString number(Double v)
@@ -178,12 +171,7 @@ void solveDelta(QStringList& out)
 
 } // namespace
 
-void setChosenValueReader(std::function<ChosenValueLine()> installed)
-{
-    reader() = std::move(installed);
-}
-
-ChosenValueLine chosenValueLineFromModel()
+ChosenValueLine chosenValueLine()
 {
     ChosenValueLine line;
     line.text = cursor_pos;
@@ -193,11 +181,6 @@ ChosenValueLine chosenValueLineFromModel()
     else
         line.caption = QStringLiteral("Chosen pH");
     return line;
-}
-
-ChosenValueLine chosenValueLine()
-{
-    return reader() ? reader()() : chosenValueLineFromModel();
 }
 
 void keepMetalLigand(Integer t, QStringList& out)

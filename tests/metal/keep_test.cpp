@@ -16,16 +16,7 @@ using namespace Module1;
 
 namespace {
 
-class KfKeepTest : public KfTest {
-  protected:
-    void SetUp() override
-    {
-        KfTest::SetUp();
-        // The chosen-value line as the fraction table shows it on opening,
-        // without opening one.
-        setChosenValueReader(nullptr);
-    }
-};
+using KfKeepTest = KfTest;
 
 // The record as the file holds it: every line followed by a line feed.
 QByteArray bytes(Integer t)

@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "keep/metalligand.h"
-#include "windows/common/partners.h"
 #include "windows/metal/windowkf.h"
 
 namespace {
@@ -107,9 +105,6 @@ WindowKfDialog::WindowKfDialog() : SatelliteWindow(QStringLiteral("Metal Ligand 
 {
     createControls();
     bindHandlers();
-    // The solve blocks of the keep record take the species fraction table's
-    // chosen-value line from the model (chosenValueLineFromModel), the line
-    // the table shows, so writing a record never opens the table.
 }
 
 void WindowKfDialog::createControls()
