@@ -2,6 +2,7 @@
 // concentration (12), pMetal titrations (13, 14, 19), free-ligand solve
 // (15, 16) and metal-ligand fractions at a chosen pL (17, 18).
 #include "keep/metalligand.h"
+#include "plot/speciestablebuffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,13 @@ Integer constantsOf(Integer s)
     return std::clamp<Integer>(nK(s), 0, 6);
 }
 
+// "Log " when the other-ligand texts of series s are logarithms, as the
+// window's own Log K switch says; the texts are written as typed.
+QString bufferLog(Integer s)
+{
+    return Kfblog(s) == 1 ? QStringLiteral("Log ") : QString();
+}
+
 // The other ligand of series s as typed in the other-ligand window.
 void otherLigand(Integer s, QStringList& out)
 {
@@ -41,7 +49,7 @@ void otherLigand(Integer s, QStringList& out)
     out << QStringLiteral("Other ligand, mol/L = ") + Kfbtext(1, s);
     for (Integer k = 1; k <= 6; ++k)
         if (!Kfbtext(k + 3, s).isEmpty())
-            out << QStringLiteral("Other Log Kf") + str(k) + QStringLiteral(" = ") + Kfbtext(k + 3, s);
+            out << QStringLiteral("Other ") + bufferLog(s) + QStringLiteral("Kf") + str(k) + QStringLiteral(" = ") + Kfbtext(k + 3, s);
     if (iDavies(s) == 1)
         out << QStringLiteral("other ligand charge = ") + Kfbtext(11, s);
 }
@@ -82,7 +90,7 @@ void titration(QStringList& out)
         out << kSeparator;
         out << QStringLiteral("Buffer pH");
         out << Kfbtext(0, s);
-        out << QStringLiteral("Buffer Log Ka = ") + Kfbtext(3, s);
+        out << QStringLiteral("Buffer ") + bufferLog(s) + QStringLiteral("Ka = ") + Kfbtext(3, s);
         out << QStringLiteral("Buffer base form, mol/L = ") + Kfbtext(1, s);
         out << QStringLiteral("Buffer acid form, mol/L = ") + Kfbtext(2, s);
         // The buffer ligand's charge is kept per series only as typed.
@@ -94,7 +102,7 @@ void titration(QStringList& out)
         out << Kfbtext(0, s);
         for (Integer k = 1; k <= 6; ++k)
             if (!Kfbtext(k + 3, s).isEmpty())
-                out << QStringLiteral("Buffer Log Kf") + str(k) + QStringLiteral(" = ") + Kfbtext(k + 3, s);
+                out << QStringLiteral("Buffer ") + bufferLog(s) + QStringLiteral("Kf") + str(k) + QStringLiteral(" = ") + Kfbtext(k + 3, s);
         out << QStringLiteral("Buffer formation function = ") + str(F0prime(s));
         out << kSeparator;
         out << QStringLiteral("Titrant acid dissociation");

@@ -11,6 +11,7 @@
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
 #include "plot/plot.h"
+#include "plot/speciestablebuffer.h"
 
 using namespace Module1;
 
@@ -302,4 +303,21 @@ TEST_F(KfTest, KeepButtonWritesTheSolvedRecord)
     EXPECT_NEAR(sum, 1.0, 1e-12);
     EXPECT_EQ(lines.filter("Chosen").value(0), "Chosen pH = 3.709");
     EXPECT_EQ(lines.at(lines.size() - 2), " ");
+}
+
+// The other-ligand window keeps its own Log K switch: texts typed as plain K
+// are labelled as K, never as logarithms.
+TEST_F(KfKeepTest, OtherLigandLabelsFollowItsOwnLogKSwitch)
+{
+    no = 1;
+    metal(1, "A", 0.1F);
+    Kfbtext(1, 1) = "0.05";
+    Kfbtext(4, 1) = "1000";
+    for (Integer flag : {0, 1}) {
+        Kfblog(1) = flag;
+        const QByteArray record = bytes(12);
+        EXPECT_EQ(record.contains("Other Kf1 = 1000\n"), flag == 0) << flag;
+        EXPECT_EQ(record.contains("Other Log Kf1 = 1000\n"), flag == 1) << flag;
+    }
+    Kfblog(1) = 1;
 }
