@@ -5,27 +5,13 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "model/typed.h"
 #include "model/numtext.h"
 #include "platform/seams.h"
 
 namespace Module1 {
 
 namespace {
-
-// A typed charge: truncated toward zero (2.7 gives 2, -1.9 gives -1); far
-// outside any charge it is held at a bound instead of overflowing.
-Integer chargeOf(const String& text)
-{
-    return static_cast<Integer>(std::clamp(val(text), -1e9, 1e9));
-}
-
-// A constant typed as log K (logForm) or as K; a value its type cannot
-// hold reads as 0, like any number that overflows.
-Double constantOf(const String& text, bool logForm)
-{
-    const Double k = logForm ? std::pow(10.0, val(text)) : val(text);
-    return std::isfinite(k) ? k : 0;
-}
 
 Single singleOf(Double k)
 {

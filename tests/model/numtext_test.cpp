@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -89,4 +90,21 @@ TEST(NumText, IgnoresAGermanLocale)
     EXPECT_EQ(format(4.7566, "-##.000"), "4.757");
     EXPECT_EQ(format(0.01, "#.00e"), "1.00e-2");
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+#include "model/typed.h"
+
+TEST(TypedValues, ChargesAndConstantsAsTheWindowsReadThem)
+{
+    EXPECT_EQ(chargeOf("2.7"), 2);
+    EXPECT_EQ(chargeOf("-1.9"), -1);
+    EXPECT_EQ(chargeOf("1e300"), 1000000000);
+    EXPECT_EQ(chargeOf("abc"), 0);
+    EXPECT_DOUBLE_EQ(constantOf("-4.76", true), std::pow(10.0, -4.76));
+    EXPECT_DOUBLE_EQ(constantOf("1.75e-5", false), 1.75e-5);
+    EXPECT_EQ(constantOf("309", true), 0.0);  // beyond a double: no constant
+    EXPECT_EQ(constantOf("1e400", false), 0.0);
+    EXPECT_EQ(constantOfSingle("39", true), 0.0f); // beyond a float
+    EXPECT_EQ(constantOfSingle("1e39", false), 0.0f);
+    EXPECT_FLOAT_EQ(constantOfSingle("-2", true), 0.01f);
 }

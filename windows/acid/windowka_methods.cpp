@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "app/shell.h"
+#include "model/typed.h"
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "platform/seams.h"
@@ -24,24 +25,6 @@ using namespace Module1;
 using partners::Partner;
 
 namespace {
-
-// A typed charge: the value truncated toward zero (1.9 gives 1). Far
-// outside any charge, it is held at a bound instead of overflowing.
-Integer chargeOf(const QString& text)
-{
-    const double v = val(text);
-    return static_cast<Integer>(std::clamp(v, -1e9, 1e9));
-}
-
-// A constant typed as K or as log K, as a 32-bit K. A power of ten beyond
-// the 32-bit range reads as 0, like any number that overflows its type.
-Single constantOf(const QString& text, bool logForm)
-{
-    if (!logForm)
-        return valSingle(text);
-    const auto k = static_cast<Single>(std::pow(10.0, val(text)));
-    return std::isfinite(k) ? k : 0;
-}
 
 bool shown(const QWidget* w) { return !w->isHidden(); }
 
@@ -82,7 +65,7 @@ void WindowKaDialog::store(Integer s)
         Ka(j, s) = 0;
         const QString text = EditField2[j - 1]->text();
         if (!text.isEmpty())
-            Ka(j, s) = constantOf(text, logForm);
+            Ka(j, s) = constantOfSingle(text, logForm);
     }
     if (!EditFieldKw->text().isEmpty()) {
         const Double w = logForm ? std::pow(10.0, val(EditFieldKw->text())) : val(EditFieldKw->text());

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "app/shell.h"
+#include "model/typed.h"
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "platform/seams.h"
@@ -23,24 +24,6 @@ using namespace Module1;
 using partners::Partner;
 
 namespace {
-
-// A typed charge: the value truncated toward zero (2.7 gives 2). Far
-// outside any charge, it is held at a bound instead of overflowing.
-Integer chargeOf(const QString& text)
-{
-    const double v = val(text);
-    return static_cast<Integer>(std::clamp(v, -1e9, 1e9));
-}
-
-// A formation constant typed as K or as log K. A power of ten beyond the
-// 64-bit range is no number and reads as 0 (no constant), like any number
-// that overflows its type; otherwise the upper end of the pL scan would be
-// infinite.
-Double constantOf(const QString& text, bool logForm)
-{
-    const Double k = logForm ? std::pow(10.0, val(text)) : val(text);
-    return std::isfinite(k) ? k : 0;
-}
 
 bool shown(const QWidget* w)
 {
