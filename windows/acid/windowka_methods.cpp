@@ -17,6 +17,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "platform/seams.h"
+#include "windows/common/activityswitch.h"
 #include "windows/acid/phsolve.h"
 #include "windows/acid/windowka.h"
 #include "windows/common/partners.h"
@@ -44,21 +45,12 @@ void WindowKaDialog::store(Integer s)
     mL(s) = valSingle(EditField12->text());
     ionicstrength(s) = valSingle(EditField13->text());
 
-    if (Checkboxf->isChecked()) {
-        iDavies(s) = 0;
-        const Integer highest = f.bound(0);
-        if (std::llabs(chargeH(s)) > highest) {
-            platform::showMessage(QStringLiteral("A charge on the fully protonated species of ") + EditField9->text() +
-                                  QStringLiteral(" is too large for activity corrections!"));
-            Checkboxf->setChecked(false);
-        } else if (std::llabs(counter(s)) > highest) {
-            platform::showMessage(QStringLiteral("A spectator ion charge of ") + EditField10->text() +
-                                  QStringLiteral(" is too large for acitivty corrections!"));
-            Checkboxf->setChecked(false);
-        } else {
-            iDavies(s) = 1;
-        }
-    }
+    storeActivitySwitch(Checkboxf, s,
+                        {{chargeH(s), QStringLiteral("A charge on the fully protonated species of ") +
+                                          EditField9->text() +
+                                          QStringLiteral(" is too large for activity corrections!")},
+                         {counter(s), QStringLiteral("A spectator ion charge of ") + EditField10->text() +
+                                          QStringLiteral(" is too large for acitivty corrections!")}});
 
     const bool logForm = Kalog(s) == 1;
     for (Integer j = 1; j <= 6; ++j) {

@@ -15,6 +15,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "platform/seams.h"
+#include "windows/common/activityswitch.h"
 #include "windows/acid/windowka.h"
 #include "windows/common/partners.h"
 #include "windows/metal/ligandsolve.h"
@@ -59,21 +60,11 @@ void WindowKfDialog::store(Integer s)
     chargeL(s) = chargeOf(EditField15->text());
     ionicstrength(s) = valSingle(EditField16->text());
 
-    if (Checkboxf->isChecked()) {
-        iDavies(s) = 0;
-        const Integer highest = f.bound(0);
-        if (std::llabs(chargeM(s)) > highest) {
-            platform::showMessage(QStringLiteral("A metal charge of ") + EditField14->text() +
-                                  QStringLiteral("  is too large for acitivity corrections!"));
-            Checkboxf->setChecked(false);
-        } else if (std::llabs(chargeL(s)) > highest) {
-            platform::showMessage(QStringLiteral("A ligand charge of ") + EditField15->text() +
-                                  QStringLiteral(" is too large for activity corrections!"));
-            Checkboxf->setChecked(false);
-        } else {
-            iDavies(s) = 1;
-        }
-    }
+    storeActivitySwitch(Checkboxf, s,
+                        {{chargeM(s), QStringLiteral("A metal charge of ") + EditField14->text() +
+                                          QStringLiteral("  is too large for acitivity corrections!")},
+                         {chargeL(s), QStringLiteral("A ligand charge of ") + EditField15->text() +
+                                          QStringLiteral(" is too large for activity corrections!")}});
 
     const bool logForm = Kflog(s) == 1;
     for (Integer j = 1; j <= 6; ++j) {
