@@ -1,5 +1,6 @@
 // Solving for pH through the acid window (plot types 5 and 6), the chosen-pH
 // read-out (7, 8) and the ligand's deprotonated fraction (13-19).
+#include <QKeyEvent>
 #include <cmath>
 
 #include "acidfixture.h"

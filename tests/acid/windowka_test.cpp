@@ -1,6 +1,7 @@
 // The acid window: its form and opening by plot type, store and retrieve,
 // the K/log K switch, the series navigator, the radio pair, the activity
 // check, the plausibility check and the painted face.
+#include <QScreen>
 #include <QGroupBox>
 
 #include "acidfixture.h"

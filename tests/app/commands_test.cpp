@@ -1,6 +1,7 @@
 // The commands of the menu bar: plot and solve types with their marks,
 // definitions, options, closing the dialog windows, Run, Overlay and
 // Toggle canvas, and the canvas's own events.
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSlider>

@@ -2,6 +2,9 @@
 // (hidden), no mark set, the introduction window closed, quitting diverted.
 #pragma once
 
+#include <QSlider>
+#include <QScrollBar>
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>

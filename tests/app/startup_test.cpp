@@ -1,5 +1,6 @@
 // Start-up: fitting the main window, the start values, the file types, the
 // introduction window and its texts, the caution dialog and the canvas paint.
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 // The keep blocks of the metal-ligand plot types, compared byte by byte,
 // and the keep button of the window writing a solve record whose numbers
 // satisfy the ligand mass balance.
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>

@@ -1,5 +1,6 @@
 // Printing, PNG and PDF output: sizes, files, texts, suggested names, and
 // the screen geometry given back on every path.
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QImage>

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <functional>
 #include <vector>
 
