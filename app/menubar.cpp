@@ -27,7 +27,7 @@ enum class Kind {
     Quit,
 };
 
-struct ItemSpec {
+struct ItemRow {
     Kind kind;
     const char* name;
     const char* caption;
@@ -39,14 +39,14 @@ struct ItemSpec {
 struct MenuSpec {
     const char* name;
     const char* caption;
-    const ItemSpec* items;
+    const ItemRow* items;
     int count;
 };
 
 using W = forms::Window1;
 
 // clang-format off
-const ItemSpec kFile[] = {
+const ItemRow kFile[] = {
     {Kind::Command,   "FileRun",           "Run same type",        "Cmd+R", &W::_FileRun_Action, nullptr},
     {Kind::Command,   "FileOverlay",       "Overlay same type",    "Cmd+O", &W::_FileOverlay_Action, nullptr},
     {Kind::Command,   "FileClose",         "Close dialog windows", "Cmd+W", &W::_FileClose_Action, nullptr},
@@ -58,7 +58,7 @@ const ItemSpec kFile[] = {
     {Kind::Quit,      "FileQuit",          "&Quit",                "Cmd+Q", &W::_FileQuit_Action, nullptr},
 };
 
-const ItemSpec kEdit[] = {
+const ItemRow kEdit[] = {
     {Kind::Edit,      "EditCut",       "Cut",   "Cmd+X", nullptr, "cut"},
     {Kind::Edit,      "EditCopy",      "Copy",  "Cmd+C", nullptr, "copy"},
     {Kind::Edit,      "EditPaste",     "Paste", "Cmd+V", nullptr, "paste"},
@@ -66,7 +66,7 @@ const ItemSpec kEdit[] = {
     {Kind::Edit,      "EditUndo",      "Undo",  "Cmd+Z", nullptr, "undo"},
 };
 
-const ItemSpec kPlot[] = {
+const ItemRow kPlot[] = {
     {Kind::Checkable, "LogConcKa",                 "Log[CONC] vs pH for acid Ka",         "Cmd+1", &W::_LogConcKa_Action, nullptr},
     {Kind::Checkable, "DistributionKa",            "Distribution vs pH for acid Ka",      "Cmd+2", &W::_DistributionKa_Action, nullptr},
     {Kind::Checkable, "TitrateAcid",               "pH titration",                        "Cmd+3", &W::_TitrateAcid_Action, nullptr},
@@ -95,7 +95,7 @@ const ItemSpec kPlot[] = {
     {Kind::Checkable, "Pourbaix",                  "E vs pH (Pourbaix)",                  "",      &W::_Pourbaix_Action, nullptr},
 };
 
-const ItemSpec kSolve[] = {
+const ItemRow kSolve[] = {
     {Kind::Checkable, "SolveAlpha",    "Alpha fractions",            "Cmd+A", &W::_SolveAlpha_Action, nullptr},
     {Kind::Checkable, "SolveHydrogen", "Hydrogen ion concentration", "Cmd+J", &W::_SolveHydrogen_Action, nullptr},
     {Kind::Separator, "UntitledItem",  "-",                          "",      nullptr, nullptr},
@@ -108,7 +108,7 @@ const ItemSpec kSolve[] = {
     {Kind::Checkable, "SolveRho",      "Redox fractions",            "Cmd+E", &W::_SolveRho_Action, nullptr},
 };
 
-const ItemSpec kOptions[] = {
+const ItemRow kOptions[] = {
     {Kind::Checkable, "OptionTitle",           "Title",                     "Cmd+T", &W::_OptionTitle_Action, nullptr},
     {Kind::Checkable, "OptionIndicatorRange",  "Show indicator range",      "Cmd+I", &W::_OptionIndicatorRange_Action, nullptr},
     {Kind::Checkable, "OptionDavies",          "Davies f (ionic strength)", "Cmd+F", &W::_OptionDavies_Action, nullptr},
@@ -119,7 +119,7 @@ const ItemSpec kOptions[] = {
     {Kind::Command,   "OptionCheckforupdates", "Check for updates...",      "Cmd+U", &W::_OptionCheckforupdates_Action, nullptr},
 };
 
-const ItemSpec kDefinitions[] = {
+const ItemRow kDefinitions[] = {
     {Kind::Checkable, "DefinitionLogC",           "Log concentration diagrams",     "", &W::_DefinitionLogC_Action, nullptr},
     {Kind::Checkable, "DefinitionAlpha",          "Acid alpha fractions",           "", &W::_DefinitionAlpha_Action, nullptr},
     {Kind::Checkable, "DefinitionSolvepH",        "Solving for pH using alpha",     "", &W::_DefinitionSolvepH_Action, nullptr},
@@ -202,24 +202,24 @@ void Window1::buildMenus()
         menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
         connect(menu, &QMenu::aboutToShow, this, [this] { shell::guarded([this] { MenuBarSelected(); }); });
         for (int k = 0; k < m.count; ++k) {
-            const ItemSpec& spec = m.items[k];
-            const QString name = QString::fromLatin1(spec.name);
-            if (spec.kind == Kind::Separator) {
+            const ItemRow& row = m.items[k];
+            const QString name = QString::fromLatin1(row.name);
+            if (row.kind == Kind::Separator) {
                 menu->addSeparator()->setObjectName(name);
                 continue;
             }
-            auto* a = new QAction(QString::fromUtf8(spec.caption), menu);
+            auto* a = new QAction(QString::fromUtf8(row.caption), menu);
             a->setObjectName(name);
-            a->setShortcut(keyOf(spec.shortcut));
+            a->setShortcut(keyOf(row.shortcut));
             // Menu commands act whichever of the program's windows is in front.
             a->setShortcutContext(Qt::ApplicationShortcut);
-            a->setCheckable(spec.kind == Kind::Checkable);
+            a->setCheckable(row.kind == Kind::Checkable);
             a->setVisible(name != QLatin1String("EditCut"));
-            if (spec.kind == Kind::Quit)
+            if (row.kind == Kind::Quit)
                 a->setMenuRole(QAction::QuitRole);
             menu->addAction(a);
-            if (spec.kind == Kind::Edit) {
-                const char* slot = spec.editSlot;
+            if (row.kind == Kind::Edit) {
+                const char* slot = row.editSlot;
                 connect(a, &QAction::triggered, this, [slot] {
                     if (QWidget* field = QApplication::focusWidget())
                         QMetaObject::invokeMethod(field, slot);
@@ -227,7 +227,7 @@ void Window1::buildMenus()
                 continue;
             }
             a->setProperty("velmoCommand", true);
-            const Handler handler = spec.handler;
+            const Handler handler = row.handler;
             connect(a, &QAction::triggered, this, [this, a, handler](bool checked) {
                 // Qt flips a checkable item's mark before this runs; the
                 // commands read the mark as it was and set it themselves.
