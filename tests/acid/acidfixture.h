@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "tests/support/windowtest.h"
+
 #include "app/app.h"
 #include "app/shell.h"
 #include "app/window1.h"
@@ -19,32 +21,9 @@
 #include "platform/testing/doubles.h"
 #include "windows/acid/windowka.h"
 
-class AcidTest : public ::testing::Test {
+class AcidTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        Module1::resetModel();
-        shell::setStartValues();
-        main = Window1();
-        main->hide();
-        main->resize(1024, 768);
-    }
-
-    void TearDown() override
-    {
-        closeKa();
-        Module1::track = false;
-    }
-
-    // Closes the acid window and its partners if they exist, whatever the
-    // model's flags say (a test may have reset them).
-    static void closeKa()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<SatelliteWindow*>(w); dialog != nullptr && dialog->isVisible())
-                dialog->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void closeKa() { closeAll(); }
 
     // Chooses a Plot or Solve item as the user does, then reaches the acid
     // window (the item opens it; reaching it again returns the same one).
@@ -64,6 +43,4 @@ protected:
         return WindowKa();
     }
 
-    FakePlatform fake;
-    forms::Window1* main = nullptr;
 };

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "tests/support/windowtest.h"
+
 #include "app/app.h"
 #include "app/shell.h"
 #include "app/window1.h"
@@ -24,32 +26,14 @@
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
 
-class FractionsTest : public ::testing::Test {
-  protected:
+class FractionsTest : public WindowTest {
+protected:
     void SetUp() override
     {
-        Module1::resetModel();
-        shell::setStartValues();
+        WindowTest::SetUp();
         Module1::Kfblog.fill(1);
-        main = Window1();
-        main->hide();
         main->setGeometry(100, 50, 1024, 768);
         Module1::no = Module1::no2 = 1;
-    }
-
-    void TearDown() override
-    {
-        closeAll();
-        Module1::track = false;
-    }
-
-    // Closes every satellite window that exists, whatever the flags say.
-    static void closeAll()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<SatelliteWindow*>(w); d != nullptr && d->isVisible())
-                d->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The metal-ligand window, opened through its hook; null while it is
@@ -76,6 +60,4 @@ class FractionsTest : public ::testing::Test {
     // Trace lines written since the last clear that name this operation.
     int traced(const QString& what) const { return static_cast<int>(fake.log.lines.count("Tracking on: " + what)); }
 
-    FakePlatform fake;
-    forms::Window1* main = nullptr;
 };

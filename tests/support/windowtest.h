@@ -1,0 +1,46 @@
+// A started program for the tests of the input windows: the start values
+// set, the main window built (hidden, 1024 x 768), fake dialogs, sound and
+// log, and every satellite window closed after each test.
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/shell.h"
+#include "app/window1.h"
+#include "model/module1.h"
+#include "platform/testing/doubles.h"
+#include "windows/common/satellitewindow.h"
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1::resetModel();
+        shell::setStartValues();
+        main = Window1();
+        main->hide();
+        main->resize(1024, 768);
+    }
+
+    void TearDown() override
+    {
+        closeAll();
+        Module1::track = false;
+    }
+
+    // Closes every satellite window that exists, whatever the model's flags
+    // say (a test may have reset them).
+    static void closeAll()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<SatelliteWindow*>(w); d != nullptr && d->isVisible())
+                d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    FakePlatform fake;
+    forms::Window1* main = nullptr;
+};
