@@ -10,20 +10,6 @@
 
 using namespace Module1;
 
-namespace {
-
-QStringList shownNames(const WindowKaDialog& w)
-{
-    QStringList names;
-    for (QWidget* c : w.findChildren<QWidget*>())
-        if (!c->isHidden() && !c->objectName().isEmpty() && !c->objectName().startsWith("qt_"))
-            names << c->objectName();
-    names.sort();
-    return names;
-}
-
-} // namespace
-
 TEST_F(AcidTest, NewFormShowsItsTwentyControls)
 {
     // The form before the opening adjusts it: a window never opened.

@@ -15,16 +15,6 @@ using namespace Module1;
 
 namespace {
 
-QStringList shownNames(const QWidget& w)
-{
-    QStringList names;
-    for (QWidget* c : w.findChildren<QWidget*>())
-        if (!c->isHidden() && !c->objectName().isEmpty() && !c->objectName().startsWith("qt_"))
-            names << c->objectName();
-    names.sort();
-    return names;
-}
-
 // The next control that Tab reaches.
 QWidget* nextTabStop(QWidget* from)
 {

@@ -11,20 +11,6 @@
 
 using namespace Module1;
 
-namespace {
-
-QStringList shownNames(const WindowKfDialog& w)
-{
-    QStringList names;
-    for (QWidget* c : w.findChildren<QWidget*>())
-        if (!c->isHidden() && !c->objectName().isEmpty() && !c->objectName().startsWith("qt_"))
-            names << c->objectName();
-    names.sort();
-    return names;
-}
-
-} // namespace
-
 TEST_F(KfTest, NewFormShowsItsTwentyTwoControls)
 {
     WindowKfDialog w; // constructed, never opened

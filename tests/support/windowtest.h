@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -39,6 +40,17 @@ protected:
             if (auto* d = qobject_cast<SatelliteWindow*>(w); d != nullptr && d->isVisible())
                 d->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Names of the controls a window shows, sorted.
+    static QStringList shownNames(const QWidget& w)
+    {
+        QStringList names;
+        for (QWidget* c : w.findChildren<QWidget*>())
+            if (!c->isHidden() && !c->objectName().isEmpty() && !c->objectName().startsWith("qt_"))
+                names << c->objectName();
+        names.sort();
+        return names;
     }
 
     FakePlatform fake;
