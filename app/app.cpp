@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "plot/speciestablebuffer.h"
+#include "plot/otherligand.h"
 
 #include <QGuiApplication>
 #include <QPalette>

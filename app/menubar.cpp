@@ -36,7 +36,7 @@ struct ItemRow {
     const char* editSlot; // Edit items: the focused field's slot
 };
 
-struct MenuSpec {
+struct MenuRow {
     const char* name;
     const char* caption;
     const ItemRow* items;
@@ -140,7 +140,7 @@ const ItemRow kDefinitions[] = {
     {Kind::Checkable, "DefinitionRozaDraw",       "RozaDraw labelling",             "", &W::_DefinitionRozaDraw_Action, nullptr},
 };
 
-const MenuSpec kMenus[] = {
+const MenuRow kMenus[] = {
     {"FileMenu",        "File",           kFile,        int(std::size(kFile))},
     {"EditMenu",        "Edit  ",         kEdit,        int(std::size(kEdit))},
     {"PlotMenu",        "Plot   ",        kPlot,        int(std::size(kPlot))},
@@ -196,7 +196,7 @@ void Window1::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("Menu"));
-    for (const MenuSpec& m : kMenus) {
+    for (const MenuRow& m : kMenus) {
         QMenu* menu = bar->addMenu(QString::fromUtf8(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(m.name));

@@ -1,6 +1,6 @@
 #include "app/series.h"
 
-#include "plot/speciestablebuffer.h"
+#include "plot/otherligand.h"
 
 #include <stdexcept>
 #include <string>

@@ -7,7 +7,7 @@
 #include "keep/blocks.h"
 #include "keep/keep.h"
 #include "model/numtext.h"
-#include "plot/speciestable.h"
+#include "plot/fractiontable.h"
 
 namespace Module1 {
 

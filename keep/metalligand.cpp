@@ -2,7 +2,7 @@
 // concentration (12), pMetal titrations (13, 14, 19), free-ligand solve
 // (15, 16) and metal-ligand fractions at a chosen pL (17, 18).
 #include "keep/metalligand.h"
-#include "plot/speciestablebuffer.h"
+#include "plot/otherligand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,9 +115,9 @@ void titration(QStringList& out)
     }
 }
 
-// The inputs and the speciation of series s at its free ligand
+// The inputs and the species fractions of series s at its free ligand
 // concentration, from the "Log Kf" lines on.
-void speciation(Integer s, QStringList& out)
+void fractionsAt(Integer s, QStringList& out)
 {
     for (Integer k = 1; k <= constantsOf(s); ++k)
         out << QStringLiteral("Log Kf") + str(k) + QStringLiteral(" = ") + str(log10(Kf(k, s)));
@@ -162,7 +162,7 @@ void solveLigand(QStringList& out)
             charges(s, out);
             textfileDavies(s, out);
         }
-        speciation(s, out);
+        fractionsAt(s, out);
     }
 }
 
@@ -174,7 +174,7 @@ void solveDelta(QStringList& out)
         textfileDavies(1, out);
         charges(1, out);
     }
-    speciation(1, out);
+    fractionsAt(1, out);
 }
 
 } // namespace

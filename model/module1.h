@@ -77,7 +77,7 @@ inline String version;
 inline String appname;
 inline String websource;
 
-// Sums left by the speciation functions
+// Sums left by the fraction functions
 inline Double D0 = 0;
 inline Double F0 = 0;
 
@@ -188,7 +188,7 @@ inline Arr<Single, 3> CaX;
 // Series palette
 inline Arr<Color, 15> kolor;
 
-// Work arrays of the speciation functions. p holds nine entries so that a
+// Work arrays of the fraction functions. p holds nine entries so that a
 // full nine-species reduction ladder has a fraction for every species.
 inline Arr<Double, 6> a;
 inline Arr<Double, 6> d;
@@ -202,7 +202,7 @@ inline DynArr2<Single> dco, dcr, dco2, dcr2;
 // Largest charge magnitude with an activity coefficient in f.
 inline constexpr Integer kMaxCharge = 10;
 
-// Speciation (results in the work arrays above).
+// Fractions and activity coefficients (results in the work arrays above).
 void alpha(Single H, Integer s);
 void delta(Single L, Integer s);
 void davies(Integer s);

@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 
 #include "app/inputwindows.h"
-#include "plot/speciestablebuffer.h"
+#include "plot/otherligand.h"
 #include "shellfixture.h"
 
 using namespace Module1;

@@ -6,7 +6,7 @@
 
 #include "model/module1.h"
 #include "platform/testing/doubles.h"
-#include "plot/speciestablebuffer.h"
+#include "plot/otherligand.h"
 
 using namespace Module1;
 

@@ -20,7 +20,7 @@
 #include "app/window1.h"
 #include "model/module1.h"
 #include "platform/testing/doubles.h"
-#include "plot/speciestablebuffer.h"
+#include "plot/otherligand.h"
 #include "windows/acid/windowka.h"
 #include "windows/common/partners.h"
 #include "windows/fractions/windowalpha.h"

@@ -8,7 +8,7 @@
 #include "keep/keep.h"
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
-#include "plot/speciestable.h"
+#include "plot/fractiontable.h"
 #include "windows/common/placement.h"
 
 using namespace Module1;

@@ -12,7 +12,7 @@
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
 #include "plot/plot.h"
-#include "plot/speciestablebuffer.h"
+#include "plot/otherligand.h"
 
 using namespace Module1;
 
@@ -213,7 +213,7 @@ TEST_F(KfKeepTest, StackedTitrationAfterItsPlot)
     EXPECT_EQ(lines.at(third + 3), "ligand titrant, mol/L = 0.1");
 }
 
-TEST_F(KfKeepTest, SolveLigandSpeciationAtTheFreeLigand)
+TEST_F(KfKeepTest, SolveLigandFractionsAtTheFreeLigand)
 {
     // Kf1 = 1, Kf2 = 2 at [L] = 1: terms 1, 1, 2 of 4, so the fractions
     // are 1/4, 1/4, 1/2 and the metal holds 1.25 ligands.

@@ -26,7 +26,7 @@ QString examplesKey()
            QStringLiteral("HCl: 0,-1") + cr + QStringLiteral("NaOH: 0,1");
 }
 
-std::vector<ControlSpec> formTable()
+std::vector<ControlRow> formTable()
 {
     const QString cr = QStringLiteral("\n");
     return {

@@ -23,9 +23,9 @@ void ControlRegistry::add(const QString& name, int index, QWidget* control)
 
 namespace {
 
-ControlSpec row(ControlKind kind, const QString& name, const QRect& rect, const QString& text)
+ControlRow row(ControlKind kind, const QString& name, const QRect& rect, const QString& text)
 {
-    ControlSpec c;
+    ControlRow c;
     c.name = name;
     c.kind = kind;
     c.rect = rect;
@@ -35,27 +35,27 @@ ControlSpec row(ControlKind kind, const QString& name, const QRect& rect, const 
 
 } // namespace
 
-ControlSpec label(const QString& name, const QRect& rect, const QString& text)
+ControlRow label(const QString& name, const QRect& rect, const QString& text)
 {
     return row(ControlKind::Label, name, rect, text);
 }
-ControlSpec field(const QString& name, const QRect& rect, const QString& text)
+ControlRow field(const QString& name, const QRect& rect, const QString& text)
 {
     return row(ControlKind::Field, name, rect, text);
 }
-ControlSpec button(const QString& name, const QRect& rect, const QString& text)
+ControlRow button(const QString& name, const QRect& rect, const QString& text)
 {
     return row(ControlKind::Button, name, rect, text);
 }
-ControlSpec checkBox(const QString& name, const QRect& rect, const QString& text)
+ControlRow checkBox(const QString& name, const QRect& rect, const QString& text)
 {
     return row(ControlKind::CheckBox, name, rect, text);
 }
-ControlSpec radio(const QString& name, int index, const QRect& rect, const QString& text)
+ControlRow radio(const QString& name, int index, const QRect& rect, const QString& text)
 {
     return row(ControlKind::Radio, name, rect, text).member(index);
 }
-ControlSpec group(const QString& name, const QRect& rect, const QString& text)
+ControlRow group(const QString& name, const QRect& rect, const QString& text)
 {
     return row(ControlKind::Group, name, rect, text);
 }
@@ -71,7 +71,7 @@ Qt::Alignment horizontal(unsigned flags)
     return Qt::AlignLeft;
 }
 
-QWidget* make(const ControlSpec& row, QWidget* parent)
+QWidget* make(const ControlRow& row, QWidget* parent)
 {
     switch (row.kind) {
     case ControlKind::Label: {
@@ -128,10 +128,10 @@ QWidget* make(const ControlSpec& row, QWidget* parent)
 
 } // namespace
 
-void buildControls(QWidget* window, const std::vector<ControlSpec>& table, ControlRegistry& registry)
+void buildControls(QWidget* window, const std::vector<ControlRow>& table, ControlRegistry& registry)
 {
     std::vector<std::pair<int, QWidget*>> tabbed;
-    for (const ControlSpec& row : table) {
+    for (const ControlRow& row : table) {
         QWidget* parent = window;
         QRect rect = row.rect;
         if (!row.parent.isEmpty()) {

@@ -27,7 +27,7 @@ enum : unsigned {
 };
 }
 
-struct ControlSpec {
+struct ControlRow {
     QString name;
     int index = -1;                    // member of an indexed set (0, 1, ...), or -1
     ControlKind kind = ControlKind::Label;
@@ -40,30 +40,30 @@ struct ControlSpec {
     int tab = -1;                      // place in the Tab order; only text fields take focus
 
     // Modifiers, so that a table reads one row per control.
-    ControlSpec member(int i) const { return with([&](ControlSpec& c) { c.index = i; }); }
-    ControlSpec hidden() const { return with([](ControlSpec& c) { c.shown = false; }); }
-    ControlSpec styled(unsigned flags) const { return with([&](ControlSpec& c) { c.look |= flags; }); }
-    ControlSpec size(int pixels) const { return with([&](ControlSpec& c) { c.fontSize = pixels; }); }
-    ControlSpec in(const QString& group) const { return with([&](ControlSpec& c) { c.parent = group; }); }
-    ControlSpec tabAt(int place) const { return with([&](ControlSpec& c) { c.tab = place; }); }
+    ControlRow member(int i) const { return with([&](ControlRow& c) { c.index = i; }); }
+    ControlRow hidden() const { return with([](ControlRow& c) { c.shown = false; }); }
+    ControlRow styled(unsigned flags) const { return with([&](ControlRow& c) { c.look |= flags; }); }
+    ControlRow size(int pixels) const { return with([&](ControlRow& c) { c.fontSize = pixels; }); }
+    ControlRow in(const QString& group) const { return with([&](ControlRow& c) { c.parent = group; }); }
+    ControlRow tabAt(int place) const { return with([&](ControlRow& c) { c.tab = place; }); }
 
 private:
     template <class F>
-    ControlSpec with(F change) const
+    ControlRow with(F change) const
     {
-        ControlSpec c = *this;
+        ControlRow c = *this;
         change(c);
         return c;
     }
 };
 
 // One row of each kind: name, Left/Top/Width/Height, caption or text.
-ControlSpec label(const QString& name, const QRect& rect, const QString& text);
-ControlSpec field(const QString& name, const QRect& rect, const QString& text = QString());
-ControlSpec button(const QString& name, const QRect& rect, const QString& text);
-ControlSpec checkBox(const QString& name, const QRect& rect, const QString& text);
-ControlSpec radio(const QString& name, int index, const QRect& rect, const QString& text);
-ControlSpec group(const QString& name, const QRect& rect, const QString& text);
+ControlRow label(const QString& name, const QRect& rect, const QString& text);
+ControlRow field(const QString& name, const QRect& rect, const QString& text = QString());
+ControlRow button(const QString& name, const QRect& rect, const QString& text);
+ControlRow checkBox(const QString& name, const QRect& rect, const QString& text);
+ControlRow radio(const QString& name, int index, const QRect& rect, const QString& text);
+ControlRow group(const QString& name, const QRect& rect, const QString& text);
 
 // The controls of one window by designer name and set index.
 class ControlRegistry {
@@ -82,7 +82,7 @@ private:
 // Initial values are applied before any handler is bound, so building runs
 // no handler. Push buttons are never auto-default; a row marked Default
 // becomes the default button.
-void buildControls(QWidget* window, const std::vector<ControlSpec>& table, ControlRegistry& registry);
+void buildControls(QWidget* window, const std::vector<ControlRow>& table, ControlRegistry& registry);
 
 // Text of a field, label, button or group box; empty for other kinds.
 QString controlText(const QWidget* control);

@@ -30,7 +30,7 @@ SatelliteWindow::SatelliteWindow(const QString& title, int width, int height)
     setFont(f);
 }
 
-void SatelliteWindow::build(const std::vector<ControlSpec>& table) { buildControls(this, table, controls_); }
+void SatelliteWindow::build(const std::vector<ControlRow>& table) { buildControls(this, table, controls_); }
 
 QWidget* SatelliteWindow::control(const QString& name, int index) const { return controls_.find(name, index); }
 

@@ -87,7 +87,7 @@ protected:
     virtual void paintFace(Graphics& /*g*/) {}
 
     // Builds the control table (see controltable.h).
-    void build(const std::vector<ControlSpec>& table);
+    void build(const std::vector<ControlRow>& table);
     void setDefaultButton(QPushButton* button) { default_ = button; }
     void setEnterHint(QLabel* hint) { hint_ = hint; }
 

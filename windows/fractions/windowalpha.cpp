@@ -17,10 +17,10 @@ QRect rowLabel(int left, int row, int width = 30)
     return {left, 79 + 30 * row, width, 20};
 }
 
-std::vector<ControlSpec> formTable()
+std::vector<ControlRow> formTable()
 {
     const QString br = QStringLiteral("\n");
-    std::vector<ControlSpec> t;
+    std::vector<ControlRow> t;
     // Table rows: fields at Top 77 + 30 r, labels two points lower.
     for (int r = 0; r < 8; ++r)
         t.push_back(field("EditField1", {50, 77 + 30 * r, 120, 22}).member(r).tabAt(2 + 2 * r));
@@ -35,7 +35,7 @@ std::vector<ControlSpec> formTable()
     t.push_back(label("StaticText2", rowLabel(194, 1), "1").member(8).hidden());
 
     // Header, outputs, buttons and footnote.
-    const std::vector<ControlSpec> rest = {
+    const std::vector<ControlRow> rest = {
         label("StaticText6", {20, 355, 100, 20}, "Protons lost").styled(RightAligned),
         label("StaticText7", {20, 385, 100, 20}, "Total L").hidden().styled(RightAligned),
         label("StaticText8", {20, 415, 100, 20}, "Uncomplexed L").hidden().styled(RightAligned),

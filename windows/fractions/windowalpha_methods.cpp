@@ -13,7 +13,7 @@
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/trace.h"
-#include "plot/speciestable.h"
+#include "plot/fractiontable.h"
 #include "windows/acid/windowka.h"
 #include "windows/common/partners.h"
 #include "windows/common/placement.h"

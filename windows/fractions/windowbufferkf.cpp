@@ -13,7 +13,7 @@ namespace {
 
 using namespace look;
 
-std::vector<ControlSpec> formTable()
+std::vector<ControlRow> formTable()
 {
     const QString br = QStringLiteral("\n");
     return {

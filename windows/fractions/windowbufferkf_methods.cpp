@@ -11,7 +11,7 @@
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/trace.h"
-#include "plot/speciestablebuffer.h"
+#include "plot/otherligand.h"
 #include "windows/acid/windowka.h"
 #include "windows/common/partners.h"
 #include "windows/fractions/windowbufferkf.h"

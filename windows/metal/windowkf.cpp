@@ -14,7 +14,7 @@ namespace {
 
 using namespace look;
 
-std::vector<ControlSpec> formTable()
+std::vector<ControlRow> formTable()
 {
     const QString cr = QStringLiteral("\n");
     return {

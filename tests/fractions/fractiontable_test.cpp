@@ -5,7 +5,7 @@
 
 #include "model/module1.h"
 #include "platform/testing/doubles.h"
-#include "plot/speciestable.h"
+#include "plot/fractiontable.h"
 
 using namespace Module1;
 

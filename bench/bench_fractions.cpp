@@ -1,4 +1,4 @@
-// Speed of the speciation functions, called once per point of every scan.
+// Speed of the fraction functions, called once per point of every scan.
 #include <benchmark/benchmark.h>
 #include <cmath>
 

@@ -9,7 +9,7 @@ using namespace Module1;
 
 namespace {
 
-class Speciation : public ::testing::Test {
+class Fractions : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -32,7 +32,7 @@ protected:
 } // namespace
 
 // Closed-form fractions of H3PO4 (Harris, Quantitative Chemical Analysis).
-TEST_F(Speciation, PhosphoricAcidFractionsAtPH7)
+TEST_F(Fractions, PhosphoricAcidFractionsAtPH7)
 {
     setAcid(1, {2.15, 7.20, 12.35});
     alpha(hOf(7.00), 1);
@@ -46,7 +46,7 @@ TEST_F(Speciation, PhosphoricAcidFractionsAtPH7)
     EXPECT_NEAR(a(0), a(1), 1e-6);
 }
 
-TEST_F(Speciation, DiproticAcidNormaliserAndProtonsLost)
+TEST_F(Fractions, DiproticAcidNormaliserAndProtonsLost)
 {
     setAcid(1, {2, 7});
     alpha(1e-2f, 1);
@@ -66,7 +66,7 @@ TEST_F(Speciation, DiproticAcidNormaliserAndProtonsLost)
 }
 
 // Stepwise constants of Cu(NH3)n+2 (Martell & Smith), closed form at pL 3.
-TEST_F(Speciation, CopperAmmineFractionsAtPL3)
+TEST_F(Fractions, CopperAmmineFractionsAtPL3)
 {
     const double logK[] = {4.04, 3.43, 2.80, 1.48};
     for (int j = 0; j < 4; ++j)
@@ -89,7 +89,7 @@ TEST_F(Speciation, CopperAmmineFractionsAtPL3)
     EXPECT_DOUBLE_EQ(F0, 2.0);
 }
 
-TEST_F(Speciation, DaviesCoefficients)
+TEST_F(Fractions, DaviesCoefficients)
 {
     iDavies(1) = 1;
     ionicstrength(1) = 0.1f;
@@ -120,7 +120,7 @@ TEST_F(Speciation, DaviesCoefficients)
     EXPECT_NEAR(f(1), 0.7807, 0.0001);
 }
 
-TEST_F(Speciation, AlphaWithTooLargeChargeIsWhollyUncorrectedAndWarnsOnce)
+TEST_F(Fractions, AlphaWithTooLargeChargeIsWhollyUncorrectedAndWarnsOnce)
 {
     setAcid(1, {3, 5}, -9); // a(2) would have charge -11
     iDavies(1) = 1;
@@ -136,7 +136,7 @@ TEST_F(Speciation, AlphaWithTooLargeChargeIsWhollyUncorrectedAndWarnsOnce)
     EXPECT_EQ(platform.dialogs.messages.size(), 1);
 }
 
-TEST_F(Speciation, DeltaChargeChecks)
+TEST_F(Fractions, DeltaChargeChecks)
 {
     Kf(1, 1) = 1e3;
     Kf(2, 1) = 1e2;
@@ -167,7 +167,7 @@ TEST_F(Speciation, DeltaChargeChecks)
     EXPECT_NEAR(d(1), 0.5, 1e-7);
 }
 
-TEST_F(Speciation, OverflowingProductsGiveTheDominantSpecies)
+TEST_F(Fractions, OverflowingProductsGiveTheDominantSpecies)
 {
     setAcid(1, {-30, -30, -30, -30, -30, -30});
     alpha(1e-38f, 1);
@@ -182,7 +182,7 @@ TEST_F(Speciation, OverflowingProductsGiveTheDominantSpecies)
     EXPECT_NEAR(nL(1), 6.0f, 1e-5);
 }
 
-TEST_F(Speciation, MessageDuringPaintIsQueuedAndShownOnce)
+TEST_F(Fractions, MessageDuringPaintIsQueuedAndShownOnce)
 {
     setAcid(1, {3, 5}, -9);
     iDavies(1) = 1;
@@ -198,7 +198,7 @@ TEST_F(Speciation, MessageDuringPaintIsQueuedAndShownOnce)
     EXPECT_EQ(platform.dialogs.messages.size(), 1);
 }
 
-TEST_F(Speciation, LogTenConventions)
+TEST_F(Fractions, LogTenConventions)
 {
     EXPECT_EQ(Module1::log10(0), 0.0f);
     EXPECT_EQ(Module1::log10(100), 2.0f);
@@ -207,7 +207,7 @@ TEST_F(Speciation, LogTenConventions)
 }
 
 // Nernst: one decade of [Ox]/[Red] per 0.05916 V / n.
-TEST_F(Speciation, RedoxLadderFractions)
+TEST_F(Fractions, RedoxLadderFractions)
 {
     nK(1) = 1;
     EE(0, 1, 1) = 0.771f;
@@ -230,7 +230,7 @@ TEST_F(Speciation, RedoxLadderFractions)
     EXPECT_EQ(p(1), 42.0);
 }
 
-TEST_F(Speciation, WideScanWithManyElectronsStaysFinite)
+TEST_F(Fractions, WideScanWithManyElectronsStaysFinite)
 {
     nK(1) = 4;
     for (int r = 1; r <= 4; ++r) {
@@ -252,7 +252,7 @@ TEST_F(Speciation, WideScanWithManyElectronsStaysFinite)
     EXPECT_NEAR(p(4), 1.0, 1e-12);
 }
 
-TEST_F(Speciation, NineSpeciesLadderKeepsEverySpecies)
+TEST_F(Fractions, NineSpeciesLadderKeepsEverySpecies)
 {
     nK(1) = 8;
     for (int r = 1; r <= 8; ++r) {
@@ -264,7 +264,7 @@ TEST_F(Speciation, NineSpeciesLadderKeepsEverySpecies)
         EXPECT_NEAR(p(k), 1.0 / 9.0, 1e-12) << k;
 }
 
-TEST_F(Speciation, TitrationLaddersAreIndependent)
+TEST_F(Fractions, TitrationLaddersAreIndependent)
 {
     nK(1) = 1;
     ER(0, 1, 1) = 0.771f;

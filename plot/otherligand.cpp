@@ -1,4 +1,4 @@
-#include "plot/speciestablebuffer.h"
+#include "plot/otherligand.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// Closed-form speciation: acid fractions, metal-ligand fractions, Davies
+// Closed-form fractions: acid fractions, metal-ligand fractions, Davies
 // activity coefficients and redox ladder fractions. Results go into the
 // model's work arrays; nothing is allocated per call (scans call these
 // thousands of times per repaint).

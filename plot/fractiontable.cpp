@@ -1,4 +1,4 @@
-#include "plot/speciestable.h"
+#include "plot/fractiontable.h"
 
 #include <algorithm>
 #include <cmath>
