@@ -29,10 +29,6 @@ QString chargeText(const QString& typed)
     return str(static_cast<Integer>(std::clamp(val(typed), -1e9, 1e9)));
 }
 
-Integer constantsOf(Integer s)
-{
-    return std::clamp<Integer>(nK(s), 0, 6);
-}
 
 // "Log " when the other-ligand texts of series s are logarithms, as the
 // window's own Log K switch says; the texts are written as typed.

@@ -73,7 +73,7 @@ Single log10(Double x)
 
 void alpha(Single Hs, Integer s)
 {
-    const Integer n = std::clamp<Integer>(nK(s), 0, 6);
+    const Integer n = constantsOf(s);
     const Integer zH = chargeH(s);
     bool corrected = iDavies(s) == 1;
     if (corrected) {
@@ -140,7 +140,7 @@ void alpha(Single Hs, Integer s)
 
 void delta(Single Ls, Integer s)
 {
-    const Integer n = std::clamp<Integer>(nK(s), 0, 6);
+    const Integer n = constantsOf(s);
     const Integer zM = chargeM(s);
     const Integer zL = chargeL(s);
     bool corrected = iDavies(s) == 1;

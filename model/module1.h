@@ -214,6 +214,11 @@ void rhoR(Single E, Integer s);
 Integer cpos(const String& text, const String& set, Integer start);
 Integer formulacharge(const String& formula);
 
+// Number of overlay series drawn, held to the tables' bounds.
+inline Integer seriesCount() { return no < 0 ? 0 : (no > 20 ? 20 : no); }
+// Constants of an acid or metal-ligand series, held to steps 0..6.
+inline Integer constantsOf(Integer s) { return nK(s) < 0 ? 0 : (nK(s) > 6 ? 6 : nK(s)); }
+
 // Colour of series s: near-black for a single series, else its palette entry.
 Color seriesColor(Integer s);
 

@@ -16,14 +16,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // ln 10 as the buffer capacity has always been scaled.
 constexpr double kLn10 = 2.303;
 
-Integer seriesCount()
-{
-    return std::clamp<Integer>(no, 0, 20);
-}
-Integer constantsOf(Integer s)
-{
-    return std::clamp<Integer>(nK(s), 0, 6);
-}
 double titrantSign(Integer s)
 {
     return ab(s) < 0 ? -1.0 : 1.0;

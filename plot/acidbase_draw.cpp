@@ -38,10 +38,6 @@ void line(Graphics& g, double x1, double y1, double x2, double y2)
         g.drawLine(x1, y1, x2, y2);
 }
 
-Integer seriesCount()
-{
-    return std::clamp<Integer>(no, 0, 20);
-}
 
 // Puts back what a display routine changes, also when drawing fails part way.
 class DisplayScope {
@@ -240,7 +236,7 @@ void drawTitration(Graphics& g)
         if (itype == 9)
             stackedLegend(g, s);
         const TitrationCurve curve = titrationCurve(s, maxx);
-        const std::size_t species = static_cast<std::size_t>(std::clamp<Integer>(nK(s), 0, 6)) + 1;
+        const std::size_t species = static_cast<std::size_t>(constantsOf(s)) + 1;
         for (const TitrationChain& chain : curve.chains) {
             for (std::size_t k = 1; k < chain.size(); ++k) {
                 const TitrationPoint& a0 = chain[k - 1];

@@ -25,19 +25,9 @@ Integer tickLength()
     return static_cast<Integer>(pf * 5.0f);
 }
 
-// The series drawn, clamped to the tables' bounds.
-Integer seriesCount()
-{
-    return std::clamp<Integer>(no, 0, 20);
-}
-
-// Table indices clamped, so that a bad count in the model never throws
-// out of a paint.
-Integer lastSeriesIndex()
-{
-    return std::clamp<Integer>(no, 0, 20);
-}
-Integer constantsOf(Integer s)
+// Rows of a series of any family, clamped so that a bad count in the
+// model never throws out of a paint.
+Integer rowsOf(Integer s)
 {
     return std::clamp<Integer>(nK(std::clamp<Integer>(s, 0, 20)), 0, 10);
 }
@@ -306,8 +296,8 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
         }
         if (ibord >= 4) {
             // Fraction legend and scale of a titration with its distribution.
-            const Integer last = lastSeriesIndex();
-            const Integer m = constantsOf(last);
+            const Integer last = seriesCount();
+            const Integer m = rowsOf(last);
             const double md = static_cast<double>(m);
             for (Integer j = 0; j <= m; ++j) {
                 g.setColor(paletteColor(j));
@@ -347,11 +337,11 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
                           static_cast<Single>(yh(0) + th * (1.5 * static_cast<double>(k) + 1.0)));
             };
             if (itype <= 29) {
-                row(masterion(lastSeriesIndex()), 0);
+                row(masterion(seriesCount()), 0);
                 r = 1;
             }
             for (Integer s = 1; s <= seriesCount(); ++s) {
-                const Integer m = constantsOf(s);
+                const Integer m = rowsOf(s);
                 for (Integer j = 0; j <= m; ++j) {
                     g.setColor(paletteColor(j));
                     row(speciesname(j, s), r + j);
@@ -469,7 +459,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         if (itype == 35)
             c = 8;
         if (itype == 39)
-            c = constantsOf(1);
+            c = rowsOf(1);
         Integer e = 0, b = 0;
         for (Integer s = 1; s <= seriesCount(); ++s) {
             for (Integer k = 0; k <= c; ++k) {
@@ -500,7 +490,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         g.setColor(before);
         Integer b = 0;
         for (Integer s = 1; s <= seriesCount(); ++s) {
-            const Integer m = constantsOf(s);
+            const Integer m = rowsOf(s);
             for (Integer k = 0; k <= m; ++k) {
                 g.setColor(paletteColor(k));
                 subscript(g, u' ' + speciesname(k, s), xw(1),
@@ -511,8 +501,8 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
     } else {
         // Acid-base and metal-ligand distributions: fraction legend at the
         // left, centred on the box.
-        const Integer last = lastSeriesIndex();
-        const Integer m = constantsOf(last);
+        const Integer last = seriesCount();
+        const Integer m = rowsOf(last);
         const double md = static_cast<double>(m);
         for (Integer j = 0; j <= m; ++j) {
             g.setColor(paletteColor(j));

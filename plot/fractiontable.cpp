@@ -18,18 +18,13 @@ TableMode speciesTableMode(Integer plotType)
 
 namespace {
 
-Integer lastRow(Integer s)
-{
-    return std::clamp<Integer>(nK(s), 0, 6);
-}
-
 void acidRows(SpeciesTable& t, const String& chosen, Integer s)
 {
     H(s) = 1.0;
     if (!chosen.isEmpty())
         H(s) = std::pow(10.0, -val(chosen));
     alpha(static_cast<Single>(H(s)), s);
-    const Integer n = lastRow(s);
+    const Integer n = constantsOf(s);
     for (Integer i = 0; i <= n; ++i)
         t.rows.push_back({a(i), static_cast<Double>(C(s)) * a(i)});
     t.function = D0;
@@ -46,7 +41,7 @@ void metalRows(SpeciesTable& t, const String& chosen, Integer s)
     if (!chosen.isEmpty())
         L(s) = static_cast<Single>(std::pow(10.0, -val(chosen)));
     delta(L(s), s);
-    const Integer n = lastRow(s);
+    const Integer n = constantsOf(s);
     for (Integer i = 0; i <= n; ++i)
         t.rows.push_back({d(i), static_cast<Double>(CM(s)) * d(i)});
     if (F0prime(s) > 1) {
@@ -98,7 +93,7 @@ String acidChargeText(Integer chargeH, Integer row)
 
 String acidSpeciesName(Integer n, Integer s)
 {
-    const Integer row = lastRow(s) - n;
+    const Integer row = constantsOf(s) - n;
     const String charge = acidChargeText(chargeH(s), row);
     if (n == 0)
         return QStringLiteral("A") + charge;
@@ -109,7 +104,7 @@ String acidSpeciesName(Integer n, Integer s)
 
 void storeAcidSpeciesNames(Integer s)
 {
-    for (Integer n = 0; n <= lastRow(s); ++n)
+    for (Integer n = 0; n <= constantsOf(s); ++n)
         HA(n, s) = acidSpeciesName(n, s);
 }
 

@@ -16,14 +16,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // Beyond pL 60 a 32-bit [L] is exactly 0: no ligand at all.
 constexpr double kNoLigandpL = 60;
 
-Integer seriesCount()
-{
-    return std::clamp<Integer>(no, 0, 20);
-}
-Integer stepsOf(Integer s)
-{
-    return std::clamp<Integer>(nK(s), 0, 6);
-}
 
 // [L] of the k-th step of a scan with g points per unit: exactly 1 at pL 0,
 // the model's 32-bit value elsewhere.
@@ -62,7 +54,7 @@ struct Evaluated {
 Evaluated evaluate(Single L, Integer s)
 {
     delta(L, s);
-    const Integer n = stepsOf(s);
+    const Integer n = constantsOf(s);
     // The bound ligand per metal in 64 bits: close to an equivalence point
     // 1 - nbar is far below a 32-bit step, and the curve is steepest there.
     double nbar = 0;
@@ -192,7 +184,7 @@ std::vector<LigandSeriesCurves> metalDistributionCurves(Single startpL, Single e
     for (Integer s = 1; s <= seriesCount(); ++s) {
         if (itype != 15)
             davies(s);
-        const Integer n = stepsOf(s);
+        const Integer n = constantsOf(s);
         const bool other = F0prime(s) > 1;
         LigandSeriesCurves sc;
         sc.series = s;
@@ -222,7 +214,7 @@ std::vector<LigandSeriesCurves> metalLogConcentrationCurves(Single endpL)
     for (Integer s = 1; s <= seriesCount(); ++s) {
         if (itype != 16)
             davies(s);
-        const Integer n = stepsOf(s);
+        const Integer n = constantsOf(s);
         const bool other = F0prime(s) > 1;
         const double total = static_cast<double>(CM(s));
         LigandSeriesCurves sc;
@@ -252,7 +244,7 @@ Single metalFractionRange()
     Integer range = 0;
     for (Integer s = 1; s <= seriesCount(); ++s)
         if (metalTitratable(s))
-            range = std::max(range, stepsOf(s) + 1);
+            range = std::max(range, constantsOf(s) + 1);
     return static_cast<Single>(range);
 }
 
@@ -264,7 +256,7 @@ Single metalTitrationRange()
     for (Integer s = 1; s <= seriesCount(); ++s) {
         if (!metalTitratable(s))
             continue;
-        const double r = static_cast<double>(stepsOf(s) + 1) * static_cast<double>(mL(s)) * static_cast<double>(CM(s)) /
+        const double r = static_cast<double>(constantsOf(s) + 1) * static_cast<double>(mL(s)) * static_cast<double>(CM(s)) /
                          static_cast<double>(CL(s));
         if (std::isfinite(r))
             range = std::max(range, r);

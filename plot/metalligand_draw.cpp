@@ -212,7 +212,7 @@ void drawTitration(Graphics& g)
 
     const double range = static_cast<double>(maxx);
     const double top = static_cast<double>(maxy);
-    for (Integer s = 1; s <= std::clamp<Integer>(no, 0, 20); ++s) {
+    for (Integer s = 1; s <= seriesCount(); ++s) {
         if (!metalTitratable(s))
             continue;
         const QColor curveColour = seriesColor(s);
@@ -220,7 +220,7 @@ void drawTitration(Graphics& g)
         if (itype == 19)
             stackedLegend(g, s);
         const MetalTitrationCurve curve = metalTitrationCurve(s, maxx);
-        const std::size_t species = static_cast<std::size_t>(std::clamp<Integer>(nK(s), 0, 6)) + 1;
+        const std::size_t species = static_cast<std::size_t>(constantsOf(s)) + 1;
         const bool other = F0prime(s) > 1;
         for (const MetalTitrationChain& chain : curve.chains) {
             const std::vector<std::size_t> kept = visibleSteps(chain, range, top, itype == 14);
@@ -263,7 +263,7 @@ void display10(Graphics& g)
     minx = 0;
     // The solve pair 15/16 draws every series with these, the last series'
     // coefficients; the others compute their own per series.
-    davies(std::clamp<Integer>(no, 0, 20));
+    davies(seriesCount());
     switch (itype) {
     case 11:
     case 15:

@@ -48,7 +48,7 @@ PhSolve solvepH(Single maxpH)
 Double fullyDeprotonated(Double H, Integer s)
 {
     alpha(static_cast<Single>(H), s);
-    return a(std::clamp<Integer>(nK(s), 0, 6));
+    return a(constantsOf(s));
 }
 
 } // namespace Module1

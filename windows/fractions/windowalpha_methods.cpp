@@ -276,7 +276,7 @@ void WindowAlphaDialog::paintFace(Graphics& g)
 void WindowAlphaDialog::paintAcidRows(Graphics& g, double y0)
 {
     const Integer s = no2;
-    const Integer n = std::clamp<Integer>(nK(s), 0, 6);
+    const Integer n = constantsOf(s);
     for (Integer i = 0; i <= n; ++i)
         speciesLabel(g, QStringLiteral("[") + acidSpeciesName(n - i, s) + QStringLiteral("]"), 178,
                      y0 + 30.0 * static_cast<double>(i));
@@ -287,7 +287,7 @@ void WindowAlphaDialog::paintAcidRows(Graphics& g, double y0)
 void WindowAlphaDialog::paintMetalRows(Graphics& g, double y0)
 {
     const Integer s = no2;
-    const Integer n = std::clamp<Integer>(nK(s), 0, 6);
+    const Integer n = constantsOf(s);
     for (Integer i = 0; i <= n; ++i)
         speciesLabel(g, metalSpeciesLabel(i), 190, y0 + 30.0 * static_cast<double>(i));
     const bool otherRow = F0prime(s) > 1;
