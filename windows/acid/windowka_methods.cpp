@@ -95,14 +95,9 @@ void WindowKaDialog::store(Integer s)
     doprocess = true;
 
     davies(s);
-    // The pH solve treats every series as one solution with one set of
-    // activity coefficients.
-    if (no >= 2 && (itype == 5 || itype == 6)) {
-        for (Integer j = 1; j <= no; ++j) {
-            ionicstrength(j) = ionicstrength(s);
-            iDavies(j) = iDavies(s);
-        }
-    }
+    // The pH solve treats every series as one solution.
+    if (itype == 5 || itype == 6)
+        shareActivityAcrossSeries(s);
 }
 
 void WindowKaDialog::retrieve(Integer s)

@@ -21,3 +21,14 @@ void storeActivitySwitch(QCheckBox* box, Module1::Integer s, std::initializer_li
     }
     iDavies(s) = 1;
 }
+
+void shareActivityAcrossSeries(Module1::Integer s)
+{
+    using namespace Module1;
+    if (no < 2)
+        return;
+    for (Integer j = 1; j <= seriesCount(); ++j) {
+        ionicstrength(j) = ionicstrength(s);
+        iDavies(j) = iDavies(s);
+    }
+}

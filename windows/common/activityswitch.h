@@ -18,3 +18,7 @@ struct ChargeLimit {
 // coefficients, the first such charge's message is shown, the box cleared
 // and corrections stay off.
 void storeActivitySwitch(QCheckBox* box, Module1::Integer s, std::initializer_list<ChargeLimit> charges);
+
+// A solve that mixes every series into one solution gives them all the
+// ionic strength and correction switch of series s.
+void shareActivityAcrossSeries(Module1::Integer s);

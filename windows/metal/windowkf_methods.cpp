@@ -108,14 +108,9 @@ void WindowKfDialog::store(Integer s)
     doprocess = true;
 
     davies(s);
-    // The ligand solve treats every series as one solution with one set of
-    // activity coefficients.
-    if (no >= 2 && (itype == 15 || itype == 16)) {
-        for (Integer k = 1; k <= no; ++k) {
-            ionicstrength(k) = ionicstrength(s);
-            iDavies(k) = iDavies(s);
-        }
-    }
+    // The ligand solve treats every series as one solution.
+    if (itype == 15 || itype == 16)
+        shareActivityAcrossSeries(s);
 }
 
 void WindowKfDialog::retrieve(Integer s)
