@@ -2,11 +2,9 @@
 // picture, at the default and the finest plotting resolution: a redraw runs
 // on every keystroke and resize and must never be felt.
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
@@ -15,20 +13,6 @@
 namespace {
 
 using namespace Module1;
-
-// Text needs a GUI application; the benchmark's own main has none.
-void ensureApplication()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (!app) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "velmo_bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
 
 void exampleModel(Integer type, Integer resolution)
 {
@@ -73,7 +57,6 @@ void exampleModel(Integer type, Integer resolution)
 
 void BM_AcidBasePlot(benchmark::State& state)
 {
-    ensureApplication();
     const Integer type = state.range(0);
     exampleModel(type, state.range(1));
     QImage picture(1024, 768, QImage::Format_RGB32);

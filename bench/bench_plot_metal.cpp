@@ -2,7 +2,6 @@
 // and drawn into a 1024 x 768 picture, at the default resolution and at
 // the finest. Targets: under 4 ms at the default resolution, under 8 ms at
 // the finest.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -16,19 +15,6 @@
 namespace {
 
 using namespace Module1;
-
-// Text needs a GUI application; headless here.
-void ensureApplication()
-{
-    if (QGuiApplication::instance() != nullptr)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmo_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 void complexes(Integer s, std::initializer_list<double> logK, Single metal, Single ligand)
 {
@@ -73,7 +59,6 @@ void setUp(Integer type, Integer resolution)
 
 void paintMetalLigand(benchmark::State& state)
 {
-    ensureApplication();
     const Integer type = state.range(0);
     const Integer resolution = state.range(1);
     QImage picture(1024, 768, QImage::Format_RGB32);

@@ -270,7 +270,7 @@ void saveplotpng()
         platform::dialogs().saveFile(defaultFileBase() + QStringLiteral(".png"), QStringLiteral("PNG image (*.png)"));
     if (path.isEmpty())
         return;
-    plotoutput::saveFile(path, [&](QIODevice& device) { return picture.save(&device, "PNG"); });
+    plotoutput::saveFile(path, [&](QIODevice& device) { return writePng(picture, device); });
 }
 
 void saveplotpdf()

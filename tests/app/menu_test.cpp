@@ -332,8 +332,13 @@ TEST_F(ShellTest, MenuKeysWinOverTheFocusedFieldAndRefreshEnablingFirst)
     };
     // The field's own editing keys stay with it, even where a menu command
     // has the same key (Ctrl+A "Alpha fractions", Ctrl+K "Toggle canvas").
-    for (int key : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_K})
+    for (int key : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z})
         EXPECT_TRUE(override(key)) << key;
+    // Delete to the end of the line is Ctrl+K where the platform binds it.
+    if (QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).contains(QKeySequence(Qt::CTRL | Qt::Key_K)))
+        EXPECT_TRUE(override(Qt::Key_K));
+    else
+        EXPECT_FALSE(override(Qt::Key_K)) << "Toggle canvas";
     // Other menu keys win over the field.
     for (int key : {Qt::Key_R, Qt::Key_L, Qt::Key_J, Qt::Key_I})
         EXPECT_FALSE(override(key)) << key;
