@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <syslog.h>
 
+#include "platform/savefolder.h"
+
 namespace platform {
 
 void QtDialogs::message(const QString& text)
@@ -42,10 +44,10 @@ int QtDialogs::choice(const QString& message, const QString& explanation, const 
 
 QString QtDialogs::saveFile(const QString& suggestedName, const QString& filter)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), dir + u'/' + suggestedName, filter);
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+                                                      saveDialogFolder() + u'/' + suggestedName, filter);
+    rememberSavedFile(path);
+    return path;
 }
 
 QtSystemLog::QtSystemLog() { openlog("velmo", LOG_PID, LOG_USER); }
