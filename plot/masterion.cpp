@@ -95,12 +95,6 @@ void storeMasterSeries(Integer s, MasterForm& form)
         masterion(i) = form.masterion;
     constantspeciesname(s) = form.constantName;
     constantspeciesvalue(s) = valSingle(form.constantValue);
-    if (seriesCount() >= 2 && (itype == 25 || itype == 26)) {
-        for (Integer i = 1; i <= seriesCount(); ++i) {
-            ionicstrength(i) = ionicstrength(s);
-            iDavies(i) = iDavies(s);
-        }
-    }
     nK(s) = 0;
     for (Integer r = 0; r <= 9; ++r) {
         auto& row = form.rows[r];

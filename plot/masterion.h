@@ -59,9 +59,8 @@ struct MasterForm {
 
 // Copies the form into series s: texts into Ktext (column 0 the example
 // name name(2)), the master ion into every series 1..no, the constant
-// species, the ionic strength (and for plot types 25 and 26 with several
-// series, the ionic strength and corrections flag into every series), the
-// chosen pX into cursor_pos, the rows with a constant into Ks, Ksparsed
+// species, the ionic strength (the window shares it across the series of
+// a solve), the chosen pX into cursor_pos, the rows with a constant into Ks, Ksparsed
 // and speciesname, and nK(s). A row without a constant is stored absent
 // (all four numbers 0, no species name), so an emptied row never keeps the
 // numbers it had. An empty number in distribution of a row with a
