@@ -129,8 +129,10 @@ bool anyCorrections()
 
 String masterIonStem(const String& masterionText)
 {
-    const Integer at = cpos(masterionText, QStringLiteral("+-"), 1);
-    return at > 0 ? masterionText.left(at - 1) : masterionText;
+    // The blank appended makes a name without a sign come out whole, or
+    // cut at its first blank.
+    const Integer at = cpos(masterionText + u' ', QStringLiteral("+- "), 1);
+    return masterionText.left(at - 1);
 }
 
 Single tickScale(Single range, Integer canvasWidth)
@@ -374,7 +376,9 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     }
 
     // Cursor read-out: a chosen or solved value, or the failure of a solve.
-    if (icursor == 1) {
+    // A text without a number (an empty chosen value, a failure text) has
+    // no place on the axis: nothing is drawn for it.
+    if (icursor == 1 && holdsNumber(cursor_pos)) {
         const double v = val(cursor_pos);
         const double p = (v - static_cast<double>(minx)) / static_cast<double>(maxx - minx);
         if (std::isfinite(p)) {
