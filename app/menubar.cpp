@@ -355,6 +355,9 @@ void clearmenucheck(QAction* item, bool before)
     for (const char* name : kMarked)
         shell::menuItem(QString::fromLatin1(name))->setChecked(false);
     item->setChecked(!before);
+    // The indicator band is drawn exactly while its item carries the mark.
+    if (!shell::menuItem(QStringLiteral("OptionIndicatorRange"))->isChecked())
+        ind = 0;
 }
 
 } // namespace Module1

@@ -381,7 +381,9 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     if (icursor == 1 && holdsNumber(cursor_pos)) {
         const double v = val(cursor_pos);
         const double p = (v - static_cast<double>(minx)) / static_cast<double>(maxx - minx);
-        if (std::isfinite(p)) {
+        // A value beyond the axis would cross the axis captions and be cut
+        // at the window's edge: only a value on the axis is drawn.
+        if (std::isfinite(p) && p >= 0 && p <= 1) {
             const Single fp = static_cast<Single>(p);
             g.drawLine(xw(fp), yh(0), xw(fp), yh(1));
             const QString text = format(v, QStringLiteral("-0.000"));
