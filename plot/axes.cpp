@@ -14,6 +14,13 @@ namespace Module1 {
 
 namespace {
 
+// The other ligand's or buffer's curve is drawn by the metal-ligand family
+// alone: its legend row goes with it, never onto an acid-base plot.
+bool otherLigandDrawn(Integer s)
+{
+    return itype >= 11 && itype <= 19 && F0prime(s) > 1;
+}
+
 // Beyond this many ticks a scale is unreadable: none are drawn.
 constexpr int kMaxTicks = 2000;
 // A range typed as 0.03 is 0.029999999 in 32 bits: counting its intervals
@@ -313,7 +320,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
                           static_cast<Single>(yh(0.5f) + th * (2.0 * static_cast<double>(j) + 0.25 - md)));
             }
             g.setColor(nearBlack());
-            if (F0prime(last) > 1) {
+            if (otherLigandDrawn(last)) {
                 const double J = md + 1;
                 subscript(g, y2label,
                           static_cast<Single>(static_cast<double>(canvaswidth) -
@@ -520,7 +527,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             subscript(g, u' ' + ylabel + str(j), x0,
                       static_cast<Single>(yh(0.5f) + th * (2.0 * static_cast<double>(j) + 0.25 - md)));
         }
-        if (F0prime(last) > 1) {
+        if (otherLigandDrawn(last)) {
             g.setColor(nearBlack());
             subscript(g, u' ' + ylabel, x0, static_cast<Single>(yh(0.5f) + th * (2.0 * (md + 1) + 0.25 - md)));
         }
