@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <benchmark/benchmark.h>
 
+#include "bench/benchmodel.h"
 #include "model/module1.h"
 #include "plot/outputcore.h"
 #include "plot/plot.h"
@@ -20,32 +21,9 @@ using namespace Module1;
 // (4, the default: 4096 x 3072; 1: the window's own 1024 x 768).
 void distributionExport(Integer savingSize)
 {
-    resetModel();
-    pf = 1;
-    ibord = 3;
-    linethickness = 2;
-    ires = 1;
+    benchmodel::exampleModel(2, 1);
     ipf = savingSize;
     istamp = 0;
-    no = no2 = 1;
-    itype = 2;
-    for (int k = 0; k < 16; ++k)
-        kolor(k) = QColor::fromHsv((k * 67) % 360, 255, 200);
-    symbol_alpha = QString(QChar(0x03B1));
-    symbol_minus = QString(QChar(0x2212));
-    for (Integer s = 0; s <= 20; ++s)
-        F0prime(s) = 1;
-    setCanvasSizeSource([](Integer& w, Integer& h) {
-        w = 1024;
-        h = 768;
-    });
-    mytitle(0) = QStringLiteral("H3PO4");
-    C(1) = 0.1f;
-    Kw(1) = 1e-14;
-    nK(1) = 3;
-    Ka(1, 1) = 7.1e-3f;
-    Ka(2, 1) = 6.3e-8f;
-    Ka(3, 1) = 4.5e-13f;
     exportGeometry();
 }
 
