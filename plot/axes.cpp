@@ -273,8 +273,13 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             if (ylabel != minusLog) {
                 subscript(g, u' ' + ylabel, x0, static_cast<Single>(yh(0.5f) + 1.25 * th));
             } else {
-                // The longer name in a smaller font, so that it fits the margin.
-                g.setTextSize(static_cast<double>(textfontsize - 2));
+                // The longer name in a smaller font, small enough that it
+                // ends before the axis and its ticks.
+                const double room = static_cast<double>(xw(0) - x0) - tl;
+                double size = static_cast<double>(textfontsize - 2);
+                g.setTextSize(size);
+                while (size > 1 && g.textWidth(ylabel) > room)
+                    g.setTextSize(--size);
                 subscript(g, ylabel, x0, static_cast<Single>(yh(0.5f) + 1.25 * g.textHeight()));
                 g.setTextSize(static_cast<double>(textfontsize));
                 th = g.textHeight();
