@@ -8,6 +8,7 @@
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/metal/windowkf.h"
+#include "windows/redox/windowe.h"
 
 namespace partners {
 
@@ -20,8 +21,11 @@ SatelliteWindow* reach(Partner partner)
         return &WindowAlpha();
     case Partner::Kf:
         return &WindowKf();
+    case Partner::E:
+        return &WindowE();
     case Partner::Title:
     case Partner::Message:
+    case Partner::Fraction:
         return nullptr;
     }
     return nullptr;

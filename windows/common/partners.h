@@ -16,6 +16,8 @@ enum class Partner {
     Alpha,    // WindowAlpha: species fraction table
     Title,    // WindowTitle: plot-title editor
     Message,  // WindowMessage: help
+    E,        // WindowE: reduction equilibria
+    Fraction, // WindowFraction: species concentration table
 };
 
 // The partner through its instance accessor (which opens it when it is
