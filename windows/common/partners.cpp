@@ -57,6 +57,10 @@ bool isOpen(Partner partner)
         return windowTitleisopen;
     case Partner::Message:
         return windowMessageisopen;
+    case Partner::E:
+        return windowEisopen;
+    case Partner::Fraction:
+        return windowFractionisopen;
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "windows/common/wiring.h"
 #include "windows/redox/windowe.h"
 
 namespace {
@@ -147,39 +148,29 @@ void WindowEDialog::createControls()
     BevelButtonKeep = control<QPushButton>("BevelButtonKeep");
     setDefaultButton(PushButton4);
     setEnterHint(LabelEnter);
+    navigator_ = SeriesNavigator(LabelOverlay, GroupBox2, PushButton2, PushButton3, QStringLiteral("Overlay series "));
 }
 
 void WindowEDialog::bindHandlers()
 {
-    auto pressed = [this](QPushButton* b, void (WindowEDialog::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    pressed(PushButton1, &WindowEDialog::PushButton1_Pressed);
-    pressed(PushButton2, &WindowEDialog::PushButton2_Pressed);
-    pressed(PushButton3, &WindowEDialog::PushButton3_Pressed);
-    pressed(PushButton4, &WindowEDialog::PushButton4_Pressed);
-    pressed(PushButton6, &WindowEDialog::PushButton6_Pressed);
-    pressed(BevelButtonClear, &WindowEDialog::BevelButtonClear_Pressed);
-    pressed(BevelButtonHelp, &WindowEDialog::BevelButtonHelp_Pressed);
-    pressed(BevelButtonKeep, &WindowEDialog::BevelButtonKeep_Pressed);
-    pressed(BevelButtonExample1, &WindowEDialog::BevelButtonExample1_Pressed);
-    pressed(BevelButtonExample2, &WindowEDialog::BevelButtonExample2_Pressed);
-    pressed(BevelButtonExample3, &WindowEDialog::BevelButtonExample3_Pressed);
-    pressed(BevelButtonExample4, &WindowEDialog::BevelButtonExample4_Pressed);
-    pressed(BevelButtonExample5, &WindowEDialog::BevelButtonExample5_Pressed);
+    const Wiring<WindowEDialog> on(this);
+    on.pressed(PushButton1, &WindowEDialog::PushButton1_Pressed);
+    on.pressed(PushButton2, &WindowEDialog::PushButton2_Pressed);
+    on.pressed(PushButton3, &WindowEDialog::PushButton3_Pressed);
+    on.pressed(PushButton4, &WindowEDialog::PushButton4_Pressed);
+    on.pressed(PushButton6, &WindowEDialog::PushButton6_Pressed);
+    on.pressed(BevelButtonClear, &WindowEDialog::BevelButtonClear_Pressed);
+    on.pressed(BevelButtonHelp, &WindowEDialog::BevelButtonHelp_Pressed);
+    on.pressed(BevelButtonKeep, &WindowEDialog::BevelButtonKeep_Pressed);
+    on.pressed(BevelButtonExample1, &WindowEDialog::BevelButtonExample1_Pressed);
+    on.pressed(BevelButtonExample2, &WindowEDialog::BevelButtonExample2_Pressed);
+    on.pressed(BevelButtonExample3, &WindowEDialog::BevelButtonExample3_Pressed);
+    on.pressed(BevelButtonExample4, &WindowEDialog::BevelButtonExample4_Pressed);
+    on.pressed(BevelButtonExample5, &WindowEDialog::BevelButtonExample5_Pressed);
     for (int k = 1; k <= kSpecies; ++k)
-        connect(EditField1[k], &QLineEdit::textChanged, this, [this] { guarded([&] { EditField1_TextChanged(); }); });
-    // A radio set acts only for the member that became selected.
-    for (int j = 0; j < 2; ++j)
-        connect(RadioButton1[j], &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                guarded([&] { RadioButton1_ValueChanged(); });
-        });
-    for (int j = 0; j < kSpecies; ++j)
-        connect(RadioButton2[j], &QRadioButton::toggled, this, [this, j](bool on) {
-            if (on)
-                guarded([&] { RadioButton2_ValueChanged(j); });
-        });
+        on.edited(EditField1[static_cast<std::size_t>(k)], &WindowEDialog::EditField1_TextChanged);
+    on.selected(RadioButton1, &WindowEDialog::RadioButton1_ValueChanged);
+    on.selected(RadioButton2, &WindowEDialog::RadioButton2_ValueChanged);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "model/module1.h"
 #include "windows/common/satellitewindow.h"
+#include "windows/common/seriesnavigator.h"
 
 class QGroupBox;
 class QLabel;
@@ -80,7 +81,7 @@ class WindowEDialog : public SatelliteWindow {
 
     // Handlers.
     void EditField1_TextChanged();
-    void RadioButton1_ValueChanged();
+    void RadioButton1_ValueChanged(int member);
     void RadioButton2_ValueChanged(int member);
     void PushButton1_Pressed(); // Close
     void PushButton2_Pressed(); // <
@@ -106,7 +107,10 @@ class WindowEDialog : public SatelliteWindow {
     void createControls();
     void bindHandlers();
     void configureForPlotType();
+    void showElementOf(Integer series);
     void example(int number, const QPushButton* pressed);
+
+    SeriesNavigator navigator_;
 };
 
 // The window's single instance: created and opened on the first call and

@@ -10,24 +10,12 @@
 
 #include "keep/keep.h"
 #include "windows/common/partners.h"
+#include "windows/common/plotstyle.h"
 #include "windows/redox/windowe.h"
 #include "windows/redox/windowe_examples.h"
 
 using namespace Module1;
 using partners::Partner;
-
-namespace {
-
-// Brings a window up through its accessor, which opens it when closed.
-void bringUp(QWidget* w)
-{
-    if (w == nullptr)
-        return;
-    w->show();
-    w->raise();
-}
-
-} // namespace
 
 // ---- Fields and radio sets ----
 
@@ -38,20 +26,12 @@ void WindowEDialog::EditField1_TextChanged()
         refresh();
 }
 
-void WindowEDialog::RadioButton1_ValueChanged()
+void WindowEDialog::RadioButton1_ValueChanged(int /*member*/)
 {
     // Decided from member 0, whichever member reported the change.
-    iscale = 0;
     const bool distribution = RadioButton1[0]->isChecked();
     dlc(no) = distribution ? -1 : 1;
-    if (distribution && itype == 38)
-        itype = 37;
-    else if (!distribution && itype == 37)
-        itype = 38;
-    if (itype == 37 || itype == 38) {
-        setShown(Label6, !distribution);
-        setShown(EditField7, !distribution);
-    }
+    choosePlotStyle(distribution, {{37, {Label6, EditField7}}});
     if (doprocess)
         process();
 }
@@ -68,25 +48,22 @@ void WindowEDialog::PushButton1_Pressed()
     close();
 }
 
+// The element shown is the one of the series now edited.
 void WindowEDialog::PushButton2_Pressed()
 {
-    store(no2);
-    if (no2 > 1)
-        no2 = no2 - 1;
-    overlay();
-    retrieve(no2);
-    // The element shown is the one of the series now edited.
-    RadioButton2[static_cast<std::size_t>(std::clamp<Integer>(iel(no2), 0, kSpecies - 1))]->setChecked(true);
+    stepSeries(-1);
+    showElementOf(no2);
 }
 
 void WindowEDialog::PushButton3_Pressed()
 {
-    store(no2);
-    if (no2 < no)
-        no2 = no2 + 1;
-    overlay();
-    retrieve(no2);
-    RadioButton2[static_cast<std::size_t>(std::clamp<Integer>(iel(no2), 0, kSpecies - 1))]->setChecked(true);
+    stepSeries(+1);
+    showElementOf(no2);
+}
+
+void WindowEDialog::showElementOf(Integer series)
+{
+    RadioButton2[static_cast<std::size_t>(std::clamp<Integer>(iel(series), 0, kSpecies - 1))]->setChecked(true);
 }
 
 void WindowEDialog::PushButton4_Pressed()

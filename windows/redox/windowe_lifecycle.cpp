@@ -62,7 +62,7 @@ void WindowEDialog::configureForPlotType()
         setShown(Label5, false);
         setShown(EditField6, false);
         break;
-    case 35: {
+    case 35:
         setShown(Label6, false);
         setShown(EditField7, false);
         setShown(Label5, false);
@@ -71,10 +71,8 @@ void WindowEDialog::configureForPlotType()
             QStringLiteral("List species from lowest to highest oxidation state and select the element to be (0,0)."));
         for (QRadioButton* r : RadioButton2)
             setShown(r, true);
-        const Integer k = std::clamp<Integer>(iel(no2), 0, kSpecies - 1);
-        RadioButton2[static_cast<std::size_t>(k)]->setChecked(true);
+        showElementOf(no2);
         break;
-    }
     case 37:
     case 38:
         setShown(Label5, true);

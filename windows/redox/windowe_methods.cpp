@@ -1,6 +1,5 @@
 // The reduction window's operations: store and retrieve of one series,
 // blanking the form, process (Apply) and the series navigator.
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,32 +96,18 @@ void WindowEDialog::process()
     store(no2);
     // Only a warning: the series is stored and drawn either way.
     setShown(Label7, C(no2) <= 0 && !EditField7->isHidden());
-    if (windowFractionisopen)
-        if (SatelliteWindow* w = partners::reach(Partner::Fraction)) {
-            w->retrieve(no2);
-            w->process();
-        }
+    if (SatelliteWindow* w = partners::open(Partner::Fraction)) {
+        w->retrieve(no2);
+        w->process();
+    }
     if (doprocess)
         refresh();
-    if (windowTitleisopen)
-        if (SatelliteWindow* w = partners::reach(Partner::Title))
-            w->refresh();
+    if (SatelliteWindow* w = partners::open(Partner::Title))
+        w->refresh();
     shell::refreshMain();
 }
 
 void WindowEDialog::overlay()
 {
-    if (io != 1 || no < 2) {
-        setShown(LabelOverlay, false);
-        setShown(GroupBox2, false);
-        setShown(PushButton2, false);
-        setShown(PushButton3, false);
-        return;
-    }
-    setControlText(QStringLiteral("LabelOverlay"),
-                   QStringLiteral("Overlay series ") + str(no2) + QStringLiteral(" of ") + str(no));
-    setShown(LabelOverlay, true);
-    setShown(GroupBox2, true);
-    setShown(PushButton2, no2 != 1);
-    setShown(PushButton3, no2 != no);
+    navigator_.show(SeriesNavigator::overlayMode());
 }
