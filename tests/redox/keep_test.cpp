@@ -39,26 +39,31 @@ TEST(RedoxHalfReaction, EveryPieceStandsEvenWhenEmpty)
     EXPECT_EQ(halfReactionLine("A", "", "-1", "B", "", ""), QStringLiteral("A +  e- + -1 H+ = B +  H2O, Eo = "));
 }
 
-TEST_F(RedoxKeep, DistributionWithOneSeries)
+// One and three series: the heading alone, or numbered; each series from
+// its own tables; block 32 adds the concentration after the pH.
+TEST_F(RedoxKeep, DistributionAndLogConcentrationWithOneAndThreeSeries)
 {
-    example(1, Iron);
-    QStringList expected{QStringLiteral("Iron"), QStringLiteral("Redox distribution")};
-    expected << kIronLadder << QStringLiteral(" ") << QStringLiteral("pH  = 0") << QStringLiteral(" ");
-    EXPECT_EQ(keepRecord(31), expected);
-}
-
-TEST_F(RedoxKeep, LogConcentrationWithThreeSeries)
-{
-    no = 3;
-    for (Integer s = 1; s <= 3; ++s)
-        example(s, Iron, static_cast<Single>(s), 0.1f);
-    QStringList expected{QStringLiteral("Iron")};
-    for (Integer s = 1; s <= 3; ++s) {
-        expected << QStringLiteral("Redox Logarithmic Concentration Diagram, series ") + str(s);
-        expected << kIronLadder << QStringLiteral(" ") << QStringLiteral("pH  = ") + str(s)
-                 << QStringLiteral("Concentration  = 0.1") << QStringLiteral(" ");
+    const struct {
+        Integer code;
+        const char* heading;
+    } blocks[] = {{31, "Redox distribution"}, {32, "Redox Logarithmic Concentration Diagram"}};
+    for (const auto& b : blocks) {
+        for (Integer n : {1, 3}) {
+            SCOPED_TRACE(b.code * 10 + n);
+            no = n;
+            QStringList expected{QStringLiteral("Iron")};
+            for (Integer s = 1; s <= n; ++s) {
+                example(s, Iron, static_cast<Single>(s - 1), 0.1f);
+                const QString heading = QString::fromLatin1(b.heading);
+                expected << (n == 1 ? heading : heading + QStringLiteral(", series ") + str(s));
+                expected << kIronLadder << QStringLiteral(" ") << QStringLiteral("pH  = ") + str(s - 1);
+                if (b.code == 32)
+                    expected << QStringLiteral("Concentration  = 0.1");
+                expected << QStringLiteral(" ");
+            }
+            EXPECT_EQ(keepRecord(b.code), expected);
+        }
     }
-    EXPECT_EQ(keepRecord(32), expected);
 }
 
 // Frost: no blank line before the pH; the element as a 1-based species.
