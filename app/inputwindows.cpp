@@ -12,6 +12,7 @@
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/master/windowk.h"
 #include "windows/metal/windowkf.h"
+#include "windows/redox/windowe.h"
 #include "model/trace.h"
 
 namespace shell {
@@ -101,7 +102,7 @@ const Entry kDialogs[] = {
     {Dialog::Davies,         "WindowDavies",         &Module1::windowDaviesisopen,         true,  "OptionDavies",         kNotBuilt},
     {Dialog::Fraction,       "WindowFraction",       &Module1::windowFractionisopen,       true,  nullptr,                kNotBuilt},
     {Dialog::Ks,             "WindowKs",             &Module1::windowKsisopen,             true,  nullptr,                kNotBuilt},
-    {Dialog::E,              "WindowE",              &Module1::windowEisopen,              true,  nullptr,                kNotBuilt},
+    {Dialog::E,              "WindowE",              &Module1::windowEisopen,              true,  nullptr,                hooksOf<WindowE>()},
     {Dialog::R,              "WindowR",              &Module1::windowRisopen,              true,  nullptr,                kNotBuilt},
     {Dialog::Cyclic,         "WindowCyclic",         &Module1::windowCyclicisopen,         true,  nullptr,                kNotBuilt},
     {Dialog::EData,          "WindowEData",          &Module1::WindowEDataisopen,          true,  nullptr,                kNotBuilt},

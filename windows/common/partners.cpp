@@ -10,6 +10,7 @@
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/metal/windowkf.h"
+#include "windows/redox/windowe.h"
 
 namespace partners {
 
@@ -24,9 +25,11 @@ SatelliteWindow* reach(Partner partner)
         return &WindowAlpha();
     case Partner::Kf:
         return &WindowKf();
-    case Partner::Fraction:
+    case Partner::E:
+        return &WindowE();
     case Partner::Title:
     case Partner::Message:
+    case Partner::Fraction:
         return nullptr;
     }
     return nullptr;
@@ -56,6 +59,8 @@ bool isOpen(Partner partner)
         return windowTitleisopen;
     case Partner::Message:
         return windowMessageisopen;
+    case Partner::E:
+        return windowEisopen;
     }
     return false;
 }

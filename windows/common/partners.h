@@ -19,6 +19,7 @@ enum class Partner {
     Fraction, // WindowFraction: species-concentration table
     Title,    // WindowTitle: plot-title editor
     Message,  // WindowMessage: help
+    E,        // WindowE: reduction equilibria
 };
 
 // The partner through its instance accessor (which opens it when it is
