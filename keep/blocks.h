@@ -33,5 +33,7 @@ private:
 void keepAcidBase(Integer t, QStringList& out);
 // Metal-ligand plot types 11-19.
 void keepMetalLigand(Integer t, QStringList& out);
+// Redox titrations 33, 34 and 40.
+void keepRedoxTitration(Integer t, QStringList& out);
 
 } // namespace Module1
