@@ -37,10 +37,10 @@ double electrons(Integer row, Integer s)
     return static_cast<double>(ER(1, row, s));
 }
 
-// Further steps of the analyte after its first, in units of the first:
-// the reductant from its first dissolved species, the oxidant from its
+// The analyte's electrons, all its steps, in units of its first step: the
+// reductant's from its first dissolved species, the oxidant's from its
 // lowest couple. An empty sum needs no unit.
-double furtherSteps(Integer s)
+double analyteSteps(Integer s)
 {
     if (ior(s) != 0) {
         double t = 0;
@@ -199,7 +199,7 @@ double redoxVolumeScale(Integer s)
 double redoxSeriesExtent(Integer s)
 {
     const double v = redoxVolumeScale(s);
-    const Single extent = static_cast<Single>((1.0 + furtherSteps(s)) * v);
+    const Single extent = static_cast<Single>((1.0 + analyteSteps(s)) * v);
     return std::isfinite(extent) ? static_cast<double>(extent) : kNaN;
 }
 

@@ -28,8 +28,8 @@ Integer firstDissolvedRow(Integer s);
 double redoxVolumeScale(Integer s);
 
 // The x extent series s asks for: the analyte fully titrated plus one
-// more equivalent, (1 + further steps) x the volume scale. NaN when the
-// series gives no finite value.
+// more equivalent of its first step, (1 + all its steps in units of the
+// first) x the volume scale. NaN when the series gives no finite value.
 double redoxSeriesExtent(Integer s);
 
 struct RedoxTitrationRanges {

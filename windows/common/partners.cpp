@@ -10,6 +10,7 @@
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/metal/windowkf.h"
+#include "windows/redox/windowr.h"
 
 namespace partners {
 
@@ -24,6 +25,8 @@ SatelliteWindow* reach(Partner partner)
         return &WindowAlpha();
     case Partner::Kf:
         return &WindowKf();
+    case Partner::R:
+        return &WindowR();
     case Partner::Title:
     case Partner::Message:
         return nullptr;
@@ -53,6 +56,8 @@ bool isOpen(Partner partner)
         return windowTitleisopen;
     case Partner::Message:
         return windowMessageisopen;
+    case Partner::R:
+        return windowRisopen;
     }
     return false;
 }

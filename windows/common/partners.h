@@ -18,6 +18,7 @@ enum class Partner {
     Alpha,    // WindowAlpha: species fraction table
     Title,    // WindowTitle: plot-title editor
     Message,  // WindowMessage: help
+    R,        // WindowR: redox titration (below it, the indicator window)
 };
 
 // The partner through its instance accessor (which opens it when it is
