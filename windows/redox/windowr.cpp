@@ -75,7 +75,9 @@ std::vector<ControlRow> formTable()
         popup("PopupMenu1", {6, 46, 132, 20}, {"analyte (flask)", "titrant (buret)"}),
         label("StaticText40", {317, 46, 54, 20}, "mol/L").styled(RightAligned),
         label("StaticText60", {180, 390, 70, 29}, "Initial mL").hidden().styled(RightAligned),
-        label("StaticText41", {4, 18, 170, 20}, "Reductant (gets oxidized)").styled(Bold),
+        // The two ladder headings at 11 px: bold at the window's size the
+        // first would run past its 170 pixels into the species fields.
+        label("StaticText41", {4, 18, 170, 20}, "Reductant (gets oxidized)").size(11).styled(Bold),
         button("BevelButtonClear", {323, 467, 45, 20}, "clear"),
         button("BevelButtonExample3", {243, 467, 80, 20}, "example 3"),
         field("EditField6", {254, 439, 60, 22}).tabAt(82),
@@ -97,7 +99,7 @@ std::vector<ControlRow> formTable()
         firstPlus("StaticText39", 2),
         potentialCaption("StaticText21", 1),
         potentialCaption("StaticText50", 2),
-        label("StaticText58", {4, 195, 170, 20}, "Oxidant (gets reduced)").styled(Bold),
+        label("StaticText58", {4, 195, 170, 20}, "Oxidant (gets reduced)").size(11).styled(Bold),
         secondPlus("StaticText61", 3),
         firstPlus("StaticText63", 3),
         potentialCaption("StaticText64", 3),
