@@ -13,6 +13,7 @@
 #include "windows/master/windowk.h"
 #include "windows/metal/windowkf.h"
 #include "windows/redox/windowe.h"
+#include "windows/redox/windowr.h"
 #include "model/trace.h"
 
 namespace shell {
@@ -103,7 +104,7 @@ const Entry kDialogs[] = {
     {Dialog::Fraction,       "WindowFraction",       &Module1::windowFractionisopen,       true,  nullptr,                kNotBuilt},
     {Dialog::Ks,             "WindowKs",             &Module1::windowKsisopen,             true,  nullptr,                kNotBuilt},
     {Dialog::E,              "WindowE",              &Module1::windowEisopen,              true,  nullptr,                hooksOf<WindowE>()},
-    {Dialog::R,              "WindowR",              &Module1::windowRisopen,              true,  nullptr,                kNotBuilt},
+    {Dialog::R,              "WindowR",              &Module1::windowRisopen,              true,  nullptr,                hooksOf<WindowR>()},
     {Dialog::Cyclic,         "WindowCyclic",         &Module1::windowCyclicisopen,         true,  nullptr,                kNotBuilt},
     {Dialog::EData,          "WindowEData",          &Module1::WindowEDataisopen,          true,  nullptr,                kNotBuilt},
     {Dialog::P,              "WindowP",              &Module1::windowPisopen,              true,  nullptr,                kNotBuilt},

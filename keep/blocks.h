@@ -35,5 +35,7 @@ void keepAcidBase(Integer t, QStringList& out);
 void keepMetalLigand(Integer t, QStringList& out);
 // Master-ion plot types 21, 22 and 25-28.
 void keepMasterIon(Integer t, QStringList& out);
+// Redox titrations 33, 34 and 40.
+void keepRedoxTitration(Integer t, QStringList& out);
 
 } // namespace Module1

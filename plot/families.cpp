@@ -5,6 +5,7 @@
 #include "plot/masterion.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
+#include "plot/redoxtitration.h"
 
 namespace Module1 {
 
@@ -67,6 +68,11 @@ void display30(Graphics& g)
         break;
     case 35:
         drawFrost(g);
+        break;
+    case 33:
+    case 34:
+    case 40:
+        displayRedoxTitration(g);
         break;
     default:
         break;

@@ -176,7 +176,7 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
     no = no2 = 1;
     for (shell::Dialog d :
          {shell::Dialog::Kf, shell::Dialog::Alpha, shell::Dialog::BufferKf, shell::Dialog::Ka, shell::Dialog::K,
-          shell::Dialog::E})
+          shell::Dialog::E, shell::Dialog::R})
         if (shell::dialogBuilt(d))
             shell::showDialog(d);
     for (Boolean* f : flags)

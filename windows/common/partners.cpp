@@ -11,6 +11,7 @@
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/metal/windowkf.h"
 #include "windows/redox/windowe.h"
+#include "windows/redox/windowr.h"
 
 namespace partners {
 
@@ -27,6 +28,8 @@ SatelliteWindow* reach(Partner partner)
         return &WindowKf();
     case Partner::E:
         return &WindowE();
+    case Partner::R:
+        return &WindowR();
     case Partner::Title:
     case Partner::Message:
     case Partner::Fraction:
@@ -61,6 +64,8 @@ bool isOpen(Partner partner)
         return windowMessageisopen;
     case Partner::E:
         return windowEisopen;
+    case Partner::R:
+        return windowRisopen;
     }
     return false;
 }
