@@ -33,5 +33,7 @@ private:
 void keepAcidBase(Integer t, QStringList& out);
 // Metal-ligand plot types 11-19.
 void keepMetalLigand(Integer t, QStringList& out);
+// Pourbaix diagram, plot type 39.
+void keepPourbaix(QStringList& out);
 
 } // namespace Module1
