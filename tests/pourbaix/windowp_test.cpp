@@ -185,4 +185,20 @@ TEST_F(WindowPTest, PaintShowsNamesAndHalfReactionsWithoutMarks)
     }
     EXPECT_TRUE(reaction);
     EXPECT_TRUE(nameShown);
+
+    // Long names and reactions are drawn smaller, within their gaps: the
+    // element before the first "+" (48), the species before the separator
+    // (359), the reaction before the "E° =" labels (642).
+    w.EditField1[0]->setText("Fe(s)Fe(s)Fe(s)");
+    w.EditField1[3]->setText("Fe(OH)2(s)Fe(OH)2(s)");
+    RecordingGraphics again;
+    w.drawFace(again);
+    for (const DrawOp& op : again.texts()) {
+        const double right = op.x + 0.5 * op.textSize * static_cast<double>(op.text.size());
+        EXPECT_GE(op.x, 0);
+        const double limit = op.x < 48 ? 48 : op.x < 290 ? 290 : op.x < 365 ? 359 : 642;
+        if (op.y < 300) { // the rows, not the example name
+            EXPECT_LE(right, limit) << op.text.toStdString() << " at " << op.x;
+        }
+    }
 }

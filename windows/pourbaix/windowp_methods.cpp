@@ -27,6 +27,35 @@ Integer tableSeries(Integer s)
     return std::clamp<Integer>(s, 1, 20);
 }
 
+// The gaps of a row that painted texts must stay within, pixels: the
+// element ends at the first "+" label, the species stops short of the
+// separator and the half reaction short of the "E° =" labels.
+constexpr double kElementEnd = 45;
+constexpr double kElementRoom = 45;
+constexpr double kSpeciesLeft = 290;
+constexpr double kSpeciesRoom = 359 - 4 - kSpeciesLeft;
+constexpr double kReactionLeft = 365;
+constexpr double kReactionRoom = 642 - 8 - kReactionLeft;
+
+// Text size at which a text fits its room: the current one, or smaller
+// in whole pixels (fonts are sized in them) for a text too long.
+double fittingSize(Graphics& g, const QString& text, double room)
+{
+    const double size = g.textSize();
+    const double width = g.textWidth(QString(text).remove(u'\\'));
+    return width > room ? std::max(1.0, std::floor(size * room / width)) : size;
+}
+
+// Draws text from left, or ending at `left` when rightEnd, within room.
+void drawFitted(Graphics& g, const QString& text, double left, Single y, double room, bool rightEnd = false)
+{
+    const double size = g.textSize();
+    g.setTextSize(fittingSize(g, text, room));
+    const double x = rightEnd ? left - g.textWidth(text) : left;
+    subscript(g, text, static_cast<Single>(x), y);
+    g.setTextSize(size);
+}
+
 } // namespace
 
 // ---- The window protocol ----
@@ -61,6 +90,9 @@ void WindowPDialog::fill(const pourbaix::Form& f)
     EditField1[pourbaix::kOther]->setText(f.names[pourbaix::kOther]);
     EditField7->setText(f.emax);
     EditField8->setText(f.emin);
+    // Names longer than their fields show from their start.
+    for (QLineEdit* field : EditField1)
+        field->setCursorPosition(0);
 }
 
 void WindowPDialog::store(Integer series)
@@ -149,9 +181,9 @@ void WindowPDialog::paintFace(Graphics& g)
         subscript(g, QStringLiteral("e-"), 253, y);
         if (f.names[i].isEmpty() && i != 1)
             continue;
-        subscript(g, f.names[0], static_cast<Single>(45.0 - g.textWidth(f.names[0])), y);
-        subscript(g, f.names[i], 290, y);
-        subscript(g, pourbaix::halfReaction(f, i), 365, y);
+        drawFitted(g, f.names[0], kElementEnd, y, kElementRoom, true);
+        drawFitted(g, f.names[i], kSpeciesLeft, y, kSpeciesRoom);
+        drawFitted(g, pourbaix::halfReaction(f, i), kReactionLeft, y, kReactionRoom);
     }
 
     // The example name near the bottom edge, two points smaller.
