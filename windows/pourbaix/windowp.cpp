@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "windows/common/wiring.h"
 #include "windows/pourbaix/windowp.h"
 
 namespace {
@@ -145,13 +146,7 @@ WindowPDialog::WindowPDialog() : SatelliteWindow(QStringLiteral("Pourbaix Diagra
 void WindowPDialog::createControls()
 {
     build(formTable());
-    // The vertical line between the rows' fields and their half reactions.
-    Separator1 = new QFrame(this);
-    Separator1->setObjectName(QStringLiteral("Separator1"));
-    Separator1->setFrameShape(QFrame::VLine);
-    Separator1->setFrameShadow(QFrame::Sunken);
-    Separator1->setGeometry(359, 45, 1, 246);
-    Separator1->setFocusPolicy(Qt::NoFocus);
+    Separator1 = control<QFrame>("Separator1");
 
     for (int i = 0; i <= 9; ++i)
         EditField1[i] = control<QLineEdit>("EditField1", i);
@@ -178,33 +173,28 @@ void WindowPDialog::createControls()
     BevelButtonKeep = control<QPushButton>("BevelButtonKeep");
     setDefaultButton(PushButton4);
     setEnterHint(LabelEnter);
+    navigator_ = SeriesNavigator(Label01, GroupBox2, PushButton2, PushButton3, QStringLiteral("Overlay series "));
 }
 
 void WindowPDialog::bindHandlers()
 {
-    auto pressed = [this](QPushButton* b, void (WindowPDialog::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    auto edited = [this](QLineEdit* e, int member, void (WindowPDialog::*handler)(int)) {
-        connect(e, &QLineEdit::textChanged, this,
-                [this, member, handler] { guarded([&] { (this->*handler)(member); }); });
-    };
-    for (int i = 0; i <= 9; ++i)
-        edited(EditField1[i], i, &WindowPDialog::EditField1_TextChanged);
+    const Wiring<WindowPDialog> on(this);
+    for (QLineEdit* f : EditField1)
+        on.edited(f, &WindowPDialog::EditField1_TextChanged);
     for (int i = 1; i <= pourbaix::kRows; ++i) {
-        edited(EditField2[i], i, &WindowPDialog::EditField2_TextChanged);
-        edited(EditField3[i], i, &WindowPDialog::EditField3_TextChanged);
-        edited(EditField4[i], i, &WindowPDialog::EditField4_TextChanged);
+        on.edited(EditField2[i], &WindowPDialog::EditField2_TextChanged);
+        on.edited(EditField3[i], &WindowPDialog::EditField3_TextChanged);
+        on.edited(EditField4[i], &WindowPDialog::EditField4_TextChanged);
     }
-    pressed(PushButton1, &WindowPDialog::PushButton1_Pressed);
-    pressed(PushButton2, &WindowPDialog::PushButton2_Pressed);
-    pressed(PushButton3, &WindowPDialog::PushButton3_Pressed);
-    pressed(PushButton4, &WindowPDialog::PushButton4_Pressed);
-    pressed(BevelButtonExample1, &WindowPDialog::BevelButtonExample1_Pressed);
-    pressed(BevelButtonExample2, &WindowPDialog::BevelButtonExample2_Pressed);
-    pressed(BevelButtonClear, &WindowPDialog::BevelButtonClear_Pressed);
-    pressed(BevelButtonHelp, &WindowPDialog::BevelButtonHelp_Pressed);
-    pressed(BevelButtonKeep, &WindowPDialog::BevelButtonKeep_Pressed);
+    on.pressed(PushButton1, &WindowPDialog::PushButton1_Pressed);
+    on.pressed(PushButton2, &WindowPDialog::PushButton2_Pressed);
+    on.pressed(PushButton3, &WindowPDialog::PushButton3_Pressed);
+    on.pressed(PushButton4, &WindowPDialog::PushButton4_Pressed);
+    on.pressed(BevelButtonExample1, &WindowPDialog::BevelButtonExample1_Pressed);
+    on.pressed(BevelButtonExample2, &WindowPDialog::BevelButtonExample2_Pressed);
+    on.pressed(BevelButtonClear, &WindowPDialog::BevelButtonClear_Pressed);
+    on.pressed(BevelButtonHelp, &WindowPDialog::BevelButtonHelp_Pressed);
+    on.pressed(BevelButtonKeep, &WindowPDialog::BevelButtonKeep_Pressed);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "model/module1.h"
 #include "windows/common/satellitewindow.h"
+#include "windows/common/seriesnavigator.h"
 #include "windows/pourbaix/pourbaixform.h"
 
 class QFrame;
@@ -60,11 +61,12 @@ class WindowPDialog : public SatelliteWindow {
     QPushButton* BevelButtonHelp = nullptr;
     QPushButton* BevelButtonKeep = nullptr;
 
-    // Handlers. A text change of the four named sets repaints the window.
-    void EditField1_TextChanged(int member);
-    void EditField2_TextChanged(int member);
-    void EditField3_TextChanged(int member);
-    void EditField4_TextChanged(int member);
+    // Handlers. A text change of any member of the first four sets
+    // repaints the window (which member does not matter).
+    void EditField1_TextChanged();
+    void EditField2_TextChanged();
+    void EditField3_TextChanged();
+    void EditField4_TextChanged();
     void BevelButtonClear_Pressed();
     void BevelButtonExample1_Pressed();
     void BevelButtonExample2_Pressed();
@@ -87,6 +89,8 @@ class WindowPDialog : public SatelliteWindow {
     void example(int number, const QPushButton* pressed);
     void fill(const pourbaix::Form& form);
     void repaintWhileTyping();
+
+    SeriesNavigator navigator_;
 };
 
 // The window's single instance: created and opened on the first call and

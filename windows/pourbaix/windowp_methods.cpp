@@ -1,8 +1,6 @@
 // The Pourbaix window's behaviour: the window protocol, its life (opening,
 // closing, the state its paint shows), the paint of names and half
 // reactions, and the handlers of its fields and buttons.
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -117,28 +115,15 @@ void WindowPDialog::process()
     store(no2);
     if (doprocess)
         refresh();
-    if (windowTitleisopen)
-        if (SatelliteWindow* w = partners::reach(Partner::Title))
-            w->refresh();
+    if (SatelliteWindow* w = partners::open(Partner::Title))
+        w->refresh();
     // The diagram is computed by the plot in the main window's paint.
     shell::refreshMain();
 }
 
 void WindowPDialog::overlay()
 {
-    if (io != 1 || no < 2) {
-        setShown(Label01, false);
-        setShown(GroupBox2, false);
-        setShown(PushButton2, false);
-        setShown(PushButton3, false);
-        return;
-    }
-    setControlText(QStringLiteral("Label01"),
-                   QStringLiteral("Overlay series ") + str(no2) + QStringLiteral(" of ") + str(no));
-    setShown(Label01, true);
-    setShown(GroupBox2, true);
-    setShown(PushButton2, no2 != 1);
-    setShown(PushButton3, no2 != no);
+    navigator_.show(SeriesNavigator::overlayMode());
 }
 
 // ---- Life ----
@@ -204,19 +189,19 @@ void WindowPDialog::repaintWhileTyping()
         refresh();
 }
 
-void WindowPDialog::EditField1_TextChanged(int)
+void WindowPDialog::EditField1_TextChanged()
 {
     repaintWhileTyping();
 }
-void WindowPDialog::EditField2_TextChanged(int)
+void WindowPDialog::EditField2_TextChanged()
 {
     repaintWhileTyping();
 }
-void WindowPDialog::EditField3_TextChanged(int)
+void WindowPDialog::EditField3_TextChanged()
 {
     repaintWhileTyping();
 }
-void WindowPDialog::EditField4_TextChanged(int)
+void WindowPDialog::EditField4_TextChanged()
 {
     repaintWhileTyping();
 }
@@ -265,10 +250,7 @@ void WindowPDialog::example(int number, const QPushButton* pressed)
 
 void WindowPDialog::BevelButtonHelp_Pressed()
 {
-    if (SatelliteWindow* w = partners::reach(Partner::Message)) {
-        w->show();
-        w->raise();
-    }
+    bringUp(partners::reach(Partner::Message));
 }
 
 void WindowPDialog::BevelButtonKeep_Pressed()
@@ -284,20 +266,12 @@ void WindowPDialog::PushButton1_Pressed()
 
 void WindowPDialog::PushButton2_Pressed()
 {
-    store(no2);
-    if (no2 >= 2)
-        no2 = no2 - 1;
-    overlay();
-    retrieve(no2);
+    stepSeries(-1);
 }
 
 void WindowPDialog::PushButton3_Pressed()
 {
-    store(no2);
-    if (no2 < no)
-        no2 = no2 + 1;
-    overlay();
-    retrieve(no2);
+    stepSeries(+1);
 }
 
 void WindowPDialog::PushButton4_Pressed()
