@@ -177,6 +177,8 @@ void buildControls(QWidget* window, const std::vector<ControlRow>& table, Contro
         }
         control->setVisible(row.shown);
         registry.add(row.name, row.index, control);
+        if (row.bind)
+            row.bind(control);
         if (row.tab >= 0)
             tabbed.emplace_back(row.tab, control);
     }
