@@ -2,6 +2,7 @@
 // coloured diagram and the keep file, the form's fill and clear, what is
 // kept across a close, the navigator and the painted half reactions.
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -77,6 +78,23 @@ TEST_F(WindowPTest, MenuExampleApplyDrawsTheIronDiagramAndKeepWritesIt)
     ASSERT_EQ(lines.size(), 21); // 20 lines, each ended by a line feed
     EXPECT_EQ(lines[16], "Fe(s) + 3 H2O + -3 H+ + -3 e- = Fe(OH)3(s), Reduction half reaction Eo = 0.0547");
     EXPECT_EQ(lines[19], "Emin, V = -2");
+}
+
+TEST_F(WindowPTest, FormHasItsFieldSetsAndTheSeparator)
+{
+    WindowPDialog& w = open();
+    for (int i = 0; i <= 9; ++i)
+        ASSERT_NE(w.EditField1[i], nullptr) << i;
+    for (int r = 1; r <= 7; ++r)
+        for (QLineEdit* f : {w.EditField2[r], w.EditField3[r], w.EditField4[r], w.EditField5[r]})
+            ASSERT_NE(f, nullptr) << r;
+    EXPECT_EQ(w.EditField2[0], nullptr); // the row sets have no member 0
+    ASSERT_NE(w.Separator1, nullptr);
+    EXPECT_EQ(w.Separator1->geometry(), QRect(359, 45, 1, 246));
+    EXPECT_FALSE(w.Separator1->isHidden());
+    EXPECT_EQ(w.EditField5[7]->geometry(), QRect(676, 268, 60, 22));
+    EXPECT_EQ(w.size(), QSize(750, 410));
+    EXPECT_EQ(w.windowTitle(), "Pourbaix Diagrams");
 }
 
 TEST_F(WindowPTest, ClearKeepsTheMasterIonOtherSpeciesAndNamePlace)

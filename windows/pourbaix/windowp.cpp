@@ -45,22 +45,22 @@ ControlRow rowLabel(const char* const names[], int i, int left, int width, const
     return label(QString::fromLatin1(names[i - 1]), {left, rowTop(i), width, 20}, text);
 }
 
-ControlRow speciesField(int i)
+ControlRow speciesField(WindowPDialog& w, int i)
 {
     const int left = i == 0 ? 6 : 117 + 63 * (i - 1);
-    return field("EditField1", {left, 16, 60, 22}).member(i).tabAt(4 + i);
+    return field("EditField1", {left, 16, 60, 22}).member(i).tabAt(4 + i).as(w.EditField1[i]);
 }
 
-std::vector<ControlRow> formTable()
+std::vector<ControlRow> formTable(WindowPDialog& w)
 {
     const QString cr = QStringLiteral("\n");
     const QString potential = QStringLiteral("E") + QChar(0x00B0) + QStringLiteral(" =");
     std::vector<ControlRow> t = {
-        group("GroupBox2", {445, 334, 141, 31}, "").hidden(),
-        field("EditField6", {499, 303, 60, 22}).hidden().tabAt(84),
+        group("GroupBox2", {445, 334, 141, 31}, "").hidden().as(w.GroupBox2),
+        field("EditField6", {499, 303, 60, 22}).hidden().tabAt(84).as(w.EditField6),
     };
     for (int i = 0; i <= 6; ++i)
-        t.push_back(speciesField(i));
+        t.push_back(speciesField(w, i));
     t.insert(t.end(),
              {
                  label("StaticText48", {10, 308, 220, 77},
@@ -72,17 +72,17 @@ std::vector<ControlRow> formTable()
                  label("StaticText55", {7, 38, 346, 20}, "Balanced equations (use positive or negative coefficients)")
                      .size(kFont11),
                  label("StaticText1", {432, 303, 62, 20}, "activity").hidden().styled(RightAligned),
-                 field("EditField7", {330, 303, 60, 22}).tabAt(82),
+                 field("EditField7", {330, 303, 60, 22}).tabAt(82).as(w.EditField7),
                  label("StaticText58", {253, 303, 72, 20}, "Emax").styled(RightAligned),
-                 field("EditField8", {330, 333, 60, 22}).tabAt(88),
+                 field("EditField8", {330, 333, 60, 22}).tabAt(88).as(w.EditField8),
                  label("StaticText59", {253, 333, 72, 20}, "Emin").styled(RightAligned),
-                 button("BevelButtonClear", {605, 375, 45, 20}, "clear"),
-                 button("BevelButtonExample1", {445, 375, 80, 20}, "example 1"),
+                 button("BevelButtonClear", {605, 375, 45, 20}, "clear").as(w.BevelButtonClear),
+                 button("BevelButtonExample1", {445, 375, 80, 20}, "example 1").as(w.BevelButtonExample1),
              });
     for (int i = 1; i <= 6; ++i) {
-        t.push_back(field("EditField2", {64, rowTop(i), 30, 22}).member(i).tabAt(rowTab(i, 1)));
-        t.push_back(field("EditField3", {143, rowTop(i), 30, 22}).member(i).tabAt(rowTab(i, 3)));
-        t.push_back(field("EditField5", {676, rowTop(i), 60, 22}).member(i).tabAt(rowTab(i, 8)));
+        t.push_back(field("EditField2", {64, rowTop(i), 30, 22}).member(i).tabAt(rowTab(i, 1)).as(w.EditField2[i]));
+        t.push_back(field("EditField3", {143, rowTop(i), 30, 22}).member(i).tabAt(rowTab(i, 3)).as(w.EditField3[i]));
+        t.push_back(field("EditField5", {676, rowTop(i), 60, 22}).member(i).tabAt(rowTab(i, 8)).as(w.EditField5[i]));
     }
     for (int i = 1; i <= 6; ++i)
         t.push_back(rowLabel(kSecondPlus, i, 126, 10, "+"));
@@ -93,44 +93,49 @@ std::vector<ControlRow> formTable()
     for (int i = 1; i <= 6; ++i)
         t.push_back(rowLabel(kPotential, i, 642, 30, potential));
     for (int i = 1; i <= 6; ++i)
-        t.push_back(field("EditField4", {220, rowTop(i), 30, 22}).member(i).tabAt(rowTab(i, 5)));
+        t.push_back(field("EditField4", {220, rowTop(i), 30, 22}).member(i).tabAt(rowTab(i, 5)).as(w.EditField4[i]));
     for (int i = 1; i <= 6; ++i)
         t.push_back(rowLabel(kThirdPlus, i, 203, 10, "+"));
     t.insert(t.end(),
              {
-                 field("EditField2", {64, rowTop(7), 30, 22}).member(7).tabAt(rowTab(7, 1)),
-                 field("EditField3", {143, rowTop(7), 30, 22}).member(7).tabAt(rowTab(7, 3)),
-                 field("EditField5", {676, rowTop(7), 60, 22}).member(7).tabAt(rowTab(7, 8)),
+                 field("EditField2", {64, rowTop(7), 30, 22}).member(7).tabAt(rowTab(7, 1)).as(w.EditField2[7]),
+                 field("EditField3", {143, rowTop(7), 30, 22}).member(7).tabAt(rowTab(7, 3)).as(w.EditField3[7]),
+                 field("EditField5", {676, rowTop(7), 60, 22}).member(7).tabAt(rowTab(7, 8)).as(w.EditField5[7]),
                  rowLabel(kSecondPlus, 7, 126, 10, "+"),
                  rowLabel(kEquals, 7, 273, 10, "="),
                  rowLabel(kFirstPlus, 7, 48, 10, "+"),
                  rowLabel(kPotential, 7, 642, 30, potential),
-                 field("EditField4", {220, rowTop(7), 30, 22}).member(7).tabAt(rowTab(7, 5)),
+                 field("EditField4", {220, rowTop(7), 30, 22}).member(7).tabAt(rowTab(7, 5)).as(w.EditField4[7]),
                  rowLabel(kThirdPlus, 7, 203, 10, "+"),
-                 speciesField(7),
+                 speciesField(w, 7),
                  label("StaticText79", {117, 2, 350, 13}, "Other species containing that element")
                      .styled(MultiLine)
                      .size(kFont11),
-                 field("EditField1", {605, 16, 60, 22}, "H+").member(8).tabAt(12),
+                 field("EditField1", {605, 16, 60, 22}, "H+").member(8).tabAt(12).as(w.EditField1[8]),
                  label("StaticText80", {607, 2, 65, 13}, "Master ion" + cr).styled(MultiLine).size(kFont11),
-                 field("EditField1", {677, 16, 60, 22}, "H2O").member(9).tabAt(13),
+                 field("EditField1", {677, 16, 60, 22}, "H2O").member(9).tabAt(13).as(w.EditField1[9]),
                  label("StaticText81", {679, 2, 54, 13}, "Other").styled(MultiLine).size(kFont11),
-                 button("BevelButtonExample2", {525, 375, 80, 20}, "example 2"),
-                 button("BevelButtonHelp", {650, 375, 45, 20}, "help"),
+                 button("BevelButtonExample2", {525, 375, 80, 20}, "example 2").as(w.BevelButtonExample2),
+                 button("BevelButtonHelp", {650, 375, 45, 20}, "help").as(w.BevelButtonHelp),
                  label("LabelExample", {457, 395, 190, 13}, "Identify").hidden().size(kFont10),
                  label("Label01", {479, 336, 72, 30}, "Overlay" + cr + "series x of x")
                      .hidden()
                      .styled(MultiLine | Centred)
-                     .size(kFont10),
-                 button("PushButton2", {450, 336, 30, 22}, "<").hidden(),
-                 button("PushButton3", {551, 336, 30, 22}, ">").hidden(),
-                 button("PushButton1", {638, 303, 80, 20}, "Close"),
-                 button("PushButton4", {638, 334, 80, 20}, "Apply").styled(Default),
-                 label("LabelEnter", {625, 354, 109, 15}, "(keyboard = enter)").styled(Centred).size(kFont10),
+                     .size(kFont10)
+                     .as(w.Label01),
+                 button("PushButton2", {450, 336, 30, 22}, "<").hidden().as(w.PushButton2),
+                 button("PushButton3", {551, 336, 30, 22}, ">").hidden().as(w.PushButton3),
+                 button("PushButton1", {638, 303, 80, 20}, "Close").as(w.PushButton1),
+                 button("PushButton4", {638, 334, 80, 20}, "Apply").styled(Default).as(w.PushButton4),
+                 label("LabelEnter", {625, 354, 109, 15}, "(keyboard = enter)")
+                     .styled(Centred)
+                     .size(kFont10)
+                     .as(w.LabelEnter),
                  label("StaticText56", {386, 38, 148, 20}, "Reduction half reactions").size(kFont11),
-                 button("BevelButtonKeep", {695, 375, 45, 20}, "keep"),
+                 button("BevelButtonKeep", {695, 375, 45, 20}, "keep").as(w.BevelButtonKeep),
                  label("Label02", {10, 395, 253, 13}, "Use Options/Preferences to increase resolution.").size(kFont10),
                  label("Label03", {583, 38, 110, 13}, "H+ for water stability").size(kFont10),
+                 separator("Separator1", {359, 45, 1, 246}).as(w.Separator1),
              });
     return t;
 }
@@ -145,32 +150,7 @@ WindowPDialog::WindowPDialog() : SatelliteWindow(QStringLiteral("Pourbaix Diagra
 
 void WindowPDialog::createControls()
 {
-    build(formTable());
-    Separator1 = control<QFrame>("Separator1");
-
-    for (int i = 0; i <= 9; ++i)
-        EditField1[i] = control<QLineEdit>("EditField1", i);
-    for (int i = 1; i <= pourbaix::kRows; ++i) {
-        EditField2[i] = control<QLineEdit>("EditField2", i);
-        EditField3[i] = control<QLineEdit>("EditField3", i);
-        EditField4[i] = control<QLineEdit>("EditField4", i);
-        EditField5[i] = control<QLineEdit>("EditField5", i);
-    }
-    EditField6 = control<QLineEdit>("EditField6");
-    EditField7 = control<QLineEdit>("EditField7");
-    EditField8 = control<QLineEdit>("EditField8");
-    GroupBox2 = control<QGroupBox>("GroupBox2");
-    Label01 = control<QLabel>("Label01");
-    LabelEnter = control<QLabel>("LabelEnter");
-    PushButton1 = control<QPushButton>("PushButton1");
-    PushButton2 = control<QPushButton>("PushButton2");
-    PushButton3 = control<QPushButton>("PushButton3");
-    PushButton4 = control<QPushButton>("PushButton4");
-    BevelButtonClear = control<QPushButton>("BevelButtonClear");
-    BevelButtonExample1 = control<QPushButton>("BevelButtonExample1");
-    BevelButtonExample2 = control<QPushButton>("BevelButtonExample2");
-    BevelButtonHelp = control<QPushButton>("BevelButtonHelp");
-    BevelButtonKeep = control<QPushButton>("BevelButtonKeep");
+    build(formTable(*this));
     setDefaultButton(PushButton4);
     setEnterHint(LabelEnter);
     navigator_ = SeriesNavigator(Label01, GroupBox2, PushButton2, PushButton3, QStringLiteral("Overlay series "));
