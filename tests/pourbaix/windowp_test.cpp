@@ -95,6 +95,19 @@ TEST_F(WindowPTest, FormHasItsFieldSetsAndTheSeparator)
     EXPECT_EQ(w.EditField5[7]->geometry(), QRect(676, 268, 60, 22));
     EXPECT_EQ(w.size(), QSize(750, 410));
     EXPECT_EQ(w.windowTitle(), "Pourbaix Diagrams");
+
+    // Tab runs along the names, then row by row, then Emax and Emin (the
+    // hidden activity field between them is passed over).
+    auto nextField = [](QWidget* from) {
+        QWidget* n = from->nextInFocusChain();
+        while (n != from && (!(n->focusPolicy() & Qt::TabFocus) || n->isHidden()))
+            n = n->nextInFocusChain();
+        return n;
+    };
+    EXPECT_EQ(nextField(w.EditField1[9]), w.EditField2[1]);
+    EXPECT_EQ(nextField(w.EditField4[3]), w.EditField5[3]);
+    EXPECT_EQ(nextField(w.EditField5[7]), w.EditField7);
+    EXPECT_EQ(nextField(w.EditField7), w.EditField8);
 }
 
 TEST_F(WindowPTest, ClearKeepsTheMasterIonOtherSpeciesAndNamePlace)
