@@ -14,6 +14,7 @@
 #include "windows/metal/windowkf.h"
 #include "windows/redox/windowe.h"
 #include "windows/redox/windowr.h"
+#include "windows/pourbaix/windowp.h"
 #include "model/trace.h"
 
 namespace shell {
@@ -107,7 +108,7 @@ const Entry kDialogs[] = {
     {Dialog::R,              "WindowR",              &Module1::windowRisopen,              true,  nullptr,                hooksOf<WindowR>()},
     {Dialog::Cyclic,         "WindowCyclic",         &Module1::windowCyclicisopen,         true,  nullptr,                kNotBuilt},
     {Dialog::EData,          "WindowEData",          &Module1::WindowEDataisopen,          true,  nullptr,                kNotBuilt},
-    {Dialog::P,              "WindowP",              &Module1::windowPisopen,              true,  nullptr,                kNotBuilt},
+    {Dialog::P,              "WindowP",              &Module1::windowPisopen,              true,  nullptr,                hooksOf<WindowP>()},
     {Dialog::Preferences,    "WindowPreferences",    &Module1::windowPreferencesisopen,    true,  "OptionPreferences",    kNotBuilt},
     {Dialog::Color,          "WindowColor",          &Module1::windowColorisopen,          true,  nullptr,                kNotBuilt},
     // Closed by their own commands, never by closewindows.

@@ -37,5 +37,7 @@ void keepMetalLigand(Integer t, QStringList& out);
 void keepMasterIon(Integer t, QStringList& out);
 // Redox titrations 33, 34 and 40.
 void keepRedoxTitration(Integer t, QStringList& out);
+// Pourbaix diagram, plot type 39.
+void keepPourbaix(QStringList& out);
 
 } // namespace Module1

@@ -92,6 +92,8 @@ QStringList keepRecord(Integer t)
         keepRedox(t, out);
     else if (t == 33 || t == 34 || t == 40)
         keepRedoxTitration(t, out);
+    else if (t == 39)
+        keepPourbaix(out);
     // The blocks of the other families join here as they land.
     return out;
 }

@@ -4,6 +4,7 @@
 #include "model/trace.h"
 #include "plot/masterion.h"
 #include "plot/plot.h"
+#include "plot/pourbaix.h"
 #include "plot/redox.h"
 #include "plot/redoxtitration.h"
 
@@ -73,6 +74,9 @@ void display30(Graphics& g)
     case 34:
     case 40:
         displayRedoxTitration(g);
+        break;
+    case 39:
+        drawPourbaix(g);
         break;
     default:
         break;

@@ -174,9 +174,9 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
     // Windows that exist are opened for real; the others are only flags.
     itype = 11;
     no = no2 = 1;
-    for (shell::Dialog d :
-         {shell::Dialog::Kf, shell::Dialog::Alpha, shell::Dialog::BufferKf, shell::Dialog::Ka, shell::Dialog::K,
-          shell::Dialog::E, shell::Dialog::R})
+    using D = shell::Dialog;
+    for (D d : {D::Kf, D::Alpha, D::BufferKf, D::Ka, D::BaseSaturation, D::K, D::Title, D::Indicator, D::Davies,
+                D::Fraction, D::Ks, D::E, D::R, D::Cyclic, D::EData, D::P, D::Preferences, D::Color})
         if (shell::dialogBuilt(d))
             shell::showDialog(d);
     for (Boolean* f : flags)
