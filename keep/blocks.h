@@ -33,5 +33,7 @@ private:
 void keepAcidBase(Integer t, QStringList& out);
 // Metal-ligand plot types 11-19.
 void keepMetalLigand(Integer t, QStringList& out);
+// Cyclic voltammetry, plot type 36.
+void keepCyclic(QStringList& out);
 
 } // namespace Module1
