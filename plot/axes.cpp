@@ -444,8 +444,9 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                 const double v = static_cast<double>(ymax) -
                                  static_cast<double>(j) * static_cast<double>(r) / static_cast<double>(n);
                 // Cyclic voltammetry's small currents keep distinct labels.
-                const QString label = itype == 36 ? voltammetry::tickLabel(v, static_cast<double>(r) / static_cast<double>(n))
-                                                  : str(std::round(v * 1000.0) / 1000.0);
+                const QString label = itype == 36
+                                          ? voltammetry::tickLabel(v, static_cast<double>(r) / static_cast<double>(n))
+                                          : str(std::round(v * 1000.0) / 1000.0);
                 g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
             }
         }
