@@ -41,7 +41,8 @@ std::vector<ControlRow> formTable()
         label("StaticText4", {15, 167, 70, 20}, "n2").hidden(),
         field("Editfield4", {85, 167, 80, 22}).tabAt(8),
         separator("Separator1", {5, 197, 170, 5}),
-        label("Label9", {7, 204, 176, 15}, "Normally unchanged (clear resets)").size(10),
+        // A pixel smaller than the other notes, so that it ends before the rule.
+        label("Label9", {7, 204, 176, 15}, "Normally unchanged (clear resets)").size(9),
         label("StaticText6", {15, 220, 70, 20}, "A, cm2").hidden(),
         field("EditField6", {85, 224, 80, 22}, "0.0314").tabAt(9),
         label("StaticText7", {15, 245, 70, 20}, "D, cm2/s").hidden(),
@@ -91,15 +92,17 @@ std::vector<ControlRow> formTable()
               "Set initial potential to a voltage where the distribution diagram shows the initial chemical "
               "species to be the main species. Set upper and lower to scan through the E" +
                   degree + ".")
+            .size(11) // four lines above the data button
             .styled(MultiLine),
         group("GroupBox6", {5, 385, 360, 68}, "Plot").hidden(),
         radio("RadioButton3", 0, {10, 404, 120, 20}, "Initial").styled(Selected).in("GroupBox6"),
         radio("RadioButton3", 1, {130, 404, 110, 20}, "Reduced").in("GroupBox6"),
         radio("RadioButton3", 2, {240, 404, 120, 20}, "Twice reduced").in("GroupBox6"),
         radio("RadioButton3", 3, {10, 426, 350, 20}, "All three species offset").in("GroupBox6"),
-        button("PushButton7", {30, 442, 310, 20}, "Show plotted Time, Volts, and Current data").styled(Bold),
+        button("PushButton7", {30, 442, 310, 20}, "Show plotted Time, Volts, and Current data").size(11).styled(Bold),
         label("Label5", {10, 450, 350, 25}, "Later-in-time concentration-lines are brighter colors." + cr)
             .hidden()
+            .size(11) // one line across the window
             .styled(Bold | Centred | MultiLine),
         button("BevelButtonExample1", {5, 472, 80, 20}, "example 1"),
         button("BevelButtonExample2", {85, 472, 80, 20}, "example 2"),

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 
@@ -99,7 +100,9 @@ void WindowEDataDialog::resizeEvent(QResizeEvent* event)
     // proportions 15 : 27 : 29 : 29; the button keeps its corner.
     const int w = width(), h = height();
     Listbox1->setGeometry(0, 0, w, std::max(0, h - 30));
-    const int inner = Listbox1->viewport()->width();
+    // The viewport is not laid out before the first show: its width is
+    // the list's less the frame and a scroll bar.
+    const int inner = std::max(0, w - 2 * Listbox1->frameWidth() - Listbox1->verticalScrollBar()->sizeHint().width());
     const int widths[] = {15, 27, 29, 29};
     for (int c = 0; c < 4; ++c)
         Listbox1->setColumnWidth(c, inner * widths[c] / 100);
