@@ -289,6 +289,7 @@ void Window1::Resizing()
     // Qualified: QWidget has a screen() of its own.
     Module1::screen();
     anchorControls(Canvas1->size());
+    voltammetry::refreshWindows(); // the time slider follows the plot box
 }
 
 void Window1::anchorControls(QSize canvasSize)
