@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "app/shell.h"
+#include "cyclic/ui/windowcyclic.h"
+#include "cyclic/ui/windowedata.h"
 #include "windows/acid/windowka.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
@@ -106,8 +108,8 @@ const Entry kDialogs[] = {
     {Dialog::Ks,             "WindowKs",             &Module1::windowKsisopen,             true,  nullptr,                kNotBuilt},
     {Dialog::E,              "WindowE",              &Module1::windowEisopen,              true,  nullptr,                hooksOf<WindowE>()},
     {Dialog::R,              "WindowR",              &Module1::windowRisopen,              true,  nullptr,                hooksOf<WindowR>()},
-    {Dialog::Cyclic,         "WindowCyclic",         &Module1::windowCyclicisopen,         true,  nullptr,                kNotBuilt},
-    {Dialog::EData,          "WindowEData",          &Module1::WindowEDataisopen,          true,  nullptr,                kNotBuilt},
+    {Dialog::Cyclic,         "WindowCyclic",         &Module1::windowCyclicisopen,         true,  nullptr,                hooksOf<WindowCyclic>()},
+    {Dialog::EData,          "WindowEData",          &Module1::WindowEDataisopen,          true,  nullptr,                hooksOf<WindowEData>()},
     {Dialog::P,              "WindowP",              &Module1::windowPisopen,              true,  nullptr,                hooksOf<WindowP>()},
     {Dialog::Preferences,    "WindowPreferences",    &Module1::windowPreferencesisopen,    true,  "OptionPreferences",    kNotBuilt},
     {Dialog::Color,          "WindowColor",          &Module1::windowColorisopen,          true,  nullptr,                kNotBuilt},

@@ -39,5 +39,7 @@ void keepMasterIon(Integer t, QStringList& out);
 void keepRedoxTitration(Integer t, QStringList& out);
 // Pourbaix diagram, plot type 39.
 void keepPourbaix(QStringList& out);
+// Cyclic voltammetry, plot type 36.
+void keepCyclic(QStringList& out);
 
 } // namespace Module1

@@ -94,6 +94,8 @@ QStringList keepRecord(Integer t)
         keepRedoxTitration(t, out);
     else if (t == 39)
         keepPourbaix(out);
+    else if (t == 36)
+        keepCyclic(out);
     // The blocks of the other families join here as they land.
     return out;
 }

@@ -1,6 +1,7 @@
 // The plot families of the later windows: master ion and precipitation
 // (20-28) and the electrochemical family (31-40), whose branches join
 // display30 as they land.
+#include "cyclic/views.h"
 #include "model/trace.h"
 #include "plot/masterion.h"
 #include "plot/plot.h"
@@ -77,6 +78,9 @@ void display30(Graphics& g)
         break;
     case 39:
         drawPourbaix(g);
+        break;
+    case 36:
+        displaycyclic(g);
         break;
     default:
         break;
