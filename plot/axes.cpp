@@ -81,6 +81,8 @@ void fractionScaleRight(Graphics& g)
     }
 }
 
+} // namespace
+
 Integer titleSlot(Integer type)
 {
     if (type >= 1 && type <= 10)
@@ -101,6 +103,8 @@ Integer titleSlot(Integer type)
         return 7;
     return -1;
 }
+
+namespace {
 
 // The name of the x axis with activity corrections on: concentrations, not
 // activities, are plotted.

@@ -8,6 +8,7 @@
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/metal/windowkf.h"
+#include "windows/settings/windowtitle.h"
 
 namespace partners {
 
@@ -21,6 +22,7 @@ SatelliteWindow* reach(Partner partner)
     case Partner::Kf:
         return &WindowKf();
     case Partner::Title:
+        return &WindowTitle();
     case Partner::Message:
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "windows/settings/titletext.h"
 
+#include "plot/plot.h"
+
 namespace titles {
 
 using namespace Module1;
@@ -19,27 +21,6 @@ QString marked(const QString& text, bool plain)
 }
 
 } // namespace
-
-Integer titleSlot(Integer t)
-{
-    if (t >= 1 && t <= 10)
-        return 0;
-    if (metalLigand(t))
-        return 1;
-    if (t == 21 || t == 22 || (t >= 25 && t <= 28))
-        return 2;
-    if (t == 23 || t == 24)
-        return 4;
-    if (t == 31 || t == 32 || t == 35 || t == 37 || t == 38)
-        return 3;
-    if (t == 33 || t == 34 || t == 40)
-        return 5;
-    if (t == 36)
-        return 6;
-    if (t == 39)
-        return 7;
-    return -1;
-}
 
 Integer shownNameSlot(Integer t)
 {

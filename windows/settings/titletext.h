@@ -14,10 +14,6 @@ namespace titles {
 
 using Module1::Integer;
 
-// The plot title slot a plot type draws (Module1::mytitle), or -1 for the
-// types without a title: 0, 29, 30, the definition pages and 60.
-Integer titleSlot(Integer itype);
-
 // The name slot the editor shows in its title field for a plot type.
 Integer shownNameSlot(Integer itype);
 
