@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "windows/acid/windowka.h"
+#include "windows/common/wiring.h"
 
 namespace {
 
@@ -167,48 +168,42 @@ void WindowKaDialog::createControls()
     PushButton6 = control<QPushButton>("PushButton6");
     setDefaultButton(PushButton4);
     setEnterHint(LabelEnter);
+    navigator_ =
+        SeriesNavigator(LabelOverlay, GroupBox2, PushButton2, PushButton3, QStringLiteral("Equilibrium series "));
+    activity_ = ActivityInputs(Checkboxf, {StaticText20, EditField13}, {StaticText11, EditField9});
+    logK_ = LogKSwitch(CheckboxLogK, StaticText8);
 }
 
 void WindowKaDialog::bindHandlers()
 {
-    auto pressed = [this](QPushButton* b, void (WindowKaDialog::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    auto toggled = [this](QCheckBox* b, void (WindowKaDialog::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    auto edited = [this](QLineEdit* e, void (WindowKaDialog::*handler)()) {
-        connect(e, &QLineEdit::textChanged, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    pressed(PushButton2, &WindowKaDialog::PushButton2_Pressed);
-    pressed(PushButton3, &WindowKaDialog::PushButton3_Pressed);
-    // One handler for the pair; it acts for the member that became selected.
-    for (int i = 0; i < 2; ++i)
-        connect(RadioButton1[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                guarded([&] { RadioButton1_ValueChanged(i); });
-        });
-    pressed(BevelButtonClear, &WindowKaDialog::BevelButtonClear_Pressed);
-    pressed(BevelButtonExample2, &WindowKaDialog::BevelButtonExample2_Pressed);
-    pressed(BevelButtonHelp, &WindowKaDialog::BevelButtonHelp_Pressed);
-    toggled(CheckboxKw, &WindowKaDialog::CheckboxKw_ValueChanged);
-    edited(EditField11, &WindowKaDialog::EditField11_TextChanged);
-    toggled(Checkboxf, &WindowKaDialog::Checkboxf_ValueChanged);
-    edited(EditField13, &WindowKaDialog::EditField13_TextChanged);
-    toggled(CheckboxLogK, &WindowKaDialog::CheckboxLogK_ValueChanged);
-    toggled(CheckboxBuffer, &WindowKaDialog::CheckboxBuffer_ValueChanged);
-    toggled(CheckboxmL, &WindowKaDialog::CheckboxmL_ValueChanged);
-    pressed(PushButton1, &WindowKaDialog::PushButton1_Pressed);
-    pressed(PushButton4, &WindowKaDialog::PushButton4_Pressed);
-    pressed(BevelButtonKeep, &WindowKaDialog::BevelButtonKeep_Pressed);
-    edited(EditField1, &WindowKaDialog::EditField1_TextChanged);
-    pressed(BevelButtonExample1, &WindowKaDialog::BevelButtonExample1_Pressed);
-    pressed(BevelButtonExample3, &WindowKaDialog::BevelButtonExample3_Pressed);
-    pressed(PushButton6, &WindowKaDialog::PushButton6_Pressed);
+    const Wiring<WindowKaDialog> on(this);
+    on.pressed(PushButton2, &WindowKaDialog::PushButton2_Pressed);
+    on.pressed(PushButton3, &WindowKaDialog::PushButton3_Pressed);
+    on.selected(RadioButton1, &WindowKaDialog::RadioButton1_ValueChanged);
+    on.pressed(BevelButtonClear, &WindowKaDialog::BevelButtonClear_Pressed);
+    on.pressed(BevelButtonExample2, &WindowKaDialog::BevelButtonExample2_Pressed);
+    on.pressed(BevelButtonHelp, &WindowKaDialog::BevelButtonHelp_Pressed);
+    on.toggled(CheckboxKw, &WindowKaDialog::CheckboxKw_ValueChanged);
+    on.edited(EditField11, &WindowKaDialog::EditField11_TextChanged);
+    on.toggled(Checkboxf, &WindowKaDialog::Checkboxf_ValueChanged);
+    on.edited(EditField13, &WindowKaDialog::EditField13_TextChanged);
+    on.toggled(CheckboxLogK, &WindowKaDialog::CheckboxLogK_ValueChanged);
+    on.toggled(CheckboxBuffer, &WindowKaDialog::CheckboxBuffer_ValueChanged);
+    on.toggled(CheckboxmL, &WindowKaDialog::CheckboxmL_ValueChanged);
+    on.pressed(PushButton1, &WindowKaDialog::PushButton1_Pressed);
+    on.pressed(PushButton4, &WindowKaDialog::PushButton4_Pressed);
+    on.pressed(BevelButtonKeep, &WindowKaDialog::BevelButtonKeep_Pressed);
+    on.edited(EditField1, &WindowKaDialog::EditField1_TextChanged);
+    on.pressed(BevelButtonExample1, &WindowKaDialog::BevelButtonExample1_Pressed);
+    on.pressed(BevelButtonExample3, &WindowKaDialog::BevelButtonExample3_Pressed);
+    on.pressed(PushButton6, &WindowKaDialog::PushButton6_Pressed);
 }
 
 namespace {
 QPointer<WindowKaDialog> instance;
 }
 
-WindowKaDialog& WindowKa() { return windowInstance(instance); }
+WindowKaDialog& WindowKa()
+{
+    return windowInstance(instance);
+}

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "windows/common/wiring.h"
 #include "windows/fractions/windowalpha.h"
 
 namespace {
@@ -121,17 +122,12 @@ void WindowAlphaDialog::createControls()
 
 void WindowAlphaDialog::bindHandlers()
 {
-    auto pressed = [this](QPushButton* b, void (WindowAlphaDialog::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    auto edited = [this](QLineEdit* e, void (WindowAlphaDialog::*handler)()) {
-        connect(e, &QLineEdit::textChanged, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    edited(EditField3, &WindowAlphaDialog::EditField3_TextChanged);
-    edited(EditField4, &WindowAlphaDialog::EditField4_TextChanged);
-    pressed(PushButton1, &WindowAlphaDialog::PushButton1_Pressed);
-    pressed(BevelButtonKeep, &WindowAlphaDialog::BevelButtonKeep_Pressed);
-    edited(Editfield10, &WindowAlphaDialog::Editfield10_TextChanged);
+    const Wiring<WindowAlphaDialog> on(this);
+    on.edited(EditField3, &WindowAlphaDialog::EditField3_TextChanged);
+    on.edited(EditField4, &WindowAlphaDialog::EditField4_TextChanged);
+    on.pressed(PushButton1, &WindowAlphaDialog::PushButton1_Pressed);
+    on.pressed(BevelButtonKeep, &WindowAlphaDialog::BevelButtonKeep_Pressed);
+    on.edited(Editfield10, &WindowAlphaDialog::Editfield10_TextChanged);
 }
 
 namespace {

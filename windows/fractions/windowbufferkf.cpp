@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "windows/common/wiring.h"
 #include "windows/fractions/windowbufferkf.h"
 
 namespace {
@@ -118,28 +119,23 @@ void WindowBufferKfDialog::createControls()
     Label9 = control<QLabel>("Label9");
     setDefaultButton(PushButton4);
     setEnterHint(LabelEnter);
+    activity_ =
+        ActivityInputs(Checkboxf, {StaticText25, EditField12}, {StaticText23, EditField10, StaticText24, EditField11});
+    logK_ = LogKSwitch(CheckboxLogK, StaticText8);
 }
 
 void WindowBufferKfDialog::bindHandlers()
 {
-    auto pressed = [this](QPushButton* b, void (WindowBufferKfDialog::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    auto toggled = [this](QCheckBox* b, void (WindowBufferKfDialog::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    auto edited = [this](QLineEdit* e, void (WindowBufferKfDialog::*handler)()) {
-        connect(e, &QLineEdit::textChanged, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    pressed(PushButton1, &WindowBufferKfDialog::PushButton1_Pressed);
-    toggled(CheckboxLogK, &WindowBufferKfDialog::CheckboxLogK_ValueChanged);
-    pressed(BevelButtonClear, &WindowBufferKfDialog::BevelButtonClear_Pressed);
-    pressed(BevelButtonExample, &WindowBufferKfDialog::BevelButtonExample_Pressed);
-    pressed(BevelButtonKeep, &WindowBufferKfDialog::BevelButtonKeep_Pressed);
-    edited(EditField10, &WindowBufferKfDialog::EditField10_TextChanged);
-    edited(EditField12, &WindowBufferKfDialog::EditField12_TextChanged);
-    toggled(Checkboxf, &WindowBufferKfDialog::Checkboxf_ValueChanged);
-    pressed(PushButton4, &WindowBufferKfDialog::PushButton4_Pressed);
+    const Wiring<WindowBufferKfDialog> on(this);
+    on.pressed(PushButton1, &WindowBufferKfDialog::PushButton1_Pressed);
+    on.toggled(CheckboxLogK, &WindowBufferKfDialog::CheckboxLogK_ValueChanged);
+    on.pressed(BevelButtonClear, &WindowBufferKfDialog::BevelButtonClear_Pressed);
+    on.pressed(BevelButtonExample, &WindowBufferKfDialog::BevelButtonExample_Pressed);
+    on.pressed(BevelButtonKeep, &WindowBufferKfDialog::BevelButtonKeep_Pressed);
+    on.edited(EditField10, &WindowBufferKfDialog::EditField10_TextChanged);
+    on.edited(EditField12, &WindowBufferKfDialog::EditField12_TextChanged);
+    on.toggled(Checkboxf, &WindowBufferKfDialog::Checkboxf_ValueChanged);
+    on.pressed(PushButton4, &WindowBufferKfDialog::PushButton4_Pressed);
 }
 
 QLineEdit* WindowBufferKfDialog::column(Integer c) const

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "windows/common/wiring.h"
 #include "windows/metal/windowkf.h"
 
 namespace {
@@ -171,47 +172,39 @@ void WindowKfDialog::createControls()
     StaticText20->setEnabled(false);
     setDefaultButton(PushButton4);
     setEnterHint(LabelEnter);
+    navigator_ =
+        SeriesNavigator(LabelOverlay, GroupBox2, PushButton2, PushButton3, QStringLiteral("Equilibrium series "));
+    activity_ = ActivityInputs(Checkboxf, {StaticText19, EditField16},
+                               {StaticText17, StaticText18, Label8, EditField14, EditField15});
+    logK_ = LogKSwitch(CheckboxLogK, StaticText8);
 }
 
 void WindowKfDialog::bindHandlers()
 {
-    auto pressed = [this](QPushButton* b, void (WindowKfDialog::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    auto toggled = [this](QCheckBox* b, void (WindowKfDialog::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    auto edited = [this](QLineEdit* e, void (WindowKfDialog::*handler)()) {
-        connect(e, &QLineEdit::textChanged, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    pressed(PushButton2, &WindowKfDialog::PushButton2_Pressed);
-    pressed(PushButton3, &WindowKfDialog::PushButton3_Pressed);
-    edited(EditField1, &WindowKfDialog::EditField1_TextChanged);
-    edited(EditField13, &WindowKfDialog::EditField13_TextChanged);
-    toggled(CheckboxLogK, &WindowKfDialog::CheckboxLogK_ValueChanged);
-    pressed(PushButton5, &WindowKfDialog::PushButton5_Pressed);
-    toggled(CheckboxmL, &WindowKfDialog::CheckboxmL_ValueChanged);
-    // One handler for the pair; it acts for the member that became selected.
-    for (int i = 0; i < 2; ++i)
-        connect(RadioButton1[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                guarded([&] { RadioButton1_ValueChanged(i); });
-        });
-    pressed(BevelButtonClear, &WindowKfDialog::BevelButtonClear_Pressed);
-    pressed(BevelButtonExample2, &WindowKfDialog::BevelButtonExample2_Pressed);
-    toggled(Checkboxf, &WindowKfDialog::Checkboxf_ValueChanged);
-    edited(EditField16, &WindowKfDialog::EditField16_TextChanged);
-    pressed(BevelButtonKeep, &WindowKfDialog::BevelButtonKeep_Pressed);
-    pressed(PushButton6, &WindowKfDialog::PushButton6_Pressed);
-    pressed(BevelButtonHelp, &WindowKfDialog::BevelButtonHelp_Pressed);
-    pressed(PushButton1, &WindowKfDialog::PushButton1_Pressed);
-    pressed(PushButton4, &WindowKfDialog::PushButton4_Pressed);
-    toggled(CheckboxpL, &WindowKfDialog::CheckboxpL_ValueChanged);
-    pressed(BevelButtonExample1, &WindowKfDialog::BevelButtonExample1_Pressed);
-    pressed(BevelButtonExample3, &WindowKfDialog::BevelButtonExample3_Pressed);
-    pressed(PushButton7, &WindowKfDialog::PushButton7_Pressed);
-    pressed(BevelButtonExample4, &WindowKfDialog::BevelButtonExample4_Pressed);
-    pressed(BevelButtonExample5, &WindowKfDialog::BevelButtonExample5_Pressed);
+    const Wiring<WindowKfDialog> on(this);
+    on.pressed(PushButton2, &WindowKfDialog::PushButton2_Pressed);
+    on.pressed(PushButton3, &WindowKfDialog::PushButton3_Pressed);
+    on.edited(EditField1, &WindowKfDialog::EditField1_TextChanged);
+    on.edited(EditField13, &WindowKfDialog::EditField13_TextChanged);
+    on.toggled(CheckboxLogK, &WindowKfDialog::CheckboxLogK_ValueChanged);
+    on.pressed(PushButton5, &WindowKfDialog::PushButton5_Pressed);
+    on.toggled(CheckboxmL, &WindowKfDialog::CheckboxmL_ValueChanged);
+    on.selected(RadioButton1, &WindowKfDialog::RadioButton1_ValueChanged);
+    on.pressed(BevelButtonClear, &WindowKfDialog::BevelButtonClear_Pressed);
+    on.pressed(BevelButtonExample2, &WindowKfDialog::BevelButtonExample2_Pressed);
+    on.toggled(Checkboxf, &WindowKfDialog::Checkboxf_ValueChanged);
+    on.edited(EditField16, &WindowKfDialog::EditField16_TextChanged);
+    on.pressed(BevelButtonKeep, &WindowKfDialog::BevelButtonKeep_Pressed);
+    on.pressed(PushButton6, &WindowKfDialog::PushButton6_Pressed);
+    on.pressed(BevelButtonHelp, &WindowKfDialog::BevelButtonHelp_Pressed);
+    on.pressed(PushButton1, &WindowKfDialog::PushButton1_Pressed);
+    on.pressed(PushButton4, &WindowKfDialog::PushButton4_Pressed);
+    on.toggled(CheckboxpL, &WindowKfDialog::CheckboxpL_ValueChanged);
+    on.pressed(BevelButtonExample1, &WindowKfDialog::BevelButtonExample1_Pressed);
+    on.pressed(BevelButtonExample3, &WindowKfDialog::BevelButtonExample3_Pressed);
+    on.pressed(PushButton7, &WindowKfDialog::PushButton7_Pressed);
+    on.pressed(BevelButtonExample4, &WindowKfDialog::BevelButtonExample4_Pressed);
+    on.pressed(BevelButtonExample5, &WindowKfDialog::BevelButtonExample5_Pressed);
 }
 
 namespace {
