@@ -12,6 +12,7 @@
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/metal/windowkf.h"
 #include "windows/settings/windowcolor.h"
+#include "windows/settings/windowpreferences.h"
 #include "windows/settings/windowtitle.h"
 #include "model/trace.h"
 
@@ -107,7 +108,7 @@ const Entry kDialogs[] = {
     {Dialog::Cyclic,         "WindowCyclic",         &Module1::windowCyclicisopen,         true,  nullptr,                kNotBuilt},
     {Dialog::EData,          "WindowEData",          &Module1::WindowEDataisopen,          true,  nullptr,                kNotBuilt},
     {Dialog::P,              "WindowP",              &Module1::windowPisopen,              true,  nullptr,                kNotBuilt},
-    {Dialog::Preferences,    "WindowPreferences",    &Module1::windowPreferencesisopen,    true,  "OptionPreferences",    kNotBuilt},
+    {Dialog::Preferences,    "WindowPreferences",    &Module1::windowPreferencesisopen,    true,  "OptionPreferences",    hooksOf<WindowPreferences>()},
     {Dialog::Color,          "WindowColor",          &Module1::windowColorisopen,          true,  nullptr,                hooksOf<WindowColor>()},
     // Closed by their own commands, never by closewindows.
     {Dialog::Message,        "WindowMessage",        &Module1::windowMessageisopen,        false, nullptr,                kNotBuilt},

@@ -6,9 +6,9 @@
 #include <QRadioButton>
 
 #include "app/shell.h"
-#include "model/numtext.h"
 #include "model/palettes.h"
 #include "model/trace.h"
+#include "windows/common/wiring.h"
 
 using namespace Module1;
 
@@ -63,7 +63,7 @@ WindowColorDialog::WindowColorDialog() : SatelliteWindow(QStringLiteral("Colors"
     }
     connect(buttons_, &QButtonGroup::idClicked, this,
             [this](int id) { guarded([&] { RadioButton1_ValueChanged(id); }); });
-    connect(PushButton1, &QPushButton::clicked, this, [this] { guarded([&] { PushButton1_Pressed(); }); });
+    Wiring<WindowColorDialog>(this).pressed(PushButton1, &WindowColorDialog::PushButton1_Pressed);
 }
 
 void WindowColorDialog::opening()

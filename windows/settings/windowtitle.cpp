@@ -11,6 +11,7 @@
 #include "app/inputwindows.h"
 #include "app/shell.h"
 #include "model/trace.h"
+#include "windows/common/wiring.h"
 #include "windows/settings/titletext.h"
 
 using namespace Module1;
@@ -81,17 +82,13 @@ WindowTitleDialog::WindowTitleDialog()
 
 void WindowTitleDialog::bindHandlers()
 {
-    auto pressed = [this](QPushButton* b, void (WindowTitleDialog::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    auto toggled = [this](QCheckBox* b, void (WindowTitleDialog::*handler)()) {
-        connect(b, &QCheckBox::toggled, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
-    };
-    pressed(PushButton1, &WindowTitleDialog::PushButton1_Pressed);
-    pressed(PushButton4, &WindowTitleDialog::PushButton4_Pressed);
-    toggled(CheckBoxOff, &WindowTitleDialog::CheckBoxOff_ValueChanged);
-    toggled(CheckBox2, &WindowTitleDialog::CheckBox2_ValueChanged);
-    toggled(CheckBox3, &WindowTitleDialog::CheckBox3_ValueChanged);
+    using W = WindowTitleDialog;
+    const Wiring<W> wire(this);
+    wire.pressed(PushButton1, &W::PushButton1_Pressed);
+    wire.pressed(PushButton4, &W::PushButton4_Pressed);
+    wire.toggled(CheckBoxOff, &W::CheckBoxOff_ValueChanged);
+    wire.toggled(CheckBox2, &W::CheckBox2_ValueChanged);
+    wire.toggled(CheckBox3, &W::CheckBox3_ValueChanged);
 }
 
 int WindowTitleDialog::heightFor(Integer t)
