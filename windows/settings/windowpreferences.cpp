@@ -26,10 +26,10 @@ const char* const kGreyed[] = {"StaticText3", "StaticText4", "StaticText5", "Lab
 
 // One row of radio buttons in a group box; `left` and `step` in pixels.
 void radioRow(std::vector<ControlRow>& rows, const QString& set, const QString& group, int top,
-              const QStringList& captions, int left, int step, int width)
+              const QStringList& captions, int left, int step, int width, int first = 0)
 {
     for (int i = 0; i < captions.size(); ++i)
-        rows.push_back(radio(set, i, {left + i * step, top, width, 20}, captions[i]).in(group));
+        rows.push_back(radio(set, first + i, {left + i * step, top, width, 20}, captions[i]).in(group));
 }
 
 std::vector<ControlRow> formTable()
@@ -55,17 +55,19 @@ std::vector<ControlRow> formTable()
     rows.push_back(popup("PopupMenu1", {112, 208, 150, 24}, sizes));
 
     rows.push_back(group("GroupBox4", {9, 236, 257, 64}, "Saving size times window size").styled(Bold));
-    radioRow(rows, "RadioButton4", "GroupBox4", 258, {"1/2", "1", "2", "3", "4", "5"}, 15, 41, 42);
-    rows.push_back(label("Label8", {179, 279, 42, 14}, "default").size(10).in("GroupBox4"));
+    // "1/2" takes a wider place than the single digits after it.
+    rows.push_back(radio("RadioButton4", 0, {13, 258, 48, 20}, "1/2").in("GroupBox4"));
+    radioRow(rows, "RadioButton4", "GroupBox4", 258, {"1", "2", "3", "4", "5"}, 61, 40, 40, 1);
+    rows.push_back(label("Label8", {181, 279, 42, 14}, "default").size(10).in("GroupBox4"));
 
     rows.push_back(button("PushButton2", {9, 306, 150, 20}, "Color Palette"));
     rows.push_back(label("StaticText8", {164, 303, 40, 28}, "Live\nEdit").size(10).styled(MultiLine | Centred));
     rows.push_back(button("PushButton1", {206, 306, 60, 20}, "Close").styled(Default));
     rows.push_back(checkBox("CheckBoxTimestamp", {9, 334, 160, 20}, "Time stamp printing"));
     rows.push_back(label("LabelEnter", {166, 338, 100, 15}, "(keyboard = enter)").hidden().size(10).styled(Centred));
-    rows.push_back(label("Label9", {9, 366, 70, 14}, "Debug tools:").size(10));
-    rows.push_back(checkBox("CheckBoxSilent", {80, 362, 56, 20}, "Beep"));
-    rows.push_back(checkBox("CheckBoxType", {138, 362, 112, 20}, "Show plot type"));
+    rows.push_back(label("Label9", {7, 366, 66, 14}, "Debug tools:").size(10));
+    rows.push_back(checkBox("CheckBoxSilent", {74, 362, 52, 20}, "Beep"));
+    rows.push_back(checkBox("CheckBoxType", {126, 362, 148, 20}, "Show plot type"));
     rows.push_back(checkBox("CheckBoxTrack", {214, 362, 56, 20}, "Track").hidden());
     return rows;
 }

@@ -31,11 +31,11 @@ std::vector<ControlRow> formTable()
         label("StaticText1", {10, 32, 332, 39},
               "Text will be treated as a chemical formula with + or -\n"
               "superscripted and non-decimal numbers subscripted.")
-            .styled(MultiLine),
+            .size(11),
         button("PushButton1", {356, 32, 80, 20}, "Close"),
         checkBox("CheckBox2", {443, 54, 55, 20}, "Title"),
         button("PushButton4", {354, 64, 80, 20}, "Apply to").styled(Default),
-        checkBox("CheckBoxOff", {10, 71, 310, 20}, "Turn off all formatting (or use \\ before a word) "),
+        checkBox("CheckBoxOff", {10, 71, 310, 20}, "Turn off all formatting (or use \\ before a word) ").size(11),
         checkBox("CheckBox3", {443, 74, 55, 20}, "Note"),
         label("LabelEnter", {343, 84, 109, 15}, "(keyboard = enter)").hidden().size(10).styled(Centred),
         label("StaticText40", {10, 100, 100, 16}, "Complexation").styled(RightAligned),
