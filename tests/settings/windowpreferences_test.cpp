@@ -9,6 +9,7 @@
 #include "windows/acid/windowka.h"
 #include "windows/settings/windowcolor.h"
 #include "windows/settings/windowpreferences.h"
+#include "windows/settings/windowtitle.h"
 
 using namespace Module1;
 
@@ -217,4 +218,19 @@ TEST_F(SettingsTest, RoadColorPaletteRedrawsThePlotInTheNewColours)
             ++inNewColours;
     EXPECT_EQ(kolor(0), QColor(139, 0, 0));
     EXPECT_GT(inNewColours, 10);
+}
+
+TEST_F(SettingsTest, OnlyOpeningsAndTheEditorsProcessWriteTraceLines)
+{
+    itype = 3;
+    track = true;
+    WindowTitleDialog& t = WindowTitle();
+    WindowPreferencesDialog& p = WindowPreferences();
+    p.PushButton2->click(); // opens the colour window
+    WindowColor().RadioButton1[1]->click();
+    p.RadioButton1[0]->click();
+    t.PushButton4->click();
+    settle();
+    EXPECT_EQ(fake.log.lines, (QStringList{"Tracking on: WindowTitle.Opening", "Tracking on: WindowPreferences.Opening",
+                                           "Tracking on: WindowColor.Opening", "Tracking on: WindowTitle.process"}));
 }
