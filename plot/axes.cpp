@@ -82,6 +82,8 @@ void fractionScaleRight(Graphics& g)
     }
 }
 
+} // namespace
+
 Integer titleSlot(Integer type)
 {
     if (type >= 1 && type <= 10)
@@ -102,6 +104,8 @@ Integer titleSlot(Integer type)
         return 7;
     return -1;
 }
+
+namespace {
 
 // The name of the x axis with activity corrections on: concentrations, not
 // activities, are plotted.

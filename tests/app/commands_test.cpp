@@ -194,7 +194,7 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
     EXPECT_TRUE(windowMessageisopen); // the help window is not its to close
     EXPECT_TRUE(doprocess);
     // The type mark stays; the title window takes its own mark as it closes.
-    EXPECT_EQ(checkedItems(), (QStringList{"TitrateAcid", "OptionTitle"}));
+    EXPECT_EQ(checkedItems(), (QStringList{"TitrateAcid"}));
     EXPECT_EQ(log.lines, QStringList{"Tracking on: Module1.closewindows"});
 
     // A mark whose window is not open stays (the indicator left on).

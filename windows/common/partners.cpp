@@ -12,6 +12,7 @@
 #include "windows/metal/windowkf.h"
 #include "windows/redox/windowe.h"
 #include "windows/redox/windowr.h"
+#include "windows/settings/windowtitle.h"
 
 namespace partners {
 
@@ -31,6 +32,7 @@ SatelliteWindow* reach(Partner partner)
     case Partner::R:
         return &WindowR();
     case Partner::Title:
+        return &WindowTitle();
     case Partner::Message:
     case Partner::Fraction:
         return nullptr;
