@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cyclic/views.h"
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/trace.h"
@@ -81,6 +82,8 @@ void fractionScaleRight(Graphics& g)
     }
 }
 
+} // namespace
+
 Integer titleSlot(Integer type)
 {
     if (type >= 1 && type <= 10)
@@ -101,6 +104,8 @@ Integer titleSlot(Integer type)
         return 7;
     return -1;
 }
+
+namespace {
 
 // The name of the x axis with activity corrections on: concentrations, not
 // activities, are plotted.
@@ -129,8 +134,10 @@ bool anyCorrections()
 
 String masterIonStem(const String& masterionText)
 {
-    const Integer at = cpos(masterionText, QStringLiteral("+-"), 1);
-    return at > 0 ? masterionText.left(at - 1) : masterionText;
+    // The blank appended makes a name without a sign come out whole, or
+    // cut at its first blank.
+    const Integer at = cpos(masterionText + u' ', QStringLiteral("+- "), 1);
+    return masterionText.left(at - 1);
 }
 
 Single tickScale(Single range, Integer canvasWidth)
@@ -271,8 +278,13 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             if (ylabel != minusLog) {
                 subscript(g, u' ' + ylabel, x0, static_cast<Single>(yh(0.5f) + 1.25 * th));
             } else {
-                // The longer name in a smaller font, so that it fits the margin.
-                g.setTextSize(static_cast<double>(textfontsize - 2));
+                // The longer name in a smaller font, small enough that it
+                // ends before the axis and its ticks.
+                const double room = static_cast<double>(xw(0) - x0) - tl;
+                double size = static_cast<double>(textfontsize - 2);
+                g.setTextSize(size);
+                while (size > 1 && g.textWidth(ylabel) > room)
+                    g.setTextSize(--size);
                 subscript(g, ylabel, x0, static_cast<Single>(yh(0.5f) + 1.25 * g.textHeight()));
                 g.setTextSize(static_cast<double>(textfontsize));
                 th = g.textHeight();
@@ -369,7 +381,9 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     }
 
     // Cursor read-out: a chosen or solved value, or the failure of a solve.
-    if (icursor == 1) {
+    // A text without a number (an empty chosen value, a failure text) has
+    // no place on the axis: nothing is drawn for it.
+    if (icursor == 1 && holdsNumber(cursor_pos)) {
         const double v = val(cursor_pos);
         const double p = (v - static_cast<double>(minx)) / static_cast<double>(maxx - minx);
         if (std::isfinite(p)) {
@@ -442,7 +456,10 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                     g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
                 const double v = static_cast<double>(ymax) -
                                  static_cast<double>(j) * static_cast<double>(r) / static_cast<double>(n);
-                const QString label = str(std::round(v * 1000.0) / 1000.0);
+                // Cyclic voltammetry's small currents keep distinct labels.
+                const QString label = itype == 36
+                                          ? voltammetry::tickLabel(v, static_cast<double>(r) / static_cast<double>(n))
+                                          : str(std::round(v * 1000.0) / 1000.0);
                 g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
             }
         }
@@ -466,7 +483,8 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                 const QString name = speciesname(k, s);
                 const Integer q = k - e + b;
                 if (!name.isEmpty() && q < 20) {
-                    g.setColor(paletteColor(std::llabs(k - e)));
+                    // The Pourbaix raster paints row k in kolor(k): its legend follows.
+                    g.setColor(paletteColor(itype == 39 ? k : std::llabs(k - e)));
                     subscript(g, name, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(name + u' ')),
                               static_cast<Single>(yh(0) + thl * 1.5 * (static_cast<double>(q) + 0.5)));
                 } else {

@@ -1,31 +1,86 @@
-// The plot families whose input windows come later: master ion and
-// precipitation (20-28), and the common start and dispatch of the
-// electrochemical family (31-40), whose branches join as they land.
+// The plot families of the later windows: master ion and precipitation
+// (20-28) and the electrochemical family (31-40), whose branches join
+// display30 as they land.
+#include "cyclic/views.h"
 #include "model/trace.h"
+#include "plot/masterion.h"
 #include "plot/plot.h"
+#include "plot/pourbaix.h"
+#include "plot/redox.h"
 #include "plot/redoxtitration.h"
 
 namespace Module1 {
 
-void display20(Graphics&) {}
+namespace {
+
+// Every normal or failed return leaves the usual right-hand reserve that
+// a branch may widen.
+struct BorderReset {
+    BorderReset() = default;
+    BorderReset(const BorderReset&) = delete;
+    BorderReset& operator=(const BorderReset&) = delete;
+    ~BorderReset() { ibord = 3; }
+};
+
+} // namespace
+
+void display20(Graphics& g)
+{
+    trace(QStringLiteral("Module1.display20"));
+    BorderReset reset;
+    g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
+    g.setTextSize(static_cast<double>(textfontsize));
+    maxy = 0;
+    minx = 0;
+    davies(seriesCount());
+    switch (itype) {
+    case 21:
+    case 25:
+    case 27:
+        drawMasterDistribution(g);
+        break;
+    case 22:
+    case 26:
+    case 28:
+        drawMasterLogConcentration(g);
+        break;
+    default:
+        // 23 and 24, the precipitation titrations, join here.
+        break;
+    }
+}
 
 void display30(Graphics& g)
 {
     trace(QStringLiteral("Module1.display30"));
-    // The common end, also when a branch fails part way.
-    struct CommonEnd {
-        ~CommonEnd() { ibord = 3; }
-    } end;
+    BorderReset reset;
     g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
     g.setTextSize(static_cast<double>(textfontsize));
     w0 = canvaswidth;
     h0 = canvasheight;
     davies(seriesCount());
     switch (itype) {
+    case 31:
+    case 37:
+        drawRedoxFractions(g);
+        break;
+    case 32:
+    case 38:
+        drawRedoxLogConcentration(g);
+        break;
+    case 35:
+        drawFrost(g);
+        break;
     case 33:
     case 34:
     case 40:
         displayRedoxTitration(g);
+        break;
+    case 39:
+        drawPourbaix(g);
+        break;
+    case 36:
+        displaycyclic(g);
         break;
     default:
         break;

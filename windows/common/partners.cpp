@@ -10,7 +10,9 @@
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/metal/windowkf.h"
+#include "windows/redox/windowe.h"
 #include "windows/redox/windowr.h"
+#include "windows/settings/windowtitle.h"
 
 namespace partners {
 
@@ -25,10 +27,14 @@ SatelliteWindow* reach(Partner partner)
         return &WindowAlpha();
     case Partner::Kf:
         return &WindowKf();
+    case Partner::E:
+        return &WindowE();
     case Partner::R:
         return &WindowR();
     case Partner::Title:
+        return &WindowTitle();
     case Partner::Message:
+    case Partner::Fraction:
         return nullptr;
     }
     return nullptr;
@@ -52,10 +58,14 @@ bool isOpen(Partner partner)
         return windowBufferKfisopen;
     case Partner::Alpha:
         return windowAlphaisopen;
+    case Partner::Fraction:
+        return windowFractionisopen;
     case Partner::Title:
         return windowTitleisopen;
     case Partner::Message:
         return windowMessageisopen;
+    case Partner::E:
+        return windowEisopen;
     case Partner::R:
         return windowRisopen;
     }
