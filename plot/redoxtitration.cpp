@@ -249,11 +249,6 @@ RedoxTitrationRanges redoxTitrationRanges()
     return r;
 }
 
-RedoxTitrant redoxTitrantAt(Integer s, double v)
-{
-    return titrantOf(balanceOf(s), v);
-}
-
 double redoxPotentialAt(const RedoxTitrationCurve& curve, double x)
 {
     // Each point's distance from x, its whole part taken first: at an
