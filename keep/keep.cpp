@@ -86,6 +86,8 @@ QStringList keepRecord(Integer t)
         keepAcidBase(t, out);
     else if (t >= 11 && t <= 19)
         keepMetalLigand(t, out);
+    else if (t == 21 || t == 22 || (t >= 25 && t <= 28))
+        keepMasterIon(t, out);
     else if (t == 31 || t == 32 || t == 35 || t == 37 || t == 38)
         keepRedox(t, out);
     // The blocks of the other families join here as they land.

@@ -1,7 +1,8 @@
-// The plot families whose input windows come later: master ion and
-// precipitation (20-28), and the electrochemical family (31-40), whose
-// branches join display30 as they land.
+// The plot families drawn here: master ion and precipitation (20-28),
+// and the electrochemical family (31-40), whose branches join display30
+// as they land.
 #include "model/trace.h"
+#include "plot/masterion.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
 
@@ -9,24 +10,46 @@ namespace Module1 {
 
 namespace {
 
-// Puts back the plot box's right-hand reserve that a branch widens, also
-// when drawing fails part way.
-class ElectrochemicalScope {
-  public:
-    ElectrochemicalScope() = default;
-    ElectrochemicalScope(const ElectrochemicalScope&) = delete;
-    ElectrochemicalScope& operator=(const ElectrochemicalScope&) = delete;
-    ~ElectrochemicalScope() { ibord = 3; }
+// Every normal or failed return leaves the usual right-hand reserve.
+struct BorderReset {
+    BorderReset() = default;
+    BorderReset(const BorderReset&) = delete;
+    BorderReset& operator=(const BorderReset&) = delete;
+    ~BorderReset() { ibord = 3; }
 };
 
 } // namespace
 
-void display20(Graphics&) {}
+void display20(Graphics& g)
+{
+    trace(QStringLiteral("Module1.display20"));
+    BorderReset reset;
+    g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
+    g.setTextSize(static_cast<double>(textfontsize));
+    maxy = 0;
+    minx = 0;
+    davies(seriesCount());
+    switch (itype) {
+    case 21:
+    case 25:
+    case 27:
+        drawMasterDistribution(g);
+        break;
+    case 22:
+    case 26:
+    case 28:
+        drawMasterLogConcentration(g);
+        break;
+    default:
+        // 23 and 24, the precipitation titrations, join here.
+        break;
+    }
+}
 
 void display30(Graphics& g)
 {
     trace(QStringLiteral("Module1.display30"));
-    ElectrochemicalScope scope;
+    BorderReset reset;
     g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
     g.setTextSize(static_cast<double>(textfontsize));
     w0 = canvaswidth;

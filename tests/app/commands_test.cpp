@@ -174,8 +174,8 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
     // Windows that exist are opened for real; the others are only flags.
     itype = 11;
     no = no2 = 1;
-    for (shell::Dialog d :
-         {shell::Dialog::Kf, shell::Dialog::Alpha, shell::Dialog::BufferKf, shell::Dialog::Ka, shell::Dialog::E})
+    for (shell::Dialog d : {shell::Dialog::Kf, shell::Dialog::Alpha, shell::Dialog::BufferKf, shell::Dialog::Ka,
+                            shell::Dialog::K, shell::Dialog::E})
         if (shell::dialogBuilt(d))
             shell::showDialog(d);
     for (Boolean* f : flags)

@@ -27,9 +27,9 @@ SatelliteWindow* reach(Partner partner)
         return &WindowKf();
     case Partner::E:
         return &WindowE();
+    case Partner::Fraction:
     case Partner::Title:
     case Partner::Message:
-    case Partner::Fraction:
         return nullptr;
     }
     return nullptr;
@@ -53,14 +53,14 @@ bool isOpen(Partner partner)
         return windowBufferKfisopen;
     case Partner::Alpha:
         return windowAlphaisopen;
+    case Partner::Fraction:
+        return windowFractionisopen;
     case Partner::Title:
         return windowTitleisopen;
     case Partner::Message:
         return windowMessageisopen;
     case Partner::E:
         return windowEisopen;
-    case Partner::Fraction:
-        return windowFractionisopen;
     }
     return false;
 }

@@ -16,10 +16,10 @@ enum class Partner {
     Kf,       // WindowKf: metal-ligand formation constants
     BufferKf, // WindowBufferKf: other ligand or buffer
     Alpha,    // WindowAlpha: species fraction table
+    Fraction, // WindowFraction: species-concentration table
     Title,    // WindowTitle: plot-title editor
     Message,  // WindowMessage: help
     E,        // WindowE: reduction equilibria
-    Fraction, // WindowFraction: species concentration table
 };
 
 // The partner through its instance accessor (which opens it when it is
