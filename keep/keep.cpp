@@ -90,6 +90,12 @@ QStringList keepRecord(Integer t)
         keepMasterIon(t, out);
     else if (t == 31 || t == 32 || t == 35 || t == 37 || t == 38)
         keepRedox(t, out);
+    else if (t == 33 || t == 34 || t == 40)
+        keepRedoxTitration(t, out);
+    else if (t == 39)
+        keepPourbaix(out);
+    else if (t == 36)
+        keepCyclic(out);
     // The blocks of the other families join here as they land.
     return out;
 }

@@ -11,6 +11,8 @@
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/metal/windowkf.h"
 #include "windows/redox/windowe.h"
+#include "windows/redox/windowr.h"
+#include "windows/settings/windowtitle.h"
 
 namespace partners {
 
@@ -27,9 +29,12 @@ SatelliteWindow* reach(Partner partner)
         return &WindowKf();
     case Partner::E:
         return &WindowE();
-    case Partner::Fraction:
+    case Partner::R:
+        return &WindowR();
     case Partner::Title:
+        return &WindowTitle();
     case Partner::Message:
+    case Partner::Fraction:
         return nullptr;
     }
     return nullptr;
@@ -61,6 +66,8 @@ bool isOpen(Partner partner)
         return windowMessageisopen;
     case Partner::E:
         return windowEisopen;
+    case Partner::R:
+        return windowRisopen;
     }
     return false;
 }

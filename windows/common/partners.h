@@ -20,6 +20,7 @@ enum class Partner {
     Title,    // WindowTitle: plot-title editor
     Message,  // WindowMessage: help
     E,        // WindowE: reduction equilibria
+    R,        // WindowR: redox titration (below it, the indicator window)
 };
 
 // The partner through its instance accessor (which opens it when it is
