@@ -175,7 +175,7 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
     itype = 11;
     no = no2 = 1;
     for (shell::Dialog d : {shell::Dialog::Kf, shell::Dialog::Alpha, shell::Dialog::BufferKf, shell::Dialog::Ka,
-                            shell::Dialog::Title, shell::Dialog::Preferences, shell::Dialog::Color})
+                            shell::Dialog::K, shell::Dialog::Title, shell::Dialog::Preferences, shell::Dialog::Color})
         if (shell::dialogBuilt(d))
             shell::showDialog(d);
     for (Boolean* f : flags)

@@ -25,6 +25,7 @@ SatelliteWindow* reach(Partner partner)
         return &WindowAlpha();
     case Partner::Kf:
         return &WindowKf();
+    case Partner::Fraction:
     case Partner::Title:
         return &WindowTitle();
     case Partner::Message:
@@ -51,6 +52,8 @@ bool isOpen(Partner partner)
         return windowBufferKfisopen;
     case Partner::Alpha:
         return windowAlphaisopen;
+    case Partner::Fraction:
+        return windowFractionisopen;
     case Partner::Title:
         return windowTitleisopen;
     case Partner::Message:
