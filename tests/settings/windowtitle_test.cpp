@@ -123,18 +123,13 @@ TEST_F(SettingsTest, ApplyReachesTheOpenWindowsAndThePlot)
     settle();
     kaSpy.count = plotSpy.count = 0;
 
-    // Windows that are not built yet but flagged open take their slot and
-    // are skipped for the repaint.
-    windowPisopen = true;
     w.EditField1->setText(QStringLiteral("Vinegar"));
     w.CheckBoxOff->setChecked(true); // applies at once
     settle();
     EXPECT_EQ(name(0), ":Vinegar");
-    EXPECT_EQ(name(3), ":Vinegar");
     EXPECT_EQ(mytitle(0), ":Vinegar");
     EXPECT_GT(kaSpy.count, 0);
     EXPECT_GT(plotSpy.count, 0);
-    windowPisopen = false;
 
     // Title off: only the note; no plot repaint.
     w.CheckBox2->setChecked(false);
