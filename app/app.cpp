@@ -178,6 +178,9 @@ void setStartValues()
     H(1) = 1e-14;
     speciesname(8, 1) = QStringLiteral("H+");
     speciesname(9, 1) = QStringLiteral("H2O");
+    // The Pourbaix window refills its master ion and other species from these.
+    EHtext(1, 8, 1) = QStringLiteral("H+");
+    EHtext(1, 9, 1) = QStringLiteral("H2O");
     cyclic(2, 1) = QStringLiteral("1");
     cyclic(6, 1) = QStringLiteral("0.0314");
     cyclic(7, 1) = QStringLiteral("0.00001");
