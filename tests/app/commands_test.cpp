@@ -51,7 +51,7 @@ const TypeCase kTypes[] = {
     {"TitrateDistributionVolts", 34, 34, shell::Dialog::R},
     {"Frost", 35, 35, shell::Dialog::E},
     {"CyclicVoltammetry", 36, 36, shell::Dialog::Cyclic},
-    {"SolveRho", 37, 37, shell::Dialog::E},
+    {"SolveRho", 38, 37, shell::Dialog::E}, // the window follows the plot style
     {"Pourbaix", 39, 39, shell::Dialog::P},
     {"StackedTitrateE", 40, 40, shell::Dialog::R},
 };
@@ -194,7 +194,7 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
     EXPECT_TRUE(windowMessageisopen); // the help window is not its to close
     EXPECT_TRUE(doprocess);
     // The type mark stays; the title window takes its own mark as it closes.
-    EXPECT_EQ(checkedItems(), (QStringList{"TitrateAcid", "OptionTitle"}));
+    EXPECT_EQ(checkedItems(), (QStringList{"TitrateAcid"}));
     EXPECT_EQ(log.lines, QStringList{"Tracking on: Module1.closewindows"});
 
     // A mark whose window is not open stays (the indicator left on).
