@@ -15,10 +15,10 @@ namespace {
 
 using namespace Module1;
 
-// Text needs a GUI application; the benchmark's own main has none. Made
-// as a static object once constructed, so that it is destroyed at exit
-// before the Qt globals it created (an empty holder made first would
-// outlive them, and the application's destructor would crash at exit).
+// Text needs a GUI application; the benchmark's own main has none. Built
+// in place, so that it is destroyed before the Qt globals its constructor
+// made (a static pointer filled later would outlive them and crash at
+// exit).
 void ensureApplication()
 {
     if (QGuiApplication::instance() != nullptr)
