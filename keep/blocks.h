@@ -33,6 +33,8 @@ private:
 void keepAcidBase(Integer t, QStringList& out);
 // Metal-ligand plot types 11-19.
 void keepMetalLigand(Integer t, QStringList& out);
+// Master-ion plot types 21, 22 and 25-28.
+void keepMasterIon(Integer t, QStringList& out);
 // Cyclic voltammetry, plot type 36.
 void keepCyclic(QStringList& out);
 

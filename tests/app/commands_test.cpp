@@ -175,7 +175,7 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
     itype = 11;
     no = no2 = 1;
     for (shell::Dialog d : {shell::Dialog::Kf, shell::Dialog::Alpha, shell::Dialog::BufferKf, shell::Dialog::Ka,
-                            shell::Dialog::Cyclic, shell::Dialog::EData})
+                            shell::Dialog::K, shell::Dialog::Cyclic, shell::Dialog::EData})
         if (shell::dialogBuilt(d))
             shell::showDialog(d);
     for (Boolean* f : flags)

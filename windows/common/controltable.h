@@ -3,9 +3,12 @@
 // builder, so that a window class is its table plus its handlers.
 #pragma once
 
+#include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -39,9 +42,10 @@ struct ControlRow {
     QString text;      // caption or initial text
     bool shown = true; // visibility at creation
     unsigned look = 0;
-    int fontSize = 0; // pixels (one point is one pixel); 0: the window's size
-    QString parent;   // name of the group box the control sits in
-    int tab = -1;     // place in the Tab order; only text fields take focus
+    int fontSize = 0;                   // pixels (one point is one pixel); 0: the window's size
+    QString parent;                     // name of the group box the control sits in
+    int tab = -1;                       // place in the Tab order; only text fields take focus
+    std::function<void(QWidget*)> bind; // sets the window's member for the control, when given
 
     // Modifiers, so that a table reads one row per control.
     ControlRow member(int i) const
@@ -67,6 +71,12 @@ struct ControlRow {
     ControlRow tabAt(int place) const
     {
         return with([&](ControlRow& c) { c.tab = place; });
+    }
+    // The window's member that holds the control once it is built.
+    template <class T> ControlRow as(T*& member) const
+    {
+        T** slot = &member;
+        return with([slot](ControlRow& c) { c.bind = [slot](QWidget* w) { *slot = qobject_cast<T*>(w); }; });
     }
 
   private:

@@ -24,6 +24,7 @@ SatelliteWindow* reach(Partner partner)
         return &WindowAlpha();
     case Partner::Kf:
         return &WindowKf();
+    case Partner::Fraction:
     case Partner::Title:
     case Partner::Message:
         return nullptr;
@@ -49,6 +50,8 @@ bool isOpen(Partner partner)
         return windowBufferKfisopen;
     case Partner::Alpha:
         return windowAlphaisopen;
+    case Partner::Fraction:
+        return windowFractionisopen;
     case Partner::Title:
         return windowTitleisopen;
     case Partner::Message:
