@@ -82,6 +82,8 @@ void fractionScaleRight(Graphics& g)
     }
 }
 
+} // namespace
+
 Integer titleSlot(Integer type)
 {
     if (type >= 1 && type <= 10)
@@ -102,6 +104,8 @@ Integer titleSlot(Integer type)
         return 7;
     return -1;
 }
+
+namespace {
 
 // The name of the x axis with activity corrections on: concentrations, not
 // activities, are plotted.
@@ -479,7 +483,8 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                 const QString name = speciesname(k, s);
                 const Integer q = k - e + b;
                 if (!name.isEmpty() && q < 20) {
-                    g.setColor(paletteColor(std::llabs(k - e)));
+                    // The Pourbaix raster paints row k in kolor(k): its legend follows.
+                    g.setColor(paletteColor(itype == 39 ? k : std::llabs(k - e)));
                     subscript(g, name, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(name + u' ')),
                               static_cast<Single>(yh(0) + thl * 1.5 * (static_cast<double>(q) + 0.5)));
                 } else {

@@ -10,6 +10,9 @@
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/metal/windowkf.h"
+#include "windows/redox/windowe.h"
+#include "windows/redox/windowr.h"
+#include "windows/settings/windowtitle.h"
 
 namespace partners {
 
@@ -24,9 +27,14 @@ SatelliteWindow* reach(Partner partner)
         return &WindowAlpha();
     case Partner::Kf:
         return &WindowKf();
-    case Partner::Fraction:
+    case Partner::E:
+        return &WindowE();
+    case Partner::R:
+        return &WindowR();
     case Partner::Title:
+        return &WindowTitle();
     case Partner::Message:
+    case Partner::Fraction:
         return nullptr;
     }
     return nullptr;
@@ -56,6 +64,10 @@ bool isOpen(Partner partner)
         return windowTitleisopen;
     case Partner::Message:
         return windowMessageisopen;
+    case Partner::E:
+        return windowEisopen;
+    case Partner::R:
+        return windowRisopen;
     }
     return false;
 }
