@@ -7,6 +7,7 @@
 #include "windows/common/satellitewindow.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
+#include "windows/help/windowmessage.h"
 #include "windows/metal/windowkf.h"
 
 namespace partners {
@@ -20,8 +21,9 @@ SatelliteWindow* reach(Partner partner)
         return &WindowAlpha();
     case Partner::Kf:
         return &WindowKf();
-    case Partner::Title:
     case Partner::Message:
+        return &WindowMessage();
+    case Partner::Title:
         return nullptr;
     }
     return nullptr;
