@@ -10,6 +10,7 @@
 #include "windows/acid/windowka.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
+#include "windows/help/windowdownload.h"
 #include "windows/help/windowmessage.h"
 #include "windows/metal/windowkf.h"
 #include "model/trace.h"
@@ -110,7 +111,7 @@ const Entry kDialogs[] = {
     {Dialog::Color,          "WindowColor",          &Module1::windowColorisopen,          true,  nullptr,                kNotBuilt},
     // Closed by their own commands, never by closewindows.
     {Dialog::Message,        "WindowMessage",        &Module1::windowMessageisopen,        false, nullptr,                hooksOf<WindowMessage>()},
-    {Dialog::Download,       "WindowDownload",       nullptr,                              false, nullptr,                kNotBuilt},
+    {Dialog::Download,       "WindowDownload",       nullptr,                              false, nullptr,                hooksOf<WindowDownload>()},
 };
 // clang-format on
 

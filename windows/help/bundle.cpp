@@ -9,15 +9,8 @@
 
 #include "model/constants.h"
 #include "platform/paintergraphics.h"
+#include "platform/qt/qtseams.h"
 #include "platform/seams.h"
-
-// Outside any namespace, as the resource initialiser requires: the
-// resources live in a static library, whose initialiser a linker would
-// otherwise drop.
-static void registerVelmoResources()
-{
-    Q_INIT_RESOURCE(velmo);
-}
 
 namespace help {
 
@@ -46,11 +39,7 @@ const DefinitionPage* page(const QString& name)
 
 void registerBundle()
 {
-    static const bool done = [] {
-        registerVelmoResources();
-        return true;
-    }();
-    (void)done;
+    platform::registerBundledResources();
 }
 
 void setPageLoader(std::function<PagePtr(const QString&)> loader)
