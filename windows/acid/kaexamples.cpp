@@ -26,12 +26,24 @@ const Example kLigand[3] = {
 
 const Example kAmmonia{"NH3", "+1", {"-9.244"}, {"5.702e-10"}, 1};
 
-int slot(int number) { return std::clamp(number, 1, 3) - 1; }
+int slot(int number)
+{
+    return std::clamp(number, 1, 3) - 1;
+}
 
 } // namespace
 
-const Example& acid(int number) { return kAcid[slot(number)]; }
-const Example& ligand(int number) { return kLigand[slot(number)]; }
-const Example& ammonia() { return kAmmonia; }
+const Example& acid(int number)
+{
+    return kAcid[slot(number)];
+}
+const Example& ligand(int number)
+{
+    return kLigand[slot(number)];
+}
+const Example& ammonia()
+{
+    return kAmmonia;
+}
 
 } // namespace kaexamples

@@ -9,11 +9,11 @@
 namespace kaexamples {
 
 struct Example {
-    QString name;        // drawn under the pressed button and used as title
-    QString charge;      // charge on the fully protonated species
-    QStringList logK;    // Ka1.. as log K texts
-    QStringList K;       // the same constants as K texts
-    int titrant = 1;     // radio member: 0 strong acid, 1 strong base
+    QString name;     // drawn under the pressed button and used as title
+    QString charge;   // charge on the fully protonated species
+    QStringList logK; // Ka1.. as log K texts
+    QStringList K;    // the same constants as K texts
+    int titrant = 1;  // radio member: 0 strong acid, 1 strong base
 };
 
 // Examples 1-3 of the acid-base plot types 1-10 (and the stacked titration).

@@ -10,7 +10,10 @@
 #include <array>
 
 #include "model/module1.h"
+#include "windows/common/activityswitch.h"
+#include "windows/common/logkswitch.h"
 #include "windows/common/satellitewindow.h"
+#include "windows/common/seriesnavigator.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -22,7 +25,7 @@ class QRadioButton;
 class WindowKaDialog : public SatelliteWindow {
     Q_OBJECT
 
-public:
+  public:
     using Integer = Module1::Integer;
 
     WindowKaDialog();
@@ -115,19 +118,23 @@ public:
     void BevelButtonExample2_Pressed();
     void BevelButtonExample3_Pressed();
 
-protected:
+  protected:
     void opening() override;
     void closing() override;
     void refreshState() override;
     void paintFace(Graphics& g) override;
 
-private:
+  private:
     void createControls();
     void bindHandlers();
     void configureForPlotType();
     void example(int number, const QPushButton* pressed);
     void solvepH();
     void ligandFraction();
+
+    SeriesNavigator navigator_;
+    ActivityInputs activity_;
+    LogKSwitch logK_;
 };
 
 // The window's single instance: created and opened on the first call and

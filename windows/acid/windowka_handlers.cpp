@@ -16,19 +16,15 @@
 #include "windows/acid/kaexamples.h"
 #include "windows/acid/windowka.h"
 #include "windows/common/partners.h"
+#include "windows/common/plotstyle.h"
 
 using namespace Module1;
 using partners::Partner;
 
 namespace {
-bool inSolvePair(Integer t) { return t >= 5 && t <= 8; }
-
-// Writes a text into a control of an open partner window.
-void mirror(bool open, Partner partner, const QString& control, const QString& text)
+bool inSolvePair(Integer t)
 {
-    if (open)
-        if (SatelliteWindow* w = partners::reach(partner))
-            w->setControlText(control, text);
+    return t >= 5 && t <= 8;
 }
 } // namespace
 
@@ -36,30 +32,16 @@ void mirror(bool open, Partner partner, const QString& control, const QString& t
 
 void WindowKaDialog::CheckboxLogK_ValueChanged()
 {
-    const QString typed = EditFieldKw->text();
-    if (CheckboxLogK->isChecked()) {
-        Kalog(no2) = 1;
-        setControlText(QStringLiteral("StaticText8"), QStringLiteral("Log K values (leave blank if no value)"));
-        if (!typed.isEmpty()) {
-            // A Kw whose logarithm is no number (typed negative) stays as typed.
-            const QString converted = str(Module1::log10(val(typed)));
-            if (!converted.isEmpty())
-                EditFieldKw->setText(converted);
-        }
-    } else {
-        Kalog(no2) = 0;
-        setControlText(QStringLiteral("StaticText8"),
-                       QStringLiteral("K values (may use E notation, leave blank if no value)"));
-        if (!typed.isEmpty()) {
-            const QString converted = str(std::pow(10.0, val(typed)));
-            if (!converted.isEmpty())
-                EditFieldKw->setText(converted);
-        }
-    }
-    if (doprocess)
-        process();
-    else
-        refresh();
+    // Kw alone is converted in place; the typed Ka stay as they are.
+    logK_.toggled(*this, Kalog, [this](bool logForm) {
+        const QString typed = EditFieldKw->text();
+        if (typed.isEmpty())
+            return;
+        // A Kw whose logarithm is no number (typed negative) stays as typed.
+        const QString converted = logForm ? str(Module1::log10(val(typed))) : str(std::pow(10.0, val(typed)));
+        if (!converted.isEmpty())
+            EditFieldKw->setText(converted);
+    });
 }
 
 void WindowKaDialog::CheckboxKw_ValueChanged()
@@ -71,11 +53,7 @@ void WindowKaDialog::CheckboxKw_ValueChanged()
 
 void WindowKaDialog::Checkboxf_ValueChanged()
 {
-    if (!doprocess)
-        return;
-    iDavies(no2) = Checkboxf->isChecked() ? 1 : 0;
-    wDavies(no2);
-    process();
+    activity_.toggled(*this);
 }
 
 void WindowKaDialog::CheckboxmL_ValueChanged()
@@ -105,7 +83,6 @@ void WindowKaDialog::CheckboxBuffer_ValueChanged()
 void WindowKaDialog::RadioButton1_ValueChanged(int /*member*/)
 {
     // Works from member 0's state, whichever member reported the change.
-    iscale = 0;
     const bool first = RadioButton1[0]->isChecked();
     // In the solve pairs the pair chooses the plot style, which is the plot
     // type and so one for all series: it is kept in dlc of every series, so
@@ -117,43 +94,28 @@ void WindowKaDialog::RadioButton1_ValueChanged(int /*member*/)
     } else {
         ab(no2) = first ? -1 : 1;
     }
-    if (first) {
-        if (itype == 6) {
-            itype = 5;
-        } else if (itype == 8) {
-            itype = 7;
-            setShown(StaticText1, false);
-            setShown(EditField1, false);
-        }
-    } else {
-        if (itype == 5) {
-            itype = 6;
-        } else if (itype == 7) {
-            itype = 8;
-            setShown(StaticText1, true);
-            setShown(EditField1, true);
-        }
-    }
+    choosePlotStyle(first, {{5}, {7, {StaticText1, EditField1}}});
     if (doprocess)
         process();
 }
 
 void WindowKaDialog::EditField1_TextChanged()
 {
-    mirror(windowAlphaisopen, Partner::Alpha, QStringLiteral("EditField4"), EditField1->text());
+    partners::mirror(Partner::Alpha, QStringLiteral("EditField4"), EditField1->text());
 }
 
 void WindowKaDialog::EditField11_TextChanged()
 {
-    mirror(windowAlphaisopen && itype <= 10, Partner::Alpha, QStringLiteral("EditField3"), EditField11->text());
+    if (itype <= 10)
+        partners::mirror(Partner::Alpha, QStringLiteral("EditField3"), EditField11->text());
 }
 
 void WindowKaDialog::EditField13_TextChanged()
 {
     const QString text = EditField13->text();
-    mirror(windowKfisopen, Partner::Kf, QStringLiteral("EditField16"), text);
-    mirror(windowBufferKfisopen, Partner::BufferKf, QStringLiteral("EditField12"), text);
-    mirror(windowAlphaisopen, Partner::Alpha, QStringLiteral("Editfield10"), text);
+    partners::mirror(Partner::Kf, QStringLiteral("EditField16"), text);
+    partners::mirror(Partner::BufferKf, QStringLiteral("EditField12"), text);
+    partners::mirror(Partner::Alpha, QStringLiteral("Editfield10"), text);
 }
 
 // ---- Command buttons ----
@@ -163,32 +125,25 @@ void WindowKaDialog::PushButton4_Pressed()
     if (!doprocess)
         return;
     process();
-    if (windowKfisopen)
-        if (SatelliteWindow* w = partners::reach(Partner::Kf))
-            w->process();
-    if (windowBufferKfisopen)
-        if (SatelliteWindow* w = partners::reach(Partner::BufferKf))
-            w->process();
+    if (SatelliteWindow* w = partners::open(Partner::Kf))
+        w->process();
+    if (SatelliteWindow* w = partners::open(Partner::BufferKf))
+        w->process();
 }
 
-void WindowKaDialog::PushButton1_Pressed() { close(); }
+void WindowKaDialog::PushButton1_Pressed()
+{
+    close();
+}
 
 void WindowKaDialog::PushButton2_Pressed()
 {
-    store(no2);
-    if (no2 > 1)
-        no2 = no2 - 1;
-    overlay();
-    retrieve(no2);
+    stepSeries(-1);
 }
 
 void WindowKaDialog::PushButton3_Pressed()
 {
-    store(no2);
-    if (no2 < no)
-        no2 = no2 + 1;
-    overlay();
-    retrieve(no2);
+    stepSeries(+1);
 }
 
 void WindowKaDialog::PushButton6_Pressed()
@@ -235,17 +190,23 @@ void WindowKaDialog::BevelButtonKeep_Pressed()
 
 void WindowKaDialog::BevelButtonHelp_Pressed()
 {
-    if (SatelliteWindow* w = partners::reach(Partner::Message)) {
-        w->show();
-        w->raise();
-    }
+    bringUp(partners::reach(Partner::Message));
 }
 
 // ---- Examples ----
 
-void WindowKaDialog::BevelButtonExample1_Pressed() { example(1, BevelButtonExample1); }
-void WindowKaDialog::BevelButtonExample2_Pressed() { example(2, BevelButtonExample2); }
-void WindowKaDialog::BevelButtonExample3_Pressed() { example(3, BevelButtonExample3); }
+void WindowKaDialog::BevelButtonExample1_Pressed()
+{
+    example(1, BevelButtonExample1);
+}
+void WindowKaDialog::BevelButtonExample2_Pressed()
+{
+    example(2, BevelButtonExample2);
+}
+void WindowKaDialog::BevelButtonExample3_Pressed()
+{
+    example(3, BevelButtonExample3);
+}
 
 void WindowKaDialog::example(int number, const QPushButton* pressed)
 {

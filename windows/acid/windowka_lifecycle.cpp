@@ -27,14 +27,17 @@ void showAll(std::initializer_list<QWidget*> controls, bool shown)
             w->setVisible(shown);
 }
 
-bool titration(Integer t) { return t == 3 || t == 4 || t == 9 || t == 10; }
+bool titration(Integer t)
+{
+    return t == 3 || t == 4 || t == 9 || t == 10;
+}
 
 // The charge key: a compound and the two charges to type, or the first one
 // only where the window shows one charge field.
-const char* const kKeyBoth[] = {"Examples", "H3PO4: \\0,0", "K2HPO4: \\0,2", "NH4Cl: \\1,-1",
-                                "NH3: \\1,0", "H3NCH2COO: \\1,0", "HCl: \\0,-1", "NaOH: \\0,1"};
-const char* const kKeyFirst[] = {"Examples", "H3PO4: \\0", "K2HPO4: \\0", "NH4Cl: \\1",
-                                 "NH3: \\1",  "H3NCH2COO: \\1", "HCl: \\0",   "NaOH: \\0"};
+const char* const kKeyBoth[] = {"Examples",   "H3PO4: \\0,0",     "K2HPO4: \\0,2", "NH4Cl: \\1,-1",
+                                "NH3: \\1,0", "H3NCH2COO: \\1,0", "HCl: \\0,-1",   "NaOH: \\0,1"};
+const char* const kKeyFirst[] = {"Examples", "H3PO4: \\0",     "K2HPO4: \\0", "NH4Cl: \\1",
+                                 "NH3: \\1", "H3NCH2COO: \\1", "HCl: \\0",    "NaOH: \\0"};
 
 } // namespace
 
@@ -174,7 +177,10 @@ void WindowKaDialog::configureForPlotType()
     }
 }
 
-void WindowKaDialog::closing() { windowKaisopen = false; }
+void WindowKaDialog::closing()
+{
+    windowKaisopen = false;
+}
 
 void WindowKaDialog::refreshState()
 {

@@ -13,13 +13,13 @@
 #include <cstdlib>
 
 #include "app/shell.h"
-#include "model/typed.h"
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "model/typed.h"
 #include "platform/seams.h"
-#include "windows/common/activityswitch.h"
 #include "windows/acid/phsolve.h"
 #include "windows/acid/windowka.h"
+#include "windows/common/activityswitch.h"
 #include "windows/common/partners.h"
 
 using namespace Module1;
@@ -27,9 +27,15 @@ using partners::Partner;
 
 namespace {
 
-bool shown(const QWidget* w) { return !w->isHidden(); }
+bool shown(const QWidget* w)
+{
+    return !w->isHidden();
+}
 
-bool inSolvePair(Integer t) { return t >= 5 && t <= 8; }
+bool inSolvePair(Integer t)
+{
+    return t >= 5 && t <= 8;
+}
 
 } // namespace
 
@@ -45,12 +51,12 @@ void WindowKaDialog::store(Integer s)
     mL(s) = valSingle(EditField12->text());
     ionicstrength(s) = valSingle(EditField13->text());
 
-    storeActivitySwitch(Checkboxf, s,
-                        {{chargeH(s), QStringLiteral("A charge on the fully protonated species of ") +
-                                          EditField9->text() +
-                                          QStringLiteral(" is too large for activity corrections!")},
-                         {counter(s), QStringLiteral("A spectator ion charge of ") + EditField10->text() +
-                                          QStringLiteral(" is too large for acitivty corrections!")}});
+    storeActivitySwitch(
+        Checkboxf, s,
+        {{chargeH(s), QStringLiteral("A charge on the fully protonated species of ") + EditField9->text() +
+                          QStringLiteral(" is too large for activity corrections!")},
+         {counter(s), QStringLiteral("A spectator ion charge of ") + EditField10->text() +
+                          QStringLiteral(" is too large for acitivty corrections!")}});
 
     const bool logForm = Kalog(s) == 1;
     for (Integer j = 1; j <= 6; ++j) {
@@ -83,15 +89,9 @@ void WindowKaDialog::store(Integer s)
     // The ionic strength is shown by every open window of the group.
     doprocess = false;
     const QString strength = EditField13->text();
-    if (windowBufferKfisopen)
-        if (auto* w = partners::reach(Partner::BufferKf))
-            w->setControlText(QStringLiteral("EditField12"), strength);
-    if (windowKfisopen)
-        if (auto* w = partners::reach(Partner::Kf))
-            w->setControlText(QStringLiteral("EditField16"), strength);
-    if (windowAlphaisopen)
-        if (auto* w = partners::reach(Partner::Alpha))
-            w->setControlText(QStringLiteral("Editfield10"), strength);
+    partners::mirror(Partner::BufferKf, QStringLiteral("EditField12"), strength);
+    partners::mirror(Partner::Kf, QStringLiteral("EditField16"), strength);
+    partners::mirror(Partner::Alpha, QStringLiteral("Editfield10"), strength);
     doprocess = true;
 
     davies(s);
@@ -105,10 +105,7 @@ void WindowKaDialog::retrieve(Integer s)
     trace(QStringLiteral("WindowKa.retrieve, ") + str(s));
     doprocess = false;
     CheckboxLogK->setChecked(Kalog(s) == 1);
-    const bool corrected = iDavies(s) == 1;
-    Checkboxf->setChecked(corrected);
-    setShown(StaticText20, corrected);
-    setShown(EditField13, corrected);
+    activity_.showStrength(s);
 
     name(0) = Katext(0, s);
     mytitle(0) = name(0);
@@ -153,19 +150,16 @@ void WindowKaDialog::process()
         ligandFraction();
     }
 
-    if (windowAlphaisopen)
-        if (auto* w = partners::reach(Partner::Alpha)) {
-            w->retrieve(no2);
-            w->process();
-        }
-    if (windowBufferKfisopen)
-        if (auto* w = partners::reach(Partner::BufferKf))
-            w->wDavies(no2);
+    if (SatelliteWindow* w = partners::open(Partner::Alpha)) {
+        w->retrieve(no2);
+        w->process();
+    }
+    if (SatelliteWindow* w = partners::open(Partner::BufferKf))
+        w->wDavies(no2);
     if (doprocess)
         refresh();
-    if (windowTitleisopen)
-        if (auto* w = partners::reach(Partner::Title))
-            w->refresh();
+    if (SatelliteWindow* w = partners::open(Partner::Title))
+        w->refresh();
     if (itype <= 10)
         shell::refreshMain();
 }
@@ -195,45 +189,26 @@ void WindowKaDialog::ligandFraction()
     // value, and the text fits its label's one line.
     const QString fractionText = str(static_cast<Single>(fraction));
     setControlText(QStringLiteral("StaticText14"), QStringLiteral("Fraction fully deprotonated = ") + fractionText);
-    if (windowKfisopen)
-        if (auto* w = partners::reach(Partner::Kf)) {
-            const Single pHvalue = -Module1::log10(H(no2));
-            w->setControlText(QStringLiteral("StaticText10"),
-                              QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + str(pHvalue));
-            w->setControlText(QStringLiteral("EditField9"), fractionText);
-            chargeL(no2) = chargeH(no2) - nK(no2);
-            w->wDavies(no2);
-        }
+    if (SatelliteWindow* w = partners::open(Partner::Kf)) {
+        const Single pHvalue = -Module1::log10(H(no2));
+        w->setControlText(QStringLiteral("StaticText10"),
+                          QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + str(pHvalue));
+        w->setControlText(QStringLiteral("EditField9"), fractionText);
+        chargeL(no2) = chargeH(no2) - nK(no2);
+        w->wDavies(no2);
+    }
 }
 
 void WindowKaDialog::overlay()
 {
-    const bool navigator = (itype < 9 || itype == 10) && io == 1 && no >= 2;
-    if (navigator) {
-        setControlText(QStringLiteral("LabelOverlay"),
-                       QStringLiteral("Equilibrium series ") + str(no2) + QStringLiteral(" of ") + str(no));
-        setShown(LabelOverlay, true);
-        setShown(GroupBox2, true);
-        setShown(PushButton2, no2 != 1);
-        setShown(PushButton3, no2 != no);
-    } else {
-        setShown(LabelOverlay, false);
-        setShown(GroupBox2, false);
-        setShown(PushButton2, false);
-        setShown(PushButton3, false);
-    }
+    // The stacked titration draws from series 1 alone.
+    navigator_.show((itype < 9 || itype == 10) && SeriesNavigator::overlayMode());
 }
 
 void WindowKaDialog::wDavies(Integer s)
 {
     trace(QStringLiteral("WindowKa.wDavies, ") + str(s));
-    doprocess = false;
-    const bool corrected = iDavies(s) == 1;
-    Checkboxf->setChecked(corrected);
-    for (QWidget* w : {static_cast<QWidget*>(StaticText20), static_cast<QWidget*>(EditField13),
-                       static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9)})
-        setShown(w, corrected);
-    doprocess = true;
+    activity_.show(s);
     if (itype == 3 || itype == 4 || itype == 5 || itype == 6 || itype == 9 || itype == 10) {
         for (QWidget* w : {static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9),
                            static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(EditField10)})
@@ -261,7 +236,8 @@ bool WindowKaDialog::CheckInput()
     if (tooLarge) {
         message = QStringLiteral("Normally Ka are smaller than 1 or log Ka <= 0.");
     } else if (misordered) {
-        message = QStringLiteral("Each Ka must be larger than the next one.") + CR + QStringLiteral("Is ") + str(Ka(1, s));
+        message =
+            QStringLiteral("Each Ka must be larger than the next one.") + CR + QStringLiteral("Is ") + str(Ka(1, s));
         for (Integer i = 2; i <= nK(s); ++i)
             message += QStringLiteral(" > ") + str(Ka(i, s));
         message += QStringLiteral("?");
@@ -270,7 +246,7 @@ bool WindowKaDialog::CheckInput()
     } else {
         return false;
     }
-    const QString explanation =
-        QStringLiteral("Your calculation is likely incorrect.") + CR + QStringLiteral("Edit values or continue with these values?");
+    const QString explanation = QStringLiteral("Your calculation is likely incorrect.") + CR +
+                                QStringLiteral("Edit values or continue with these values?");
     return choice(message, explanation, QStringLiteral("Edit"), QString(), QStringLiteral("Continue")) == 1;
 }

@@ -1,6 +1,8 @@
 #include "windows/common/controltable.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +60,14 @@ ControlRow radio(const QString& name, int index, const QRect& rect, const QStrin
 ControlRow group(const QString& name, const QRect& rect, const QString& text)
 {
     return row(ControlKind::Group, name, rect, text);
+}
+ControlRow popup(const QString& name, const QRect& rect, const QStringList& items)
+{
+    return row(ControlKind::Popup, name, rect, items.join(u'\n'));
+}
+ControlRow separator(const QString& name, const QRect& rect)
+{
+    return row(ControlKind::Separator, name, rect, QString());
 }
 
 namespace {
@@ -122,6 +132,19 @@ QWidget* make(const ControlRow& row, QWidget* parent)
         group->setFocusPolicy(Qt::NoFocus);
         return group;
     }
+    case ControlKind::Popup: {
+        auto* popup = new QComboBox(parent);
+        if (!row.text.isEmpty())
+            popup->addItems(row.text.split(u'\n'));
+        popup->setFocusPolicy(Qt::NoFocus);
+        return popup;
+    }
+    case ControlKind::Separator: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(row.rect.width() >= row.rect.height() ? QFrame::HLine : QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    }
     }
     return nullptr;
 }
@@ -154,6 +177,8 @@ void buildControls(QWidget* window, const std::vector<ControlRow>& table, Contro
         }
         control->setVisible(row.shown);
         registry.add(row.name, row.index, control);
+        if (row.bind)
+            row.bind(control);
         if (row.tab >= 0)
             tabbed.emplace_back(row.tab, control);
     }
@@ -172,6 +197,8 @@ QString controlText(const QWidget* control)
         return button->text();
     if (const auto* group = qobject_cast<const QGroupBox*>(control))
         return group->title();
+    if (const auto* popup = qobject_cast<const QComboBox*>(control))
+        return popup->currentText();
     return QString();
 }
 
@@ -187,4 +214,12 @@ void setControlText(QWidget* control, const QString& text)
         button->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(control))
         group->setTitle(text);
+    else if (auto* popup = qobject_cast<QComboBox*>(control))
+        popup->setCurrentIndex(popup->findText(text));
+}
+
+void setShown(QWidget* control, bool shown)
+{
+    if (control != nullptr && control->isHidden() == shown)
+        control->setVisible(shown);
 }

@@ -4,6 +4,8 @@
 // flags stay False, so the flag-guarded calls are never reached meanwhile.
 #include "windows/common/partners.h"
 
+#include "model/module1.h"
+#include "windows/acid/windowka.h"
 #include "windows/common/satellitewindow.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
@@ -15,6 +17,8 @@ namespace partners {
 SatelliteWindow* reach(Partner partner)
 {
     switch (partner) {
+    case Partner::Ka:
+        return &WindowKa();
     case Partner::BufferKf:
         return &WindowBufferKf();
     case Partner::Alpha:
@@ -27,6 +31,45 @@ SatelliteWindow* reach(Partner partner)
         return nullptr;
     }
     return nullptr;
+}
+
+} // namespace partners
+
+namespace partners {
+
+namespace {
+
+bool isOpen(Partner partner)
+{
+    using namespace Module1;
+    switch (partner) {
+    case Partner::Ka:
+        return windowKaisopen;
+    case Partner::Kf:
+        return windowKfisopen;
+    case Partner::BufferKf:
+        return windowBufferKfisopen;
+    case Partner::Alpha:
+        return windowAlphaisopen;
+    case Partner::Title:
+        return windowTitleisopen;
+    case Partner::Message:
+        return windowMessageisopen;
+    }
+    return false;
+}
+
+} // namespace
+
+SatelliteWindow* open(Partner partner)
+{
+    return isOpen(partner) ? reach(partner) : nullptr;
+}
+
+void mirror(Partner partner, const QString& control, const QString& text)
+{
+    if (SatelliteWindow* w = open(partner))
+        w->setControlText(control, text);
 }
 
 } // namespace partners

@@ -6,11 +6,13 @@
 // closed window, as its accessor does.
 #pragma once
 
+class QString;
 class SatelliteWindow;
 
 namespace partners {
 
 enum class Partner {
+    Ka,       // WindowKa: acid dissociation constants
     Kf,       // WindowKf: metal-ligand formation constants
     BufferKf, // WindowBufferKf: other ligand or buffer
     Alpha,    // WindowAlpha: species fraction table
@@ -21,5 +23,12 @@ enum class Partner {
 // The partner through its instance accessor (which opens it when it is
 // closed), or null while that window is not part of the program yet.
 SatelliteWindow* reach(Partner partner);
+
+// The partner only while its open flag is set (reaching a closed window
+// would open it), else null.
+SatelliteWindow* open(Partner partner);
+
+// Writes a text into a control of the partner while it is open.
+void mirror(Partner partner, const QString& control, const QString& text);
 
 } // namespace partners

@@ -8,8 +8,14 @@ namespace placement {
 
 namespace {
 // Edges as "Left + Width" (QRect::right() is one pixel less).
-int rightEdge(const QRect& r) { return r.x() + r.width(); }
-int bottomEdge(const QRect& r) { return r.y() + r.height(); }
+int rightEdge(const QRect& r)
+{
+    return r.x() + r.width();
+}
+int bottomEdge(const QRect& r)
+{
+    return r.y() + r.height();
+}
 } // namespace
 
 QRect firstDisplay()
@@ -41,6 +47,9 @@ QPoint bottomAligned(const QRect& main, const QRect& display, const QSize& own)
             std::min(bottomEdge(main) - own.height(), bottomEdge(display) - own.height())};
 }
 
-int rightEdgeLeft(const QRect& main, int ownWidth, int gap) { return std::max(rightEdge(main) - ownWidth - gap, 0); }
+int rightEdgeLeft(const QRect& main, int ownWidth, int gap)
+{
+    return std::max(rightEdge(main) - ownWidth - gap, 0);
+}
 
 } // namespace placement

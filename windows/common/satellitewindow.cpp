@@ -16,8 +16,7 @@
 #include "windows/common/placement.h"
 
 SatelliteWindow::SatelliteWindow(const QString& title, int width, int height)
-    : QDialog(shell::mainWindow(),
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(shell::mainWindow(), Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -30,9 +29,15 @@ SatelliteWindow::SatelliteWindow(const QString& title, int width, int height)
     setFont(f);
 }
 
-void SatelliteWindow::build(const std::vector<ControlRow>& table) { buildControls(this, table, controls_); }
+void SatelliteWindow::build(const std::vector<ControlRow>& table)
+{
+    buildControls(this, table, controls_);
+}
 
-QWidget* SatelliteWindow::control(const QString& name, int index) const { return controls_.find(name, index); }
+QWidget* SatelliteWindow::control(const QString& name, int index) const
+{
+    return controls_.find(name, index);
+}
 
 QString SatelliteWindow::controlText(const QString& name, int index) const
 {
@@ -54,6 +59,35 @@ void SatelliteWindow::pressDefault()
 {
     if (default_ && !default_->isHidden() && default_->isEnabled())
         default_->click();
+}
+
+void SatelliteWindow::stepSeries(int delta)
+{
+    using Module1::no;
+    using Module1::no2;
+    store(no2);
+    if (delta < 0 && no2 > 1)
+        no2 = no2 - 1;
+    else if (delta > 0 && no2 < no)
+        no2 = no2 + 1;
+    overlay();
+    retrieve(no2);
+}
+
+void SatelliteWindow::processOrRefresh()
+{
+    if (Module1::doprocess)
+        process();
+    else
+        refresh();
+}
+
+void SatelliteWindow::bringUp(QWidget* window)
+{
+    if (window == nullptr)
+        return;
+    window->show();
+    window->raise();
 }
 
 void SatelliteWindow::openWindow(std::function<void()> clearSlot)
@@ -81,7 +115,10 @@ void SatelliteWindow::guarded(const std::function<void()>& work)
     }
 }
 
-void SatelliteWindow::moveTo(const QPoint& topLeft) { setGeometry(QRect(topLeft, size())); }
+void SatelliteWindow::moveTo(const QPoint& topLeft)
+{
+    setGeometry(QRect(topLeft, size()));
+}
 
 void SatelliteWindow::placeBesideMain()
 {
@@ -95,8 +132,8 @@ void SatelliteWindow::placeLeftOf(const QRect& partner)
 
 void SatelliteWindow::placeBelow(const QRect& partner, int left, int reserve)
 {
-    moveTo({left, placement::belowTop(partner, placement::firstDisplay(), static_cast<int>(Module1::windowgaptop),
-                                      reserve)});
+    moveTo({left,
+            placement::belowTop(partner, placement::firstDisplay(), static_cast<int>(Module1::windowgaptop), reserve)});
 }
 
 void SatelliteWindow::placeBottomAligned()
@@ -111,8 +148,7 @@ void SatelliteWindow::placeAtRightEdge()
 
 void SatelliteWindow::setShown(QWidget* control, bool shown)
 {
-    if (control != nullptr && control->isHidden() == shown)
-        control->setVisible(shown);
+    ::setShown(control, shown);
 }
 
 bool SatelliteWindow::event(QEvent* event)

@@ -24,7 +24,7 @@ class QPushButton;
 class SatelliteWindow : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // Pixel size of the window's text and of its painted captions.
     static constexpr int kTextSize = 13;
 
@@ -41,8 +41,7 @@ public:
 
     // Controls by designer name and set index (-1 outside a set).
     QWidget* control(const QString& name, int index = -1) const;
-    template <class T>
-    T* control(const QString& name, int index = -1) const
+    template <class T> T* control(const QString& name, int index = -1) const
     {
         return qobject_cast<T*>(control(name, index));
     }
@@ -62,6 +61,17 @@ public:
     // or disabled.
     void pressDefault();
 
+    // What < (delta -1) and > (+1) of the series navigator do: store the
+    // edited series, step Module1::no2 within 1..Module1::no, show the
+    // navigator (overlay) and fill the form from the new series.
+    void stepSeries(int delta);
+    // After a switch: recompute while Module1::doprocess is set, else only
+    // repaint (the program is filling the form).
+    void processOrRefresh();
+    // Brings a window forward (a partner just reached, the help window);
+    // null is ignored.
+    static void bringUp(QWidget* window);
+
     // Opens a window just constructed by its accessor: the accessor's slot
     // already holds it, so the opening steps may call the accessor again.
     // clearSlot empties that slot when the window closes.
@@ -74,7 +84,7 @@ public:
     // index) ends that event with a message instead of unwinding through Qt.
     static void guarded(const std::function<void()>& work);
 
-protected:
+  protected:
     SatelliteWindow(const QString& title, int width, int height);
 
     // The opening event's steps (open flag, placement, filling the form).
@@ -111,7 +121,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     ControlRegistry controls_;
     QPointer<QPushButton> default_;
     QPointer<QLabel> hint_;
@@ -122,8 +132,7 @@ private:
 // The single-instance accessor of a window class W: returns the open
 // window, or constructs and opens a new one when none is open. The slot is
 // set before the opening steps run and cleared by the closing.
-template <class W>
-W& windowInstance(QPointer<W>& slot)
+template <class W> W& windowInstance(QPointer<W>& slot)
 {
     if (slot.isNull()) {
         auto* window = new W;

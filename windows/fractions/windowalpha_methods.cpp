@@ -14,7 +14,6 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "plot/fractiontable.h"
-#include "windows/acid/windowka.h"
 #include "windows/common/partners.h"
 #include "windows/common/placement.h"
 #include "windows/fractions/windowalpha.h"
@@ -23,17 +22,6 @@ using namespace Module1;
 using partners::Partner;
 
 namespace {
-
-// The metal-ligand window while it is open, else null.
-SatelliteWindow* openKf()
-{
-    return windowKfisopen ? partners::reach(Partner::Kf) : nullptr;
-}
-// The acid window while it is open, else null (its accessor would open it).
-SatelliteWindow* openKa()
-{
-    return windowKaisopen ? &WindowKa() : nullptr;
-}
 
 // A species name in the gap between the fraction and the concentration
 // columns (x 171 to 225): at its given x where it fits there, else pulled
@@ -72,10 +60,10 @@ void WindowAlphaDialog::placeAndLabel()
     auto leftOfPartner = [this](const QRect& partner) {
         moveTo(placement::leftOf(partner, partner.width(), static_cast<int>(windowgapside)));
     };
-    if (SatelliteWindow* kf = openKf()) {
+    if (SatelliteWindow* kf = partners::open(Partner::Kf)) {
         leftOfPartner(kf->frame());
         LabelExample->setText(QStringLiteral("See menu Definitions/Metal ligand fractions for details."));
-    } else if (SatelliteWindow* ka = openKa()) {
+    } else if (SatelliteWindow* ka = partners::open(Partner::Ka)) {
         leftOfPartner(ka->frame());
         LabelExample->setText(QStringLiteral("See menu Definitions/Acid alpha fractions for details."));
     } else {
@@ -158,13 +146,12 @@ void WindowAlphaDialog::EditField3_TextChanged()
     cursor_pos = text;
     switch (speciesTableMode(itype)) {
     case TableMode::Acid:
-        if (SatelliteWindow* ka = openKa())
-            ka->setControlText(QStringLiteral("EditField11"), text);
+        partners::mirror(Partner::Ka, QStringLiteral("EditField11"), text);
         break;
     case TableMode::Metal:
         // The table always holds pL; the metal-ligand window may take [L].
-        if (SatelliteWindow* kf = openKf())
-            kf->setControlText(QStringLiteral("EditField13"), pLog(no2) == 1 ? text : str(std::pow(10.0, -val(text))));
+        partners::mirror(Partner::Kf, QStringLiteral("EditField13"),
+                         pLog(no2) == 1 ? text : str(std::pow(10.0, -val(text))));
         break;
     case TableMode::None:
         break;
@@ -180,13 +167,11 @@ void WindowAlphaDialog::EditField4_TextChanged()
     switch (speciesTableMode(itype)) {
     case TableMode::Acid:
         C(no2) = valSingle(text);
-        if (SatelliteWindow* ka = openKa())
-            ka->setControlText(QStringLiteral("EditField1"), text);
+        partners::mirror(Partner::Ka, QStringLiteral("EditField1"), text);
         break;
     case TableMode::Metal:
         CM(no2) = valSingle(text);
-        if (SatelliteWindow* kf = openKf())
-            kf->setControlText(QStringLiteral("EditField1"), text);
+        partners::mirror(Partner::Kf, QStringLiteral("EditField1"), text);
         break;
     case TableMode::None:
         break;
@@ -200,10 +185,8 @@ void WindowAlphaDialog::Editfield10_TextChanged()
         return;
     const QString text = Editfield10->text();
     ionicstrength(no2) = valSingle(text);
-    if (SatelliteWindow* kf = openKf())
-        kf->setControlText(QStringLiteral("EditField16"), text);
-    if (SatelliteWindow* ka = openKa())
-        ka->setControlText(QStringLiteral("EditField13"), text);
+    partners::mirror(Partner::Kf, QStringLiteral("EditField16"), text);
+    partners::mirror(Partner::Ka, QStringLiteral("EditField13"), text);
     process();
 }
 

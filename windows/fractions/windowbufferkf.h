@@ -10,6 +10,8 @@
 #include <array>
 
 #include "model/module1.h"
+#include "windows/common/activityswitch.h"
+#include "windows/common/logkswitch.h"
 #include "windows/common/satellitewindow.h"
 
 class QCheckBox;
@@ -97,6 +99,9 @@ class WindowBufferKfDialog : public SatelliteWindow {
     void showHeading();
     // EditField1 .. EditField12 by column number 1..12.
     QLineEdit* column(Integer c) const;
+
+    ActivityInputs activity_;
+    LogKSwitch logK_;
 };
 
 // The window's single instance: created and opened (placed, filled from

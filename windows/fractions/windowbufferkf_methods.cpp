@@ -21,10 +21,7 @@ using partners::Partner;
 
 namespace {
 
-SatelliteWindow* openKf()
-{
-    return windowKfisopen ? partners::reach(Partner::Kf) : nullptr;
-}
+// The acid window while it is open: its note Label10 follows this window.
 WindowKaDialog* openKa()
 {
     return windowKaisopen ? &WindowKa() : nullptr;
@@ -65,7 +62,7 @@ void WindowBufferKfDialog::place()
     if (WindowKaDialog* ka = openKa()) {
         placeLeftOf(ka->frame());
         setShown(ka->Label10, true);
-    } else if (SatelliteWindow* kf = openKf()) {
+    } else if (SatelliteWindow* kf = partners::open(Partner::Kf)) {
         placeLeftOf(kf->frame());
     } else {
         placeBesideMain();
@@ -105,16 +102,13 @@ void WindowBufferKfDialog::retrieve(Integer s)
 void WindowBufferKfDialog::wDavies(Integer s)
 {
     trace(QStringLiteral("WindowBufferKf.wDavies, ") + str(s));
-    doprocess = false;
+    activity_.show(s);
     const bool on = iDavies(s) == 1;
-    Checkboxf->setChecked(on);
-    for (QWidget* w : {static_cast<QWidget*>(EditField10), static_cast<QWidget*>(EditField11),
-                       static_cast<QWidget*>(EditField12), static_cast<QWidget*>(StaticText23),
-                       static_cast<QWidget*>(StaticText24), static_cast<QWidget*>(StaticText25)})
-        setShown(w, on);
     // Like every other write into the metal-ligand window: only while it is
-    // open, so that a closed one is not opened again.
-    if (SatelliteWindow* kf = openKf())
+    // open, so that a closed one is not opened again. Its box's handler
+    // must not recompute.
+    doprocess = false;
+    if (SatelliteWindow* kf = partners::open(Partner::Kf))
         if (auto* box = kf->control<QCheckBox>(QStringLiteral("Checkboxf")))
             box->setChecked(on);
     setShown(Label8, on);
@@ -131,7 +125,7 @@ void WindowBufferKfDialog::process()
     const BufferResult r = computeBuffer(s, EditField1->text(), EditField2->text());
     setControlText(QStringLiteral("StaticText13"), bufferFunctionCaption(itype, r.F0));
     setControlText(QStringLiteral("StaticText10"), bufferpHCaption(r));
-    if (SatelliteWindow* kf = openKf()) {
+    if (SatelliteWindow* kf = partners::open(Partner::Kf)) {
         F0prime(s) = r.F0;
         kf->setControlText(QStringLiteral("EditField10"), str(r.F0));
         // Without a buffer pH the label keeps the pH it quotes.
@@ -147,9 +141,8 @@ void WindowBufferKfDialog::process()
         ka->wDavies(s);
     }
     refresh();
-    if (windowTitleisopen)
-        if (SatelliteWindow* title = partners::reach(Partner::Title))
-            title->refresh();
+    if (SatelliteWindow* title = partners::open(Partner::Title))
+        title->refresh();
 }
 
 void WindowBufferKfDialog::PushButton4_Pressed()
@@ -157,7 +150,7 @@ void WindowBufferKfDialog::PushButton4_Pressed()
     process();
     if (WindowKaDialog* ka = openKa())
         ka->process();
-    if (SatelliteWindow* kf = openKf())
+    if (SatelliteWindow* kf = partners::open(Partner::Kf))
         kf->process();
 }
 
@@ -170,30 +163,18 @@ void WindowBufferKfDialog::PushButton1_Pressed()
 
 void WindowBufferKfDialog::showHeading()
 {
-    setControlText(QStringLiteral("StaticText8"),
-                   CheckboxLogK->isChecked()
-                       ? QStringLiteral("Log K values (leave blank if no value)")
-                       : QStringLiteral("K values (may use E notation, leave blank if no value)"));
+    logK_.showHeading();
 }
 
 void WindowBufferKfDialog::CheckboxLogK_ValueChanged()
 {
     // The typed digits stay; they take the other meaning at the next store.
-    Kfblog(no2) = CheckboxLogK->isChecked() ? 1 : 0;
-    showHeading();
-    if (doprocess)
-        process();
-    else
-        refresh();
+    logK_.toggled(*this, Kfblog);
 }
 
 void WindowBufferKfDialog::Checkboxf_ValueChanged()
 {
-    if (!doprocess)
-        return;
-    iDavies(no2) = Checkboxf->isChecked() ? 1 : 0;
-    wDavies(no2);
-    process();
+    activity_.toggled(*this);
 }
 
 void WindowBufferKfDialog::BevelButtonClear_Pressed()
@@ -218,15 +199,13 @@ void WindowBufferKfDialog::BevelButtonKeep_Pressed()
 
 void WindowBufferKfDialog::EditField10_TextChanged()
 {
-    if (SatelliteWindow* kf = openKf())
-        kf->setControlText(QStringLiteral("EditField14"), EditField10->text());
+    partners::mirror(Partner::Kf, QStringLiteral("EditField14"), EditField10->text());
 }
 
 void WindowBufferKfDialog::EditField12_TextChanged()
 {
     const QString text = EditField12->text();
-    if (SatelliteWindow* kf = openKf())
-        kf->setControlText(QStringLiteral("EditField16"), text);
+    partners::mirror(Partner::Kf, QStringLiteral("EditField16"), text);
     if (WindowKaDialog* ka = openKa())
         ka->setControlText(QStringLiteral("EditField13"), text);
 }

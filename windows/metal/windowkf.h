@@ -9,7 +9,10 @@
 #include <array>
 
 #include "model/module1.h"
+#include "windows/common/activityswitch.h"
+#include "windows/common/logkswitch.h"
 #include "windows/common/satellitewindow.h"
+#include "windows/common/seriesnavigator.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -134,6 +137,13 @@ class WindowKfDialog : public SatelliteWindow {
     void composeTitle(const QString& otherLigandRole);
     void example(int number, const QPushButton* pressed);
     void solveLigand();
+    // The ligand's acid window and the other-ligand window follow the
+    // edited series.
+    void retrievePartners();
+
+    SeriesNavigator navigator_;
+    ActivityInputs activity_;
+    LogKSwitch logK_;
 };
 
 // The window's single instance: created and opened on the first call and

@@ -12,68 +12,36 @@
 #include "keep/keep.h"
 #include "windows/acid/windowka.h"
 #include "windows/common/partners.h"
+#include "windows/common/plotstyle.h"
 #include "windows/metal/kfexamples.h"
 #include "windows/metal/windowkf.h"
 
 using namespace Module1;
 using partners::Partner;
 
-namespace {
-
-// Writes a text into a control of an open partner window.
-void mirror(bool open, Partner partner, const QString& control, const QString& text)
-{
-    if (open)
-        if (SatelliteWindow* w = partners::reach(partner))
-            w->setControlText(control, text);
-}
-
-// Brings a partner window up through its accessor, which opens it when it
-// is closed.
-void bringUp(QWidget* w)
-{
-    if (w == nullptr)
-        return;
-    w->show();
-    w->raise();
-}
-
-} // namespace
-
 // ---- Check boxes, radio pair, copied fields ----
 
 void WindowKfDialog::EditField1_TextChanged()
 {
-    mirror(windowAlphaisopen, Partner::Alpha, QStringLiteral("EditField4"), EditField1->text());
+    partners::mirror(Partner::Alpha, QStringLiteral("EditField4"), EditField1->text());
 }
 
 void WindowKfDialog::EditField16_TextChanged()
 {
-    mirror(windowAlphaisopen, Partner::Alpha, QStringLiteral("Editfield10"), EditField16->text());
+    partners::mirror(Partner::Alpha, QStringLiteral("Editfield10"), EditField16->text());
 }
 
 void WindowKfDialog::CheckboxLogK_ValueChanged()
 {
     // The typed constants stay as they are; store reads them under the
     // new setting.
-    const bool on = CheckboxLogK->isChecked();
-    Kflog(no2) = on ? 1 : 0;
-    setControlText(QStringLiteral("StaticText8"),
-                   on ? QStringLiteral("Log K values (leave blank if no value)")
-                      : QStringLiteral("K values (may use E notation, leave blank if no value)"));
-    if (doprocess)
-        process();
-    else
-        refresh();
+    logK_.toggled(*this, Kflog);
 }
 
 void WindowKfDialog::CheckboxpL_ValueChanged()
 {
     pLog(no2) = CheckboxpL->isChecked() ? 1 : 0;
-    if (doprocess)
-        process();
-    else
-        refresh();
+    processOrRefresh();
 }
 
 void WindowKfDialog::CheckboxmL_ValueChanged()
@@ -88,37 +56,16 @@ void WindowKfDialog::CheckboxmL_ValueChanged()
 
 void WindowKfDialog::Checkboxf_ValueChanged()
 {
-    if (!doprocess)
-        return;
-    iDavies(no2) = Checkboxf->isChecked() ? 1 : 0;
-    wDavies(no2);
-    process();
+    activity_.toggled(*this);
 }
 
 void WindowKfDialog::RadioButton1_ValueChanged(int /*member*/)
 {
     // Works from member 0's state, whichever member reported the change.
     // The style belongs to the last series, whose solve is drawn.
-    iscale = 0;
-    if (RadioButton1[0]->isChecked()) {
-        dlc(no) = -1;
-        if (itype == 16) {
-            itype = 15;
-        } else if (itype == 18) {
-            itype = 17;
-            setShown(StaticText1, false);
-            setShown(EditField1, false);
-        }
-    } else {
-        dlc(no) = 1;
-        if (itype == 15) {
-            itype = 16;
-        } else if (itype == 17) {
-            itype = 18;
-            setShown(StaticText1, true);
-            setShown(EditField1, true);
-        }
-    }
+    const bool first = RadioButton1[0]->isChecked();
+    dlc(no) = first ? -1 : 1;
+    choosePlotStyle(first, {{15}, {17, {StaticText1, EditField1}}});
     if (doprocess)
         process();
 }
@@ -132,30 +79,22 @@ void WindowKfDialog::PushButton1_Pressed()
 
 void WindowKfDialog::PushButton2_Pressed()
 {
-    store(no2);
-    if (no2 > 1)
-        no2 = no2 - 1;
-    overlay();
-    retrieve(no2);
-    if (windowBufferKfisopen)
-        if (SatelliteWindow* w = partners::reach(Partner::BufferKf))
-            w->retrieve(no2);
-    if (windowKaisopen)
-        WindowKa().retrieve(no2);
+    stepSeries(-1);
+    retrievePartners();
 }
 
 void WindowKfDialog::PushButton3_Pressed()
 {
-    store(no2);
-    if (no2 < no)
-        no2 = no2 + 1;
-    overlay();
-    retrieve(no2);
-    if (windowBufferKfisopen)
-        if (SatelliteWindow* w = partners::reach(Partner::BufferKf))
-            w->retrieve(no2);
-    if (windowKaisopen)
-        WindowKa().retrieve(no2);
+    stepSeries(+1);
+    retrievePartners();
+}
+
+void WindowKfDialog::retrievePartners()
+{
+    if (SatelliteWindow* w = partners::open(Partner::BufferKf))
+        w->retrieve(no2);
+    if (SatelliteWindow* w = partners::open(Partner::Ka))
+        w->retrieve(no2);
 }
 
 void WindowKfDialog::PushButton4_Pressed()
@@ -169,9 +108,8 @@ void WindowKfDialog::PushButton4_Pressed()
         WindowKa().setControlText(QStringLiteral("EditField13"), EditField16->text());
         WindowKa().process();
     }
-    if (windowBufferKfisopen)
-        if (SatelliteWindow* w = partners::reach(Partner::BufferKf))
-            w->process();
+    if (SatelliteWindow* w = partners::open(Partner::BufferKf))
+        w->process();
     process();
 }
 

@@ -11,12 +11,12 @@
 #include <cstdlib>
 
 #include "app/shell.h"
-#include "model/typed.h"
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "model/typed.h"
 #include "platform/seams.h"
-#include "windows/common/activityswitch.h"
 #include "windows/acid/windowka.h"
+#include "windows/common/activityswitch.h"
 #include "windows/common/partners.h"
 #include "windows/metal/ligandsolve.h"
 #include "windows/metal/windowkf.h"
@@ -29,13 +29,6 @@ namespace {
 bool shown(const QWidget* w)
 {
     return !w->isHidden();
-}
-
-// A partner window of the group, only while it is open (reaching a closed
-// one would open it).
-SatelliteWindow* openPartner(bool isopen, Partner partner)
-{
-    return isopen ? partners::reach(partner) : nullptr;
 }
 
 } // namespace
@@ -97,14 +90,13 @@ void WindowKfDialog::store(Integer s)
     // the group.
     doprocess = false;
     const QString strength = EditField16->text();
-    if (SatelliteWindow* w = openPartner(windowBufferKfisopen, Partner::BufferKf)) {
+    if (SatelliteWindow* w = partners::open(Partner::BufferKf)) {
         w->setControlText(QStringLiteral("EditField12"), strength);
         w->setControlText(QStringLiteral("EditField10"), EditField14->text());
     }
     if (windowKaisopen)
         WindowKa().setControlText(QStringLiteral("EditField13"), strength);
-    if (SatelliteWindow* w = openPartner(windowAlphaisopen, Partner::Alpha))
-        w->setControlText(QStringLiteral("Editfield10"), strength);
+    partners::mirror(Partner::Alpha, QStringLiteral("Editfield10"), strength);
     doprocess = true;
 
     davies(s);
@@ -119,10 +111,7 @@ void WindowKfDialog::retrieve(Integer s)
     doprocess = false;
     CheckboxLogK->setChecked(Kflog(s) == 1);
     CheckboxpL->setChecked(pLog(s) == 1);
-    const bool corrected = iDavies(s) == 1;
-    Checkboxf->setChecked(corrected);
-    setShown(StaticText19, corrected);
-    setShown(EditField16, corrected);
+    activity_.showStrength(s);
 
     name(1) = Kftext(0, s);
     EditField1->setText(Kftext(1, s));
@@ -159,17 +148,17 @@ void WindowKfDialog::process()
             cursor_pos = str(-Module1::log10(val(EditField13->text())));
     }
 
-    if (SatelliteWindow* w = openPartner(windowAlphaisopen, Partner::Alpha)) {
+    if (SatelliteWindow* w = partners::open(Partner::Alpha)) {
         w->retrieve(no2);
         w->process();
     }
-    if (SatelliteWindow* w = openPartner(windowBufferKfisopen, Partner::BufferKf))
+    if (SatelliteWindow* w = partners::open(Partner::BufferKf))
         w->wDavies(no2);
     if (windowKaisopen)
         WindowKa().wDavies(no2);
     if (doprocess)
         refresh();
-    if (SatelliteWindow* w = openPartner(windowTitleisopen, Partner::Title))
+    if (SatelliteWindow* w = partners::open(Partner::Title))
         w->refresh();
     shell::refreshMain();
 }
@@ -197,32 +186,12 @@ void WindowKfDialog::solveLigand()
 
 void WindowKfDialog::overlay()
 {
-    const bool navigator = itype <= 18 && io == 1 && no >= 2;
-    if (navigator) {
-        setControlText(QStringLiteral("LabelOverlay"),
-                       QStringLiteral("Equilibrium series ") + str(no2) + QStringLiteral(" of ") + str(no));
-        setShown(LabelOverlay, true);
-        setShown(GroupBox2, true);
-        setShown(PushButton2, no2 != 1);
-        setShown(PushButton3, no2 != no);
-    } else {
-        setShown(LabelOverlay, false);
-        setShown(GroupBox2, false);
-        setShown(PushButton2, false);
-        setShown(PushButton3, false);
-    }
+    // The stacked titration draws from series 1 alone.
+    navigator_.show(itype <= 18 && SeriesNavigator::overlayMode());
 }
 
 void WindowKfDialog::wDavies(Integer s)
 {
     trace(QStringLiteral("WindowKf.wDavies, ") + str(s));
-    doprocess = false;
-    const bool corrected = iDavies(s) == 1;
-    Checkboxf->setChecked(corrected);
-    for (QWidget* w :
-         {static_cast<QWidget*>(StaticText17), static_cast<QWidget*>(StaticText18), static_cast<QWidget*>(Label8),
-          static_cast<QWidget*>(StaticText19), static_cast<QWidget*>(EditField14), static_cast<QWidget*>(EditField15),
-          static_cast<QWidget*>(EditField16)})
-        setShown(w, corrected);
-    doprocess = true;
+    activity_.show(s);
 }
