@@ -47,24 +47,43 @@ QString shown(const QString& w)
     return s;
 }
 
+// A lone operator ("+", "=", "-") is drawn on the line, not as a charge.
+bool isOperator(const QString& w)
+{
+    return !w.isEmpty() && std::all_of(w.begin(), w.end(),
+                                       [](QChar c) { return QStringLiteral("+-=/\u2212\u00D7\u00B7").contains(c); });
+}
+
 void drawWord(Graphics& g, const QString& w, double x, double y)
 {
     if (w.startsWith(u'\\') || w.startsWith(u':')) {
         g.drawText(w.mid(1), x, y);
         return;
     }
-    if (isNumber(w)) {
+    if (isNumber(w) || isOperator(w)) {
         g.drawText(w, x, y);
         return;
     }
     const qsizetype mark =
         std::min(w.indexOf(u'_') < 0 ? w.size() : w.indexOf(u'_'), w.indexOf(u'^') < 0 ? w.size() : w.indexOf(u'^'));
     if (mark < w.size()) {
+        // base, then a lowered part up to a "^", then a raised part.
         const QString base = w.left(mark);
         if (!base.isEmpty())
             drawWord(g, base, x, y);
-        const double shift = (w[mark] == u'_' ? 0.25 : -0.3) * g.textHeight();
-        g.drawText(shown(w.mid(mark + 1)), x + g.textWidth(shown(base)), y + shift);
+        const double h = g.textHeight();
+        double at = x + g.textWidth(shown(base));
+        QString rest = w.mid(mark + 1);
+        if (w[mark] == u'_') {
+            const qsizetype up = rest.indexOf(u'^');
+            const QString lowered = up < 0 ? rest : rest.left(up);
+            g.drawText(lowered, at, y + 0.25 * h);
+            if (up < 0)
+                return;
+            at += g.textWidth(lowered);
+            rest = rest.mid(up + 1);
+        }
+        g.drawText(shown(rest), at, y - 0.3 * h);
         return;
     }
     Module1::subscript(g, w, static_cast<float>(x), static_cast<float>(y));
@@ -143,10 +162,12 @@ void drawEquation(Graphics& g, const QString& text, double x, double y)
     }
 }
 
-// Paragraph words: plain, or formula text between backticks (punctuation
-// may follow the closing one).
+// Paragraph words: plain, or formula text between backticks, or a word
+// that reads as a formula by itself: a concentration ("[H+]"), a species
+// with numbers or a charge ("H2O", "Fe+3"), or one with a lowered or raised
+// part ("pK_a", "10^-5"). Brackets before and punctuation after stay plain.
 struct Word {
-    QString formula, plain;
+    QString lead, formula, plain;
 };
 
 Word splitWord(const QString& w)
@@ -154,22 +175,24 @@ Word splitWord(const QString& w)
     if (w.startsWith(u'`')) {
         const qsizetype end = w.indexOf(u'`', 1);
         if (end > 0)
-            return {w.mid(1, end - 1), w.mid(end + 1)};
+            return {{}, w.mid(1, end - 1), w.mid(end + 1)};
     }
-    // A word with a lowered or raised part ("pK_a", "10^-5") is formula
-    // text; its closing punctuation stays plain.
-    if (w.contains(u'_') || w.contains(u'^')) {
-        qsizetype end = w.size();
-        while (end > 0 && QStringLiteral(".,;:)").contains(w[end - 1]))
-            --end;
-        return {w.left(end), w.mid(end)};
-    }
-    return {{}, w};
+    static const QRegularExpression species(
+        QStringLiteral(R"(^(\[.*\]|[A-Z][A-Za-z()]*\d[A-Za-z0-9()]*([-+]\d?)?|[A-Z][A-Za-z0-9()]*[-+]\d?)$)"));
+    qsizetype begin = 0, end = w.size();
+    while (begin < end && w[begin] == u'(')
+        ++begin;
+    while (end > begin && QStringLiteral(".,;:)").contains(w[end - 1]))
+        --end;
+    const QString core = w.mid(begin, end - begin);
+    if (core.contains(u'_') || core.contains(u'^') || species.match(core).hasMatch())
+        return {w.left(begin), core, w.mid(end)};
+    return {{}, {}, w};
 }
 
 double wordWidth(Graphics& g, const Word& w)
 {
-    return formulaWidth(g, w.formula) + g.textWidth(w.plain);
+    return g.textWidth(w.lead) + formulaWidth(g, w.formula) + g.textWidth(w.plain);
 }
 
 class Layout {
@@ -200,11 +223,17 @@ class Layout {
                 x = left;
                 y_ += lineH;
             }
-            if (!w.formula.isEmpty())
-                add({MarkupPage::Op::Formula, w.formula, x, y_, 0, 0, size, false, false, kInk});
+            double at = x;
+            if (!w.lead.isEmpty()) {
+                add({MarkupPage::Op::Text, w.lead, at, y_, 0, 0, size, false, false, kInk});
+                at += g_.textWidth(w.lead);
+            }
+            if (!w.formula.isEmpty()) {
+                add({MarkupPage::Op::Formula, w.formula, at, y_, 0, 0, size, false, false, kInk});
+                at += formulaWidth(g_, w.formula);
+            }
             if (!w.plain.isEmpty())
-                add({MarkupPage::Op::Text, w.plain, x + formulaWidth(g_, w.formula), y_, 0, 0, size, false, false,
-                     kInk});
+                add({MarkupPage::Op::Text, w.plain, at, y_, 0, 0, size, false, false, kInk});
             x += width + space;
         }
         y_ += g_.textHeight() - g_.textAscent();
@@ -395,6 +424,7 @@ void MarkupPage::layout(const QString& source, Graphics& g)
             out.markShade();
             example = line.mid(1).trimmed();
         } else {
+            out.endTable(); // text after a table starts below it
             if (!paragraph.isEmpty())
                 paragraph += u' ';
             paragraph += line;
