@@ -8,6 +8,7 @@
 
 #include "app/shell.h"
 #include "model/trace.h"
+#include "windows/common/wiring.h"
 #include "windows/help/update.h"
 
 namespace {
@@ -18,21 +19,22 @@ QPointer<WindowDownloadDialog> instance;
 // comment (22 + 65535 bytes).
 constexpr qsizetype kTailKept = 22 + 65535;
 
-std::vector<ControlRow> formTable()
+std::vector<ControlRow> formTable(WindowDownloadDialog& w)
 {
     using namespace look;
     const QString cr = QStringLiteral("\n");
     return {
-        label("StaticText3", {17, 13, 100, 20}, "Velmo").styled(Bold),
-        label("Label1", {280, 4, 88, 38}, "the Velmo developers").styled(MultiLine).size(12),
-        label("StaticText1", {17, 43, 341, 75}, "You are running version").styled(MultiLine),
-        button("PushButton1", {192, 110, 75, 20}, "Close"),
-        button("PushButton2", {273, 110, 85, 20}, "Download").styled(Default).hidden(),
+        label("StaticText3", {17, 13, 100, 20}, "Velmo").styled(Bold).as(w.StaticText3),
+        label("Label1", {280, 4, 88, 38}, "the Velmo developers").styled(MultiLine).size(12).as(w.Label1),
+        label("StaticText1", {17, 43, 341, 75}, "You are running version").styled(MultiLine).as(w.StaticText1),
+        button("PushButton1", {192, 110, 75, 20}, "Close").as(w.PushButton1),
+        button("PushButton2", {273, 110, 85, 20}, "Download").styled(Default).hidden().as(w.PushButton2),
         label("StaticText2", {18, 124, 248, 35},
               "Downloading to desktop..." + cr + "This window will close when finished.")
             .styled(MultiLine)
-            .hidden(),
-        field("EditField1", {14, 173, 342, 22}).tabAt(0),
+            .hidden()
+            .as(w.StaticText2),
+        field("EditField1", {14, 173, 342, 22}).tabAt(0).as(w.EditField1),
     };
 }
 
@@ -41,14 +43,7 @@ std::vector<ControlRow> formTable()
 WindowDownloadDialog::WindowDownloadDialog() : SatelliteWindow(QStringLiteral("Update"), 370, 200)
 {
     setObjectName(QStringLiteral("WindowDownload"));
-    build(formTable());
-    StaticText3 = control<QLabel>("StaticText3");
-    Label1 = control<QLabel>("Label1");
-    StaticText1 = control<QLabel>("StaticText1");
-    PushButton1 = control<QPushButton>("PushButton1");
-    PushButton2 = control<QPushButton>("PushButton2");
-    StaticText2 = control<QLabel>("StaticText2");
-    EditField1 = control<QLineEdit>("EditField1");
+    build(formTable(*this));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(18, 155, 335, 20);
@@ -63,8 +58,9 @@ WindowDownloadDialog::WindowDownloadDialog() : SatelliteWindow(QStringLiteral("U
     PushButton1->raise();
     PushButton2->raise();
     setDefaultButton(PushButton2);
-    connect(PushButton1, &QPushButton::clicked, this, [this] { guarded([this] { PushButton1_Pressed(); }); });
-    connect(PushButton2, &QPushButton::clicked, this, [this] { guarded([this] { PushButton2_Pressed(); }); });
+    const Wiring<WindowDownloadDialog> wire(this);
+    wire.pressed(PushButton1, &WindowDownloadDialog::PushButton1_Pressed);
+    wire.pressed(PushButton2, &WindowDownloadDialog::PushButton2_Pressed);
 }
 
 WindowDownloadDialog::~WindowDownloadDialog()

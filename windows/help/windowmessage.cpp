@@ -15,6 +15,7 @@
 
 #include "model/trace.h"
 #include "platform/paintergraphics.h"
+#include "windows/common/wiring.h"
 #include "windows/help/bundle.h"
 #include "windows/help/helptext.h"
 
@@ -31,13 +32,17 @@ constexpr int kHintRight = 110, kHintBottom = 17;
 constexpr int kRoomAbove = 6;
 constexpr int kTextTop = 16;
 
-std::vector<ControlRow> formTable()
+std::vector<ControlRow> formTable(WindowMessageDialog& w)
 {
     using namespace look;
     return {
-        label("Canvas1", {20, 16, 64, 64}, QString()),
-        button("PushButton1", {390, 660, 60, 20}, "Close").styled(Default),
-        label("LabelEnter", {365, 683, 109, 15}, "(keyboard = enter)").size(10).styled(Centred).hidden(),
+        label("Canvas1", {20, 16, 64, 64}, QString()).as(w.Canvas1),
+        button("PushButton1", {390, 660, 60, 20}, "Close").styled(Default).as(w.PushButton1),
+        label("LabelEnter", {365, 683, 109, 15}, "(keyboard = enter)")
+            .size(10)
+            .styled(Centred)
+            .hidden()
+            .as(w.LabelEnter),
     };
 }
 
@@ -46,10 +51,7 @@ std::vector<ControlRow> formTable()
 WindowMessageDialog::WindowMessageDialog() : SatelliteWindow(QStringLiteral("Help"), kLayoutWidth, kLayoutHeight)
 {
     setObjectName(QStringLiteral("WindowMessage"));
-    build(formTable());
-    Canvas1 = control<QLabel>("Canvas1");
-    PushButton1 = control<QPushButton>("PushButton1");
-    LabelEnter = control<QLabel>("LabelEnter");
+    build(formTable(*this));
     Canvas1->setFocusPolicy(Qt::NoFocus);
     Canvas1->setScaledContents(true);
     if (const QImage icon = velmo64(); !icon.isNull())
@@ -60,7 +62,7 @@ WindowMessageDialog::WindowMessageDialog() : SatelliteWindow(QStringLiteral("Hel
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { update(); });
     setDefaultButton(PushButton1);
     setEnterHint(LabelEnter);
-    connect(PushButton1, &QPushButton::clicked, this, [this] { guarded([this] { PushButton1_Pressed(); }); });
+    Wiring<WindowMessageDialog>(this).pressed(PushButton1, &WindowMessageDialog::PushButton1_Pressed);
 }
 
 QSize WindowMessageDialog::fittedSize(double textSize)
