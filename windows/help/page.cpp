@@ -424,10 +424,9 @@ void MarkupPage::layout(const QString& source, Graphics& g)
             out.markShade();
             example = line.mid(1).trimmed();
         } else {
-            out.endTable(); // text after a table starts below it
-            if (!paragraph.isEmpty())
-                paragraph += u' ';
-            paragraph += line;
+            // Each line of text is a paragraph of its own.
+            flush();
+            paragraph = line;
         }
     }
     flushExample();

@@ -4,8 +4,8 @@
 //
 // Markup, one element per line:
 //   # Heading            ## Subheading
-//   text ...             a paragraph (consecutive lines join; `word` is
-//                        formula text)
+//   text ...             a paragraph, wrapped at the page width (`word`
+//                        is formula text)
 //   = equation           formula text, {numerator}/{denominator} fractions
 //   | a | b | c |        a table row; "|!" starts a header row
 //   > example ...        a line of a worked example
