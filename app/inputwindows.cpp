@@ -12,6 +12,7 @@
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/help/windowdownload.h"
 #include "windows/help/windowmessage.h"
+#include "windows/master/windowk.h"
 #include "windows/metal/windowkf.h"
 #include "model/trace.h"
 
@@ -96,7 +97,7 @@ const Entry kDialogs[] = {
     {Dialog::Alpha,          "WindowAlpha",          &Module1::windowAlphaisopen,          true,  nullptr,                hooksOf<WindowAlpha>()},
     {Dialog::BufferKf,       "WindowBufferKf",       &Module1::windowBufferKfisopen,       true,  nullptr,                hooksOf<WindowBufferKf>()},
     {Dialog::BaseSaturation, "WindowBaseSaturation", &Module1::windowBaseSaturationisopen, true,  "OptionBaseSaturation", kNotBuilt},
-    {Dialog::K,              "WindowK",              &Module1::windowKisopen,              true,  nullptr,                kNotBuilt},
+    {Dialog::K,              "WindowK",              &Module1::windowKisopen,              true,  nullptr,                hooksOf<WindowK>()},
     {Dialog::Title,          "WindowTitle",          &Module1::windowTitleisopen,          true,  nullptr,                kNotBuilt},
     {Dialog::Indicator,      "WindowIndicator",      &Module1::windowIndicatorisopen,      true,  "OptionIndicatorRange", kNotBuilt},
     {Dialog::Davies,         "WindowDavies",         &Module1::windowDaviesisopen,         true,  "OptionDavies",         kNotBuilt},

@@ -1,5 +1,6 @@
 #include "app/series.h"
 
+#include "plot/masterion.h"
 #include "plot/otherligand.h"
 
 #include <stdexcept>
@@ -40,7 +41,7 @@ void copySeries(Module1::Integer from, Module1::Integer to)
     // Shared switches
     copy(ionicstrength, iDavies, dlc);
     // Master ion and solubility
-    copy(Ks, Kslog, masterion, constantspeciesname, constantspeciesvalue);
+    copy(Ks, Ksparsed, Kslog, masterion, constantspeciesname, constantspeciesvalue);
     // Redox
     copy(EE, ER, EH, nK2, iMs, pH, ref, ior, iel, speciesname);
     // Typed texts and species labels

@@ -33,5 +33,7 @@ private:
 void keepAcidBase(Integer t, QStringList& out);
 // Metal-ligand plot types 11-19.
 void keepMetalLigand(Integer t, QStringList& out);
+// Master-ion plot types 21, 22 and 25-28.
+void keepMasterIon(Integer t, QStringList& out);
 
 } // namespace Module1

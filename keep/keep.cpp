@@ -85,6 +85,8 @@ QStringList keepRecord(Integer t)
         keepAcidBase(t, out);
     else if (t >= 11 && t <= 19)
         keepMetalLigand(t, out);
+    else if (t == 21 || t == 22 || (t >= 25 && t <= 28))
+        keepMasterIon(t, out);
     // The blocks of the other families join here as they land.
     return out;
 }

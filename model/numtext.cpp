@@ -117,6 +117,12 @@ double val(const QString& text) { return parse<double>(text); }
 
 float valSingle(const QString& text) { return parse<float>(text); }
 
+bool holdsNumber(const QString& text)
+{
+    std::string s;
+    return leadingNumber(text, s);
+}
+
 QString str(float value) { return shortest(value); }
 
 QString str(double value) { return shortest(value); }

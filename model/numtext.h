@@ -13,6 +13,9 @@ namespace Module1 {
 // overflow the type give 0. Never returns a non-finite value.
 double val(const QString& text);
 float valSingle(const QString& text);
+// Whether the text begins with a number that the lenient conversion reads
+// (a read-out text such as " No answer found." holds none).
+bool holdsNumber(const QString& text);
 
 // Shortest text that reads back to the same value; never "-0", "inf", "nan"
 // (a non-finite value gives the empty text: callers report "no answer").

@@ -129,8 +129,10 @@ bool anyCorrections()
 
 String masterIonStem(const String& masterionText)
 {
-    const Integer at = cpos(masterionText, QStringLiteral("+-"), 1);
-    return at > 0 ? masterionText.left(at - 1) : masterionText;
+    // The blank appended makes a name without a sign come out whole, or
+    // cut at its first blank.
+    const Integer at = cpos(masterionText + u' ', QStringLiteral("+- "), 1);
+    return masterionText.left(at - 1);
 }
 
 Single tickScale(Single range, Integer canvasWidth)
@@ -271,8 +273,13 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             if (ylabel != minusLog) {
                 subscript(g, u' ' + ylabel, x0, static_cast<Single>(yh(0.5f) + 1.25 * th));
             } else {
-                // The longer name in a smaller font, so that it fits the margin.
-                g.setTextSize(static_cast<double>(textfontsize - 2));
+                // The longer name in a smaller font, small enough that it
+                // ends before the axis and its ticks.
+                const double room = static_cast<double>(xw(0) - x0) - tl;
+                double size = static_cast<double>(textfontsize - 2);
+                g.setTextSize(size);
+                while (size > 1 && g.textWidth(ylabel) > room)
+                    g.setTextSize(--size);
                 subscript(g, ylabel, x0, static_cast<Single>(yh(0.5f) + 1.25 * g.textHeight()));
                 g.setTextSize(static_cast<double>(textfontsize));
                 th = g.textHeight();
@@ -369,7 +376,9 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     }
 
     // Cursor read-out: a chosen or solved value, or the failure of a solve.
-    if (icursor == 1) {
+    // A text without a number (an empty chosen value, a failure text) has
+    // no place on the axis: nothing is drawn for it.
+    if (icursor == 1 && holdsNumber(cursor_pos)) {
         const double v = val(cursor_pos);
         const double p = (v - static_cast<double>(minx)) / static_cast<double>(maxx - minx);
         if (std::isfinite(p)) {

@@ -174,7 +174,8 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
     // Windows that exist are opened for real; the others are only flags.
     itype = 11;
     no = no2 = 1;
-    for (shell::Dialog d : {shell::Dialog::Kf, shell::Dialog::Alpha, shell::Dialog::BufferKf, shell::Dialog::Ka})
+    for (shell::Dialog d :
+         {shell::Dialog::Kf, shell::Dialog::Alpha, shell::Dialog::BufferKf, shell::Dialog::Ka, shell::Dialog::K})
         if (shell::dialogBuilt(d))
             shell::showDialog(d);
     for (Boolean* f : flags)

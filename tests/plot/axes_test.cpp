@@ -1,7 +1,10 @@
 // Plot geometry, the axes of every family, the second y axis and the
 // indicator band, read from a recording drawing context.
+#include <QFont>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <cmath>
+#include <utility>
 
 #include "platform/testing/recordinggraphics.h"
 #include "plotfixture.h"
@@ -383,4 +386,38 @@ TEST_F(Axes, TitleAndCursor)
     const DrawOp* failure = findText(g, QStringLiteral(" No answer found."));
     ASSERT_NE(failure, nullptr);
     EXPECT_FLOAT_EQ(failure->x, xw(0));
+}
+
+// With corrections on, the y-axis name "-log[H+]" ends before the axis in
+// the platform font, at every canvas size and font setting.
+TEST_F(Axes, MinusLogNameEndsBeforeTheAxis)
+{
+    // Records like the double but measures text in the platform font.
+    class Measured : public RecordingGraphics {
+      public:
+        using RecordingGraphics::RecordingGraphics;
+        double textWidth(const QString& text) override { return widthAt(text, textSize()); }
+        static double widthAt(const QString& text, double size)
+        {
+            QFont f;
+            f.setPixelSize(static_cast<int>(size));
+            return QFontMetricsF(f).horizontalAdvance(text);
+        }
+    };
+    itype = 3;
+    no = 2;
+    iDavies(2) = 1;
+    for (Integer extra : {0, 4, 8}) {
+        ifont = extra;
+        for (auto [w, h] : {std::pair{1024, 768}, std::pair{600, 450}}) {
+            setCanvas(w, h);
+            Measured g(w, h);
+            g.setTextSize(static_cast<double>(textfontsize));
+            axes(g, QStringLiteral("pH"), QStringLiteral("pH"), 0, 14, 0, 14, QString());
+            for (const DrawOp& op : g.texts())
+                if (op.x < xw(0) && !op.text.isEmpty() && !op.text.at(0).isDigit()) // the name, not a tick
+                    EXPECT_LE(op.x + Measured::widthAt(op.text, op.textSize), xw(0) + 0.5)
+                        << op.text.toStdString() << " at font +" << extra << ", " << w;
+        }
+    }
 }

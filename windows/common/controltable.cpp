@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "windows/common/fitting.h"
+
 QWidget* ControlRegistry::find(const QString& name, int index) const
 {
     const auto it = byName_.find({name, index});
@@ -106,6 +108,11 @@ QWidget* make(const ControlRow& row, QWidget* parent)
         field->setText(row.text);
         field->setAlignment(horizontal(row.look));
         field->setFocusPolicy(Qt::StrongFocus);
+        // A text the program writes shows its start, not its tail.
+        QObject::connect(field, &QLineEdit::textChanged, field, [field] {
+            if (!field->hasFocus())
+                field->setCursorPosition(0);
+        });
         return field;
     }
     case ControlKind::Button: {
@@ -175,6 +182,8 @@ void buildControls(QWidget* window, const std::vector<ControlRow>& table, Contro
             f.setItalic((row.look & look::Italic) != 0);
             control->setFont(f);
         }
+        rememberTextSize(control);
+        fitText(control);
         control->setVisible(row.shown);
         registry.add(row.name, row.index, control);
         if (row.bind)
@@ -216,6 +225,7 @@ void setControlText(QWidget* control, const QString& text)
         group->setTitle(text);
     else if (auto* popup = qobject_cast<QComboBox*>(control))
         popup->setCurrentIndex(popup->findText(text));
+    fitText(control);
 }
 
 void setShown(QWidget* control, bool shown)

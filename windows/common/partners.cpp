@@ -27,6 +27,7 @@ SatelliteWindow* reach(Partner partner)
         return &WindowKf();
     case Partner::Message:
         return &WindowMessage();
+    case Partner::Fraction:
     case Partner::Title:
         return nullptr;
     }
@@ -51,6 +52,8 @@ bool isOpen(Partner partner)
         return windowBufferKfisopen;
     case Partner::Alpha:
         return windowAlphaisopen;
+    case Partner::Fraction:
+        return windowFractionisopen;
     case Partner::Title:
         return windowTitleisopen;
     case Partner::Message:

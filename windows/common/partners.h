@@ -16,6 +16,7 @@ enum class Partner {
     Kf,       // WindowKf: metal-ligand formation constants
     BufferKf, // WindowBufferKf: other ligand or buffer
     Alpha,    // WindowAlpha: species fraction table
+    Fraction, // WindowFraction: species-concentration table
     Title,    // WindowTitle: plot-title editor
     Message,  // WindowMessage: help
 };

@@ -13,6 +13,7 @@
 #include "app/shell.h"
 #include "platform/paintergraphics.h"
 #include "platform/seams.h"
+#include "windows/common/fitting.h"
 #include "windows/common/placement.h"
 
 SatelliteWindow::SatelliteWindow(const QString& title, int width, int height)
@@ -155,8 +156,10 @@ bool SatelliteWindow::event(QEvent* event)
 {
     // Any repaint request, also a plain update() from elsewhere, gets the
     // refresh step before the window paints.
-    if (event->type() == QEvent::UpdateRequest)
+    if (event->type() == QEvent::UpdateRequest) {
         refreshState();
+        fitTexts();
+    }
     return QDialog::event(event);
 }
 
@@ -195,9 +198,16 @@ void SatelliteWindow::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
+void SatelliteWindow::fitTexts()
+{
+    for (QWidget* w : controls_.all())
+        fitText(w);
+}
+
 void SatelliteWindow::showEvent(QShowEvent* event)
 {
     refreshState();
+    fitTexts();
     QDialog::showEvent(event);
 }
 

@@ -113,6 +113,9 @@ class SatelliteWindow : public QDialog {
 
     // Shows or hides a control only when its state differs.
     static void setShown(QWidget* control, bool shown);
+    // Every caption at the largest size up to its own at which it fits
+    // (texts set directly on a control are fitted here, before a repaint).
+    void fitTexts();
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

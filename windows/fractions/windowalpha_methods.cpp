@@ -14,6 +14,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "plot/fractiontable.h"
+#include "windows/common/fitting.h"
 #include "windows/common/partners.h"
 #include "windows/common/placement.h"
 #include "windows/fractions/windowalpha.h"
@@ -108,29 +109,22 @@ void WindowAlphaDialog::process()
         EditField2[r]->setText(QString());
     }
     for (std::size_t r = 0; r < table.rows.size() && r < EditField1.size(); ++r) {
-        EditField1[r]->setText(str(table.rows[r].fraction));
-        EditField2[r]->setText(str(table.rows[r].concentration));
+        showNumber(EditField1[r], table.rows[r].fraction);
+        showNumber(EditField2[r], table.rows[r].concentration);
     }
     if (table.mode == TableMode::Acid) {
-        EditField5->setText(str(table.function));
-        EditField6->setText(str(table.gained));
+        showNumber(EditField5, table.function);
+        showNumber(EditField6, table.gained);
         if (table.activitypH)
-            EditField8->setText(str(table.pHactivity));
+            showNumber(EditField8, table.pHactivity);
     } else if (table.mode == TableMode::Metal) {
-        EditField5->setText(str(table.function));
-        EditField6->setText(str(table.gained));
-        EditField7->setText(str(table.totalL));
-        EditField8->setText(str(table.uncomplexedL));
-        EditField9->setText(str(table.freeL));
+        showNumber(EditField5, table.function);
+        showNumber(EditField6, table.gained);
+        showNumber(EditField7, table.totalL);
+        showNumber(EditField8, table.uncomplexedL);
+        showNumber(EditField9, table.freeL);
         setShown(StaticText11, table.fullyDeprotonatedNote);
     }
-    // Long numbers show their leading digits.
-    for (QLineEdit* out : EditField1)
-        out->setCursorPosition(0);
-    for (QLineEdit* out : EditField2)
-        out->setCursorPosition(0);
-    for (QLineEdit* out : {EditField5, EditField6, EditField7, EditField8, EditField9})
-        out->setCursorPosition(0);
     doprocess = true;
     refresh();
     shell::refreshMain();
@@ -150,8 +144,10 @@ void WindowAlphaDialog::EditField3_TextChanged()
         break;
     case TableMode::Metal:
         // The table always holds pL; the metal-ligand window may take [L].
-        partners::mirror(Partner::Kf, QStringLiteral("EditField13"),
-                         pLog(no2) == 1 ? text : str(std::pow(10.0, -val(text))));
+        if (pLog(no2) == 1)
+            partners::mirror(Partner::Kf, QStringLiteral("EditField13"), text);
+        else if (SatelliteWindow* kf = partners::open(Partner::Kf))
+            showNumber(kf->control<QLineEdit>(QStringLiteral("EditField13")), std::pow(10.0, -val(text)));
         break;
     case TableMode::None:
         break;

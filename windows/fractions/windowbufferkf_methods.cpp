@@ -13,6 +13,7 @@
 #include "model/trace.h"
 #include "plot/otherligand.h"
 #include "windows/acid/windowka.h"
+#include "windows/common/fitting.h"
 #include "windows/common/partners.h"
 #include "windows/fractions/windowbufferkf.h"
 
@@ -127,7 +128,7 @@ void WindowBufferKfDialog::process()
     setControlText(QStringLiteral("StaticText10"), bufferpHCaption(r));
     if (SatelliteWindow* kf = partners::open(Partner::Kf)) {
         F0prime(s) = r.F0;
-        kf->setControlText(QStringLiteral("EditField10"), str(r.F0));
+        showNumber(kf->control<QLineEdit>(QStringLiteral("EditField10")), r.F0);
         // Without a buffer pH the label keeps the pH it quotes.
         if (r.hasPH)
             kf->setControlText(QStringLiteral("StaticText10"), deprotonatedLabel(r.pHText));

@@ -1,0 +1,79 @@
+// Drawing of the master-ion plots, types 21, 22 and 25 to 28: the data of
+// masterion.cpp laid onto the plot box, then the axes and legends.
+#include <algorithm>
+#include <cmath>
+
+#include "plot/masterion.h"
+#include "plot/plot.h"
+
+namespace Module1 {
+
+namespace {
+
+// A line in box fractions; one with a coordinate that is not a number is
+// left out, never handed to the drawing context.
+void boxLine(Graphics& g, double x1, double y1, double x2, double y2)
+{
+    const double px1 = xw(static_cast<Single>(x1)), py1 = yh(static_cast<Single>(y1));
+    const double px2 = xw(static_cast<Single>(x2)), py2 = yh(static_cast<Single>(y2));
+    if (std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2))
+        g.drawLine(px1, py1, px2, py2);
+}
+
+// A line in pX and log C on the box of pX 0..maxx and log C -maxy..0.
+void logLine(Graphics& g, const LogLine& l)
+{
+    const double span = maxx, depth = maxy;
+    boxLine(g, l.x1 / span, -l.y1 / depth, l.x2 / span, -l.y2 / depth);
+}
+
+String axisName()
+{
+    return masterAxisName(masterion(std::clamp<Integer>(no2, 0, 20)));
+}
+
+} // namespace
+
+void drawMasterDistribution(Graphics& g)
+{
+    ibord = 5;
+    maxx = 14;
+    maxy = 1;
+    minx = iscale >= 1 ? -1.0f : 0.0f;
+    const double lo = minx;
+    const double span = static_cast<double>(maxx - minx);
+    for (const MasterSeriesCurves& sc : masterDistributionCurves(minx)) {
+        for (std::size_t r = 0; r < sc.species.size(); ++r) {
+            // Row r keeps its colour in every series.
+            g.setColor(paletteColor(static_cast<Integer>(r)));
+            const Curve& c = sc.species[r];
+            for (std::size_t k = 1; k < c.size(); ++k)
+                boxLine(g, (c[k - 1].x - lo) / span, 1 - c[k - 1].y, (c[k].x - lo) / span, 1 - c[k].y);
+        }
+    }
+    g.setColor(nearBlack());
+    axes(g, axisName(), QStringLiteral("Fraction"), minx, maxx, 0, 0, QString());
+}
+
+void drawMasterLogConcentration(Graphics& g)
+{
+    ibord = 5;
+    maxx = 14;
+    maxy = iscale >= 1 ? 5.0f : 9.0f;
+    for (const MasterLogSeries& ls : masterLogLines(maxy)) {
+        for (std::size_t r = 0; r < ls.species.size(); ++r) {
+            g.setColor(paletteColor(static_cast<Integer>(r)));
+            if (ls.species[r])
+                logLine(g, *ls.species[r]);
+        }
+        if (ls.constant) {
+            g.setColor(paletteColor(static_cast<Integer>(ls.species.size())));
+            logLine(g, *ls.constant);
+        }
+    }
+    g.setColor(nearBlack());
+    logLine(g, masterIonLine(maxy));
+    axes(g, axisName(), QStringLiteral("Log C"), 0, maxx, 0, maxy, QString());
+}
+
+} // namespace Module1

@@ -1,0 +1,81 @@
+// The master-ion road from the menus of a fresh start: the distribution
+// diagram of the example drawn on the canvas, the solve read out, and an
+// overlay series edited through the navigator.
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "model/numtext.h"
+#include "plot/masterion.h"
+#include "plot/plot.h"
+#include "tests/support/windowtest.h"
+#include "windows/master/windowk.h"
+
+using namespace Module1;
+
+namespace {
+
+class MasterRoad : public WindowTest {};
+
+// Pixels of the canvas darker than mid-grey: the plot's ink.
+int ink(QWidget* canvas)
+{
+    const QImage image = canvas->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128)
+                ++count;
+    return count;
+}
+
+} // namespace
+
+TEST_F(MasterRoad, DistributionFromThePlotMenu)
+{
+    main->item("Distribution")->trigger();
+    ASSERT_TRUE(windowKisopen);
+    EXPECT_EQ(itype, 21);
+    main->show();
+    QCoreApplication::processEvents();
+    screen();
+    const int before = ink(main->Canvas1);
+    WindowKDialog& w = WindowK();
+    w.BevelButtonExample->click();
+    w.PushButton4->click();
+    QCoreApplication::processEvents();
+    EXPECT_GT(ink(main->Canvas1), before + 500) << "Apply draws the diagram";
+}
+
+// Solve > Master ion concentration reads pCl 2.000 for the example; the
+// canvas shows the value over the box.
+TEST_F(MasterRoad, SolveFromTheSolveMenu)
+{
+    main->item("SolveMaster")->trigger();
+    ASSERT_TRUE(windowKisopen);
+    EXPECT_TRUE(itype == 25 || itype == 26);
+    WindowKDialog& w = WindowK();
+    w.BevelButtonExample->click();
+    EXPECT_EQ(icursor, 1);
+    EXPECT_EQ(format(val(cursor_pos), QStringLiteral("0.000")), QStringLiteral("2.000"));
+}
+
+// Overlay adds a series that starts as a copy of the last one; the repaint
+// it asks for shows the navigator on the new series.
+TEST_F(MasterRoad, OverlayAddsASeries)
+{
+    main->item("LogConc")->trigger();
+    WindowKDialog& w = WindowK();
+    w.BevelButtonExample->click();
+    main->item("FileOverlay")->trigger();
+    EXPECT_EQ(no, 2);
+    EXPECT_EQ(no2, 2);
+    EXPECT_EQ(Ksparsed(0, 2), Ksparsed(0, 1));
+    w.refresh();
+    EXPECT_FALSE(w.LabelOverlay->isHidden());
+    EXPECT_EQ(w.LabelOverlay->text(), QStringLiteral("Overlay series 2 of 2"));
+    w.PushButton2->click();
+    EXPECT_EQ(no2, 1);
+    EXPECT_EQ(w.EditField2[0]->text(), QStringLiteral("Ag+"));
+}

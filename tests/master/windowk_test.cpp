@@ -1,0 +1,299 @@
+// The master-ion window: its layout by plot type, widths and placement,
+// captions, the equation fields' places, the navigator and f box, the
+// example and clear, and Apply through to the model and the read-out.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "model/numtext.h"
+#include "plot/masterion.h"
+#include "tests/support/windowtest.h"
+#include "windows/master/windowk.h"
+
+using namespace Module1;
+
+namespace {
+
+class KTest : public WindowTest {
+  protected:
+    // Opens the window for a plot type the way the Plot and Solve items do.
+    WindowKDialog& openFor(Integer plotType)
+    {
+        closeAll();
+        icursor = 0;
+        itype = plotType;
+        no = no2 = 1;
+        return WindowK();
+    }
+    static bool shown(const QWidget* w) { return !w->isHidden(); }
+};
+
+} // namespace
+
+TEST_F(KTest, LayoutByPlotType)
+{
+    const struct {
+        Integer type;
+        bool numbers, style, chosen;
+    } cases[] = {
+        {21, true, false, false}, {22, false, false, false}, {25, true, true, false},
+        {26, false, true, false}, {27, true, true, true},    {28, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        dlc(1) = (c.type % 2 == 0) ? 1 : -1;
+        WindowKDialog& w = openFor(c.type);
+        EXPECT_EQ(itype, c.type);
+        EXPECT_EQ(shown(w.StaticText1), c.numbers);
+        EXPECT_EQ(shown(w.EditField1[9]), c.numbers);
+        EXPECT_EQ(shown(w.Separator2), c.numbers);
+        EXPECT_EQ(shown(w.GroupBox1), c.style);
+        EXPECT_EQ(shown(w.EditField10), c.chosen);
+        EXPECT_EQ(shown(w.StaticText40), c.chosen);
+        EXPECT_EQ(shown(w.PushButton6), c.chosen);
+        EXPECT_TRUE(shown(w.Checkboxf));
+        EXPECT_FALSE(shown(w.LabelExample));
+        EXPECT_TRUE(windowKisopen);
+    }
+    // A remembered "log conc" turns 25 into 26 at opening.
+    dlc(1) = 1;
+    WindowKDialog& w = openFor(25);
+    EXPECT_EQ(itype, 26);
+    EXPECT_FALSE(shown(w.StaticText1));
+    EXPECT_TRUE(w.RadioButton1[1]->isChecked());
+    // The pair moves the type and the column; "distribution" writes dlc of
+    // the last series.
+    w.RadioButton1[0]->setChecked(true);
+    EXPECT_EQ(itype, 25);
+    EXPECT_EQ(dlc(1), -1);
+    EXPECT_TRUE(shown(w.StaticText1));
+}
+
+// 370 wide beside the main window (kept on the first display), 490 while
+// a constant species is named, with its value and exponent column.
+TEST_F(KTest, WidthAndPlacementFollowTheConstantSpecies)
+{
+    WindowKDialog& w = openFor(21);
+    const QRect mainFrame = shell::mainFrame();
+    const int display = QGuiApplication::screens().first()->geometry().width();
+    EXPECT_EQ(w.frame().width(), 370);
+    EXPECT_EQ(w.frame().left(), std::min(mainFrame.left() + mainFrame.width(), display - 370));
+    EXPECT_EQ(w.frame().top(), mainFrame.top());
+    w.EditField6->setText(QStringLiteral("CO2(g)"));
+    EXPECT_EQ(w.frame().width(), 490);
+    EXPECT_EQ(w.frame().left(), std::min(mainFrame.left() + mainFrame.width(), display - 490));
+    EXPECT_TRUE(shown(w.EditField7) && shown(w.EditField8[0]) && shown(w.EditField8[9]));
+    EXPECT_EQ(constantspeciesname(1), QStringLiteral("CO2(g)"));
+    w.EditField7->setText(QStringLiteral("1"));
+    w.EditField6->setText(QString());
+    EXPECT_EQ(w.frame().width(), 370);
+    EXPECT_FALSE(shown(w.EditField7) || shown(w.EditField8[0]));
+    EXPECT_EQ(w.EditField7->text(), QStringLiteral("1")); // hidden, not emptied
+    // Every control of the lower panel fits the narrow width.
+    for (QWidget* c : {static_cast<QWidget*>(w.BevelButtonKeep), static_cast<QWidget*>(w.EditField4[9])})
+        EXPECT_LE(c->geometry().right() + 1, 370);
+}
+
+TEST_F(KTest, ChosenpXCaptionFollowsTheMasterIon)
+{
+    WindowKDialog& w = openFor(27);
+    const struct {
+        const char* ion;
+        const char* caption;
+    } cases[] = {{"H+", "Chosen pH"},    {"Cl-", "Chosen pCl"},  {"CO3-2", "Chosen pCO3"},
+                 {"Fe+3", "Chosen pFe"}, {"NH3", "Chosen pNH3"}, {"", "Chosen pX"}};
+    for (const auto& c : cases) {
+        w.EditField5->setText(QString::fromUtf8(c.ion));
+        EXPECT_EQ(w.StaticText40->text(), QString::fromUtf8(c.caption)) << c.ion;
+        EXPECT_EQ(masterion(1), QString::fromUtf8(c.ion));
+    }
+    w.EditField5->setText(QStringLiteral("Cl-"));
+    w.Checkboxf->setChecked(true);
+    w.refresh();
+    EXPECT_EQ(w.StaticText40->text(), QStringLiteral("Chosen -log[Cl]"));
+}
+
+// Log K mode raises the constant field as the exponent of "10"; K mode sets
+// it level with the species field, wider. The n field follows the text of
+// the bracketed master ion.
+TEST_F(KTest, RowFieldsFollowTheEquationText)
+{
+    WindowKDialog& w = openFor(21);
+    w.EditField5->setText(QStringLiteral("H+"));
+    w.refresh();
+    for (int r : {0, 4, 9}) {
+        EXPECT_EQ(w.EditField2[r]->y(), 93 + 35 * r);
+        EXPECT_EQ(w.EditField3[r]->y(), 82 + 35 * r);
+        EXPECT_EQ(w.EditField3[r]->width(), 65);
+        EXPECT_GT(w.EditField4[r]->x(), w.EditField3[r]->x() + 65);
+    }
+    EXPECT_EQ(w.EditField1[0]->y(), 90); // the number field never moves
+    EXPECT_EQ(w.EditField1[1]->y(), 126);
+    const int nShort = w.EditField4[0]->x();
+    w.EditField5->setText(QStringLiteral("SO4-2"));
+    w.refresh();
+    EXPECT_GT(w.EditField4[0]->x(), nShort);
+    w.CheckboxExp->setChecked(false);
+    EXPECT_EQ(Kslog(1), 0);
+    w.refresh();
+    EXPECT_EQ(w.EditField3[2]->y(), w.EditField2[2]->y());
+    EXPECT_EQ(w.EditField3[2]->width(), 70);
+}
+
+// The example in both modes, applied: the silver chloride system solves to
+// pCl 2.000 (0.01 M K+ balances 0.01 M Cl-).
+TEST_F(KTest, ExampleSolvesInBothModes)
+{
+    for (bool logMode : {true, false}) {
+        SCOPED_TRACE(logMode);
+        Kslog(1) = logMode ? 1 : 0;
+        dlc(1) = -1;
+        WindowKDialog& w = openFor(25);
+        w.BevelButtonExample->click();
+        EXPECT_EQ(w.EditField3[0]->text(), logMode ? QStringLiteral("-9.7") : QStringLiteral("1.8e-10"));
+        EXPECT_EQ(w.EditField5->text(), QStringLiteral("Cl-"));
+        EXPECT_EQ(nK(1), 5);
+        EXPECT_EQ(mytitle(2), QStringLiteral("AgCl(s) with 0.01 M K+"));
+        EXPECT_EQ(nameleft(2), 208);
+        EXPECT_EQ(icursor, 1);
+        EXPECT_EQ(format(val(cursor_pos), QStringLiteral("0.000")), QStringLiteral("2.000"));
+        EXPECT_EQ(Kslog(1), logMode ? 1 : 0);
+    }
+}
+
+TEST_F(KTest, ClearEmptiesTheRowsAndKeepsTheMasterIon)
+{
+    WindowKDialog& w = openFor(21);
+    w.BevelButtonExample->click();
+    w.EditField6->setText(QStringLiteral("CO2(g)"));
+    w.BevelButtonClear->click();
+    for (int r = 0; r < 10; ++r)
+        EXPECT_TRUE(w.EditField3[r]->text().isEmpty());
+    EXPECT_EQ(Ks(1, 0, 1), 0);
+    EXPECT_TRUE(speciesname(0, 1).isEmpty());
+    EXPECT_EQ(w.EditField5->text(), QStringLiteral("Cl-"));
+    EXPECT_EQ(w.Editfield9->text(), QStringLiteral("0.1"));
+    EXPECT_TRUE(name(2).isEmpty() && mytitle(2).isEmpty());
+    EXPECT_EQ(w.frame().width(), 370);
+}
+
+// An emptied constant makes its row absent: K+ before the silver rows
+// keeps pCl at 2.000, emptying it gives the silver balance alone, 4.850.
+TEST_F(KTest, EmptiedRowLeavesTheSolve)
+{
+    WindowKDialog& w = openFor(25);
+    w.BevelButtonExample->click();
+    // Move K+ to row 0 and the silver rows after it.
+    for (int r = 5; r >= 1; --r)
+        for (auto* col : {&w.EditField1, &w.EditField2, &w.EditField3, &w.EditField4})
+            (*col)[r]->setText((*col)[r - 1]->text());
+    w.EditField1[0]->setText(QStringLiteral("0"));
+    w.EditField2[0]->setText(QStringLiteral("K+"));
+    w.EditField3[0]->setText(QStringLiteral("-2"));
+    w.EditField4[0]->setText(QStringLiteral("0"));
+    w.PushButton4->click();
+    EXPECT_NEAR(val(cursor_pos), 2.0, 0.001);
+    w.EditField3[0]->setText(QString());
+    w.PushButton4->click();
+    EXPECT_NEAR(val(cursor_pos), 4.850, 0.001);
+}
+
+// Overlay: the navigator names the edited series; < and > store and show
+// the neighbour, and the f box follows the series shown.
+TEST_F(KTest, NavigatorAndActivityBox)
+{
+    WindowKDialog& w = openFor(21);
+    w.BevelButtonExample->click();
+    io = 1;
+    no = 3;
+    no2 = 3;
+    iDavies(3) = 1;
+    w.refresh();
+    EXPECT_TRUE(shown(w.LabelOverlay));
+    EXPECT_EQ(w.LabelOverlay->text(), QStringLiteral("Overlay series 3 of 3"));
+    EXPECT_TRUE(shown(w.PushButton2));
+    EXPECT_FALSE(shown(w.PushButton3));
+    EXPECT_TRUE(w.Checkboxf->isChecked());
+    EXPECT_TRUE(shown(w.Editfield9));
+    w.PushButton2->click();
+    EXPECT_EQ(no2, 2);
+    EXPECT_EQ(Ktext(2, 0, 3), QStringLiteral("Ag+")); // the series left was stored
+    EXPECT_FALSE(w.Checkboxf->isChecked());
+    EXPECT_FALSE(shown(w.Editfield9));
+    EXPECT_TRUE(shown(w.PushButton2) && shown(w.PushButton3));
+    io = 0;
+    w.refresh();
+    EXPECT_FALSE(shown(w.LabelOverlay) || shown(w.GroupBox2));
+}
+
+// Two series with corrections at I 0.1 and 0.5, applied twice: each silver
+// constant is corrected once, 10^-9.7 / f1^2 with Davies f1 0.7807 and
+// 0.7307.
+TEST_F(KTest, ApplyTwiceCorrectsOnce)
+{
+    WindowKDialog& w = openFor(21);
+    w.BevelButtonExample->click();
+    w.Checkboxf->setChecked(true);
+    io = 1;
+    no = 2;
+    no2 = 2;
+    w.refresh();
+    w.Checkboxf->setChecked(true);
+    w.Editfield9->setText(QStringLiteral("0.5"));
+    for (int run = 0; run < 2; ++run) {
+        w.PushButton4->click();
+        EXPECT_NEAR(Ks(1, 0, 1), 3.274e-10, 0.001e-10);
+        EXPECT_NEAR(Ks(1, 0, 2), 3.737e-10, 0.001e-10);
+    }
+}
+
+// After a solve without an answer, Species concentrations opens with an
+// empty chosen pX and no read-out line; charges beyond the coefficients
+// give one message and no fault.
+TEST_F(KTest, FailedSolveIsNoChosenpX)
+{
+    WindowKDialog& w = openFor(25);
+    w.EditField5->setText(QStringLiteral("Cl-"));
+    w.EditField2[0]->setText(QStringLiteral("AgCl(aq)"));
+    w.EditField3[0]->setText(QStringLiteral("-6.4"));
+    w.EditField4[0]->setText(QStringLiteral("0"));
+    w.PushButton4->click();
+    EXPECT_EQ(icursor, 2);
+    EXPECT_EQ(cursor_pos, QStringLiteral(" No answer found."));
+    WindowKDialog& chosen = openFor(27);
+    EXPECT_TRUE(chosen.EditField10->text().isEmpty());
+    EXPECT_EQ(icursor, 1);
+    EXPECT_FALSE(holdsNumber(cursor_pos));
+
+    chosen.EditField5->setText(QStringLiteral("Fe+12"));
+    chosen.Checkboxf->setChecked(true);
+    EXPECT_NO_THROW(chosen.PushButton4->click());
+    platform::flushMessages();
+    EXPECT_EQ(fake.dialogs.messages.count(QStringLiteral("Ion charges are too large for activity corrections!")), 1);
+    EXPECT_FALSE(chosen.Checkboxf->isChecked());
+}
+
+// Keep applies first, then writes the record of the current plot type.
+TEST_F(KTest, KeepWritesTheAppliedForm)
+{
+    WindowKDialog& w = openFor(22);
+    w.BevelButtonExample->click();
+    const QString path = QDir::temp().filePath(QStringLiteral("velmo_master_keep.txt"));
+    fake.dialogs.savePath = path;
+    w.BevelButtonKeep->click();
+    EXPECT_EQ(fake.dialogs.suggestions.value(0), QStringLiteral("AgCl(s) with 0.01 M K+_keep.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    EXPECT_EQ(lines.value(1), QStringLiteral("Logarithmic concentration vs pCl"));
+    EXPECT_EQ(lines.value(3), QStringLiteral("[Ag+] = 10^-9.7 x [Cl-]^-1"));
+    file.remove();
+}

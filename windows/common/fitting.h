@@ -1,0 +1,34 @@
+// Texts that fit their controls in the platform font. The layouts are
+// fixed, so a caption the program writes (a longer state of a label, a
+// series count, a computed number) could otherwise run past its control
+// and be cut.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// The pixel size a control was built with: the size it returns to when its
+// text fits again.
+void rememberTextSize(QWidget* control);
+
+// Shrinks a label's, check box's, radio button's or push button's text
+// size, from its remembered size down to 8 pixels, until its text fits
+// its rectangle (a wrapping label: its lines fit the height). Other
+// controls are left alone.
+void fitText(QWidget* control);
+
+// True when the control's whole text is shown at its current size.
+bool textFits(const QWidget* control);
+
+// The text of value for a field: the shortest text that reads back to it
+// when that fits the field's text area in the field's font, else the same
+// number with fewer significant digits (never cut, its start and exponent
+// always shown). Empty for a value that is not finite.
+// A 32-bit value starts from its own shortest text.
+QString fittedNumber(const QLineEdit* field, double value);
+QString fittedNumber(const QLineEdit* field, float value);
+// Writes fittedNumber into the field.
+void showNumber(QLineEdit* field, double value);
+void showNumber(QLineEdit* field, float value);
