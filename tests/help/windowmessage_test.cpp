@@ -138,3 +138,22 @@ TEST_F(HelpWindow, OpeningWritesItsTraceLine)
     WindowMessage();
     EXPECT_TRUE(fake.log.lines.contains("Tracking on: WindowMessage.Opening"));
 }
+
+TEST_F(HelpWindow, DarkAppearanceDrawsTheTextWhite)
+{
+    itype = 11;
+    WindowMessageDialog& help = WindowMessage();
+    const QPalette before = QApplication::palette();
+    for (bool dark : {false, true}) {
+        QPalette p = before;
+        p.setColor(QPalette::Window, dark ? QColor(30, 30, 30) : QColor(240, 240, 240));
+        p.setColor(QPalette::WindowText, dark ? QColor(230, 230, 230) : QColor(0, 0, 0));
+        QApplication::setPalette(p);
+        RecordingGraphics g;
+        help.drawFace(g);
+        ASSERT_FALSE(g.texts().empty());
+        for (const DrawOp& op : g.texts())
+            EXPECT_EQ(op.color, dark ? QColor(255, 255, 255) : QColor(Qt::black)) << dark;
+    }
+    QApplication::setPalette(before);
+}
