@@ -258,7 +258,6 @@ class Layout {
         const double h = g_.textHeight();
         y_ += (fraction ? 1.45 : 0.55) * h + g_.textAscent();
         add({MarkupPage::Op::Formula, text, 90, y_, 0, 0, kEquation, false, false, kInk});
-        widest_ = std::max(widest_, 90 + equationWidth(g_, text));
         y_ += (fraction ? 0.9 : 0.25) * h;
     }
 
@@ -304,7 +303,6 @@ class Layout {
                      false,
                      kRule});
         }
-        widest_ = std::max(widest_, right);
         y_ += 0.5 * rowH;
         rows_.clear();
     }
@@ -329,7 +327,6 @@ class Layout {
     std::vector<MarkupPage::Op>& ops_;
     std::vector<Row> rows_;
     double y_ = 0;
-    double widest_ = 0;
     size_t shadeAt_ = 0;
 };
 
