@@ -75,13 +75,21 @@ void drawWord(Graphics& g, const QString& w, double x, double y)
         double at = x + g.textWidth(shown(base));
         QString rest = w.mid(mark + 1);
         if (w[mark] == u'_') {
-            const qsizetype up = rest.indexOf(u'^');
-            const QString lowered = up < 0 ? rest : rest.left(up);
+            // The lowered part ends at a "^" or at a closing bracket, which
+            // is back on the line.
+            qsizetype stop = 0;
+            while (stop < rest.size() && !QStringLiteral("^])").contains(rest[stop]))
+                ++stop;
+            const QString lowered = rest.left(stop);
             g.drawText(lowered, at, y + 0.25 * h);
-            if (up < 0)
+            if (stop == rest.size())
                 return;
             at += g.textWidth(lowered);
-            rest = rest.mid(up + 1);
+            if (rest[stop] != u'^') {
+                drawWord(g, rest.mid(stop), at, y);
+                return;
+            }
+            rest = rest.mid(stop + 1);
         }
         g.drawText(shown(rest), at, y - 0.3 * h);
         return;
