@@ -11,6 +11,7 @@
 #include "model/constants.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
+#include "platform/testing/recordinggraphics.h"
 #include "windows/help/bundle.h"
 #include "windows/help/definitionpages.h"
 
@@ -189,4 +190,55 @@ TEST(Pages, WorkedNumbersAgreeWithTheModel)
     EXPECT_EQ(fixed(ip, 2), "85.09");
     EXPECT_EQ(fixed(f1, 3), "0.781");
     EXPECT_EQ(fixed(f2, 3), "0.371");
+}
+
+TEST(Pages, FormulaTextRaisesAndLowersItsParts)
+{
+    // Recording double at size 10: each character 5 wide, text height 12.5.
+    struct Piece {
+        QString text;
+        double x, dy; // dy: below the baseline (negative: above)
+    };
+    struct Case {
+        QString formula;
+        std::vector<Piece> pieces;
+    };
+    const double h = 12.5;
+    const Case cases[] = {
+        {"K_a1", {{"K", 0, 0}, {"a1", 5, 0.25 * h}}},
+        {"10^-5", {{"10", 0, 0}, {"-5", 10, -0.3 * h}}},
+        {"[ML_n]", {{"[", 0, 0}, {"M", 5, 0}, {"L", 10, 0}, {"n", 15, 0.25 * h}, {"]", 20, 0}}},
+        {"K_H/Al^2", {{"K", 0, 0}, {"H/Al", 5, 0.25 * h}, {"2", 25, -0.3 * h}}},
+        {"\u22120.414", {{"\u22120.414", 0, 0}}},
+        {"+", {{"+", 0, 0}}},
+        {"\\Fe+3", {{"Fe+3", 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula.toStdString());
+        RecordingGraphics g;
+        g.setTextSize(10);
+        help::drawFormula(g, c.formula, 0, 100);
+        const std::vector<DrawOp> texts = g.texts();
+        ASSERT_EQ(texts.size(), c.pieces.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].text, c.pieces[i].text);
+            EXPECT_DOUBLE_EQ(texts[i].x, c.pieces[i].x);
+            EXPECT_DOUBLE_EQ(texts[i].y, 100 + c.pieces[i].dy);
+        }
+        EXPECT_DOUBLE_EQ(help::formulaWidth(g, c.formula), texts.back().x + 5 * texts.back().text.size());
+    }
+    // A fraction: numerator above, denominator below, a bar between them.
+    RecordingGraphics g;
+    g.setTextSize(10);
+    help::drawFormula(g, "{K_w}/{[H+]}", 0, 100);
+    double barY = 0;
+    int bars = 0;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Line) {
+            ++bars;
+            barY = op.y;
+        }
+    EXPECT_EQ(bars, 1);
+    EXPECT_LT(g.texts().front().y, barY);
+    EXPECT_GT(g.texts().back().y, barY);
 }
