@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "app/version.h"
 #include "app/window1.h"
+#include "model/palettes.h"
 #include "platform/seams.h"
 #include "plot/plot.h"
 
@@ -153,13 +154,7 @@ void setStartValues()
     windowRisopen = false;
     windowTitleisopen = false;
 
-    // Palette 0 of the colour window, forward order.
-    const int palette[16][3] = {{128, 128, 128}, {0, 128, 0},     {0, 0, 255},   {255, 0, 0},
-                                {128, 0, 128},   {0, 77, 77},     {0, 230, 0},   {102, 102, 0},
-                                {0, 0, 128},     {128, 0, 0},     {255, 225, 0}, {255, 165, 0},
-                                {255, 128, 80},  {128, 128, 255}, {255, 0, 255}, {219, 195, 163}};
-    for (int k = 0; k < 16; ++k)
-        kolor(k) = QColor(palette[k][0], palette[k][1], palette[k][2]);
+    loadPalette(0, true); // the start palette, forward order
 
     for (Integer s = 1; s <= 20; ++s) {
         Katext(9, s) = QStringLiteral("0");  // charge of the fully protonated acid
@@ -183,6 +178,9 @@ void setStartValues()
     H(1) = 1e-14;
     speciesname(8, 1) = QStringLiteral("H+");
     speciesname(9, 1) = QStringLiteral("H2O");
+    // The Pourbaix window refills its master ion and other species from these.
+    EHtext(1, 8, 1) = QStringLiteral("H+");
+    EHtext(1, 9, 1) = QStringLiteral("H2O");
     cyclic(2, 1) = QStringLiteral("1");
     cyclic(6, 1) = QStringLiteral("0.0314");
     cyclic(7, 1) = QStringLiteral("0.00001");

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "app/shell.h"
+#include "cyclic/ui/windowcyclic.h"
+#include "cyclic/ui/windowedata.h"
 #include "windows/acid/windowka.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
@@ -14,6 +16,12 @@
 #include "windows/help/windowmessage.h"
 #include "windows/master/windowk.h"
 #include "windows/metal/windowkf.h"
+#include "windows/redox/windowe.h"
+#include "windows/redox/windowr.h"
+#include "windows/pourbaix/windowp.h"
+#include "windows/settings/windowcolor.h"
+#include "windows/settings/windowpreferences.h"
+#include "windows/settings/windowtitle.h"
 #include "model/trace.h"
 
 namespace shell {
@@ -98,18 +106,18 @@ const Entry kDialogs[] = {
     {Dialog::BufferKf,       "WindowBufferKf",       &Module1::windowBufferKfisopen,       true,  nullptr,                hooksOf<WindowBufferKf>()},
     {Dialog::BaseSaturation, "WindowBaseSaturation", &Module1::windowBaseSaturationisopen, true,  "OptionBaseSaturation", kNotBuilt},
     {Dialog::K,              "WindowK",              &Module1::windowKisopen,              true,  nullptr,                hooksOf<WindowK>()},
-    {Dialog::Title,          "WindowTitle",          &Module1::windowTitleisopen,          true,  nullptr,                kNotBuilt},
+    {Dialog::Title,          "WindowTitle",          &Module1::windowTitleisopen,          true,  nullptr,                hooksOf<WindowTitle>()},
     {Dialog::Indicator,      "WindowIndicator",      &Module1::windowIndicatorisopen,      true,  "OptionIndicatorRange", kNotBuilt},
     {Dialog::Davies,         "WindowDavies",         &Module1::windowDaviesisopen,         true,  "OptionDavies",         kNotBuilt},
     {Dialog::Fraction,       "WindowFraction",       &Module1::windowFractionisopen,       true,  nullptr,                kNotBuilt},
     {Dialog::Ks,             "WindowKs",             &Module1::windowKsisopen,             true,  nullptr,                kNotBuilt},
-    {Dialog::E,              "WindowE",              &Module1::windowEisopen,              true,  nullptr,                kNotBuilt},
-    {Dialog::R,              "WindowR",              &Module1::windowRisopen,              true,  nullptr,                kNotBuilt},
-    {Dialog::Cyclic,         "WindowCyclic",         &Module1::windowCyclicisopen,         true,  nullptr,                kNotBuilt},
-    {Dialog::EData,          "WindowEData",          &Module1::WindowEDataisopen,          true,  nullptr,                kNotBuilt},
-    {Dialog::P,              "WindowP",              &Module1::windowPisopen,              true,  nullptr,                kNotBuilt},
-    {Dialog::Preferences,    "WindowPreferences",    &Module1::windowPreferencesisopen,    true,  "OptionPreferences",    kNotBuilt},
-    {Dialog::Color,          "WindowColor",          &Module1::windowColorisopen,          true,  nullptr,                kNotBuilt},
+    {Dialog::E,              "WindowE",              &Module1::windowEisopen,              true,  nullptr,                hooksOf<WindowE>()},
+    {Dialog::R,              "WindowR",              &Module1::windowRisopen,              true,  nullptr,                hooksOf<WindowR>()},
+    {Dialog::Cyclic,         "WindowCyclic",         &Module1::windowCyclicisopen,         true,  nullptr,                hooksOf<WindowCyclic>()},
+    {Dialog::EData,          "WindowEData",          &Module1::WindowEDataisopen,          true,  nullptr,                hooksOf<WindowEData>()},
+    {Dialog::P,              "WindowP",              &Module1::windowPisopen,              true,  nullptr,                hooksOf<WindowP>()},
+    {Dialog::Preferences,    "WindowPreferences",    &Module1::windowPreferencesisopen,    true,  "OptionPreferences",    hooksOf<WindowPreferences>()},
+    {Dialog::Color,          "WindowColor",          &Module1::windowColorisopen,          true,  nullptr,                hooksOf<WindowColor>()},
     // Closed by their own commands, never by closewindows.
     {Dialog::Message,        "WindowMessage",        &Module1::windowMessageisopen,        false, nullptr,                hooksOf<WindowMessage>()},
     {Dialog::Download,       "WindowDownload",       nullptr,                              false, nullptr,                hooksOf<WindowDownload>()},

@@ -15,6 +15,7 @@
 #include "app/guard.h"
 #include "app/series.h"
 #include "app/shell.h"
+#include "cyclic/ui/mainrefresh.h"
 #include "model/graphics.h"
 #include "model/numtext.h"
 #include "model/trace.h"
@@ -298,6 +299,7 @@ void Window1::Resizing()
     // Qualified: QWidget has a screen() of its own.
     Module1::screen();
     anchorControls(Canvas1->size());
+    voltammetry::refreshWindows(); // the time slider follows the plot box
 }
 
 void Window1::anchorControls(QSize canvasSize)
@@ -725,8 +727,10 @@ QRect mainFrame()
 
 void refreshMain()
 {
-    if (forms::Window1* w = existingWindow1())
+    if (forms::Window1* w = existingWindow1()) {
+        voltammetry::refreshWindows(); // slider, captions and list of type 36
         w->Canvas1->update();
+    }
 }
 
 } // namespace shell

@@ -35,5 +35,11 @@ void keepAcidBase(Integer t, QStringList& out);
 void keepMetalLigand(Integer t, QStringList& out);
 // Master-ion plot types 21, 22 and 25-28.
 void keepMasterIon(Integer t, QStringList& out);
+// Redox titrations 33, 34 and 40.
+void keepRedoxTitration(Integer t, QStringList& out);
+// Pourbaix diagram, plot type 39.
+void keepPourbaix(QStringList& out);
+// Cyclic voltammetry, plot type 36.
+void keepCyclic(QStringList& out);
 
 } // namespace Module1

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "keep/blocks.h"
+#include "keep/redox.h"
 #include "model/numtext.h"
 #include "platform/seams.h"
 
@@ -87,6 +88,14 @@ QStringList keepRecord(Integer t)
         keepMetalLigand(t, out);
     else if (t == 21 || t == 22 || (t >= 25 && t <= 28))
         keepMasterIon(t, out);
+    else if (t == 31 || t == 32 || t == 35 || t == 37 || t == 38)
+        keepRedox(t, out);
+    else if (t == 33 || t == 34 || t == 40)
+        keepRedoxTitration(t, out);
+    else if (t == 39)
+        keepPourbaix(out);
+    else if (t == 36)
+        keepCyclic(out);
     // The blocks of the other families join here as they land.
     return out;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cyclic/views.h"
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/trace.h"
@@ -81,6 +82,8 @@ void fractionScaleRight(Graphics& g)
     }
 }
 
+} // namespace
+
 Integer titleSlot(Integer type)
 {
     if (type >= 1 && type <= 10)
@@ -101,6 +104,8 @@ Integer titleSlot(Integer type)
         return 7;
     return -1;
 }
+
+namespace {
 
 // The name of the x axis with activity corrections on: concentrations, not
 // activities, are plotted.
@@ -451,7 +456,10 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                     g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
                 const double v = static_cast<double>(ymax) -
                                  static_cast<double>(j) * static_cast<double>(r) / static_cast<double>(n);
-                const QString label = str(std::round(v * 1000.0) / 1000.0);
+                // Cyclic voltammetry's small currents keep distinct labels.
+                const QString label = itype == 36
+                                          ? voltammetry::tickLabel(v, static_cast<double>(r) / static_cast<double>(n))
+                                          : str(std::round(v * 1000.0) / 1000.0);
                 g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
             }
         }
@@ -475,7 +483,8 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                 const QString name = speciesname(k, s);
                 const Integer q = k - e + b;
                 if (!name.isEmpty() && q < 20) {
-                    g.setColor(paletteColor(std::llabs(k - e)));
+                    // The Pourbaix raster paints row k in kolor(k): its legend follows.
+                    g.setColor(paletteColor(itype == 39 ? k : std::llabs(k - e)));
                     subscript(g, name, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(name + u' ')),
                               static_cast<Single>(yh(0) + thl * 1.5 * (static_cast<double>(q) + 0.5)));
                 } else {

@@ -1,15 +1,20 @@
-// The plot families drawn here: master ion and precipitation (20-28),
-// and, to come with their input windows, redox, Frost, cyclic voltammetry
-// and Pourbaix (31-40), which draw nothing yet.
+// The plot families of the later windows: master ion and precipitation
+// (20-28) and the electrochemical family (31-40), whose branches join
+// display30 as they land.
+#include "cyclic/views.h"
 #include "model/trace.h"
 #include "plot/masterion.h"
 #include "plot/plot.h"
+#include "plot/pourbaix.h"
+#include "plot/redox.h"
+#include "plot/redoxtitration.h"
 
 namespace Module1 {
 
 namespace {
 
-// Every normal or failed return leaves the usual right-hand reserve.
+// Every normal or failed return leaves the usual right-hand reserve that
+// a branch may widen.
 struct BorderReset {
     BorderReset() = default;
     BorderReset(const BorderReset&) = delete;
@@ -45,6 +50,41 @@ void display20(Graphics& g)
     }
 }
 
-void display30(Graphics&) {}
+void display30(Graphics& g)
+{
+    trace(QStringLiteral("Module1.display30"));
+    BorderReset reset;
+    g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
+    g.setTextSize(static_cast<double>(textfontsize));
+    w0 = canvaswidth;
+    h0 = canvasheight;
+    davies(seriesCount());
+    switch (itype) {
+    case 31:
+    case 37:
+        drawRedoxFractions(g);
+        break;
+    case 32:
+    case 38:
+        drawRedoxLogConcentration(g);
+        break;
+    case 35:
+        drawFrost(g);
+        break;
+    case 33:
+    case 34:
+    case 40:
+        displayRedoxTitration(g);
+        break;
+    case 39:
+        drawPourbaix(g);
+        break;
+    case 36:
+        displaycyclic(g);
+        break;
+    default:
+        break;
+    }
+}
 
 } // namespace Module1

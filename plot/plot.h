@@ -44,6 +44,8 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
 // Fraction, potential, Frost and current vertical axes and their legends.
 void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
            const String& y2label);
+// The title slot (mytitle) a plot type draws, or -1 for none.
+Integer titleSlot(Integer type);
 // Texts of a second vertical axis at the right edge of the box.
 void axes4(Graphics& g, const String& axisname, const String& toplabel, Single offset);
 

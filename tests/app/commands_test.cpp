@@ -51,7 +51,7 @@ const TypeCase kTypes[] = {
     {"TitrateDistributionVolts", 34, 34, shell::Dialog::R},
     {"Frost", 35, 35, shell::Dialog::E},
     {"CyclicVoltammetry", 36, 36, shell::Dialog::Cyclic},
-    {"SolveRho", 37, 37, shell::Dialog::E},
+    {"SolveRho", 38, 37, shell::Dialog::E}, // the window follows the plot style
     {"Pourbaix", 39, 39, shell::Dialog::P},
     {"StackedTitrateE", 40, 40, shell::Dialog::R},
 };
@@ -174,8 +174,9 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
     // Windows that exist are opened for real; the others are only flags.
     itype = 11;
     no = no2 = 1;
-    for (shell::Dialog d :
-         {shell::Dialog::Kf, shell::Dialog::Alpha, shell::Dialog::BufferKf, shell::Dialog::Ka, shell::Dialog::K})
+    using D = shell::Dialog;
+    for (D d : {D::Kf, D::Alpha, D::BufferKf, D::Ka, D::BaseSaturation, D::K, D::Title, D::Indicator, D::Davies,
+                D::Fraction, D::Ks, D::E, D::R, D::Cyclic, D::EData, D::P, D::Preferences, D::Color})
         if (shell::dialogBuilt(d))
             shell::showDialog(d);
     for (Boolean* f : flags)
@@ -193,7 +194,7 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
     EXPECT_TRUE(windowMessageisopen); // the help window is not its to close
     EXPECT_TRUE(doprocess);
     // The type mark stays; the title window takes its own mark as it closes.
-    EXPECT_EQ(checkedItems(), (QStringList{"TitrateAcid", "OptionTitle"}));
+    EXPECT_EQ(checkedItems(), (QStringList{"TitrateAcid"}));
     EXPECT_EQ(log.lines, QStringList{"Tracking on: Module1.closewindows"});
 
     // A mark whose window is not open stays (the indicator left on).

@@ -11,6 +11,9 @@
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/help/windowmessage.h"
 #include "windows/metal/windowkf.h"
+#include "windows/redox/windowe.h"
+#include "windows/redox/windowr.h"
+#include "windows/settings/windowtitle.h"
 
 namespace partners {
 
@@ -25,10 +28,15 @@ SatelliteWindow* reach(Partner partner)
         return &WindowAlpha();
     case Partner::Kf:
         return &WindowKf();
+    case Partner::E:
+        return &WindowE();
+    case Partner::R:
+        return &WindowR();
+    case Partner::Title:
+        return &WindowTitle();
     case Partner::Message:
         return &WindowMessage();
     case Partner::Fraction:
-    case Partner::Title:
         return nullptr;
     }
     return nullptr;
@@ -58,6 +66,10 @@ bool isOpen(Partner partner)
         return windowTitleisopen;
     case Partner::Message:
         return windowMessageisopen;
+    case Partner::E:
+        return windowEisopen;
+    case Partner::R:
+        return windowRisopen;
     }
     return false;
 }

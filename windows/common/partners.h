@@ -19,6 +19,8 @@ enum class Partner {
     Fraction, // WindowFraction: species-concentration table
     Title,    // WindowTitle: plot-title editor
     Message,  // WindowMessage: help
+    E,        // WindowE: reduction equilibria
+    R,        // WindowR: redox titration (below it, the indicator window)
 };
 
 // The partner through its instance accessor (which opens it when it is

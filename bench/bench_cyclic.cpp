@@ -1,0 +1,103 @@
+// Speed of the cyclic voltammetry simulation (one series, run whenever its
+// inputs change) and of drawing type 36 from a kept result into a 1024 x 768
+// picture (every repaint and slider move).
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include "cyclic/simulation.h"
+#include "cyclic/views.h"
+#include "model/module1.h"
+#include "platform/paintergraphics.h"
+#include "plot/plot.h"
+
+namespace {
+
+using namespace Module1;
+
+void ensureApplication()
+{
+    static std::unique_ptr<QGuiApplication> app;
+    if (!app) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "velmo_bench";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+}
+
+// The vanadium example k (1..4) as series s; kc1 "10000" for k = 5.
+void vanadium(Integer s, int k)
+{
+    const char* initial[] = {"-0.7", "0.7", "0", "0", "0.7"};
+    const char* texts[] = {
+        ".337", "1", "-.255", "1",   "0.01",         "0.0314", "0.00001", "1",
+        "0",    "1", "0",     "0.1", initial[k - 1], "1",      "-1",      (k == 2 || k == 4) ? "falling" : "rising"};
+    for (int c = 1; c <= 16; ++c)
+        cyclic(c, s) = QString::fromLatin1(texts[c - 1]);
+    if (k == 5)
+        cyclic(9, s) = QStringLiteral("10000");
+}
+
+void model(Integer resolution)
+{
+    resetModel();
+    pf = 1;
+    ibord = 3;
+    linethickness = 2;
+    ires = resolution;
+    itype = 36;
+    IUPAC = 1;
+    no = 4;
+    no2 = 1;
+    for (int k = 0; k < 16; ++k)
+        kolor(k) = QColor::fromHsv((k * 67) % 360, 255, 200);
+    setCanvasSizeSource([](Integer& w, Integer& h) {
+        w = 1024;
+        h = 768;
+    });
+    screen();
+    for (Integer s = 1; s <= 4; ++s)
+        vanadium(s, static_cast<int>(s));
+    voltammetry::forget();
+}
+
+// One series at the default resolution: examples 1 to 4, and 5 (kc1 10000).
+void BM_CyclicSimulateSeries(benchmark::State& state)
+{
+    model(1);
+    vanadium(1, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
+    setCanvasSizeSource({});
+}
+
+// Type 36 from the kept result of the four examples: view 0, 1 or 2.
+void BM_CyclicDraw(benchmark::State& state)
+{
+    ensureApplication();
+    model(state.range(1));
+    icyclic = state.range(0);
+    voltammetry::result(); // simulated once, before the timing
+    QImage picture(1024, 768, QImage::Format_RGB32);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        PainterGraphics g(painter);
+        g.setColor(QColor(1, 1, 1));
+        display30(g);
+        painter.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    setCanvasSizeSource({});
+}
+
+} // namespace
+
+BENCHMARK(BM_CyclicSimulateSeries)->DenseRange(1, 5, 1)->ArgName("example")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicDraw)->ArgsProduct({{0, 1, 2}, {1, 4}})->ArgNames({"view", "ires"})->Unit(benchmark::kMillisecond);

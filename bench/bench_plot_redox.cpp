@@ -1,0 +1,103 @@
+// Speed of a whole reduction-ladder paint: distribution (31) and log
+// concentration (32) of the nine-species nitrogen ladder and the Frost
+// diagram (35) of manganese, computed and drawn into a 1024 x 768
+// picture, at the default resolution and at the finest. Targets: under
+// 4 ms at the default resolution, under 8 ms at the finest.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+#include "model/module1.h"
+#include "platform/paintergraphics.h"
+#include "plot/plot.h"
+#include "plot/redox.h"
+
+namespace {
+
+using namespace Module1;
+
+// Text needs a GUI application; headless here.
+void ensureApplication()
+{
+    if (QGuiApplication::instance() != nullptr)
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "velmo_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+// Species from the lowest oxidation state, then per row electrons, H+ and
+// E° (volts), as the window's examples type them.
+void typeLadder(const std::vector<const char*>& species, const std::vector<std::vector<const char*>>& rows)
+{
+    for (std::size_t i = 0; i < species.size(); ++i)
+        EEtext(1, static_cast<Integer>(i) + 1, 1) = QString::fromLatin1(species[i]);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const Integer i = static_cast<Integer>(r) + 1;
+        EEtext(2, i, 1) = QString::fromLatin1(rows[r][0]);
+        EEtext(3, i, 1) = QString::fromLatin1(rows[r][1]);
+        EEtext(4, i, 1) = QString::fromLatin1(rows[r][2]);
+    }
+    readLadder(1);
+    pH(1) = 0;
+    C(1) = 0.1f;
+}
+
+void setUp(Integer type, Integer resolution)
+{
+    resetModel();
+    pf = 1;
+    ibord = 3;
+    linethickness = 2;
+    ires = resolution;
+    no = 1;
+    no2 = 1;
+    itype = type;
+    for (Integer k = 0; k < 16; ++k)
+        kolor(k) = QColor::fromHsv(static_cast<int>(k) * 22, 255, 200);
+    symbol_degree = QString(QChar(0x00B0));
+    targetGeometry(1024, 768);
+    if (type == 35)
+        typeLadder(
+            {"Mn(s)", "Mn+2", "Mn+3", "MnO2", "MnO4-2", "MnO4-"},
+            {{"2", "0", "-1.182"}, {"1", "0", "1.56"}, {"1", "4", "0.90"}, {"2", "4", "2.258"}, {"1", "0", "0.56"}});
+    else
+        typeLadder({"NH4+", "N2H5+", "NH3OH+", "N2", "N2O", "NO", "HNO2", "NO2", "HNO3"}, {{"1", "1.5", "1.33"},
+                                                                                           {"1", "0.5", "1.40"},
+                                                                                           {"1", "2", "-1.83"},
+                                                                                           {"1", "1", "1.769"},
+                                                                                           {"1", "1", "1.587"},
+                                                                                           {"1", "1", "0.984"},
+                                                                                           {"1", "1", "1.07"},
+                                                                                           {"1", "1", ".798"}});
+    mytitle(3) = QStringLiteral("Nitrogen");
+}
+
+void paintRedox(benchmark::State& state)
+{
+    ensureApplication();
+    const Integer type = state.range(0);
+    const Integer resolution = state.range(1);
+    setUp(type, resolution);
+    QImage picture(1024, 768, QImage::Format_RGB32);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        PainterGraphics g(painter);
+        g.setColor(QColor(1, 1, 1));
+        g.setTextSize(static_cast<double>(textfontsize));
+        display30(g);
+        painter.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    state.SetLabel(resolution == 1 ? "default resolution" : "finest resolution");
+}
+
+} // namespace
+
+BENCHMARK(paintRedox)->ArgNames({"type", "ires"})->ArgsProduct({{31, 32, 35}, {1, 4}})->Unit(benchmark::kMillisecond);

@@ -1,0 +1,98 @@
+// Speed of a whole redox titration paint: types 33 and 34 (V+2 by MnO4-)
+// and the nine stacked curves of 40 (U+4 by Ce+4), computed and drawn into
+// a 1024 x 768 picture at the default resolution and at the finest.
+// Targets: under 4 ms at the default resolution, under 8 ms at the finest.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include "model/module1.h"
+#include "platform/paintergraphics.h"
+#include "plot/plot.h"
+
+namespace {
+
+using namespace Module1;
+
+void ensureApplication()
+{
+    if (QGuiApplication::instance() != nullptr)
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "velmo_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+void row(Integer r, Single electrons, Single hplus, Single potential)
+{
+    ER(0, r, 1) = potential;
+    ER(1, r, 1) = electrons;
+    ER(2, r, 1) = hplus;
+}
+
+// The model as the redox titration window stores its examples 2 and 3.
+void setUp(Integer type, Integer resolution)
+{
+    resetModel();
+    pf = 1;
+    ibord = 3;
+    linethickness = 2;
+    ires = resolution;
+    imL = 1;
+    no = no2 = 1;
+    itype = type;
+    for (Integer k = 0; k < 16; ++k)
+        kolor(k) = QColor::fromHsv(static_cast<int>(k) * 22, 255, 200);
+    symbol_phi = QStringLiteral("Fraction titrated, ") + QChar(0x03D5);
+    targetGeometry(1024, 768);
+    C(1) = B(1) = 0.1f;
+    mL(1) = 50;
+    if (type == 40) {
+        row(1, 2, 4, 0.334f);
+        row(4, 1, 0, 1.44f);
+        nK(1) = nK2(1) = 1;
+        return;
+    }
+    row(1, 1, 0, -0.255f);
+    row(2, 1, 2, 0.337f);
+    row(3, 1, 2, 1.001f);
+    row(4, 5, 8, 1.507f);
+    nK(1) = 3;
+    nK2(1) = 1;
+    const char* names[] = {"V+2", "V+3", "VO+2", "VO2+", "Mn+2", "MnO4-"};
+    for (Integer k = 0; k < 6; ++k)
+        speciesname(k, 1) = QString::fromLatin1(names[k]);
+}
+
+void paintRedoxTitration(benchmark::State& state)
+{
+    ensureApplication();
+    const Integer type = state.range(0);
+    const Integer resolution = state.range(1);
+    QImage picture(1024, 768, QImage::Format_RGB32);
+    for (auto _ : state) {
+        // Type 40 rewrites the model as it draws: every paint starts alike.
+        state.PauseTiming();
+        setUp(type, resolution);
+        state.ResumeTiming();
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        PainterGraphics g(painter);
+        g.setColor(QColor(1, 1, 1));
+        display30(g);
+        painter.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    state.SetLabel(resolution == 1 ? "default resolution" : "finest resolution");
+}
+
+} // namespace
+
+BENCHMARK(paintRedoxTitration)
+    ->ArgNames({"type", "ires"})
+    ->ArgsProduct({{33, 34, 40}, {1, 4}})
+    ->Unit(benchmark::kMillisecond);

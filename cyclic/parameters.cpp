@@ -1,0 +1,83 @@
+// Warnings and examples of the cyclic voltammetry parameter window.
+#include "cyclic/parameters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/numtext.h"
+
+namespace voltammetry {
+
+using namespace Module1;
+
+QString parameterWarning(Integer s)
+{
+    const Single initial = valSingle(cyclic(13, s));
+    maxx = valSingle(cyclic(14, s));
+    minx = valSingle(cyclic(15, s));
+    auto two = [](const char* a, const char* b) { return QString::fromLatin1(a) + CR + QString::fromLatin1(b); };
+    if (val(cyclic(12, s)) == 0)
+        return two("Scan rate is required.", "Try 0.1 volts/sec.");
+    if (minx > maxx)
+        return QStringLiteral("Upper must be more positive than lower volts.");
+    if (initial > maxx || minx > initial)
+        return two("Initial cannot be outside", "upper and lower range.");
+    if (maxx > 2.0f)
+        return two("Upper volts is too large", "for a real solvent.");
+    if (minx < -2.5f)
+        return two("Lower volts is too small", "for a real solvent.");
+    if (cyclic(13, s).isEmpty())
+        return QString();
+    for (int column : {1, 3})
+        if (!cyclic(column, s).isEmpty() && std::fabs(val(cyclic(column, s)) - static_cast<double>(initial)) < 0.1)
+            return two("Initial volts should not be", "close to a redox potential.");
+    return QString();
+}
+
+Example example(int number, Integer iupac)
+{
+    // Vanadium: VO+2 + e- = V+3 at 0.337 V, V+3 + e- = V+2 at -0.255 V
+    // (standard reduction potentials, CRC Handbook of Chemistry and
+    // Physics, Electrochemical Series).
+    static const char* initial[] = {"-0.7", "0.7", "0", "0"};
+    static const char* names[] = {"V+2 as bulk solution, rising", "VO+2 as bulk solution, falling",
+                                  "V+3 as bulk solution, rising", "V+3 as bulk solution, falling"};
+    const int k = std::clamp(number, 1, 4) - 1;
+    Example e;
+    const char* texts[] = {".337", "1", "-.255", "1",   "0.01",     "0.0314", "0.00001", "1",
+                           "0",    "1", "0",     "0.1", initial[k], "1",      "-1"};
+    for (int f = 0; f < 15; ++f)
+        e.fields[static_cast<std::size_t>(f)] = QString::fromLatin1(texts[f]);
+    e.direction = (k == 1 || k == 3) ? 1 : 0;
+    e.fields[15] = e.direction == 1 ? QStringLiteral("falling") : QStringLiteral("rising");
+    e.name = QString::fromLatin1(names[k]);
+    // The species button captioned "Initial" for the start potential.
+    if (k == 0)
+        e.species = iupac != 0 ? 0 : 2;
+    else if (k == 1)
+        e.species = iupac != 0 ? 2 : 0;
+    else
+        e.species = 1;
+    return e;
+}
+
+std::array<QString, 15> clearedFields()
+{
+    return {QString(),
+            QStringLiteral("1"),
+            QString(),
+            QString(),
+            QString(),
+            QStringLiteral("0.0314"),
+            QStringLiteral("0.00001"),
+            QStringLiteral("1"),
+            QStringLiteral("0"),
+            QStringLiteral("1"),
+            QStringLiteral("0"),
+            QStringLiteral("0.1"),
+            QString(),
+            QString(),
+            QString()};
+}
+
+} // namespace voltammetry

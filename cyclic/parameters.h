@@ -1,0 +1,33 @@
+// What the parameter window of cyclic voltammetry needs besides its form:
+// the warnings about impossible parameters and the built-in examples.
+// Plain functions over the model; no widgets.
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "model/module1.h"
+
+namespace voltammetry {
+
+using Module1::Integer;
+
+// The warning for the stored parameters of series s (two lines joined by
+// Module1::CR), or the empty text when every check passes. Also sets
+// Module1::maxx and minx to the series' upper and lower volts.
+QString parameterWarning(Integer s);
+
+// A built-in example (1..4): the vanadium couples started from each of
+// their oxidation states.
+struct Example {
+    std::array<QString, 16> fields; // EditField1 .. EditField15, then the direction ("rising"/"falling")
+    QString name;
+    int direction = 0; // member of the direction set: 0 rising, 1 falling
+    int species = 0;   // member of the species set
+};
+Example example(int number, Integer iupac);
+
+// The texts Clear puts into EditField1 .. EditField15.
+std::array<QString, 15> clearedFields();
+
+} // namespace voltammetry

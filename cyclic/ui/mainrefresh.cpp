@@ -1,0 +1,84 @@
+#include "cyclic/ui/mainrefresh.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <exception>
+
+#include "app/window1.h"
+#include "cyclic/simulation.h"
+#include "cyclic/ui/windowcyclic.h"
+#include "cyclic/ui/windowedata.h"
+#include "cyclic/views.h"
+
+namespace voltammetry {
+
+using namespace Module1;
+
+namespace {
+
+void setGeometryIfChanged(QWidget* w, const QRect& r)
+{
+    if (w->geometry() != r)
+        w->setGeometry(r);
+}
+
+void placeSlider(forms::Window1& main, const Result& r)
+{
+    QSlider* slider = main.Slider1;
+    QLabel* label = main.Label1;
+    const SliderPlace place = sliderPlace(main.width());
+    setGeometryIfChanged(slider, {place.left, place.top, place.width, slider->height()});
+    setGeometryIfChanged(label, {place.left, place.top + slider->height(), place.width, label->height()});
+    const int n = static_cast<int>(r.n);
+    if (slider->minimum() != 0 || slider->maximum() != n)
+        slider->setRange(0, n);
+    if (slider->singleStep() != kStride)
+        slider->setSingleStep(static_cast<int>(kStride));
+    if (slider->pageStep() != kStride)
+        slider->setPageStep(static_cast<int>(kStride));
+    sliderValue = slider->value();
+    const QString text = timeLabel(r, sliderValue);
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void captionSpecies(const Result& r)
+{
+    if (!windowCyclicisopen || r.runs.empty())
+        return;
+    const auto captions = speciesCaptions(r.runs.front().initialCase, IUPAC);
+    for (int k = 0; k < 3; ++k) {
+        QRadioButton* b = WindowCyclic().RadioButton3[static_cast<std::size_t>(k)];
+        if (!captions[static_cast<std::size_t>(k)].isEmpty() && b->text() != captions[static_cast<std::size_t>(k)])
+            b->setText(captions[static_cast<std::size_t>(k)]);
+    }
+}
+
+} // namespace
+
+void refreshWindows()
+{
+    forms::Window1* main = existingWindow1();
+    if (main == nullptr || itype != 36)
+        return;
+    // A slider range set here raises its change, which refreshes again.
+    static bool busy = false;
+    if (busy)
+        return;
+    busy = true;
+    try {
+        const Result& r = result();
+        if (icyclic == 2) {
+            placeSlider(*main, r);
+            captionSpecies(r);
+        }
+        if (WindowEDataisopen)
+            WindowEData().rows()->setResult(r);
+    } catch (const std::exception&) {
+        // The paint reports what fails; the refresh leaves the controls.
+    }
+    busy = false;
+}
+
+} // namespace voltammetry

@@ -1,0 +1,405 @@
+// The views of plot type 36, drawn from the kept simulation result. Nothing
+// here simulates unless the inputs changed since the last refresh, and
+// nothing here touches a window.
+#include "cyclic/views.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "model/numtext.h"
+#include "model/trace.h"
+#include "platform/seams.h"
+#include "plot/plot.h"
+
+namespace voltammetry {
+
+using namespace Module1;
+
+Integer selectedStep(Integer value, Integer n)
+{
+    const double k = std::nearbyint(static_cast<double>(value) / static_cast<double>(kStride)) * kStride;
+    return std::clamp<Integer>(static_cast<Integer>(k), 0, n);
+}
+
+SliderPlace sliderPlace(int windowWidth)
+{
+    return {static_cast<int>(0.65 * windowWidth), static_cast<int>(yh(0.65f)), static_cast<int>(0.25 * windowWidth)};
+}
+
+QString timeLabel(const Result& r, Integer value)
+{
+    const Run* run = r.runs.empty() ? nullptr : &r.runs.front();
+    if (run == nullptr || r.n <= 0)
+        return QStringLiteral("0 seconds, 0 volts");
+    const double seconds = std::nearbyint(static_cast<double>(value) / static_cast<double>(r.n) * run->t);
+    const Integer k = selectedStep(value, r.n);
+    return str(static_cast<Integer>(std::isfinite(seconds) ? seconds : 0)) + QStringLiteral(" seconds, ") +
+           str(run->vv[static_cast<std::size_t>(k)]) + QStringLiteral(" volts");
+}
+
+std::array<QString, 3> speciesCaptions(Integer initialCase, Integer iupac)
+{
+    std::array<QString, 3> c;
+    switch (initialCase) {
+    case 0:
+        c = {QStringLiteral("Initial"), QStringLiteral("Reduced"), QStringLiteral("Twice reduced")};
+        break;
+    case 1:
+    case 2:
+        c = {QStringLiteral("Oxidized"), QStringLiteral("Initial"), QStringLiteral("Reduced")};
+        break;
+    case 3:
+        c = {QStringLiteral("Twice oxidized"), QStringLiteral("Oxidized"), QStringLiteral("Initial")};
+        break;
+    default:
+        return {};
+    }
+    if (iupac != 0)
+        std::swap(c[0], c[2]);
+    return c;
+}
+
+QString tickLabel(double value, double step)
+{
+    int decimals = 3;
+    if (std::isfinite(step) && step > 0)
+        decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 15);
+    const double scale = std::pow(10.0, decimals);
+    return str(std::nearbyint(value * scale) / scale);
+}
+
+} // namespace voltammetry
+
+namespace Module1 {
+
+namespace {
+
+using voltammetry::Result;
+using voltammetry::Run;
+
+Color seriesTraceColor(Integer l)
+{
+    // Series 1 near-black, later series their own palette entry.
+    return l >= 2 ? paletteColor(l) : nearBlack();
+}
+
+bool sameLimits(Integer s)
+{
+    return cyclic(14, s) == cyclic(15, s);
+}
+
+// Decade rounding of the current range: up for the top, down for the
+// bottom, at the decade of each value's magnitude.
+Single roundOut(Single value, bool up)
+{
+    const double v = static_cast<double>(value);
+    const double a = std::fabs(v);
+    // Magnitude above, then the unit as a divisor (>= 1) or a multiplier.
+    static const std::pair<double, double> rungs[] = {{10000, 10000}, {1000, 1000}, {100, 100},  {10, 10},
+                                                      {1, 1},         {0.1, 10},    {0.01, 100}, {0.001, 1000},
+                                                      {1e-4, 1e4},    {1e-5, 1e5},  {1e-6, 1e6}, {1e-7, 1e7}};
+    for (auto [above, unit] : rungs) {
+        if (a <= above)
+            continue;
+        if (above >= 1) {
+            const double q = v / unit;
+            return static_cast<Single>((up ? std::ceil(q) : std::floor(q)) * unit);
+        }
+        const double q = v * unit;
+        return static_cast<Single>((up ? std::ceil(q) : std::floor(q)) / unit);
+    }
+    return value;
+}
+
+struct Mapping {
+    double minx, maxx, miny, maxy;
+    bool iupac;
+    double x(double v) const
+    {
+        const double p = (v - minx) / (maxx - minx);
+        return iupac ? p : 1 - p;
+    }
+    double y(double i) const
+    {
+        const double p = (maxy - i) / (maxy - miny);
+        return iupac ? 1 - p : p;
+    }
+};
+
+void line(Graphics& g, double fx1, double fy1, double fx2, double fy2)
+{
+    const double x1 = xw(static_cast<Single>(fx1)), y1 = yh(static_cast<Single>(fy1));
+    const double x2 = xw(static_cast<Single>(fx2)), y2 = yh(static_cast<Single>(fy2));
+    if (std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))
+        g.drawLine(x1, y1, x2, y2);
+}
+
+void voltammogram(Graphics& g, const Result& r, const Run& run)
+{
+    const Integer l = run.series;
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        maxx = std::max(maxx, valSingle(cyclic(14, s)));
+        minx = std::min(minx, valSingle(cyclic(15, s)));
+    }
+    if (l == 1) {
+        miny = maxy = run.vi[0];
+        for (Single i : run.vi) {
+            miny = std::min(miny, i);
+            maxy = std::max(maxy, i);
+        }
+        maxy = roundOut(maxy, true);
+        miny = roundOut(miny, false);
+        if (maxy == miny) {
+            maxy = 10;
+            miny = -10;
+        }
+        if (maxx == minx) {
+            maxx = 1.5f;
+            minx = -1.5f;
+        }
+        if (iscale >= 1) {
+            maxy *= 0.75f;
+            miny *= 0.75f;
+        }
+        if (IUPAC == 0)
+            axes(g, QStringLiteral("Volts"), QStringLiteral("i, mA"), minx, maxx, miny, maxy, QString());
+        else
+            axes(g, QStringLiteral("Volts"), QStringLiteral("i, mA"), minx, maxx, -maxy, -miny, QString());
+    }
+    if (sameLimits(l) || maxx == minx || maxy == miny)
+        return;
+    g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf) + 1);
+    g.setColor(seriesTraceColor(l));
+    const Mapping map{minx, maxx, miny, maxy, IUPAC != 0};
+    const std::size_t k = static_cast<std::size_t>(std::clamp<Integer>(ires + 2, 0, r.n));
+    const double v = run.vv[k], i = run.vi[k], half = 0.025 * static_cast<double>(maxy);
+    line(g, map.x(v), map.y(i + half), map.x(v), map.y(i - half));
+    for (std::size_t f = 2; f < run.vi.size(); ++f)
+        line(g, map.x(run.vv[f - 1]), map.y(run.vi[f - 1]), map.x(run.vv[f]), map.y(run.vi[f]));
+    g.setColor(nearBlack());
+}
+
+void potentialTime(Graphics& g, const Run& run)
+{
+    const Integer l = run.series;
+    if (track)
+        trace(QStringLiteral("Module1.displaycyclic,  V(t) series") + str(l));
+    if (l == 1) {
+        miny = maxy = run.vv[0];
+        for (Single v : run.vv) {
+            miny = std::min(miny, v);
+            maxy = std::max(maxy, v);
+        }
+        if (maxy == miny) { // a flat trace sits in the middle of a 1 V range
+            maxy += 0.5f;
+            miny -= 0.5f;
+        }
+    }
+    Single T = run.t;
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        const Single scan = valSingle(cyclic(12, s));
+        if (scan > 0)
+            T = std::max(
+                T, static_cast<Single>(2.0 * static_cast<double>(valSingle(cyclic(14, s)) - valSingle(cyclic(15, s))) /
+                                       static_cast<double>(scan)));
+    }
+    if (!(T > 0) || !std::isfinite(T))
+        T = 1;
+    axes(g, QStringLiteral("sec"), QStringLiteral("Volts"), 0, T, miny, maxy, QString());
+    const double pen = g.penSize();
+    g.setPenSize(2 * pen);
+    g.setColor(seriesTraceColor(l));
+    const double Td = static_cast<double>(T), top = static_cast<double>(maxy), range = static_cast<double>(maxy - miny);
+    for (std::size_t f = 1; f < run.vv.size(); ++f)
+        line(g, run.vt[f - 1] / Td, (top - run.vv[f - 1]) / range, run.vt[f] / Td, (top - run.vv[f]) / range);
+    g.setPenSize(pen);
+    g.setColor(nearBlack());
+}
+
+// ---- Concentration profiles ----
+
+enum Grid { GridO, GridI, GridR };
+
+QColor shadeOf(Grid grid, Integer i, Integer n)
+{
+    const int v = std::min(255, static_cast<int>(128.0 * static_cast<double>(i) / static_cast<double>(n) + 64) + 64);
+    switch (grid) {
+    case GridO:
+        return QColor(0, 0, v);
+    case GridI:
+        return QColor(v, 0, 0);
+    default:
+        return QColor(0, v, 0);
+    }
+}
+
+const std::vector<Single>& gridOf(const Run& run, Grid grid)
+{
+    return grid == GridO ? run.o : grid == GridI ? run.i : run.r;
+}
+
+// One profile of step i, clipped to the plot box: fraction u of the
+// distance axis (0..1) drawn at offset + u * width.
+void profile(Graphics& g, const Result& r, const Run& run, Grid grid, Integer i, double offset, double width)
+{
+    const std::vector<Single>& c = gridOf(run, grid);
+    const double h = static_cast<double>(run.h) / static_cast<double>(maxx);
+    const double top = static_cast<double>(maxy);
+    auto yOf = [&](Integer x) { return (top - 1000.0 * static_cast<double>(run.profile(c, r.m, i, x))) / top; };
+    for (Integer x = 1; x <= r.m - 1; ++x) {
+        double u1 = static_cast<double>(x - 1) * h, u2 = static_cast<double>(x) * h;
+        if (!(u1 < 1))
+            break;
+        double y1 = yOf(x - 1), y2 = yOf(x);
+        if (u2 > 1) { // cut at the right edge of the box
+            y2 = y1 + (y2 - y1) * (1 - u1) / (u2 - u1);
+            u2 = 1;
+        }
+        line(g, offset + u1 * width, y1, offset + u2 * width, y2);
+    }
+}
+
+void offsetFrame(Graphics& g, const Run& run)
+{
+    g.setColor(nearBlack());
+    g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf) * 0.5);
+    g.drawLine(xw(0), yh(0), xw(0), yh(1));
+    const double th = g.textHeight();
+    g.drawText(QStringLiteral("Distance from electrode"), xw(0.33f), static_cast<double>(canvasheight) - th);
+    g.drawText(QStringLiteral(" mmol/L"), static_cast<double>(x0), yh(0.45f) + 0.25 * th);
+    const double c = 1000.0 * static_cast<double>(run.C);
+    for (int j = 0; j <= 10; ++j) {
+        const Single p = static_cast<Single>(j) / 10.0f;
+        g.drawLine(xw(0), yh(p), xw(0) + 5.0 * static_cast<double>(pf), yh(p));
+        const QString label = voltammetry::tickLabel(c - j * c / 10, c / 10);
+        g.drawText(label, xw(0) - g.textWidth(label + u' '), yh(p) + 0.25 * th);
+    }
+    g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
+}
+
+void smallVoltammogram(Graphics& g, const Result& r, const Run& run, Integer k)
+{
+    const Integer s = run.series;
+    miny = maxy = run.vi[0];
+    for (Single i : run.vi) {
+        miny = std::min(miny, i);
+        maxy = std::max(maxy, i);
+    }
+    minx = valSingle(cyclic(15, s));
+    maxx = valSingle(cyclic(14, s));
+    if (sameLimits(s) || maxx == minx || maxy == miny)
+        return;
+    const double pen = g.penSize();
+    g.setPenSize(pen + static_cast<double>(pf));
+    const double lo = minx, hi = maxx, bottom = miny, top = maxy;
+    const bool iupac = IUPAC != 0;
+    auto fx = [&](double E) {
+        const double p = (E - lo) / (hi - lo) / 3;
+        return iupac ? 0.95 - 1.0 / 3 + p : 0.95 - p;
+    };
+    auto fy = [&](double above) { // above: maxy - I
+        const double p = above / (top - bottom) / 3;
+        return iupac ? 1 - p - 0.367 : 0.3 + p;
+    };
+    const std::size_t p = static_cast<std::size_t>(std::clamp<Integer>(ires + 2, 0, r.n));
+    const double mark = 0.025 * top;
+    line(g, fx(run.vv[p]), fy(top - run.vi[p] - mark), fx(run.vv[p]), fy(top - run.vi[p] + mark));
+    const double radius = 5.0 * static_cast<double>(pf);
+    auto circle = [&](std::size_t f) {
+        const double x = xw(static_cast<Single>(fx(run.vv[f]))), y = yh(static_cast<Single>(fy(top - run.vi[f])));
+        if (std::isfinite(x) && std::isfinite(y))
+            g.drawOval(x - radius, y - radius, 2 * radius, 2 * radius);
+    };
+    for (std::size_t f = 2; f < run.vi.size(); ++f)
+        line(g, fx(run.vv[f - 1]), fy(top - run.vi[f - 1]), fx(run.vv[f]), fy(top - run.vi[f]));
+    circle(static_cast<std::size_t>(k));
+    g.setPenSize(pen);
+}
+
+void displaycyclic2(Graphics& g, const Result& r, const Run& run)
+{
+    if (track)
+        trace(QStringLiteral("Module1.displaycyclic2 series") + str(no2));
+    if (r.n <= 0 || r.m < 2 || run.o.empty())
+        return;
+    const bool offsetView = icxbutton > 2 || icxbutton < 0;
+    if (offsetView)
+        offsetFrame(g, run);
+    else
+        axes(g, QStringLiteral("Distance from electrode, cm"), QStringLiteral("mmol/L"), minx, maxx, miny, maxy,
+             QString());
+    const Integer k = voltammetry::selectedStep(voltammetry::sliderValue, r.n);
+    const bool profilesDrawable = maxx > 0 && maxy > 0 && std::isfinite(maxx) && std::isfinite(maxy);
+    const Grid middle = GridI;
+    const bool iupac = IUPAC != 0;
+    const double base = g.penSize();
+    const double pfd = static_cast<double>(pf);
+    for (Integer i = 0; profilesDrawable && i <= r.n; i += voltammetry::kStride) {
+        const double widen = i == k ? 2 * pfd : 0;
+        if (offsetView) {
+            g.setPenSize(base - pfd + widen);
+            const Grid order[] = {GridO, middle, GridR};
+            const double offsets[] = {iupac ? 0.5 : 0.0, 0.25, iupac ? 0.0 : 0.5};
+            for (int q = 0; q < 3; ++q) {
+                g.setColor(shadeOf(order[q], i, r.n));
+                profile(g, r, run, order[q], i, offsets[q], 1.0 / 3);
+            }
+        } else {
+            g.setPenSize(base + widen);
+            Grid grid = middle;
+            if (icxbutton == 0)
+                grid = iupac ? GridR : GridO;
+            else if (icxbutton == 2)
+                grid = iupac ? GridO : GridR;
+            g.setColor(shadeOf(grid, i, r.n));
+            profile(g, r, run, grid, i, 0, 1);
+        }
+    }
+    g.setPenSize(base);
+    g.setColor(nearBlack());
+    if (track)
+        trace(QStringLiteral("Module1.displaycyclic2, ") + str(run.initialCase) + u'_' + str(icxbutton) +
+              QStringLiteral(", ") + str(k) + u'/' + str(r.n) + QStringLiteral(", ") + str(r.m) + u'/' + str(r.m) +
+              QStringLiteral(", ") + str(no2) + u'/' + str(no) + QStringLiteral(" finished"));
+    smallVoltammogram(g, r, run, k);
+}
+
+} // namespace
+
+void displaycyclic(Graphics& g)
+{
+    try {
+        const Result& r = voltammetry::result();
+        for (const Run& run : r.runs) {
+            const Integer s = run.series;
+            maxx = valSingle(cyclic(14, s));
+            minx = valSingle(cyclic(15, s));
+            switch (icyclic) {
+            case 0:
+                voltammogram(g, r, run);
+                break;
+            case 1:
+                potentialTime(g, run);
+                break;
+            case 2:
+                minx = 0;
+                maxx = static_cast<Single>(0.5 * static_cast<double>(r.m) * static_cast<double>(run.h));
+                miny = 0;
+                maxy = static_cast<Single>(1000.0 * static_cast<double>(run.C));
+                try {
+                    displaycyclic2(g, r, run);
+                } catch (const std::exception&) {
+                    platform::showMessage(QStringLiteral("Error in cyclic2"));
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    } catch (const std::exception&) {
+        platform::showMessage(QStringLiteral("Error in cyclic "));
+    }
+}
+
+} // namespace Module1

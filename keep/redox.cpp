@@ -1,0 +1,108 @@
+// Keep blocks of the reduction-equilibria plot types: the ladder of every
+// series as typed, with the pH (31, 35), the concentration (32) and the
+// element (35); and the redox fractions of the last series at the chosen
+// potential (37, 38).
+#include "keep/redox.h"
+
+#include "keep/blocks.h"
+#include "keep/keep.h"
+#include "model/numtext.h"
+#include "plot/redox.h"
+
+namespace Module1 {
+
+namespace {
+
+const QString kSeparator = QStringLiteral(" ");
+
+// The species and half-reaction lines of series s's ladder, as typed.
+void ladder(Integer s, QStringList& out)
+{
+    const Integer rows = ladderRows(s);
+    out << EEtext(0, 0, s);
+    out << QStringLiteral("Lowest to highest oxidation state");
+    for (Integer i = 1; i <= rows + 1; ++i)
+        out << EEtext(1, i, s);
+    for (Integer r = 1; r <= rows; ++r)
+        out << halfReactionLine(EEtext(1, r + 1, s), EEtext(2, r, s), EEtext(3, r, s), EEtext(1, r, s), EEtext(5, r, s),
+                                EEtext(4, r, s));
+}
+
+QString pHLine(Integer s)
+{
+    return QStringLiteral("pH  = ") + str(pH(s));
+}
+
+// Blocks 31 and 32: the ladder, a blank line, the pH and in 32 the
+// concentration.
+void againstPotential(const QString& heading, bool concentration, QStringList& out)
+{
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        out << keepHeading(heading, s);
+        ladder(s, out);
+        out << kSeparator;
+        out << pHLine(s);
+        if (concentration)
+            out << QStringLiteral("Concentration  = ") + str(C(s));
+        out << kSeparator;
+    }
+}
+
+void frost(QStringList& out)
+{
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        out << keepHeading(QStringLiteral("Frost Oxidation State Diagram"), s);
+        ladder(s, out);
+        out << pHLine(s);
+        out << QStringLiteral("Element is species ") + str(iel(s) + 1);
+        out << kSeparator;
+    }
+}
+
+// The rows come from the same function as the species table's, so the
+// record never has to open the table.
+void fractions(QStringList& out)
+{
+    const Integer n = seriesCount();
+    out << QStringLiteral("Solve redox fractions");
+    out << name(3);
+    out << QStringLiteral("E = ") + cursor_pos;
+    out << QStringLiteral("pH = ") + str(pH(n));
+    const std::vector<String> rows = redoxFractionRows(n, cursor_pos);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        out << speciesname(static_cast<Integer>(k), n) + QStringLiteral(" = ") + rows[k];
+}
+
+} // namespace
+
+QString halfReactionLine(const QString& oxidised, const QString& electrons, const QString& hydrogen,
+                         const QString& reduced, const QString& water, const QString& potential)
+{
+    return oxidised + QStringLiteral(" + ") + electrons + QStringLiteral(" e- + ") + hydrogen +
+           QStringLiteral(" H+ = ") + reduced + QStringLiteral(" + ") + water + QStringLiteral(" H2O, Eo = ") +
+           potential;
+}
+
+void keepRedox(Integer t, QStringList& out)
+{
+    out << mytitle(3);
+    switch (t) {
+    case 31:
+        againstPotential(QStringLiteral("Redox distribution"), false, out);
+        break;
+    case 32:
+        againstPotential(QStringLiteral("Redox Logarithmic Concentration Diagram"), true, out);
+        break;
+    case 35:
+        frost(out);
+        break;
+    case 37:
+    case 38:
+        fractions(out);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Module1

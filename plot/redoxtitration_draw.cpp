@@ -1,0 +1,142 @@
+// Drawing of the redox titrations, types 33, 34 and 40: the curves computed
+// in redoxtitration.cpp laid onto the plot box, then the axes.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/numtext.h"
+#include "model/trace.h"
+#include "plot/plot.h"
+#include "plot/redoxtitration.h"
+
+namespace Module1 {
+
+namespace {
+
+// A line in box fractions; one with a coordinate that is not a number is
+// left out, never handed to the drawing context.
+void boxLine(Graphics& g, double x1, double y1, double x2, double y2)
+{
+    const double px1 = xw(static_cast<Single>(x1)), py1 = yh(static_cast<Single>(y1));
+    const double px2 = xw(static_cast<Single>(x2)), py2 = yh(static_cast<Single>(y2));
+    if (std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2))
+        g.drawLine(px1, py1, px2, py2);
+}
+
+// The pH of one stacked curve, right-aligned in the box: upwards from the
+// bottom edge when the reductant is in the flask (its curves rise), else
+// downwards from the top edge.
+void stackedLabel(Graphics& g, Integer s)
+{
+    const QString text =
+        QStringLiteral("pH = ") + format(static_cast<double>(pH(s)), QStringLiteral("#.00")) + QStringLiteral("  ");
+    const double th = g.textHeight();
+    const double y = ior(1) == 0 ? static_cast<double>(yh(1)) - th * (static_cast<double>(no - s) + 0.6)
+                                 : static_cast<double>(yh(0)) + th * (static_cast<double>(s) + 0.4);
+    g.drawText(text, static_cast<double>(xw(1)) - g.textWidth(text), y);
+}
+
+// The fractions of both ladders along the kept points of a chain, each
+// species in the colour its legend gives it: the reductant's from
+// kolor(iMs) on (its solid, when there is one, has the first colour), the
+// oxidant's following on after the reductant's last species. One colour
+// change per species, not per segment: painting is most of the cost.
+void drawFractions(Graphics& g, Integer s, const RedoxTitrationChain& chain, const std::vector<std::size_t>& kept,
+                   double range)
+{
+    const Integer solid = firstDissolvedRow(s) - 1;
+    const Integer rows = std::clamp<Integer>(nK(s), 0, 3);
+    auto species = [&](Integer colour, std::size_t j) {
+        g.setColor(paletteColor(colour));
+        for (std::size_t k = 1; k < kept.size(); ++k) {
+            const RedoxTitrationPoint& a = chain[kept[k - 1]];
+            const RedoxTitrationPoint& b = chain[kept[k]];
+            boxLine(g, a.x / range, 1 - a.fraction[j], b.x / range, 1 - b.fraction[j]);
+        }
+    };
+    for (Integer k = 0; k <= rows - solid; ++k)
+        species(k + solid, static_cast<std::size_t>(k));
+    for (Integer k = 0; k <= std::clamp<Integer>(nK2(s), 0, 3); ++k)
+        species(rows + k + 1, static_cast<std::size_t>(k + 4));
+}
+
+// The points of a chain that are drawn: its ends and every point half a
+// pixel or more from the last one kept, on the curve or (with the
+// distribution) in any fraction. Where the curve is flat or steep its
+// points crowd into one pixel; dropping them changes nothing visible.
+std::vector<std::size_t> visibleSteps(const RedoxTitrationChain& chain, double range, double span, bool fractions)
+{
+    std::vector<std::size_t> kept;
+    if (chain.empty())
+        return kept;
+    constexpr double kHalfPixel = 0.5;
+    const double width = static_cast<double>(xw(1) - xw(0)) / range;
+    const double height = static_cast<double>(yh(1) - yh(0));
+    const auto apart = [&](const RedoxTitrationPoint& a, const RedoxTitrationPoint& b) {
+        if (!(std::fabs(b.x - a.x) * width < kHalfPixel) || !(std::fabs(b.E - a.E) / span * height < kHalfPixel))
+            return true;
+        if (fractions)
+            for (std::size_t j = 0; j < a.fraction.size(); ++j)
+                if (std::fabs(b.fraction[j] - a.fraction[j]) * height >= kHalfPixel)
+                    return true;
+        return false;
+    };
+    kept.push_back(0);
+    for (std::size_t k = 1; k + 1 < chain.size(); ++k)
+        if (apart(chain[kept.back()], chain[k]))
+            kept.push_back(k);
+    if (chain.size() > 1)
+        kept.push_back(chain.size() - 1);
+    return kept;
+}
+
+} // namespace
+
+void displayRedoxTitration(Graphics& g)
+{
+    if (itype == 34)
+        ibord = 5;
+    maxy = maxx = minx = miny = 0;
+    if (itype == 40)
+        stackRedoxSeries();
+    const RedoxTitrationRanges ranges = redoxTitrationRanges();
+    maxx = ranges.maxx;
+    miny = ranges.miny;
+    maxy = ranges.maxy;
+    if (ind >= 1)
+        indicator(g);
+    g.setTextSize(static_cast<double>(textfontsize) - 3.0 * static_cast<double>(pf));
+
+    const double range = static_cast<double>(maxx);
+    const double span = static_cast<double>(maxy - miny);
+    const double bottom = static_cast<double>(miny);
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        const QColor curveColour = seriesColor(s);
+        g.setColor(curveColour);
+        if (itype == 40)
+            stackedLabel(g, s);
+        // An empty x range draws the frame only.
+        if (!(range > 0))
+            continue;
+        const RedoxTitrationCurve curve = redoxTitrationCurve(s, ranges);
+        for (const RedoxTitrationChain& chain : curve.chains) {
+            const std::vector<std::size_t> kept = visibleSteps(chain, range, span, itype == 34);
+            for (std::size_t k = 1; k < kept.size(); ++k) {
+                const RedoxTitrationPoint& a = chain[kept[k - 1]];
+                const RedoxTitrationPoint& b = chain[kept[k]];
+                boxLine(g, a.x / range, 1 - (a.E - bottom) / span, b.x / range, 1 - (b.E - bottom) / span);
+            }
+            if (itype == 34) {
+                drawFractions(g, s, chain, kept, range);
+                g.setColor(curveColour);
+            }
+        }
+    }
+
+    g.setColor(nearBlack());
+    g.setTextSize(static_cast<double>(textfontsize));
+    axes(g, imL == 1 ? QStringLiteral("mL") : symbol_phi, QStringLiteral("Volts"), 0, maxx, miny, maxy,
+         QStringLiteral("Fraction"));
+}
+
+} // namespace Module1

@@ -1,0 +1,184 @@
+// The three views drawn on the recording context: series colours, the axis
+// convention, labels of small currents, and the profiles with their marks.
+#include <QSet>
+#include <set>
+
+#include "cyclic/views.h"
+#include "cyclicfixture.h"
+#include "platform/testing/recordinggraphics.h"
+
+namespace cyclictest {
+namespace {
+
+struct Box {
+    double left, right, top, bottom;
+};
+Box box()
+{
+    return {xw(0), xw(1), yh(0), yh(1)};
+}
+
+RecordingGraphics draw()
+{
+    RecordingGraphics g(1024, 768);
+    display30(g);
+    return g;
+}
+
+// Colours of the trace segments (pen above the axes' half pen).
+std::set<QRgb> traceColours(const RecordingGraphics& g)
+{
+    std::set<QRgb> out;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Line && op.penSize > linethickness * 0.5 + 0.01)
+            out.insert(op.color.rgb());
+    return out;
+}
+
+TEST_F(CyclicTest, SeriesColoursAreNearBlackThenTheirOwnPaletteEntry)
+{
+    struct Case {
+        int series;
+        std::set<QRgb> colours;
+    };
+    const Case cases[] = {
+        {1, {nearBlack().rgb()}},
+        {3, {nearBlack().rgb(), kolor(2).rgb(), kolor(3).rgb()}},
+        // 17 series: the palette wraps (series 16 takes entry 0, 17 entry 1).
+        {17,
+         [] {
+             std::set<QRgb> c{nearBlack().rgb()};
+             for (int k = 0; k < 16; ++k)
+                 c.insert(kolor(k).rgb());
+             return c;
+         }()},
+    };
+    for (const Case& c : cases) {
+        for (Integer s = 1; s <= c.series; ++s)
+            put(s, oneCouple());
+        no = c.series;
+        for (Integer view : {0, 1}) {
+            icyclic = view;
+            const auto g = draw();
+            EXPECT_EQ(traceColours(g), c.colours) << c.series << " series, view " << view;
+            EXPECT_EQ(g.nonFinite(), 0);
+        }
+    }
+}
+
+TEST_F(CyclicTest, TheReductionPeakPointsUpClassicallyAndDownInIupacOrientation)
+{
+    put(1, oneCouple()); // reduction peak at -28 mV
+    for (Integer iupac : {0, 1}) {
+        IUPAC = iupac;
+        const auto g = draw();
+        const auto& run = voltammetry::result().runs[0];
+        // The highest reduction current's point, as drawn.
+        std::size_t at = 0;
+        for (std::size_t f = 1; f < run.vi.size(); ++f)
+            if (run.vi[f] > run.vi[at])
+                at = f;
+        const QString title = iupac ? "Oxidation Current, mA" : "Reduction Current, mA";
+        bool titled = false;
+        for (const DrawOp& op : g.ops())
+            titled = titled || (op.kind == DrawOp::TextUp && op.text == title);
+        EXPECT_TRUE(titled) << iupac;
+        // Trace: lines after the axes, in order; segment at-1 -> at ends at the peak.
+        std::vector<DrawOp> trace;
+        for (const DrawOp& op : g.ops())
+            if (op.kind == DrawOp::Line && op.penSize > linethickness * 0.5 + 0.01)
+                trace.push_back(op);
+        ASSERT_EQ(trace.size(), run.vi.size() - 2 + 1); // start mark + n - 1 segments
+        const DrawOp& peak = trace[at - 1];             // mark first, then f = 2.. ends at f
+        const Box b = box();
+        const double xFraction = (peak.x2 - b.left) / (b.right - b.left);
+        const double yFraction = (peak.y2 - b.top) / (b.bottom - b.top);
+        // -28 mV of -0.5..0.5 V: right of centre with the potential
+        // rising to the left (classical), left of it in IUPAC orientation.
+        if (iupac) {
+            EXPECT_LT(xFraction, 0.5);
+            EXPECT_GT(yFraction, 0.5); // reduction current downwards
+        } else {
+            EXPECT_GT(xFraction, 0.5);
+            EXPECT_LT(yFraction, 0.5); // reduction current upwards
+        }
+    }
+}
+
+TEST_F(CyclicTest, SmallCurrentsKeepDistinctAxisLabels)
+{
+    Texts t = oneCouple();
+    t.C = "0.0001"; // peak 0.00085 mA
+    put(1, t);
+    const auto g = draw();
+    QStringList labels;
+    const Box b = box();
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Text && op.x < b.left && op.y > b.top - 1 && op.y < b.bottom + 20)
+            labels << op.text;
+    ASSERT_GE(labels.size(), 5);
+    EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << labels.join(' ').toStdString();
+}
+
+TEST_F(CyclicTest, ProfilesStayInTheBoxWithTheCircleOnTheChosenStep)
+{
+    put(1, example(1));
+    icyclic = 2;
+    for (Integer species : {0, 3}) {
+        icxbutton = species;
+        voltammetry::sliderValue = 134; // shows step 130
+        const auto g = draw();
+        const Box b = box();
+        int profileLines = 0, ovals = 0;
+        for (const DrawOp& op : g.ops()) {
+            const QColor c = op.color;
+            const bool shade = op.kind == DrawOp::Line && c != nearBlack() && c != QColor(Qt::black);
+            if (shade) {
+                ++profileLines;
+                EXPECT_LE(std::max(op.x, op.x2), b.right + 1e-3) << species;
+                EXPECT_GE(std::min(op.x, op.x2), b.left - 1e-3) << species;
+                EXPECT_LE(std::max({c.red(), c.green(), c.blue()}), 255);
+            }
+            if (op.kind == DrawOp::Oval) {
+                ++ovals;
+                // The circle is centred on step 130 of the small voltammogram.
+                const auto& run = voltammetry::result().runs[0];
+                const double span = 2.0, third = 1.0 / 3; // -1..1 V
+                const double fx = 0.95 - third + (run.vv[130] + 1.0) / span * third;
+                EXPECT_NEAR(op.x + op.x2 / 2, xw(static_cast<Single>(fx)), 0.6);
+            }
+        }
+        EXPECT_GT(profileLines, 0);
+        EXPECT_EQ(ovals, 1);
+    }
+    voltammetry::sliderValue = 0;
+}
+
+TEST_F(CyclicTest, TheLastProfileIsTheBrightestShade)
+{
+    put(1, oneCouple());
+    icyclic = 2;
+    icxbutton = 0; // IUPAC: green, the twice-reduced species
+    const auto g = draw();
+    int brightest = 0;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Line && op.color.red() == 0 && op.color.blue() == 0)
+            brightest = std::max(brightest, op.color.green());
+    EXPECT_EQ(brightest, 255);
+}
+
+TEST_F(CyclicTest, CaptionsAndTimeLabelOfTheProfiles)
+{
+    EXPECT_EQ(voltammetry::speciesCaptions(0, 1)[0], "Twice reduced");
+    EXPECT_EQ(voltammetry::speciesCaptions(2, 0)[0], "Oxidized");
+    EXPECT_EQ(voltammetry::speciesCaptions(3, 0)[2], "Initial");
+    EXPECT_EQ(voltammetry::selectedStep(14, 400), 10);
+    EXPECT_EQ(voltammetry::selectedStep(16, 400), 20);
+    put(1, example(1));
+    icyclic = 2;
+    // Step 170 of example 1: 17 s at the upper potential, 1 V.
+    EXPECT_EQ(voltammetry::timeLabel(voltammetry::result(), 170), "17 seconds, 1 volts");
+}
+
+} // namespace
+} // namespace cyclictest

@@ -1,0 +1,226 @@
+// The parameter window and the data list, driven headless: the table kept
+// verbatim, the navigator, the view's controls, the warnings, the examples,
+// Clear, and the road from the menu to a keep record.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "cyclic/simulation.h"
+#include "cyclic/ui/windowcyclic.h"
+#include "cyclic/ui/windowedata.h"
+#include "plot/plot.h"
+#include "tests/support/windowtest.h"
+
+using namespace Module1;
+
+namespace {
+
+class CyclicWindowTest : public WindowTest {
+  protected:
+    WindowCyclicDialog& open()
+    {
+        closeAll();
+        voltammetry::forget();
+        itype = 36;
+        no = no2 = 1;
+        return WindowCyclic();
+    }
+    static QString warning(WindowCyclicDialog& w) { return w.Label3->isHidden() ? QString() : w.Label3->text(); }
+};
+
+// Pixels of the canvas darker than mid-grey: the plot's ink.
+int ink(QWidget* canvas)
+{
+    const QImage image = canvas->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++count;
+    return count;
+}
+
+TEST_F(CyclicWindowTest, TextsAreStoredVerbatimAndANewSeriesRetrievesEmpty)
+{
+    WindowCyclicDialog& w = open();
+    w.EditField[5]->setText(" 0.01 mol");
+    w.EditField[3]->setText("");
+    w.RadioButton1[1]->setChecked(true);
+    w.PushButton4->click();
+    EXPECT_EQ(cyclic(5, 1), " 0.01 mol");
+    EXPECT_EQ(cyclic(3, 1), "");
+    EXPECT_EQ(cyclic(16, 1), "falling");
+    // Series 2 after start-up holds only ".1" as scan rate.
+    w.retrieve(2);
+    EXPECT_EQ(w.EditField[12]->text(), ".1");
+    EXPECT_EQ(w.EditField[2]->text(), "");
+    EXPECT_TRUE(w.RadioButton1[0]->isChecked());
+    EXPECT_EQ(name(3), "");
+    EXPECT_TRUE(doprocess);
+}
+
+TEST_F(CyclicWindowTest, TheNavigatorShowsWhereItLeads)
+{
+    WindowCyclicDialog& w = open();
+    io = 1;
+    no = 3;
+    struct Case {
+        Integer edited;
+        bool previous, next;
+    };
+    for (const Case c : {Case{1, false, true}, Case{2, true, true}, Case{3, true, false}}) {
+        no2 = c.edited;
+        w.refresh();
+        EXPECT_EQ(!w.PushButton2->isHidden(), c.previous) << c.edited;
+        EXPECT_EQ(!w.PushButton3->isHidden(), c.next) << c.edited;
+        EXPECT_FALSE(w.Label8->isHidden());
+        EXPECT_EQ(w.LabelOverlay->text(), QString("Overlay series %1 of 3").arg(c.edited));
+        EXPECT_EQ(w.GroupBox6->title(),
+                  QString("Select series %1 species to appear in concentration plot").arg(c.edited));
+    }
+    // Stepping stores the edited series before moving.
+    no2 = 2;
+    w.EditField[13]->setText("0.25");
+    w.PushButton3->click();
+    EXPECT_EQ(cyclic(13, 2), "0.25");
+    EXPECT_EQ(no2, 3);
+    io = 0;
+    w.refresh();
+    EXPECT_TRUE(w.GroupBox2->isHidden());
+    EXPECT_TRUE(w.Label8->isHidden());
+    EXPECT_EQ(w.GroupBox6->title(), "Select species to appear in concentration plot");
+}
+
+TEST_F(CyclicWindowTest, TheViewChoosesWhichControlsShow)
+{
+    WindowCyclicDialog& w = open();
+    w.PushButton7->click(); // the data list
+    ASSERT_TRUE(WindowEDataisopen);
+    w.RadioButton2[2]->setChecked(true);
+    EXPECT_EQ(icyclic, 2);
+    EXPECT_FALSE(WindowEDataisopen) << "the profile view closes the list";
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w.Label5, w.GroupBox6, w.RadioButton3[3], main->Slider1, main->Label1})
+        EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
+    EXPECT_TRUE(w.Label11->isHidden());
+    EXPECT_TRUE(w.PushButton7->isHidden());
+    w.RadioButton2[1]->setChecked(true);
+    EXPECT_TRUE(w.GroupBox6->isHidden());
+    EXPECT_TRUE(main->Slider1->isHidden());
+    EXPECT_FALSE(w.PushButton7->isHidden());
+    EXPECT_FALSE(WindowEDataisopen);
+    w.CheckBoxIUPAC->setChecked(false);
+    EXPECT_EQ(IUPAC, 0);
+}
+
+TEST_F(CyclicWindowTest, WarningsFollowTheirRulesInOrder)
+{
+    WindowCyclicDialog& w = open();
+    struct Case {
+        const char *scan, *initial, *upper, *lower, *E1, *E2;
+        QString expected;
+    };
+    const QString cr = "\n";
+    const Case cases[] = {
+        {"", "0", "1", "-1", "", "", "Scan rate is required." + cr + "Try 0.1 volts/sec."},
+        {"0.1", "1.5", "1", "2", "", "", "Upper must be more positive than lower volts."},
+        {"0.1", "5", "3", "-1", "", "", "Initial cannot be outside" + cr + "upper and lower range."},
+        {"0.1", "0", "2", "-1", "", "", ""},
+        {"0.1", "0", "2.01", "-1", "", "", "Upper volts is too large" + cr + "for a real solvent."},
+        {"0.1", "0", "1", "-2.6", "", "", "Lower volts is too small" + cr + "for a real solvent."},
+        {"0.1", "0.35", "1", "-1", "", "0.3", "Initial volts should not be" + cr + "close to a redox potential."},
+        {"0.1", "", "1", "0.2", "", "", "Initial cannot be outside" + cr + "upper and lower range."},
+        {"0.1", "-0.7", "1", "-1", ".337", "-.255", ""},
+    };
+    for (const Case& c : cases) {
+        w.EditField[12]->setText(c.scan);
+        w.EditField[13]->setText(c.initial);
+        w.EditField[14]->setText(c.upper);
+        w.EditField[15]->setText(c.lower);
+        w.EditField[1]->setText(c.E1);
+        w.EditField[3]->setText(c.E2);
+        w.PushButton4->click();
+        EXPECT_EQ(warning(w), c.expected) << c.scan << " " << c.initial << " " << c.upper << " " << c.lower;
+    }
+}
+
+TEST_F(CyclicWindowTest, ExamplesChooseTheInitialSpeciesByTheAxisConventionAndClearResets)
+{
+    WindowCyclicDialog& w = open();
+    for (auto [iupac, species] : {std::pair{1, 0}, {0, 2}}) {
+        w.CheckBoxIUPAC->setChecked(iupac == 1);
+        w.BevelButtonExample[0]->click();
+        EXPECT_EQ(icxbutton, species) << iupac;
+        EXPECT_TRUE(w.RadioButton3[static_cast<std::size_t>(species)]->isChecked());
+    }
+    EXPECT_EQ(mytitle(6), "V+2 as bulk solution, rising");
+    EXPECT_EQ(cyclic(0, 1), "V+2 as bulk solution, rising");
+    w.BevelButtonExample[3]->click();
+    EXPECT_EQ(cyclic(16, 1), "falling");
+    EXPECT_EQ(cyclic(13, 1), "0");
+    EXPECT_EQ(warning(w), "");
+    w.BevelButtonClear->click();
+    EXPECT_EQ(name(3), " ");
+    EXPECT_EQ(mytitle(6), "");
+    EXPECT_EQ(cyclic(1, 1), "");
+    EXPECT_EQ(cyclic(6, 1), "0.0314");
+    EXPECT_EQ(cyclic(12, 1), "0.1");
+    EXPECT_EQ(cyclic(16, 1), "falling") << "Clear keeps the direction";
+    EXPECT_EQ(warning(w), "");
+}
+
+TEST_F(CyclicWindowTest, FromTheMenuToAKeepRecord)
+{
+    main->show();
+    ASSERT_EQ(main->item("CyclicVoltammetry")->shortcut(), QKeySequence("Ctrl+8"));
+    main->item("CyclicVoltammetry")->trigger();
+    ASSERT_TRUE(windowCyclicisopen);
+    EXPECT_EQ(itype, 36);
+    WindowCyclicDialog& w = WindowCyclic();
+    QCoreApplication::processEvents();
+    Module1::screen();
+    const int before = ink(main->Canvas1);
+    w.BevelButtonExample[1]->click();
+    w.PushButton4->click();
+    QCoreApplication::processEvents();
+    EXPECT_GT(ink(main->Canvas1), before + 500) << "Apply draws the voltammogram";
+    EXPECT_TRUE(fake.dialogs.messages.isEmpty());
+
+    // The data list holds the run: a heading, a start row and 400 steps.
+    w.PushButton7->click();
+    ASSERT_TRUE(WindowEDataisopen);
+    EXPECT_EQ(WindowEData().rows()->rowCount(), 402);
+    EXPECT_EQ(WindowEData().rows()->index(1, 2).data().toString(), "0.7");
+
+    // The profiles follow the slider: its label names the chosen step.
+    w.RadioButton2[2]->setChecked(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->Slider1->maximum(), 400);
+    main->Slider1->setValue(170);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->Label1->text(), "17 seconds, -1 volts");
+    EXPECT_EQ(w.RadioButton3[2]->text(), "Initial") << "VO+2 starts above both, IUPAC order";
+
+    // Keep in the current view writes the parameters and the rows.
+    w.RadioButton2[0]->setChecked(true);
+    QTemporaryDir dir;
+    fake.dialogs.savePath = dir.filePath("kept.txt");
+    w.BevelButtonKeep->click();
+    EXPECT_EQ(fake.dialogs.suggestions.last(), "VO+2 as bulk solution, falling_keep.txt");
+    QFile file(fake.dialogs.savePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    EXPECT_EQ(lines[0], "VO+2 as bulk solution, falling");
+    EXPECT_TRUE(lines.contains("Index1\tSeconds\tApplied volts\tMilliamps"));
+    EXPECT_EQ(lines.size(), 20 + 402 + 1 + 1); // the last line feed leaves an empty tail
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// Keep records of the reduction-equilibria plot types, line by line.
+#include <QStringList>
+
+#include "keep/keep.h"
+#include "keep/redox.h"
+#include "model/numtext.h"
+#include "redoxfixture.h"
+
+using namespace Module1;
+using namespace redoxtest;
+
+namespace {
+
+class RedoxKeep : public RedoxTest {
+  protected:
+    void SetUp() override
+    {
+        RedoxTest::SetUp();
+        mytitle(3) = QStringLiteral("Iron");
+    }
+};
+
+const QStringList kIronLadder = {
+    QStringLiteral("Iron"),
+    QStringLiteral("Lowest to highest oxidation state"),
+    QStringLiteral("Fe(s)"),
+    QStringLiteral("Fe+2"),
+    QStringLiteral("Fe+3"),
+    QStringLiteral("Fe+2 + 2 e- + 0 H+ = Fe(s) + 0 H2O, Eo = -0.44"),
+    QStringLiteral("Fe+3 + 1 e- + 0 H+ = Fe+2 + 0 H2O, Eo = 0.771"),
+};
+
+} // namespace
+
+TEST(RedoxHalfReaction, EveryPieceStandsEvenWhenEmpty)
+{
+    EXPECT_EQ(halfReactionLine("Fe+2", "2", "0", "Fe(s)", "0", "-0.44"),
+              QStringLiteral("Fe+2 + 2 e- + 0 H+ = Fe(s) + 0 H2O, Eo = -0.44"));
+    EXPECT_EQ(halfReactionLine("A", "", "-1", "B", "", ""), QStringLiteral("A +  e- + -1 H+ = B +  H2O, Eo = "));
+}
+
+// One and three series: the heading alone, or numbered; each series from
+// its own tables; block 32 adds the concentration after the pH.
+TEST_F(RedoxKeep, DistributionAndLogConcentrationWithOneAndThreeSeries)
+{
+    const struct {
+        Integer code;
+        const char* heading;
+    } blocks[] = {{31, "Redox distribution"}, {32, "Redox Logarithmic Concentration Diagram"}};
+    for (const auto& b : blocks) {
+        for (Integer n : {1, 3}) {
+            SCOPED_TRACE(b.code * 10 + n);
+            no = n;
+            QStringList expected{QStringLiteral("Iron")};
+            for (Integer s = 1; s <= n; ++s) {
+                example(s, Iron, static_cast<Single>(s - 1), 0.1f);
+                const QString heading = QString::fromLatin1(b.heading);
+                expected << (n == 1 ? heading : heading + QStringLiteral(", series ") + str(s));
+                expected << kIronLadder << QStringLiteral(" ") << QStringLiteral("pH  = ") + str(s - 1);
+                if (b.code == 32)
+                    expected << QStringLiteral("Concentration  = 0.1");
+                expected << QStringLiteral(" ");
+            }
+            EXPECT_EQ(keepRecord(b.code), expected);
+        }
+    }
+}
+
+// Frost: no blank line before the pH; the element as a 1-based species.
+// A ladder of one species writes it alone, with no half-reaction line.
+TEST_F(RedoxKeep, FrostWithOneAndThreeSeries)
+{
+    example(1, Iron);
+    QStringList expected{QStringLiteral("Iron"), QStringLiteral("Frost Oxidation State Diagram")};
+    expected << kIronLadder << QStringLiteral("pH  = 0") << QStringLiteral("Element is species 1")
+             << QStringLiteral(" ");
+    EXPECT_EQ(keepRecord(35), expected);
+
+    no = 3;
+    example(2, Nitrogen, 7);
+    ladder(3, QStringLiteral("Zn(s)"), {});
+    const QStringList three = keepRecord(35);
+    EXPECT_EQ(three.count(QStringLiteral(" ")), 3);
+    EXPECT_TRUE(three.contains(QStringLiteral("Frost Oxidation State Diagram, series 2")));
+    EXPECT_TRUE(three.contains(QStringLiteral("HNO3 + 1 e- + 1 H+ = NO2 + 1 H2O, Eo = .798")));
+    EXPECT_TRUE(three.contains(QStringLiteral("Element is species 4")));
+    const QStringList tail = three.mid(three.indexOf(QStringLiteral("Frost Oxidation State Diagram, series 3")));
+    EXPECT_EQ(tail,
+              (QStringList{QStringLiteral("Frost Oxidation State Diagram, series 3"), QString(),
+                           QStringLiteral("Lowest to highest oxidation state"), QStringLiteral("Zn(s)"),
+                           QStringLiteral("pH  = 0"), QStringLiteral("Element is species 1"), QStringLiteral(" ")}));
+}
+
+// The fractions of the last series at the chosen potential, from the same
+// rows as the species table (Nernst values at 0.5 V: see plots_test).
+TEST_F(RedoxKeep, RedoxFractionsOfTheLastSeries)
+{
+    example(1, Iron);
+    name(3) = QStringLiteral("Iron");
+    cursor_pos = QStringLiteral(".5");
+    const QStringList lines = keepRecord(37);
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines.mid(0, 6),
+              (QStringList{QStringLiteral("Iron"), QStringLiteral("Solve redox fractions"), QStringLiteral("Iron"),
+                           QStringLiteral("E = .5"), QStringLiteral("pH = 0"), QStringLiteral("Fe(s) = solid")}));
+    ASSERT_TRUE(lines[6].startsWith(QStringLiteral("Fe+2 = ")));
+    EXPECT_NEAR(val(lines[6].mid(7)), 0.999974, 1e-6);
+    ASSERT_TRUE(lines[7].startsWith(QStringLiteral("Fe+3 = ")));
+    EXPECT_NEAR(val(lines[7].mid(7)), 2.625e-5, 1e-8);
+    EXPECT_FALSE(windowFractionisopen);
+
+    // No chosen potential: the rows are empty.
+    cursor_pos.clear();
+    EXPECT_EQ(keepRecord(38).last(), QStringLiteral("Fe+3 = "));
+}

@@ -1,0 +1,287 @@
+// The reduction-ladder plots as data: fractions and log concentrations
+// against potential, the saturation of a solid, the Frost diagram and the
+// redox fractions at a chosen potential, against the Nernst equation.
+#include <cmath>
+
+#include "model/formula.h"
+#include "model/numtext.h"
+#include "platform/testing/recordinggraphics.h"
+#include "redoxfixture.h"
+
+using namespace Module1;
+using namespace redoxtest;
+
+namespace {
+
+class RedoxPlots : public RedoxTest {};
+
+// Where curves a and b of a series cross, by linear interpolation between
+// the grid points around the change of sign; NaN when they never cross.
+double crossing(const Curve& a, const Curve& b)
+{
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        const double d0 = a[i - 1].y - b[i - 1].y, d1 = a[i].y - b[i].y;
+        if ((d0 > 0) != (d1 > 0))
+            return a[i - 1].x + d0 * (a[i].x - a[i - 1].x) / (d0 - d1);
+    }
+    return std::nan("");
+}
+
+double valueAt(const Curve& c, double E)
+{
+    for (const CurvePoint& pt : c)
+        if (std::fabs(pt.x - E) < 1e-9)
+            return pt.y;
+    return std::nan("");
+}
+
+} // namespace
+
+// Nernst: the fractions of an upper and lower species are equal where
+// E = E° - 0.05916 (m/n) pH. Vanadium at pH 2 (m = 2 for the oxo rows):
+// -0.255, 0.337 - 0.2366 = 0.100 and 1.001 - 0.2366 = 0.764 V.
+TEST_F(RedoxPlots, FractionCurvesCrossAtTheFormalPotentials)
+{
+    example(1, Iron);
+    const PotentialRange range = redoxPotentialRange();
+    EXPECT_EQ(range.minx, -1.0f);
+    EXPECT_EQ(range.maxx, 2.0f);
+    auto iron = redoxFractionCurves(range);
+    ASSERT_EQ(iron.size(), 1u);
+    ASSERT_EQ(iron[0].species.size(), 2u); // the solid has no curve
+    EXPECT_EQ(iron[0].species[0].size(), 601u);
+    EXPECT_NEAR(crossing(iron[0].species[0], iron[0].species[1]), 0.771, 1e-3);
+
+    example(1, Vanadium, 2);
+    auto v = redoxFractionCurves(redoxPotentialRange());
+    ASSERT_EQ(v[0].species.size(), 4u);
+    const double expected[] = {-0.255, 0.100, 0.764};
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(crossing(v[0].species[k], v[0].species[k + 1]), expected[k], 1e-3) << k;
+
+    example(1, Nitrogen);
+    EXPECT_EQ(redoxFractionCurves(redoxPotentialRange())[0].species.size(), 9u);
+}
+
+// Finest resolution: 500 points per volt, 1501 points over 3 V.
+TEST_F(RedoxPlots, ResolutionSetsTheGrid)
+{
+    example(1, Iron);
+    ires = 4;
+    EXPECT_EQ(redoxFractionCurves(redoxPotentialRange())[0].species[0].size(), 1501u);
+}
+
+// Below saturation every dissolved species is in equilibrium with the
+// solid: log[M(n+)] = n (E - E°1)/0.05916, each higher species adding its
+// row's exponent. Iron, 0.1 M: -0.44 - 0.02958 = -0.4696 V, and
+// 2 (-0.16)/0.05916 = -5.409 at -0.60 V. Copper: log[Cu+] = (E - 0.521)/
+// 0.05916, log[Cu+2] = that + (E - 0.153)/0.05916; their sum reaches 0.1 M
+// at 0.3074 V; above it Cu+ = 0.1 / (1 + 10^((E - 0.153)/0.05916)).
+TEST_F(RedoxPlots, LogConcentrationFollowsTheSolidUpToSaturation)
+{
+    example(1, Iron);
+    EXPECT_NEAR(saturationPotential(1), -0.4696, 1e-4);
+    auto iron = redoxLogConcentrationCurves(redoxPotentialRange());
+    EXPECT_NEAR(valueAt(iron[0].species[0], -0.60), -5.409, 2e-3);
+    EXPECT_NEAR(iron[0].saturation, -0.4696, 1e-4);
+
+    copper(1);
+    EXPECT_NEAR(saturationPotential(1), 0.3074, 1e-4);
+    auto cu = redoxLogConcentrationCurves(redoxPotentialRange());
+    EXPECT_NEAR(valueAt(cu[0].species[0], 0.40), -5.175, 2e-3);
+    EXPECT_NEAR(valueAt(cu[0].species[1], 0.25), -2.941, 2e-3);
+
+    // Where the first dissolved species alone decides, the single-row
+    // closed form holds: E°1 + (0.05916/n1)(log C - m1 pH).
+    for (int n : {Vanadium, Manganese}) {
+        example(1, n);
+        const double closed = static_cast<double>(EE(0, 1, 1)) + 0.05916 / static_cast<double>(EE(1, 1, 1)) * -1.0;
+        EXPECT_NEAR(saturationPotential(1), closed, 1e-4) << n;
+    }
+}
+
+// A solid whose row moves no electrons never saturates: no line, no NaN.
+// A zero or underflowed concentration is drawn below the box, never at
+// log C = 0 (the top edge).
+TEST_F(RedoxPlots, LogPlotDrawsNothingFalse)
+{
+    ladder(1, QStringLiteral("X(s)"), {{"1", "X+", "0", "0", "1", "0", "0.2"}});
+    EXPECT_TRUE(std::isnan(saturationPotential(1)));
+    itype = 32;
+    RecordingGraphics g(1024, 768);
+    display30(g);
+    EXPECT_EQ(g.nonFinite(), 0);
+
+    example(1, Nitrogen);
+    g.clear();
+    display30(g);
+    EXPECT_EQ(g.nonFinite(), 0);
+    // 0.1 M: no species lies above log C = -1, a ninth of the box down.
+    const double limit = yh(1.0f / 9.0f) - 0.5;
+    int species = 0;
+    for (const DrawOp& op : g.ops()) {
+        if (op.kind != DrawOp::Line || op.color == nearBlack())
+            continue;
+        ++species;
+        EXPECT_GE(std::min(op.y, op.y2), limit);
+    }
+    EXPECT_GT(species, 100);
+}
+
+// Frost points: nE(k) = nE(k-1) + z E° - 0.05916 m pH, relative to the
+// element. Worked values from the Nernst equation and the E° of Bard,
+// Parsons and Jordan (the examples' table).
+TEST_F(RedoxPlots, FrostPointsAreSumsOfnE)
+{
+    struct Case {
+        int example;
+        Single ph;
+        Integer element;
+        std::vector<std::pair<double, double>> points; // (x, y) of the species below
+        std::vector<int> index;
+    };
+    const Case cases[] = {
+        {Iron, 0, 0, {{0, 0}, {2, -0.880}, {3, -0.109}}, {0, 1, 2}},
+        {Iron, 0, 1, {{-2, 0.880}, {0, 0}, {1, 0.771}}, {0, 1, 2}},
+        {Manganese, 0, 0, {{0, 0}, {2, -2.364}, {3, -0.804}, {4, 0.096}, {6, 4.612}, {7, 5.172}}, {0, 1, 2, 3, 4, 5}},
+        {Manganese, 7, 0, {{4, -1.560}, {6, 1.299}, {7, 1.859}}, {3, 4, 5}},
+        {Chlorine, 7, 1, {{3, 3.322}, {7, 6.315}}, {3, 6}},
+        {Nitrogen, 0, 3, {{-3, -0.900}, {5, 6.208}}, {0, 8}},
+        {Iron, 0, 7, {{0, 0}, {2, -0.880}}, {0, 1}}, // beyond the ladder: species 0
+    };
+    for (const Case& c : cases) {
+        example(1, c.example, c.ph);
+        iel(1) = c.element;
+        const std::vector<FrostPoint> pts = frostPoints(1);
+        for (std::size_t j = 0; j < c.index.size(); ++j) {
+            const FrostPoint& pt = pts.at(static_cast<std::size_t>(c.index[j]));
+            EXPECT_NEAR(pt.x, c.points[j].first, 1e-6) << c.example << " pH " << c.ph << " #" << c.index[j];
+            EXPECT_NEAR(pt.y, c.points[j].second, 1.5e-3) << c.example << " pH " << c.ph << " #" << c.index[j];
+        }
+    }
+}
+
+TEST_F(RedoxPlots, FrostRangesAreWholeVoltsBeyondThePoints)
+{
+    const struct {
+        int example;
+        Single ph;
+        Single minx, maxx, miny, maxy;
+    } cases[] = {
+        {Iron, 0, 0, 3, -2, 1},
+        {Manganese, 0, 0, 7, -3, 6},
+        {Manganese, 7, 0, 7, -3, 3},
+    };
+    for (const auto& c : cases) {
+        example(1, c.example, c.ph);
+        const FrostRange r = frostRange();
+        EXPECT_EQ(r.minx, c.minx) << c.example;
+        EXPECT_EQ(r.maxx, c.maxx) << c.example;
+        EXPECT_EQ(r.miny, c.miny) << c.example;
+        EXPECT_EQ(r.maxy, c.maxy) << c.example;
+    }
+    // No electrons anywhere: x 0 to 4, and still a finite drawing.
+    ladder(1, QStringLiteral("A"), {{"1", "B", "0", "0", "1", "0", "0"}});
+    const FrostRange r = frostRange();
+    EXPECT_EQ(r.minx, 0.0f);
+    EXPECT_EQ(r.maxx, 4.0f);
+    itype = 35;
+    RecordingGraphics g(1024, 768);
+    display30(g);
+    EXPECT_EQ(g.nonFinite(), 0);
+}
+
+// The Frost drawing: one dot per species in its colour, labels in
+// "+##.000", joined by near-black lines, the box restored after.
+TEST_F(RedoxPlots, FrostDrawsDotsLabelsAndJoins)
+{
+    example(1, Iron);
+    itype = 35;
+    RecordingGraphics g(1024, 768);
+    display30(g);
+    int dots = 0;
+    for (const DrawOp& op : g.ops()) {
+        if (op.kind == DrawOp::FillOval) {
+            EXPECT_EQ(op.color, paletteColor(dots));
+            ++dots;
+        }
+    }
+    EXPECT_EQ(dots, 3);
+    const QString text = g.allText();
+    EXPECT_TRUE(text.contains(QStringLiteral("-.880")) || text.contains(QStringLiteral("-0.880")))
+        << text.toStdString();
+    EXPECT_EQ(ibord, 3);
+}
+
+// Nernst at 0.5 V, pH 0: Fe+3/Fe+2 = 10^((0.5 - 0.771)/0.05916) = 2.626e-5;
+// V: V+3/V+2 = 10^12.76, VO+2/V+3 = 10^2.755, VO2+/VO+2 = 10^-8.47.
+TEST_F(RedoxPlots, RedoxFractionRowsAtAChosenPotential)
+{
+    example(1, Iron);
+    auto rows = redoxFractionRows(1, QStringLiteral(".5"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], QStringLiteral("solid"));
+    EXPECT_NEAR(val(rows[1]), 0.999974, 1e-6);
+    EXPECT_NEAR(val(rows[2]), 2.625e-5, 2e-8);
+
+    example(1, Vanadium);
+    rows = redoxFractionRows(1, QStringLiteral(".5"));
+    EXPECT_NEAR(val(rows[2]), 1.754e-3, 1e-6);
+    EXPECT_NEAR(val(rows[3]), 0.99825, 1e-5);
+
+    // Equal shares at E = E° (Nernst).
+    example(1, Iron);
+    rows = redoxFractionRows(1, QStringLiteral("0.771"));
+    EXPECT_NEAR(val(rows[1]), 0.5, 1e-4);
+    EXPECT_NEAR(val(rows[2]), 0.5, 1e-4);
+
+    for (const QString& r : redoxFractionRows(1, QString()))
+        EXPECT_TRUE(r.isEmpty());
+}
+
+// Every example row balances in charge: z(upper) c(upper) + H+ - e- =
+// z(lower) c(lower), water being neutral.
+TEST(RedoxExamples, EveryRowBalancesInCharge)
+{
+    for (int n = 1; n <= 5; ++n) {
+        const eexamples::Example& e = eexamples::example(n);
+        QString lower = e.lowest;
+        for (std::size_t i = 0; i < e.rows.size(); ++i) {
+            const eexamples::Row& r = e.rows[i];
+            const double left = static_cast<double>(formulacharge(r.upper)) * val(r.upperCoefficient) +
+                                val(r.hydrogen) - val(r.electrons);
+            const double right = static_cast<double>(formulacharge(lower)) * val(r.lowerCoefficient);
+            EXPECT_NEAR(left, right, 1e-9) << e.name.toStdString() << " row " << i + 1;
+            lower = r.upper;
+        }
+    }
+}
+
+// Storing a ladder: nine species and eight rows all count; the solid flag
+// and the row count follow the typed texts.
+TEST_F(RedoxPlots, LadderNumbersFollowTheTypedTexts)
+{
+    example(1, Nitrogen);
+    EXPECT_EQ(nK(1), 8);
+    EXPECT_EQ(iMs(1), 0);
+    EXPECT_EQ(speciesname(8, 1), QStringLiteral("HNO3"));
+    EXPECT_FLOAT_EQ(EE(0, 8, 1), 0.798f);
+    EXPECT_FLOAT_EQ(EE(4, 1, 1), 0.5f);
+
+    const struct {
+        const char* lowest;
+        Integer solid;
+    } solids[] = {{"Fe(s)", 1}, {"Mn(S)", 1}, {"(s)", 0}, {"Fe", 0}};
+    for (const auto& c : solids) {
+        ladder(1, QString::fromLatin1(c.lowest), {});
+        EXPECT_EQ(iMs(1), c.solid) << c.lowest;
+        EXPECT_EQ(nK(1), 0);
+    }
+
+    // Species 1, 2 and 4: the gap counts, nK = 3.
+    ladder(1, QStringLiteral("A"),
+           {{"1", "B", "1.5 V", "x", "1", "", "0.1"}, {"1", "", "1", "", "1", "", ""}, {"1", "D", "", "", "", "", ""}});
+    EXPECT_EQ(nK(1), 3);
+    EXPECT_FLOAT_EQ(EE(1, 1, 1), 1.5f);
+    EXPECT_FLOAT_EQ(EE(2, 1, 1), 0.0f);
+}

@@ -1,0 +1,251 @@
+// The reduction equilibria window: its modes by plot type, storing and
+// refilling a series, Apply, the navigator, clear, the plot-style switch,
+// and the road from the menus to a Frost overlay and a redox-fraction keep
+// record, driven headless.
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "model/numtext.h"
+#include "platform/testing/recordinggraphics.h"
+#include "plot/plot.h"
+#include "plot/redox.h"
+#include "tests/support/windowtest.h"
+#include "windows/redox/windowe.h"
+
+using namespace Module1;
+
+namespace {
+
+class ETest : public WindowTest {
+  protected:
+    // Opens the window for a plot type the way the Plot and Solve items do.
+    WindowEDialog& openFor(Integer plotType, Integer style = 1)
+    {
+        closeAll();
+        icursor = 0;
+        itype = plotType;
+        no = no2 = 1;
+        dlc(1) = style;
+        return WindowE();
+    }
+};
+
+bool shown(const QWidget* w)
+{
+    return !w->isHidden();
+}
+
+} // namespace
+
+TEST_F(ETest, OpensWithTheControlsOfItsPlotType)
+{
+    const struct {
+        Integer type, style, drawn;
+        bool molL, chosenE, style2, elements, table;
+    } cases[] = {
+        {31, 1, 31, false, false, false, false, false}, {32, 1, 32, true, false, false, false, false},
+        {35, 1, 35, false, false, false, true, false},  {37, -1, 37, false, true, true, false, true},
+        {37, 1, 38, true, true, true, false, true}, // the style decides
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.style);
+        iel(1) = 3;
+        WindowEDialog& w = openFor(c.type, c.style);
+        EXPECT_TRUE(windowEisopen);
+        EXPECT_EQ(w.size(), QSize(550, 490));
+        EXPECT_EQ(itype, c.drawn);
+        EXPECT_EQ(shown(w.EditField7), c.molL);
+        EXPECT_EQ(shown(w.EditField6), c.chosenE);
+        EXPECT_EQ(shown(w.GroupBox1), c.style2);
+        EXPECT_EQ(shown(w.RadioButton2[0]), c.elements);
+        EXPECT_EQ(shown(w.PushButton6), c.table);
+        EXPECT_EQ(w.RadioButton1[1]->isChecked(), c.style == 1);
+        if (c.elements) {
+            EXPECT_TRUE(w.RadioButton2[3]->isChecked());
+        }
+        EXPECT_EQ(w.Label1->text().contains(QStringLiteral("(0,0)")), c.elements);
+    }
+    closeAll();
+    EXPECT_FALSE(windowEisopen);
+}
+
+// Nine species and eight rows go into the model and come back; the pH and
+// concentration come back as the numbers' own text.
+TEST_F(ETest, StoresAndRefillsTheWholeLadder)
+{
+    WindowEDialog& w = openFor(32);
+    w.BevelButtonExample4->click(); // nitrogen
+    EXPECT_EQ(nK(1), 8);
+    EXPECT_EQ(iMs(1), 0);
+    EXPECT_EQ(iel(1), 3);
+    EXPECT_EQ(EEtext(1, 9, 1), QStringLiteral("HNO3"));
+    EXPECT_EQ(EEtext(5, 7, 1), QStringLiteral("0"));
+    EXPECT_EQ(mytitle(3), QStringLiteral("Nitrogen"));
+    EXPECT_EQ(nameleft(3), 248);
+
+    w.EditField7->setText(QStringLiteral("0.10"));
+    w.PushButton4->click();
+    w.BevelButtonExample1->click(); // iron empties rows 3 to 8
+    EXPECT_TRUE(w.EditField1[4]->text().isEmpty());
+    EXPECT_EQ(nK(1), 2);
+    EXPECT_EQ(iMs(1), 1);
+
+    EEtext(1, 9, 1) = QStringLiteral("X");
+    C(1) = 0.1f;
+    w.retrieve(1);
+    EXPECT_EQ(w.EditField1[9]->text(), QStringLiteral("X"));
+    EXPECT_EQ(w.EditField7->text(), QStringLiteral("0.1"));
+    EXPECT_EQ(w.EditField1[1]->text(), QStringLiteral("Fe(s)"));
+}
+
+TEST_F(ETest, ApplyWarnsWithoutAConcentration)
+{
+    WindowEDialog& w = openFor(32);
+    w.BevelButtonExample1->click();
+    EXPECT_TRUE(w.Label7->isHidden());
+    w.EditField7->setText(QString());
+    w.PushButton4->click();
+    EXPECT_FALSE(w.Label7->isHidden());
+    EXPECT_EQ(C(1), 0.0f);
+    w.EditField7->setText(QStringLiteral("0.1"));
+    w.PushButton4->click();
+    EXPECT_TRUE(w.Label7->isHidden());
+}
+
+// Overlay series 2 of 3: both buttons; ">" stores series 2 and shows 3,
+// with the element that series 3 holds.
+TEST_F(ETest, NavigatorStepsThroughTheSeries)
+{
+    WindowEDialog& w = openFor(35);
+    io = 1;
+    no = 3;
+    no2 = 2;
+    iel(3) = 2;
+    w.refresh();
+    EXPECT_EQ(w.LabelOverlay->text(), QStringLiteral("Overlay series 2 of 3"));
+    EXPECT_TRUE(shown(w.PushButton2) && shown(w.PushButton3));
+    w.EditField5->setText(QStringLiteral("4"));
+    w.PushButton3->click();
+    EXPECT_EQ(no2, 3);
+    EXPECT_EQ(pH(2), 4.0f);
+    EXPECT_EQ(w.LabelOverlay->text(), QStringLiteral("Overlay series 3 of 3"));
+    EXPECT_TRUE(shown(w.PushButton2));
+    EXPECT_FALSE(shown(w.PushButton3));
+    EXPECT_TRUE(w.RadioButton2[2]->isChecked());
+    EXPECT_EQ(iel(3), 2);
+
+    io = 0;
+    w.refresh();
+    EXPECT_FALSE(shown(w.GroupBox2));
+}
+
+TEST_F(ETest, ClearStoresABlankLadder)
+{
+    WindowEDialog& w = openFor(35);
+    w.BevelButtonExample5->click();
+    EXPECT_TRUE(w.RadioButton2[1]->isChecked());
+    w.BevelButtonClear->click();
+    EXPECT_TRUE(w.RadioButton2[0]->isChecked());
+    EXPECT_EQ(iel(1), 0);
+    EXPECT_EQ(w.EditField5->text(), QStringLiteral("0"));
+    EXPECT_TRUE(w.EditField7->text().isEmpty());
+    EXPECT_EQ(nK(1), 0);
+    EXPECT_TRUE(name(3).isEmpty());
+    EXPECT_TRUE(mytitle(3).isEmpty());
+}
+
+TEST_F(ETest, PlotStyleSwitchesBetween37And38)
+{
+    WindowEDialog& w = openFor(37, -1);
+    w.BevelButtonExample1->click();
+    EXPECT_EQ(cursor_pos, QStringLiteral(".5"));
+    EXPECT_EQ(icursor, 1);
+    w.RadioButton1[1]->setChecked(true);
+    EXPECT_EQ(itype, 38);
+    EXPECT_EQ(dlc(1), 1);
+    EXPECT_TRUE(shown(w.EditField7));
+    w.RadioButton1[0]->setChecked(true);
+    EXPECT_EQ(itype, 37);
+    EXPECT_FALSE(shown(w.EditField7));
+
+    // The two radio sets never reach each other.
+    EXPECT_TRUE(w.RadioButton2[0]->isChecked());
+    w.RadioButton2[4]->setChecked(true);
+    EXPECT_TRUE(w.RadioButton1[0]->isChecked());
+    EXPECT_FALSE(w.RadioButton2[0]->isChecked());
+}
+
+// The ladder drawn beside the fields: names only on rows with an upper
+// species, the words and the sign on all eight rows.
+TEST_F(ETest, DrawsTheLadderBesideItsFields)
+{
+    WindowEDialog& w = openFor(31);
+    w.BevelButtonExample1->click();
+    RecordingGraphics g(550, 490);
+    w.drawFace(g);
+    const QString text = g.allText();
+    EXPECT_EQ(text.count(QStringLiteral("H")), 16); // "H+" and "H2O" on every row
+    EXPECT_TRUE(text.contains(QStringLiteral("Iron")));
+    int lines = 0;
+    for (const DrawOp& op : g.ops())
+        lines += op.kind == DrawOp::Line ? 1 : 0;
+    EXPECT_EQ(lines, 32);
+}
+
+// From the menus: the Frost diagram of manganese at pH 0, then an overlay
+// at pH 7 (MnO2 at 0.096 - 4 x 0.05916 x 7 = -1.560 V, Nernst).
+TEST_F(ETest, FrostOverlayFromTheMenus)
+{
+    main->item("Frost")->trigger();
+    ASSERT_TRUE(windowEisopen);
+    EXPECT_EQ(itype, 35);
+    WindowEDialog& w = WindowE();
+    w.BevelButtonExample2->click(); // "example 3": manganese
+    EXPECT_EQ(name(3), QStringLiteral("Manganese"));
+    main->_FileOverlay_Action();
+    ASSERT_EQ(no, 2);
+    w.EditField5->setText(QStringLiteral("7"));
+    w.PushButton4->click();
+    EXPECT_EQ(pH(1), 0.0f);
+    EXPECT_EQ(pH(2), 7.0f);
+    EXPECT_NEAR(frostPoints(1)[3].y, 0.096, 1e-3);
+    EXPECT_NEAR(frostPoints(2)[3].y, -1.560, 1e-3);
+    const FrostRange r = frostRange();
+    EXPECT_EQ(r.miny, -3.0f);
+    EXPECT_EQ(r.maxy, 6.0f);
+    RecordingGraphics g(1024, 768);
+    display30(g);
+    int dots = 0;
+    for (const DrawOp& op : g.ops())
+        dots += op.kind == DrawOp::FillOval ? 1 : 0;
+    EXPECT_EQ(dots, 12);
+}
+
+// Solve > Redox fractions, an example, keep: the record holds the Nernst
+// fractions at 0.5 V (see plots_test) and the species table stays closed.
+TEST_F(ETest, RedoxFractionsKeepFromTheMenus)
+{
+    dlc(1) = -1;
+    main->item("SolveRho")->trigger();
+    ASSERT_TRUE(windowEisopen);
+    EXPECT_EQ(itype, 37);
+    WindowEDialog& w = WindowE();
+    w.BevelButtonExample3->click(); // "example 2": vanadium
+    QTemporaryDir dir;
+    fake.dialogs.savePath = dir.filePath(QStringLiteral("v_keep.txt"));
+    w.BevelButtonKeep->click();
+    EXPECT_EQ(fake.dialogs.suggestions.value(0), QStringLiteral("Vanadium_keep.txt"));
+    QFile f(fake.dialogs.savePath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    EXPECT_EQ(lines.mid(0, 5), (QStringList{"Vanadium", "Solve redox fractions", "Vanadium", "E = .5", "pH = 0"}));
+    EXPECT_EQ(lines.value(5), QStringLiteral("V(s) = solid"));
+    EXPECT_NEAR(val(lines.value(7).section(QStringLiteral(" = "), 1)), 1.754e-3, 1e-6);
+    EXPECT_NEAR(val(lines.value(8).section(QStringLiteral(" = "), 1)), 0.99825, 1e-5);
+    EXPECT_FALSE(windowFractionisopen);
+}

@@ -1,0 +1,113 @@
+// The reduction window's operations: store and retrieve of one series,
+// blanking the form, process (Apply) and the series navigator.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/shell.h"
+#include "model/numtext.h"
+#include "model/trace.h"
+#include "plot/redox.h"
+#include "windows/common/partners.h"
+#include "windows/redox/windowe.h"
+
+using namespace Module1;
+using partners::Partner;
+
+namespace {
+
+// The text column of the model's ladder table for each field of a row.
+enum Column { Electrons = 2, Hydrogen = 3, Potential = 4, Water = 5, UpperCoefficient = 6, LowerCoefficient = 7 };
+
+} // namespace
+
+void WindowEDialog::store(Integer s)
+{
+    trace(QStringLiteral("WindowE.store, ") + str(s));
+    EEtext(0, 0, s) = name(3);
+    for (int k = 1; k <= kSpecies; ++k)
+        EEtext(1, k, s) = EditField1[static_cast<std::size_t>(k)]->text();
+    for (int i = 1; i <= kRows; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        EEtext(Electrons, i, s) = EditField2[r]->text();
+        EEtext(Hydrogen, i, s) = EditField3[r]->text();
+        EEtext(Potential, i, s) = EditField4[r]->text();
+        EEtext(Water, i, s) = EditField8[r]->text();
+        EEtext(UpperCoefficient, i, s) = EditField9[r]->text();
+        EEtext(LowerCoefficient, i, s) = EditField10[r]->text();
+    }
+    pH(s) = valSingle(EditField5->text());
+    cursor_pos = EditField6->text();
+    C(s) = valSingle(EditField7->text());
+    // Every row and all nine species take part in the calculations.
+    readLadder(s);
+}
+
+void WindowEDialog::retrieve(Integer s)
+{
+    trace(QStringLiteral("WindowE.retrieve, ") + str(s));
+    doprocess = false;
+    name(3) = EEtext(0, 0, s);
+    for (int k = 1; k <= kSpecies; ++k)
+        EditField1[static_cast<std::size_t>(k)]->setText(EEtext(1, k, s));
+    for (int i = 1; i <= kRows; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        EditField2[r]->setText(EEtext(Electrons, i, s));
+        EditField3[r]->setText(EEtext(Hydrogen, i, s));
+        EditField4[r]->setText(EEtext(Potential, i, s));
+        EditField8[r]->setText(EEtext(Water, i, s));
+        EditField9[r]->setText(EEtext(UpperCoefficient, i, s));
+        EditField10[r]->setText(EEtext(LowerCoefficient, i, s));
+    }
+    EditField5->setText(str(pH(s)));
+    EditField7->setText(str(C(s)));
+    EditField6->setText(cursor_pos);
+    refresh();
+    doprocess = true;
+}
+
+void WindowEDialog::emptyfields()
+{
+    doprocess = false;
+    for (int i = 1; i <= kRows; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        for (QLineEdit* e :
+             {EditField1[r], EditField2[r], EditField3[r], EditField4[r], EditField8[r], EditField9[r], EditField10[r]})
+            e->setText(QString());
+    }
+    EditField1[kSpecies]->setText(QString());
+    RadioButton2[0]->setChecked(true);
+    EditField5->setText(QStringLiteral("0"));
+    EditField6->setText(QString());
+    EditField7->setText(QString());
+    name(3) = QString();
+    mytitle(3) = QString();
+    doprocess = true;
+}
+
+void WindowEDialog::process()
+{
+    trace(QStringLiteral("WindowE.process"));
+    if (itype == 37 || itype == 38) {
+        cursor_pos = EditField6->text();
+        icursor = 1;
+    }
+    store(no2);
+    // Only a warning: the series is stored and drawn either way.
+    setShown(Label7, C(no2) <= 0 && !EditField7->isHidden());
+    if (SatelliteWindow* w = partners::open(Partner::Fraction)) {
+        w->retrieve(no2);
+        w->process();
+    }
+    if (doprocess)
+        refresh();
+    if (SatelliteWindow* w = partners::open(Partner::Title))
+        w->refresh();
+    shell::refreshMain();
+}
+
+void WindowEDialog::overlay()
+{
+    navigator_.show(SeriesNavigator::overlayMode());
+}
