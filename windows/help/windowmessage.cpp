@@ -91,8 +91,8 @@ void WindowMessageDialog::fitToText()
     QSize size = want;
     // On a display too small for it, the window takes the display's height
     // and the text scrolls.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
+    if (!QGuiApplication::screens().isEmpty()) {
+        const QRect avail = QGuiApplication::screens().first()->availableGeometry();
         size = size.boundedTo(avail.size() - QSize(0, 40)).expandedTo(QSize(200, 200));
     }
     setFixedSize(size);
