@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
@@ -16,18 +15,20 @@ namespace {
 
 using namespace Module1;
 
-// Text needs a GUI application; the benchmark's own main has none.
+// Text needs a GUI application; the benchmark's own main has none. Built
+// in place, so that it is destroyed before the Qt globals its constructor
+// made (a static pointer filled later would outlive them and crash at
+// exit).
 void ensureApplication()
 {
-    static std::unique_ptr<QGuiApplication> app;
-    if (!app) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "velmo_bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    if (QGuiApplication::instance() != nullptr)
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "velmo_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
 }
 
 void exampleModel(Integer type, Integer resolution)

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "model/numtext.h"
+#include "platform/testing/recordinggraphics.h"
 #include "plot/masterion.h"
 #include "tests/support/windowtest.h"
 #include "windows/master/windowk.h"
@@ -296,4 +297,39 @@ TEST_F(KTest, KeepWritesTheAppliedForm)
     EXPECT_EQ(lines.value(1), QStringLiteral("Logarithmic concentration vs pCl"));
     EXPECT_EQ(lines.value(3), QStringLiteral("[Ag+] = 10^-9.7 x [Cl-]^-1"));
     file.remove();
+}
+
+// The paint draws every row's equation text around the fields: "[", then
+// "] = 10" (log K) or "] =" (K), the bracketed master ion after the
+// constant field, and the example name two pixels smaller at nameleft(2).
+TEST_F(KTest, PaintDrawsTheEquationRows)
+{
+    WindowKDialog& w = openFor(21);
+    w.BevelButtonExample->click();
+    auto texts = [&w](const QString& text) {
+        RecordingGraphics g(490, 590);
+        g.setTextSize(SatelliteWindow::kTextSize);
+        w.drawFace(g);
+        int n = 0;
+        for (const DrawOp& op : g.ops())
+            if (op.kind == DrawOp::Text && op.text == text)
+                ++n;
+        return std::pair<int, RecordingGraphics>{n, g};
+    };
+    // Each row's own bracket, and the one before the master ion.
+    EXPECT_EQ(texts(QStringLiteral("[")).first, 20);
+    EXPECT_EQ(texts(QStringLiteral("] = 10")).first, 10);
+    // The example name starts at the example button's left edge + 2.
+    const auto [n, g] = texts(QStringLiteral("A"));
+    ASSERT_GE(n, 1);
+    bool nameAt208 = false;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Text && op.text == QStringLiteral("A") && op.x == 208 &&
+            op.textSize == SatelliteWindow::kTextSize - 2)
+            nameAt208 = true;
+    EXPECT_TRUE(nameAt208);
+    w.CheckboxExp->setChecked(false);
+    w.refresh();
+    EXPECT_EQ(texts(QStringLiteral("] =")).first, 10);
+    EXPECT_EQ(texts(QStringLiteral("] = 10")).first, 0);
 }
