@@ -2,11 +2,11 @@
 // picture, at the default and the finest plotting resolution: a redraw runs
 // on every keystroke and resize and must never be felt.
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include "bench/application.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
@@ -14,22 +14,6 @@
 namespace {
 
 using namespace Module1;
-
-// Text needs a GUI application; the benchmark's own main has none. Built
-// in place, so that it is destroyed before the Qt globals its constructor
-// made (a static pointer filled later would outlive them and crash at
-// exit).
-void ensureApplication()
-{
-    if (QGuiApplication::instance() != nullptr)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmo_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 void exampleModel(Integer type, Integer resolution)
 {
