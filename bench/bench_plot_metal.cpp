@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "bench/application.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
