@@ -112,25 +112,28 @@ TEST_F(KfTest, ExampleButtonsFillAndApplyInEveryPlotType)
     }
 }
 
-TEST_F(KfTest, ExampleTitleReadsTheLastApply)
+TEST_F(KfTest, ExampleTitleFollowsTheFormItApplies)
 {
-    // A fraction and formation function stored by the last Apply name the
-    // acid window's and the other-ligand window's examples in the title,
-    // although the form now shows 1 in both fields.
+    // The example's Apply stores a fraction and a formation function of 1
+    // (no acid or other-ligand window open): the title names the example
+    // alone, whatever the series held before.
     name(0) = "H3NCH2CH2NH3+2";
     name(5) = "glycine";
     WindowKfDialog& w = openFor(13);
     aN(1) = 0.5F;
+    F0prime(1) = 2;
     w.BevelButtonExample2->click();
-    EXPECT_EQ(mytitle(1), "Co+2 with N(CH2COO)3-3, H3NCH2CH2NH3+2 titrant protonation");
+    EXPECT_EQ(mytitle(1), "Co+2 with N(CH2COO)3-3");
     EXPECT_EQ(aN(1), 1.0F);
 
-    F0prime(1) = 2;
-    w.BevelButtonExample2->click();
+    // A formation function typed and applied names the other ligand.
+    w.EditField10->setText("2");
+    w.PushButton4->click();
     EXPECT_EQ(mytitle(1), "Co+2 with N(CH2COO)3-3, glycine buffer complexation");
     WindowKfDialog& d = openFor(11);
-    F0prime(1) = 2;
     d.BevelButtonExample2->click();
+    d.EditField10->setText("2");
+    d.PushButton4->click();
     EXPECT_EQ(mytitle(1), "Cu+2 with H2NCH2CH2NH2, glycine additional complexation");
 }
 

@@ -122,6 +122,8 @@ TEST_F(KfTest, OpeningPlacesTitlesAndReplacesANanPh)
     name(1) = "Cu+2 with NH3";
     name(5) = "glycine";
     Kftext(0, 1) = "Cu+2 with NH3";
+    Kftext(9, 1) = "0.5";
+    Kftext(10, 1) = "2";
     Kftext(11, 1) = "NAN";
     mytitle(1) = "an edited title";
     aN(1) = 0.5F;
@@ -136,6 +138,8 @@ TEST_F(KfTest, OpeningPlacesTitlesAndReplacesANanPh)
     // Both exactly 1: the name alone.
     aN(1) = 1;
     F0prime(1) = 1;
+    Kftext(9, 1) = "1";
+    Kftext(10, 1) = "1";
     openFor(11);
     EXPECT_EQ(mytitle(1), "Cu+2 with NH3");
 }
@@ -395,7 +399,7 @@ TEST_F(KfTest, ClearEmptiesTheFormAndKeepsTheSwitches)
     EXPECT_EQ(w.EditField14->text(), "+2") << "charges stay";
     EXPECT_TRUE(w.Checkboxf->isChecked());
     EXPECT_EQ(name(1), "");
-    EXPECT_EQ(mytitle(1), ", NH4+ titrant protonation, glycine buffer complexation");
+    EXPECT_EQ(mytitle(1), "") << "the cleared form: no name, fraction and function 1";
     EXPECT_EQ(aN(1), 1.0F) << "Apply stored the form";
     EXPECT_FALSE(w.Label4->isHidden()) << "no total metal: mol/L required";
     EXPECT_FALSE(w.Label5->isHidden());
@@ -403,7 +407,7 @@ TEST_F(KfTest, ClearEmptiesTheFormAndKeepsTheSwitches)
     WindowKfDialog& d = openFor(11);
     F0prime(1) = 3;
     d.BevelButtonClear->click();
-    EXPECT_EQ(mytitle(1), ", glycine additional complexation");
+    EXPECT_EQ(mytitle(1), "");
     EXPECT_TRUE(d.Label4->isHidden()) << "a hidden field flags nothing";
 }
 
@@ -452,4 +456,28 @@ TEST_F(KfTest, CloseLeavesThePartnersOpen)
     WindowKa().EditField13->setText("0.3");
     WindowKa().PushButton4->click();
     EXPECT_FALSE(windowKfisopen);
+}
+
+// The composed title follows the inputs at every Apply: the buffer part
+// goes when the other formation function is back at 1; a title typed in
+// the title editor stays.
+TEST_F(KfTest, ComposedTitleFollowsTheOtherFormationFunction)
+{
+    name(1) = "Cu+2 with NH3";
+    name(5) = "glycine";
+    Kftext(0, 1) = "Cu+2 with NH3";
+    F0prime(1) = 2;
+    WindowKfDialog& w = openFor(13);
+    w.EditField9->setText("1");
+    w.EditField10->setText("2");
+    w.PushButton4->click();
+    EXPECT_EQ(mytitle(1), "Cu+2 with NH3, glycine buffer complexation");
+    w.EditField10->setText("1");
+    w.PushButton4->click();
+    EXPECT_EQ(mytitle(1), "Cu+2 with NH3");
+
+    mytitle(1) = "my own title";
+    w.EditField10->setText("2");
+    w.PushButton4->click();
+    EXPECT_EQ(mytitle(1), "my own title");
 }

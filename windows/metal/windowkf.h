@@ -135,6 +135,11 @@ class WindowKfDialog : public SatelliteWindow {
     void bindHandlers();
     void configureForPlotType();
     void composeTitle(const QString& otherLigandRole);
+    static QString titleFor(bool protonated, bool otherLigand, const QString& otherLigandRole);
+    static QString otherLigandRole();
+    // Recomposes title slot 1 from the stored series when it holds a
+    // composed title, so that it follows the current inputs.
+    void followTitle();
     void example(int number, const QPushButton* pressed);
     void solveLigand();
     // The ligand's acid window and the other-ligand window follow the

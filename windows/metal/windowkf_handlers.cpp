@@ -142,8 +142,7 @@ void WindowKfDialog::BevelButtonClear_Pressed()
     EditField12->setText(QString());
     EditField13->setText(QString());
     name(1) = QString();
-    composeTitle(itype == 11 || itype == 12 ? QStringLiteral(" additional complexation")
-                                            : QStringLiteral(" buffer complexation"));
+    composeTitle(otherLigandRole());
     doprocess = true;
     PushButton4->click();
 }
@@ -225,7 +224,6 @@ void WindowKfDialog::example(int number, const QPushButton* pressed)
         EditField16->setText(QStringLiteral("0.1"));
     }
     doprocess = true;
-    composeTitle(itype == 11 || itype == 12 ? QStringLiteral(" additional complexation")
-                                            : QStringLiteral(" buffer complexation"));
+    composeTitle(otherLigandRole());
     PushButton4->click();
 }

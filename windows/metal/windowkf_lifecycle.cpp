@@ -63,11 +63,37 @@ void WindowKfDialog::opening()
 // the metal besides it, as last stored for the edited series.
 void WindowKfDialog::composeTitle(const QString& otherLigandRole)
 {
-    mytitle(1) = name(1);
-    if (aN(no2) < 1)
-        mytitle(1) = mytitle(1) + QStringLiteral(", ") + name(0) + QStringLiteral(" titrant protonation");
-    if (F0prime(no2) > 1)
-        mytitle(1) = mytitle(1) + QStringLiteral(", ") + name(5) + otherLigandRole;
+    mytitle(1) = titleFor(aN(no2) < 1, F0prime(no2) > 1, otherLigandRole);
+}
+
+QString WindowKfDialog::titleFor(bool protonated, bool otherLigand, const QString& otherLigandRole)
+{
+    QString title = name(1);
+    if (protonated)
+        title += QStringLiteral(", ") + name(0) + QStringLiteral(" titrant protonation");
+    if (otherLigand)
+        title += QStringLiteral(", ") + name(5) + otherLigandRole;
+    return title;
+}
+
+QString WindowKfDialog::otherLigandRole()
+{
+    return itype == 11 || itype == 12 ? QStringLiteral(" additional complexation")
+                                      : QStringLiteral(" buffer complexation");
+}
+
+void WindowKfDialog::followTitle()
+{
+    // Only a title this window composed follows the inputs: one typed in
+    // the title editor stays.
+    for (bool protonated : {false, true})
+        for (bool otherLigand : {false, true})
+            for (const QString& role :
+                 {QStringLiteral(" additional complexation"), QStringLiteral(" buffer complexation")})
+                if (mytitle(1) == titleFor(protonated, otherLigand, role)) {
+                    composeTitle(otherLigandRole());
+                    return;
+                }
 }
 
 void WindowKfDialog::configureForPlotType()

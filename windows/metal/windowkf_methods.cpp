@@ -135,6 +135,7 @@ void WindowKfDialog::process()
 {
     trace(QStringLiteral("WindowKf.process"));
     store(no2);
+    followTitle();
     setShown(Label4, CM(no2) <= 0 && shown(EditField1));
     setShown(Label5, CL(no2) <= 0 && shown(EditField8));
 
