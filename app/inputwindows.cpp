@@ -10,6 +10,7 @@
 #include "cyclic/ui/windowcyclic.h"
 #include "cyclic/ui/windowedata.h"
 #include "windows/acid/windowka.h"
+#include "windows/calculators/windowdavies.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/master/windowk.h"
@@ -106,7 +107,7 @@ const Entry kDialogs[] = {
     {Dialog::K,              "WindowK",              &Module1::windowKisopen,              true,  nullptr,                hooksOf<WindowK>()},
     {Dialog::Title,          "WindowTitle",          &Module1::windowTitleisopen,          true,  nullptr,                hooksOf<WindowTitle>()},
     {Dialog::Indicator,      "WindowIndicator",      &Module1::windowIndicatorisopen,      true,  "OptionIndicatorRange", kNotBuilt},
-    {Dialog::Davies,         "WindowDavies",         &Module1::windowDaviesisopen,         true,  "OptionDavies",         kNotBuilt},
+    {Dialog::Davies,         "WindowDavies",         &Module1::windowDaviesisopen,         true,  "OptionDavies",         hooksOf<WindowDavies>()},
     {Dialog::Fraction,       "WindowFraction",       &Module1::windowFractionisopen,       true,  nullptr,                kNotBuilt},
     {Dialog::Ks,             "WindowKs",             &Module1::windowKsisopen,             true,  nullptr,                kNotBuilt},
     {Dialog::E,              "WindowE",              &Module1::windowEisopen,              true,  nullptr,                hooksOf<WindowE>()},

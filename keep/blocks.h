@@ -41,5 +41,7 @@ void keepRedoxTitration(Integer t, QStringList& out);
 void keepPourbaix(QStringList& out);
 // Cyclic voltammetry, plot type 36.
 void keepCyclic(QStringList& out);
+// Options calculators: activity corrections (29).
+void keepDavies(QStringList& out);
 
 } // namespace Module1

@@ -96,6 +96,8 @@ QStringList keepRecord(Integer t)
         keepPourbaix(out);
     else if (t == 36)
         keepCyclic(out);
+    else if (t == 29)
+        keepDavies(out);
     // The blocks of the other families join here as they land.
     return out;
 }
