@@ -35,6 +35,7 @@ SatelliteWindow* reach(Partner partner)
         return &WindowTitle();
     case Partner::Message:
     case Partner::Fraction:
+    case Partner::Ks:
         return nullptr;
     }
     return nullptr;
@@ -68,6 +69,8 @@ bool isOpen(Partner partner)
         return windowEisopen;
     case Partner::R:
         return windowRisopen;
+    case Partner::Ks:
+        return windowKsisopen;
     }
     return false;
 }
