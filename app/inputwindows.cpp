@@ -10,6 +10,7 @@
 #include "cyclic/ui/windowcyclic.h"
 #include "cyclic/ui/windowedata.h"
 #include "windows/acid/windowka.h"
+#include "windows/calculators/windowbasesaturation.h"
 #include "windows/calculators/windowdavies.h"
 #include "windows/calculators/windowindicator.h"
 #include "windows/fractions/windowalpha.h"
@@ -104,7 +105,7 @@ const Entry kDialogs[] = {
     {Dialog::Kf,             "WindowKf",             &Module1::windowKfisopen,             true,  nullptr,                hooksOf<WindowKf>()},
     {Dialog::Alpha,          "WindowAlpha",          &Module1::windowAlphaisopen,          true,  nullptr,                hooksOf<WindowAlpha>()},
     {Dialog::BufferKf,       "WindowBufferKf",       &Module1::windowBufferKfisopen,       true,  nullptr,                hooksOf<WindowBufferKf>()},
-    {Dialog::BaseSaturation, "WindowBaseSaturation", &Module1::windowBaseSaturationisopen, true,  "OptionBaseSaturation", kNotBuilt},
+    {Dialog::BaseSaturation, "WindowBaseSaturation", &Module1::windowBaseSaturationisopen, true,  "OptionBaseSaturation", hooksOf<WindowBaseSaturation>()},
     {Dialog::K,              "WindowK",              &Module1::windowKisopen,              true,  nullptr,                hooksOf<WindowK>()},
     {Dialog::Title,          "WindowTitle",          &Module1::windowTitleisopen,          true,  nullptr,                hooksOf<WindowTitle>()},
     {Dialog::Indicator,      "WindowIndicator",      &Module1::windowIndicatorisopen,      true,  "OptionIndicatorRange", hooksOf<WindowIndicator>()},

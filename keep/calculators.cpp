@@ -1,4 +1,5 @@
-// Keep blocks of the Options calculators: activity corrections (29).
+// Keep blocks of the Options calculators: activity corrections (29) and
+// base saturation (30).
 #include "model/calculators.h"
 #include "keep/blocks.h"
 #include "keep/keep.h"
@@ -18,6 +19,18 @@ void keepDavies(QStringList& out)
     for (Integer z = 1; z <= 5; ++z)
         out << QStringLiteral("f") + str(z) + QStringLiteral(" = ") + str(f(z));
     out << QStringLiteral("Kw = ") + str(waterProductAt(f(1)));
+}
+
+void keepBaseSaturation(QStringList& out)
+{
+    // A missing constant or a result without a value is "—", never a number.
+    out << QStringLiteral("Base saturation = ") + str(CaX(0));
+    out << QStringLiteral("log KAl  = ") + constantLogText(KBS(1));
+    out << QStringLiteral("log KAl/Ca = ") + constantLogText(KBS(2));
+    out << QStringLiteral("log KH/Ca = ") + constantLogText(KBS(3));
+    out << QStringLiteral("HX = ") + calculatorText(CaX(1), QStringLiteral("0.000"));
+    out << QStringLiteral("AlX3 = ") + calculatorText(CaX(2), QStringLiteral("0.000"));
+    out << QStringLiteral("[Ca+2] = 10^") + calculatorText(CaX(3), QStringLiteral("+0.000")) + QStringLiteral(" [H+]2");
 }
 
 } // namespace Module1

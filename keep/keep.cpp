@@ -98,6 +98,8 @@ QStringList keepRecord(Integer t)
         keepCyclic(out);
     else if (t == 29)
         keepDavies(out);
+    else if (t == 30)
+        keepBaseSaturation(out);
     // The blocks of the other families join here as they land.
     return out;
 }
