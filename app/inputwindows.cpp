@@ -15,6 +15,8 @@
 #include "windows/calculators/windowindicator.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
+#include "windows/help/windowdownload.h"
+#include "windows/help/windowmessage.h"
 #include "windows/master/windowk.h"
 #include "windows/metal/windowkf.h"
 #include "windows/redox/windowe.h"
@@ -120,8 +122,8 @@ const Entry kDialogs[] = {
     {Dialog::Preferences,    "WindowPreferences",    &Module1::windowPreferencesisopen,    true,  "OptionPreferences",    hooksOf<WindowPreferences>()},
     {Dialog::Color,          "WindowColor",          &Module1::windowColorisopen,          true,  nullptr,                hooksOf<WindowColor>()},
     // Closed by their own commands, never by closewindows.
-    {Dialog::Message,        "WindowMessage",        &Module1::windowMessageisopen,        false, nullptr,                kNotBuilt},
-    {Dialog::Download,       "WindowDownload",       nullptr,                              false, nullptr,                kNotBuilt},
+    {Dialog::Message,        "WindowMessage",        &Module1::windowMessageisopen,        false, nullptr,                hooksOf<WindowMessage>()},
+    {Dialog::Download,       "WindowDownload",       nullptr,                              false, nullptr,                hooksOf<WindowDownload>()},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "app/guard.h"
@@ -22,6 +23,8 @@
 #include "platform/seams.h"
 #include "plot/output/output.h"
 #include "plot/plot.h"
+#include "windows/help/bundle.h"
+#include "windows/help/definitionpages.h"
 
 using namespace Module1;
 using shell::Dialog;
@@ -162,6 +165,8 @@ Window1::Window1()
 {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Velmo"));
+    // Printing a definition page draws it as the canvas does.
+    plotoutput::setDefinitionPagePrinter([this](Graphics& g) { display40(g); });
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(kDesignSize);
@@ -258,13 +263,18 @@ void Window1::Paint(Graphics& g)
     if (windowMessageisopen)
         shell::refreshDialog(Dialog::Message);
     if (ibeep)
-        platform::sound().play(QStringLiteral("beep"));
+        if (const help::BundleSound* beep = beepMP3())
+            beep->play();
 }
 
-void Window1::display40(Graphics&)
+void Window1::display40(Graphics& g)
 {
-    // The definition pages come with the bundle's pictures; until then a
-    // page is the plain canvas.
+    if (iprint == 1)
+        ScrollBar1->setValue(0);
+    const bool page = help::drawDefinitionPage(g, ScrollBar1->value());
+    // The scroll bar follows the page after the paint: a paint only draws.
+    if (iprint == 0 && ScrollBar1->isHidden() == page)
+        QTimer::singleShot(0, ScrollBar1, [bar = ScrollBar1, page] { bar->setVisible(page); });
 }
 
 void Window1::hidescrollbar()

@@ -2,12 +2,11 @@
 // inputs change) and of drawing type 36 from a kept result into a 1024 x 768
 // picture (every repaint and slider move).
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <memory>
 
+#include "bench/application.h"
 #include "cyclic/simulation.h"
 #include "cyclic/views.h"
 #include "model/module1.h"
@@ -17,19 +16,6 @@
 namespace {
 
 using namespace Module1;
-
-void ensureApplication()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (!app) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "velmo_bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
 
 // The vanadium example k (1..4) as series s; kc1 "10000" for k = 5.
 void vanadium(Integer s, int k)

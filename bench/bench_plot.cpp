@@ -2,12 +2,11 @@
 // picture, at the default and the finest plotting resolution: a redraw runs
 // on every keystroke and resize and must never be felt.
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <memory>
 
+#include "bench/application.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
@@ -15,20 +14,6 @@
 namespace {
 
 using namespace Module1;
-
-// Text needs a GUI application; the benchmark's own main has none.
-void ensureApplication()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (!app) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "velmo_bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
 
 void exampleModel(Integer type, Integer resolution)
 {

@@ -2,11 +2,11 @@
 // drawn into a 1024 x 768 picture with the silver chloride example, at the
 // default resolution and at the finest. Targets: under 4 ms at the default
 // resolution, under 8 ms at the finest.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include "bench/application.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/masterion.h"
@@ -15,19 +15,6 @@
 namespace {
 
 using namespace Module1;
-
-// Text needs a GUI application; headless here.
-void ensureApplication()
-{
-    if (QGuiApplication::instance() != nullptr)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmo_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // The start-up plot settings with the example stored as series 1, solved
 // for pCl as Apply does.

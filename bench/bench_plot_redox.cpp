@@ -3,12 +3,12 @@
 // diagram (35) of manganese, computed and drawn into a 1024 x 768
 // picture, at the default resolution and at the finest. Targets: under
 // 4 ms at the default resolution, under 8 ms at the finest.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "bench/application.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
@@ -17,19 +17,6 @@
 namespace {
 
 using namespace Module1;
-
-// Text needs a GUI application; headless here.
-void ensureApplication()
-{
-    if (QGuiApplication::instance() != nullptr)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmo_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // Species from the lowest oxidation state, then per row electrons, H+ and
 // E° (volts), as the window's examples type them.

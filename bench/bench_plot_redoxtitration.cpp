@@ -2,11 +2,11 @@
 // and the nine stacked curves of 40 (U+4 by Ce+4), computed and drawn into
 // a 1024 x 768 picture at the default resolution and at the finest.
 // Targets: under 4 ms at the default resolution, under 8 ms at the finest.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include "bench/application.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
@@ -14,18 +14,6 @@
 namespace {
 
 using namespace Module1;
-
-void ensureApplication()
-{
-    if (QGuiApplication::instance() != nullptr)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmo_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 void row(Integer r, Single electrons, Single hplus, Single potential)
 {

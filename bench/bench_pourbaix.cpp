@@ -1,11 +1,11 @@
 // Speed of a whole Pourbaix paint (plot type 39): the iron diagram from -2
 // to 2 V computed and drawn into a 1024 x 768 picture. Targets: under 4 ms
 // at the default resolution, under 8 ms at the finest.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include "bench/application.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
@@ -13,19 +13,6 @@
 namespace {
 
 using namespace Module1;
-
-// Text needs a GUI application; headless here.
-void startGui()
-{
-    if (QGuiApplication::instance() != nullptr)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "velmo_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // The iron rows as the window stores them: E°, electrons, H+.
 void ironModel(Integer resolution)
@@ -59,7 +46,7 @@ void ironModel(Integer resolution)
 
 void BM_PourbaixPlot(benchmark::State& state)
 {
-    startGui();
+    ensureApplication();
     ironModel(state.range(0));
     QImage picture(1024, 768, QImage::Format_RGB32);
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 
 #include "keep/blocks.h"
 #include "keep/keep.h"
+#include "keep/redox.h"
 #include "model/numtext.h"
 
 namespace Module1 {
@@ -12,16 +13,6 @@ namespace Module1 {
 namespace {
 
 const QString kBlank = QStringLiteral(" ");
-
-// One ladder row as a half-reaction: oxidised form, electrons and H+ on
-// the left, reduced form and water on the right. Every text as stored; an
-// empty one leaves its separators meeting.
-QString halfReactionLine(const QString& oxidised, const QString& electrons, const QString& hplus,
-                         const QString& reduced, const QString& water, const QString& potential)
-{
-    return oxidised + QStringLiteral(" + ") + electrons + QStringLiteral(" e- + ") + hplus + QStringLiteral(" H+ = ") +
-           reduced + QStringLiteral(" + ") + water + QStringLiteral(" H2O, Eo = ") + potential;
-}
 
 // The half-reaction of ERtext row `row` of series s, from species a
 // (oxidised) to species b (reduced).

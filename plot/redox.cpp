@@ -220,8 +220,11 @@ std::vector<String> redoxFractionRows(Integer s, const String& chosenE)
     const Integer first = ladderHasSolid(s) ? 1 : 0;
     if (first == 1)
         rows[0] = QStringLiteral("solid");
-    for (Integer k = first; k <= n; ++k)
-        rows[static_cast<std::size_t>(k)] = str(p(k - first));
+    // Potentials beyond any 32-bit scale leave no number.
+    for (Integer k = first; k <= n; ++k) {
+        const Double f = p(k - first);
+        rows[static_cast<std::size_t>(k)] = std::isfinite(f) ? str(f) : QStringLiteral("no answer");
+    }
     return rows;
 }
 

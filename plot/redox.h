@@ -101,7 +101,8 @@ FrostRange frostRange();
 
 // The text of each species row k = 0..nK(s) of series s at the chosen
 // potential (read leniently) and the series' pH: "solid" for a solid
-// species 1, else the fraction as plain number text. Every row is empty
+// species 1, else the fraction as plain number text ("no answer" where
+// the potentials overflow every scale). Every row is empty
 // when the chosen text is empty. The species table and the keep record
 // both show these rows.
 std::vector<String> redoxFractionRows(Integer s, const String& chosenE);

@@ -17,10 +17,19 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kRangepHSlope = 0.06;
 // No half-reaction lies anywhere near this far from 0 V: a typed potential
 // beyond it is held here, so that the scan stays a few thousand points.
-constexpr Single kPotentialLimit = 100;
+constexpr double kPotentialLimit = 100;
 // A potential grid longer than this (a reference electrode typed far
 // beyond any chemistry) is not scanned at all.
 constexpr double kMaxGridPoints = 1e7;
+
+// A 32-bit value of a double, NaN beyond the 32-bit range (a plain cast
+// of such a value is undefined).
+Single held32(double v)
+{
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<Single>::max())))
+        return std::numeric_limits<Single>::quiet_NaN();
+    return static_cast<Single>(v);
+}
 
 Integer reductantRows(Integer s)
 {
@@ -192,14 +201,14 @@ double redoxVolumeScale(Integer s)
     const double b = static_cast<double>(B(s));
     const double v = ior(s) != 0 ? volume * z4 * b / c / zU : volume * zU * c / b / z4;
     // Held at 32 bits, as the scale table is.
-    const Single held = static_cast<Single>(v);
+    const Single held = held32(v);
     return std::isfinite(held) ? static_cast<double>(held) : kNaN;
 }
 
 double redoxSeriesExtent(Integer s)
 {
     const double v = redoxVolumeScale(s);
-    const Single extent = static_cast<Single>((1.0 + analyteSteps(s)) * v);
+    const Single extent = held32((1.0 + analyteSteps(s)) * v);
     return std::isfinite(extent) ? static_cast<double>(extent) : kNaN;
 }
 
@@ -220,9 +229,9 @@ RedoxTitrationRanges redoxTitrationRanges()
             if (!std::isfinite(e))
                 return;
             const Single top =
-                std::clamp(static_cast<Single>(std::ceil(10.0 * e + 1.0) / 10.0), -kPotentialLimit, kPotentialLimit);
+                static_cast<Single>(std::clamp(std::ceil(10.0 * e + 1.0) / 10.0, -kPotentialLimit, kPotentialLimit));
             const Single bottom =
-                std::clamp(static_cast<Single>(std::floor(10.0 * e - 1.0) / 10.0), -kPotentialLimit, kPotentialLimit);
+                static_cast<Single>(std::clamp(std::floor(10.0 * e - 1.0) / 10.0, -kPotentialLimit, kPotentialLimit));
             r.maxy = std::max(r.maxy, top);
             r.miny = std::min(r.miny, bottom);
         };
@@ -240,21 +249,12 @@ RedoxTitrationRanges redoxTitrationRanges()
     return r;
 }
 
-RedoxTitrant redoxTitrantAt(Integer s, double v)
-{
-    return titrantOf(balanceOf(s), v);
-}
-
 double redoxPotentialAt(const RedoxTitrationCurve& curve, double x)
 {
     // Each point's distance from x, its whole part taken first: at an
     // equivalence point the whole parts equal x exactly and the sign is
     // the excess's.
-    auto offset = [x](const RedoxTitrationPoint& pt) {
-        if (pt.x != pt.titrant.value())
-            return pt.x - x; // a point cut at the edge of the range
-        return (pt.titrant.whole - x) + pt.titrant.excess;
-    };
+    auto offset = [x](const RedoxTitrationPoint& pt) { return (pt.titrant.whole - x) + pt.titrant.excess; };
     for (const RedoxTitrationChain& chain : curve.chains)
         for (std::size_t k = 1; k < chain.size(); ++k) {
             const double oa = offset(chain[k - 1]);

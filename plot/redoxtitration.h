@@ -46,7 +46,12 @@ struct RedoxTitrationRanges {
 // stay out.
 RedoxTitrationRanges redoxTitrationRanges();
 
-// The titrant at one potential, split so that it keeps its precision at
+// With the reductant as analyte the titrant is v N / D, with the oxidant
+// v D / N (v: redoxVolumeScale). N: electrons given up by the reductant,
+// in units of its first dissolved step; D: electrons taken up by the
+// oxidant, in units of its lowest step.
+//
+// The titrant at one potential is split so that it keeps its precision at
 // an equivalence point: `whole` is the titrant at the dominant species of
 // each ladder (a multiple of the volume scale), `excess` what the minor
 // species add to it, computed from those small fractions themselves.
@@ -58,13 +63,6 @@ struct RedoxTitrant {
     double excess = 0;
     double value() const { return whole + excess; }
 };
-
-// The titrant of series s at the fractions the last rhoR call left, in
-// the x unit of redoxVolumeScale (v): v N / D with the reductant as
-// analyte, v D / N with the oxidant. N: electrons given up by the
-// reductant, in units of its first dissolved step; D: electrons taken up
-// by the oxidant, in units of its lowest step.
-RedoxTitrant redoxTitrantAt(Integer s, double v);
 
 struct RedoxTitrationPoint {
     // Titrant, in mL or fraction titrated: titrant.value(), or the edge of

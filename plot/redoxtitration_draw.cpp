@@ -1,6 +1,7 @@
 // Drawing of the redox titrations, types 33, 34 and 40: the curves computed
 // in redoxtitration.cpp laid onto the plot box, then the axes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -60,32 +61,64 @@ void drawFractions(Graphics& g, Integer s, const RedoxTitrationChain& chain, con
         species(rows + k + 1, static_cast<std::size_t>(k + 4));
 }
 
-// The points of a chain that are drawn: its ends and every point half a
-// pixel or more from the last one kept, on the curve or (with the
-// distribution) in any fraction. Where the curve is flat or steep its
-// points crowd into one pixel; dropping them changes nothing visible.
+// The points of a chain that are drawn: its ends, and wherever a straight
+// line from the last point kept would pass a quarter pixel or more from a
+// point it leaves out, on the curve or (with the distribution) on any
+// fraction. Each line keeps the cone of directions from the last point
+// kept that pass close enough to every point left out since; a point
+// outside the cone ends the line at the point before it. Where the curve
+// is flat, steep or straight its points crowd onto one line; dropping them
+// changes nothing visible.
 std::vector<std::size_t> visibleSteps(const RedoxTitrationChain& chain, double range, double span, bool fractions)
 {
     std::vector<std::size_t> kept;
     if (chain.empty())
         return kept;
-    constexpr double kHalfPixel = 0.5;
+    constexpr double kTolerance = 0.25; // pixels
+    constexpr std::size_t kLines = 9;   // the curve, then the eight fractions
+    const std::size_t lines = fractions ? kLines : 1;
     const double width = static_cast<double>(xw(1) - xw(0)) / range;
     const double height = static_cast<double>(yh(1) - yh(0));
-    const auto apart = [&](const RedoxTitrationPoint& a, const RedoxTitrationPoint& b) {
-        if (!(std::fabs(b.x - a.x) * width < kHalfPixel) || !(std::fabs(b.E - a.E) / span * height < kHalfPixel))
-            return true;
-        if (fractions)
-            for (std::size_t j = 0; j < a.fraction.size(); ++j)
-                if (std::fabs(b.fraction[j] - a.fraction[j]) * height >= kHalfPixel)
-                    return true;
-        return false;
+    const double perVolt = height / span;
+    const auto y = [&](const RedoxTitrationPoint& pt, std::size_t line) {
+        return line == 0 ? pt.E * perVolt : pt.fraction[line - 1] * height;
+    };
+    std::array<double, kLines> lo{}, hi{};
+    const auto restart = [&] {
+        lo.fill(-4.0); // below -pi: no bound yet
+        hi.fill(4.0);
+    };
+    // Whether the line from the anchor to pt stays within the cones; with
+    // narrow, the cones then shrink to the directions that also pass pt.
+    const auto fits = [&](const RedoxTitrationPoint& anchor, const RedoxTitrationPoint& pt, bool narrow) {
+        const double dx = (pt.x - anchor.x) * width;
+        for (std::size_t line = 0; line < lines; ++line) {
+            const double dy = y(pt, line) - y(anchor, line);
+            const double r = std::hypot(dx, dy);
+            if (r <= kTolerance)
+                continue;
+            const double d = std::atan2(dy, dx);
+            if (!narrow) {
+                if (d < lo[line] || d > hi[line])
+                    return false;
+                continue;
+            }
+            const double half = std::asin(kTolerance / r);
+            lo[line] = std::max(lo[line], d - half);
+            hi[line] = std::min(hi[line], d + half);
+        }
+        return true;
     };
     kept.push_back(0);
-    for (std::size_t k = 1; k + 1 < chain.size(); ++k)
-        if (apart(chain[kept.back()], chain[k]))
-            kept.push_back(k);
-    if (chain.size() > 1)
+    restart();
+    for (std::size_t k = 1; k < chain.size(); ++k) {
+        if (!fits(chain[kept.back()], chain[k], false)) {
+            kept.push_back(k - 1);
+            restart();
+        }
+        fits(chain[kept.back()], chain[k], true);
+    }
+    if (chain.size() > 1 && kept.back() != chain.size() - 1)
         kept.push_back(chain.size() - 1);
     return kept;
 }

@@ -1,8 +1,12 @@
 #include "platform/qt/qtseams.h"
 
+#include "platform/qt/qtnetwork.h"
+
 #include <QApplication>
+#include <QAudioDevice>
 #include <QFile>
 #include <QFileDialog>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSoundEffect>
@@ -10,7 +14,24 @@
 #include <QUrl>
 #include <syslog.h>
 
+// Outside any namespace, as the resource initialiser requires: the
+// resources live in a static library, whose initialiser a linker would
+// otherwise drop.
+static void registerVelmoResources()
+{
+    Q_INIT_RESOURCE(velmo);
+}
+
 namespace platform {
+
+void registerBundledResources()
+{
+    static const bool done = [] {
+        registerVelmoResources();
+        return true;
+    }();
+    (void)done;
+}
 
 void QtDialogs::message(const QString& text)
 {
@@ -24,7 +45,8 @@ int QtDialogs::choice(const QString& message, const QString& explanation, const 
     QMessageBox box(QMessageBox::Warning, QString(), message);
     box.setInformativeText(explanation);
     QPushButton* actionButton = box.addButton(action, QMessageBox::AcceptRole);
-    QPushButton* alternateButton = alternate.isEmpty() ? nullptr : box.addButton(alternate, QMessageBox::DestructiveRole);
+    QPushButton* alternateButton =
+        alternate.isEmpty() ? nullptr : box.addButton(alternate, QMessageBox::DestructiveRole);
     QPushButton* cancelButton = cancel.isEmpty() ? nullptr : box.addButton(cancel, QMessageBox::RejectRole);
     box.setDefaultButton(actionButton);
     box.exec();
@@ -48,7 +70,10 @@ QString QtDialogs::saveFile(const QString& suggestedName, const QString& filter)
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), dir + u'/' + suggestedName, filter);
 }
 
-QtSystemLog::QtSystemLog() { openlog("velmo", LOG_PID, LOG_USER); }
+QtSystemLog::QtSystemLog()
+{
+    openlog("velmo", LOG_PID, LOG_USER);
+}
 
 void QtSystemLog::write(const QString& line)
 {
@@ -60,17 +85,20 @@ QtSound::~QtSound() = default;
 
 void QtSound::play(const QString& name)
 {
+    // Silent without the bundled sound or without an audio output: the
+    // desktop's own bell would sound after every repaint.
+    registerBundledResources();
     const QString path = QStringLiteral(":/sounds/") + name + QStringLiteral(".wav");
-    if (!QFile::exists(path)) {
-        QApplication::beep();
-        return;
-    }
     if (!effect_ || loaded_ != path) {
+        effect_.reset();
+        loaded_ = path;
+        if (!QFile::exists(path) || QMediaDevices::audioOutputs().isEmpty())
+            return;
         effect_ = std::make_unique<QSoundEffect>();
         effect_->setSource(QUrl(QStringLiteral("qrc") + path));
-        loaded_ = path;
     }
-    effect_->play();
+    if (effect_)
+        effect_->play();
 }
 
 void installQtSeams()
@@ -81,6 +109,12 @@ void installQtSeams()
     install(&dialogs);
     install(&log);
     install(&sound);
+    // Kept to the end of the process: the network manager must not outlive
+    // the application object in a static destructor.
+    static QtNetwork* network = new QtNetwork;
+    static QtDesktop desktop;
+    install(network);
+    install(&desktop);
 }
 
 } // namespace platform

@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -65,6 +67,35 @@ TEST_F(CyclicWindowTest, TextsAreStoredVerbatimAndANewSeriesRetrievesEmpty)
     EXPECT_TRUE(w.RadioButton1[0]->isChecked());
     EXPECT_EQ(name(3), "");
     EXPECT_TRUE(doprocess);
+}
+
+// The next control Tab reaches from w.
+QWidget* tabAfter(QWidget* w)
+{
+    for (QWidget* next = w->nextInFocusChain(); next != w; next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isVisibleTo(w->window()))
+            return next;
+    return w;
+}
+
+TEST_F(CyclicWindowTest, FixedFormTabsThroughTheFieldsAndTheListOpensBelow)
+{
+    WindowCyclicDialog& w = open();
+    EXPECT_EQ(w.size(), QSize(370, 520));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    // Scan rate, initial, upper, lower, then the left column top down.
+    const int order[] = {12, 13, 14, 15, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12};
+    for (std::size_t k = 0; k + 1 < std::size(order); ++k)
+        EXPECT_EQ(tabAfter(w.EditField[order[k]]), w.EditField[order[k + 1]]) << order[k];
+    // The list opens under the parameter window, gap 20, inside the display.
+    windowgaptop = 20;
+    w.move(30, 0);
+    w.PushButton7->click();
+    const QRect list = WindowEData().frame();
+    const QRect form = w.frame();
+    const int bottom = QGuiApplication::screens().first()->geometry().bottom() + 1;
+    EXPECT_EQ(list.left(), std::max(form.left(), 0));
+    EXPECT_EQ(list.top(), std::min(form.top() + form.height() + 20, bottom - list.height()));
 }
 
 TEST_F(CyclicWindowTest, TheNavigatorShowsWhereItLeads)

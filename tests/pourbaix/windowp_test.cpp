@@ -160,6 +160,23 @@ TEST_F(WindowPTest, TypingStoresNothingUntilApplyAndIsLostOnClose)
     EXPECT_EQ(speciesname(1, 1), "Fe+7");
 }
 
+TEST_F(WindowPTest, RunReopensAClosedWindowAndLeavesAnOpenOneAsTyped)
+{
+    WindowPDialog& w = open();
+    w.BevelButtonExample1->click();
+    w.EditField1[2]->setText("typed");
+    main->_FileRun_Action(); // open: only a repaint, the typing stays
+    EXPECT_EQ(&WindowP(), &w);
+    EXPECT_EQ(w.EditField1[2]->text(), "typed");
+
+    w.PushButton1->click();
+    ASSERT_FALSE(windowPisopen);
+    main->_FileRun_Action(); // closed: a new window, filled from series 1
+    ASSERT_TRUE(windowPisopen);
+    EXPECT_EQ(WindowP().EditField1[2]->text(), "SO4-2");
+    EXPECT_EQ(name(3), "Sulfur");
+}
+
 TEST_F(WindowPTest, NavigatorFollowsTheSeries)
 {
     WindowPDialog& w = open();

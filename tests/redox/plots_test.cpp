@@ -285,3 +285,41 @@ TEST_F(RedoxPlots, LadderNumbersFollowTheTypedTexts)
     EXPECT_FLOAT_EQ(EE(1, 1, 1), 1.5f);
     EXPECT_FLOAT_EQ(EE(2, 1, 1), 0.0f);
 }
+
+// Whatever is typed, every plot draws finite coordinates and returns: huge
+// or negative potentials, negative electrons, a solid alone, no ladder, a
+// negative concentration, an element index beyond the ladder.
+TEST_F(RedoxPlots, AnyLadderDrawsFiniteAndReturns)
+{
+    using R = eexamples::Row;
+    const struct {
+        const char* lowest;
+        std::vector<R> rows;
+        Single conc;
+    } cases[] = {
+        {"A", {}, 0.1f},
+        {"A(s)", {}, 0.1f},
+        {"A(s)", {R{"1", "B+", "-1", "0", "1", "0", "1e30"}}, 0.1f},
+        {"A(s)", {R{"1", "B+", "2", "3", "1", "0", "-3e38"}, R{"1", "C+2", "1", "0", "1", "0", "3e38"}}, -1},
+        {"A", {R{"1", "B", "1e9", "1e9", "1", "0", "5"}}, 1e30f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lowest);
+        ladder(1, QString::fromLatin1(c.lowest), {}, 7, c.conc);
+        Integer i = 0;
+        for (const R& r : c.rows)
+            typeRow(1, ++i, r);
+        readLadder(1);
+        iel(1) = 8;
+        for (Integer t : {31, 32, 35, 37, 38}) {
+            itype = t;
+            RecordingGraphics g(1024, 768);
+            display30(g);
+            EXPECT_EQ(g.nonFinite(), 0) << t;
+            EXPECT_EQ(ibord, 3);
+        }
+        for (const String& row : redoxFractionRows(1, QStringLiteral("1e38")))
+            EXPECT_TRUE(row == QStringLiteral("solid") || row == QStringLiteral("no answer") || val(row) >= 0)
+                << row.toStdString();
+    }
+}

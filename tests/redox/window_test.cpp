@@ -249,3 +249,19 @@ TEST_F(ETest, RedoxFractionsKeepFromTheMenus)
     EXPECT_NEAR(val(lines.value(8).section(QStringLiteral(" = "), 1)), 0.99825, 1e-5);
     EXPECT_FALSE(windowFractionisopen);
 }
+
+// The trace lines of the opening, in order; Return presses Apply.
+TEST_F(ETest, OpeningTracesAndReturnApplies)
+{
+    track = true;
+    WindowEDialog& w = openFor(31);
+    EXPECT_EQ(fake.log.lines.mid(0, 4), (QStringList{"Tracking on: WindowE.Opening", "Tracking on: WindowE.retrieve, 1",
+                                                     "Tracking on: WindowE.process", "Tracking on: WindowE.store, 1"}));
+    track = false;
+    w.EditField1[1]->setText(QStringLiteral("Fe"));
+    w.EditField1[2]->setText(QStringLiteral("Fe+2"));
+    EXPECT_EQ(nK(1), 0) << "typing stores nothing";
+    w.pressDefault();
+    EXPECT_EQ(nK(1), 1);
+    EXPECT_EQ(speciesname(1, 1), QStringLiteral("Fe+2"));
+}

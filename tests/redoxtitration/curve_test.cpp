@@ -226,6 +226,11 @@ TEST_F(RedoxCurve, InputThatGivesNoCurve)
         {"a reference electrode beyond any chemistry", [](RedoxForm& f) { f.reference = "1e30"; }},
         {"no oxidant couple", [](RedoxForm& f) { f.species[6] = ""; }},
         {"no initial volume", [](RedoxForm& f) { f.initialmL = "0"; }},
+        {"a volume scale beyond 32 bits",
+         [](RedoxForm& f) {
+             f.initialmL = "3e38";
+             f.oxidantConcentration = "1e-30";
+         }},
     };
     for (const auto& c : cases) {
         for (const Integer type : {33, 34, 40}) {

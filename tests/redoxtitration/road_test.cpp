@@ -72,6 +72,9 @@ TEST_F(RRoad, FromThePlotMenuToTheKeepRecord)
     EXPECT_FLOAT_EQ(B(2), 0.2f);
     EXPECT_FLOAT_EQ(B(1), 0.1f);
 
+    w.BevelButtonHelp->click();
+    EXPECT_TRUE(windowMessageisopen) << "help shows the help window";
+
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     fake.dialogs.savePath = dir.filePath("redox_keep.txt");

@@ -125,16 +125,16 @@ TEST_F(SettingsTest, ApplyReachesTheOpenWindowsAndThePlot)
 
     // Windows that are not built yet but flagged open take their slot and
     // are skipped for the repaint.
-    windowPisopen = true;
+    windowKsisopen = true;
     w.EditField1->setText(QStringLiteral("Vinegar"));
     w.CheckBoxOff->setChecked(true); // applies at once
     settle();
     EXPECT_EQ(name(0), ":Vinegar");
-    EXPECT_EQ(name(3), ":Vinegar");
+    EXPECT_EQ(name(4), ":Vinegar");
     EXPECT_EQ(mytitle(0), ":Vinegar");
     EXPECT_GT(kaSpy.count, 0);
     EXPECT_GT(plotSpy.count, 0);
-    windowPisopen = false;
+    windowKsisopen = false;
 
     // Title off: only the note; no plot repaint.
     w.CheckBox2->setChecked(false);

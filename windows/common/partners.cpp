@@ -9,6 +9,7 @@
 #include "windows/common/satellitewindow.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
+#include "windows/help/windowmessage.h"
 #include "windows/metal/windowkf.h"
 #include "windows/redox/windowe.h"
 #include "windows/redox/windowr.h"
@@ -34,6 +35,7 @@ SatelliteWindow* reach(Partner partner)
     case Partner::Title:
         return &WindowTitle();
     case Partner::Message:
+        return &WindowMessage();
     case Partner::Fraction:
     case Partner::Ks:
         return nullptr;

@@ -1,7 +1,6 @@
 #include "windows/help/windowintro.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -13,6 +12,7 @@
 #include "app/shell.h"
 #include "model/module1.h"
 #include "model/trace.h"
+#include "windows/help/bundle.h"
 
 namespace {
 
@@ -58,9 +58,8 @@ WindowIntro::WindowIntro()
     Canvas1->setGeometry(30, 20, 64, 64);
     Canvas1->setFocusPolicy(Qt::NoFocus);
     Canvas1->setScaledContents(true);
-    const QString icon = QStringLiteral(":/pictures/velmo64.png");
-    if (QFile::exists(icon))
-        Canvas1->setPixmap(QPixmap(icon));
+    if (const QImage icon = velmo64(); !icon.isNull())
+        Canvas1->setPixmap(QPixmap::fromImage(icon));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

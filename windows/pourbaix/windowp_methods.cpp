@@ -88,9 +88,6 @@ void WindowPDialog::fill(const pourbaix::Form& f)
     EditField1[pourbaix::kOther]->setText(f.names[pourbaix::kOther]);
     EditField7->setText(f.emax);
     EditField8->setText(f.emin);
-    // Names longer than their fields show from their start.
-    for (QLineEdit* field : EditField1)
-        field->setCursorPosition(0);
 }
 
 void WindowPDialog::store(Integer series)

@@ -1,0 +1,530 @@
+#include "windows/help/page.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "model/formula.h"
+#include "platform/paintergraphics.h"
+
+namespace help {
+
+namespace {
+
+constexpr double kLeft = 40;
+constexpr double kRight = MarkupPage::kWidth - 40;
+constexpr double kBody = 22;
+constexpr double kHeading = 34;
+constexpr double kSubheading = 26;
+constexpr double kEquation = 24;
+constexpr double kTable = 20;
+const QColor kInk(1, 1, 1);
+const QColor kRule(150, 150, 150);
+const QColor kShade(236, 240, 246);
+
+// A number, with punctuation after it, is drawn as it stands.
+bool isNumber(const QString& w)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[-+\x{2212}]?(\d+\.?\d*|\.\d+)([eE][-+\x{2212}]?\d+)?[,;:.)%]*$)"));
+    return number.match(w).hasMatch();
+}
+
+// The characters a word shows, without its markup.
+QString shown(const QString& w)
+{
+    if (w.startsWith(u'\\') || w.startsWith(u':'))
+        return w.mid(1);
+    if (isNumber(w))
+        return w;
+    QString s = w;
+    s.remove(u'_');
+    s.remove(u'^');
+    return s;
+}
+
+// A lone operator ("+", "=", "-") is drawn on the line, not as a charge.
+bool isOperator(const QString& w)
+{
+    return !w.isEmpty() && std::all_of(w.begin(), w.end(),
+                                       [](QChar c) { return QStringLiteral("+-=/\u2212\u00D7\u00B7").contains(c); });
+}
+
+void drawWord(Graphics& g, const QString& w, double x, double y)
+{
+    if (w.startsWith(u'\\') || w.startsWith(u':')) {
+        g.drawText(w.mid(1), x, y);
+        return;
+    }
+    if (isNumber(w) || isOperator(w)) {
+        g.drawText(w, x, y);
+        return;
+    }
+    const qsizetype mark =
+        std::min(w.indexOf(u'_') < 0 ? w.size() : w.indexOf(u'_'), w.indexOf(u'^') < 0 ? w.size() : w.indexOf(u'^'));
+    if (mark < w.size()) {
+        // base, then a lowered part up to a "^", then a raised part.
+        const QString base = w.left(mark);
+        if (!base.isEmpty())
+            drawWord(g, base, x, y);
+        const double h = g.textHeight();
+        double at = x + g.textWidth(shown(base));
+        QString rest = w.mid(mark + 1);
+        if (w[mark] == u'_') {
+            // The lowered part ends at a "^" or at a closing bracket, which
+            // is back on the line.
+            qsizetype stop = 0;
+            while (stop < rest.size() && !QStringLiteral("^])").contains(rest[stop]))
+                ++stop;
+            const QString lowered = rest.left(stop);
+            g.drawText(lowered, at, y + 0.25 * h);
+            if (stop == rest.size())
+                return;
+            at += g.textWidth(lowered);
+            if (rest[stop] != u'^') {
+                drawWord(g, rest.mid(stop), at, y);
+                return;
+            }
+            rest = rest.mid(stop + 1);
+        }
+        g.drawText(shown(rest), at, y - 0.3 * h);
+        return;
+    }
+    Module1::subscript(g, w, static_cast<float>(x), static_cast<float>(y));
+}
+
+// An equation: formula runs and {numerator}/{denominator} fractions.
+struct Part {
+    QString run, num, den;
+    bool fraction = false;
+};
+
+std::vector<Part> parseEquation(const QString& text)
+{
+    std::vector<Part> parts;
+    QString run;
+    auto group = [&](qsizetype& i) {
+        // text[i] is '{': returns the text up to the matching '}'.
+        int depth = 0;
+        QString out;
+        for (++i; i < text.size(); ++i) {
+            if (text[i] == u'{')
+                ++depth;
+            if (text[i] == u'}' && depth-- == 0)
+                break;
+            out += text[i];
+        }
+        return out;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'{') {
+            qsizetype j = i;
+            const QString num = group(j);
+            if (j + 2 < text.size() && text[j + 1] == u'/' && text[j + 2] == u'{') {
+                j += 2;
+                const QString den = group(j);
+                if (!run.isEmpty())
+                    parts.push_back({run, {}, {}, false});
+                run.clear();
+                parts.push_back({{}, num, den, true});
+                i = j;
+                continue;
+            }
+        }
+        run += text[i];
+    }
+    if (!run.isEmpty())
+        parts.push_back({run, {}, {}, false});
+    return parts;
+}
+
+double equationWidth(Graphics& g, const QString& text)
+{
+    double w = 0;
+    for (const Part& p : parseEquation(text))
+        w += p.fraction ? std::max(formulaWidth(g, p.num), formulaWidth(g, p.den)) + 0.4 * g.textSize()
+                        : formulaWidth(g, p.run);
+    return w;
+}
+
+void drawEquation(Graphics& g, const QString& text, double x, double y)
+{
+    const double h = g.textHeight();
+    for (const Part& p : parseEquation(text)) {
+        if (!p.fraction) {
+            drawFormula(g, p.run, x, y);
+            x += formulaWidth(g, p.run);
+            continue;
+        }
+        const double wn = formulaWidth(g, p.num), wd = formulaWidth(g, p.den);
+        const double pad = 0.2 * g.textSize();
+        const double w = std::max(wn, wd);
+        drawFormula(g, p.num, x + pad + (w - wn) / 2, y - 0.62 * h);
+        drawFormula(g, p.den, x + pad + (w - wd) / 2, y + 0.62 * h);
+        g.drawLine(x + pad, y - 0.3 * h, x + pad + w, y - 0.3 * h);
+        x += w + 2 * pad;
+    }
+}
+
+// Paragraph words: plain, or formula text between backticks, or a word
+// that reads as a formula by itself: a concentration ("[H+]"), a species
+// with numbers or a charge ("H2O", "Fe+3"), or one with a lowered or raised
+// part ("pK_a", "10^-5"). Brackets before and punctuation after stay plain.
+struct Word {
+    QString lead, formula, plain;
+};
+
+Word splitWord(const QString& w)
+{
+    if (w.startsWith(u'`')) {
+        const qsizetype end = w.indexOf(u'`', 1);
+        if (end > 0)
+            return {{}, w.mid(1, end - 1), w.mid(end + 1)};
+    }
+    static const QRegularExpression species(
+        QStringLiteral(R"(^(\[.*\]|[A-Z][A-Za-z()]*\d[A-Za-z0-9()]*([-+]\d?)?|[A-Z][A-Za-z0-9()]*[-+]\d?)$)"));
+    qsizetype begin = 0, end = w.size();
+    while (begin < end && w[begin] == u'(')
+        ++begin;
+    while (end > begin && QStringLiteral(".,;:)").contains(w[end - 1]))
+        --end;
+    const QString core = w.mid(begin, end - begin);
+    if (core.contains(u'_') || core.contains(u'^') || species.match(core).hasMatch())
+        return {w.left(begin), core, w.mid(end)};
+    return {{}, {}, w};
+}
+
+double wordWidth(Graphics& g, const Word& w)
+{
+    return g.textWidth(w.lead) + formulaWidth(g, w.formula) + g.textWidth(w.plain);
+}
+
+class Layout {
+  public:
+    Layout(Graphics& g, std::vector<MarkupPage::Op>& ops) : g_(g), ops_(ops) {}
+
+    void heading(const QString& text, double size)
+    {
+        setFont(size, true, false);
+        y_ += (y_ == 0 ? 0.4 : 1.0) * g_.textHeight() + g_.textAscent();
+        add({MarkupPage::Op::Text, text, kLeft, y_, 0, 0, size, true, false, kInk});
+        y_ += 0.35 * g_.textHeight();
+    }
+
+    void paragraph(const QString& text, double left, double size, bool shaded)
+    {
+        setFont(size, false, false);
+        const double lineH = 1.2 * g_.textHeight();
+        const double space = g_.textWidth(QStringLiteral(" "));
+        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        double x = left;
+        const double top = y_;
+        y_ += 0.3 * g_.textHeight() + g_.textAscent();
+        for (const QString& raw : words) {
+            const Word w = splitWord(raw);
+            const double width = wordWidth(g_, w);
+            if (x > left && x + width > kRight) {
+                x = left;
+                y_ += lineH;
+            }
+            double at = x;
+            if (!w.lead.isEmpty()) {
+                add({MarkupPage::Op::Text, w.lead, at, y_, 0, 0, size, false, false, kInk});
+                at += g_.textWidth(w.lead);
+            }
+            if (!w.formula.isEmpty()) {
+                add({MarkupPage::Op::Formula, w.formula, at, y_, 0, 0, size, false, false, kInk});
+                at += formulaWidth(g_, w.formula);
+            }
+            if (!w.plain.isEmpty())
+                add({MarkupPage::Op::Text, w.plain, at, y_, 0, 0, size, false, false, kInk});
+            x += width + space;
+        }
+        y_ += g_.textHeight() - g_.textAscent();
+        if (shaded) {
+            ops_.insert(ops_.begin() + static_cast<long>(shadeAt_), {MarkupPage::Op::Fill,
+                                                                     {},
+                                                                     left - 12,
+                                                                     top + 4,
+                                                                     kRight - left + 24,
+                                                                     y_ - top + 2,
+                                                                     0,
+                                                                     false,
+                                                                     false,
+                                                                     kShade});
+        }
+    }
+
+    void equation(const QString& text)
+    {
+        setFont(kEquation, false, false);
+        const bool fraction = text.contains(QStringLiteral("}/{"));
+        const double h = g_.textHeight();
+        y_ += (fraction ? 1.45 : 0.55) * h + g_.textAscent();
+        add({MarkupPage::Op::Formula, text, 90, y_, 0, 0, kEquation, false, false, kInk});
+        y_ += (fraction ? 0.9 : 0.25) * h;
+    }
+
+    void tableRow(const QStringList& cells, bool header) { rows_.push_back({cells, header}); }
+
+    void endTable()
+    {
+        if (rows_.empty())
+            return;
+        setFont(kTable, false, false);
+        std::vector<double> widths;
+        for (const auto& row : rows_) {
+            g_.setBold(row.header);
+            for (size_t c = 0; c < static_cast<size_t>(row.cells.size()); ++c) {
+                if (widths.size() <= c)
+                    widths.push_back(0);
+                widths[c] = std::max(widths[c], formulaWidth(g_, row.cells[static_cast<qsizetype>(c)]) + 26);
+            }
+        }
+        g_.setBold(false);
+        const double rowH = 1.3 * g_.textHeight();
+        y_ += 0.4 * g_.textHeight();
+        const double left = kLeft + 20;
+        double right = left;
+        for (double w : widths)
+            right += w;
+        for (const auto& row : rows_) {
+            y_ += rowH;
+            double x = left;
+            for (qsizetype c = 0; c < row.cells.size(); ++c) {
+                add({MarkupPage::Op::Formula, row.cells[c], x, y_, 0, 0, kTable, row.header, false, kInk});
+                x += widths[static_cast<size_t>(c)];
+            }
+            if (row.header)
+                add({MarkupPage::Op::Line,
+                     {},
+                     left,
+                     y_ + 0.35 * rowH,
+                     right,
+                     y_ + 0.35 * rowH,
+                     0,
+                     false,
+                     false,
+                     kRule});
+        }
+        y_ += 0.5 * rowH;
+        rows_.clear();
+    }
+
+    void markShade() { shadeAt_ = ops_.size(); }
+    double height() const { return y_ + 30; }
+
+  private:
+    struct Row {
+        QStringList cells;
+        bool header;
+    };
+    void setFont(double size, bool bold, bool italic)
+    {
+        g_.setTextSize(size);
+        g_.setBold(bold);
+        g_.setItalic(italic);
+    }
+    void add(MarkupPage::Op op) { ops_.push_back(std::move(op)); }
+
+    Graphics& g_;
+    std::vector<MarkupPage::Op>& ops_;
+    std::vector<Row> rows_;
+    double y_ = 0;
+    size_t shadeAt_ = 0;
+};
+
+} // namespace
+
+double formulaWidth(Graphics& g, const QString& text)
+{
+    if (text.contains(u'{'))
+        return equationWidth(g, text);
+    QString laid;
+    const QStringList words = text.split(u' ');
+    for (qsizetype i = 0; i < words.size(); ++i)
+        laid += shown(words[i]) + (i + 1 < words.size() ? QStringLiteral(" ") : QString());
+    return g.textWidth(laid);
+}
+
+void drawFormula(Graphics& g, const QString& text, double x, double y)
+{
+    if (text.contains(u'{')) {
+        drawEquation(g, text, x, y);
+        return;
+    }
+    QString laid;
+    for (const QString& w : text.split(u' ')) {
+        if (!w.isEmpty())
+            drawWord(g, w, x + g.textWidth(laid), y);
+        laid += shown(w) + u' ';
+    }
+}
+
+MarkupPage::MarkupPage(const QString& source, Graphics& measure)
+{
+    layout(source, measure);
+}
+
+MarkupPage::MarkupPage(const QString& source)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setFont(QGuiApplication::font());
+    PainterGraphics g(painter);
+    layout(source, g);
+}
+
+void MarkupPage::layout(const QString& source, Graphics& g)
+{
+    Layout out(g, ops_);
+    QString paragraph;
+    QString example;
+    auto flush = [&] {
+        if (!paragraph.isEmpty())
+            out.paragraph(paragraph, kLeft, kBody, false);
+        paragraph.clear();
+        out.endTable();
+    };
+    auto flushExample = [&] {
+        if (!example.isEmpty())
+            out.paragraph(example, kLeft + 24, kBody, true);
+        example.clear();
+    };
+    for (const QString& raw : source.split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (!line.startsWith(u'>'))
+            flushExample();
+        if (line.isEmpty() || line.startsWith(u'%')) {
+            flush();
+        } else if (line.startsWith(QStringLiteral("##"))) {
+            flush();
+            out.heading(line.mid(2).trimmed(), kSubheading);
+        } else if (line.startsWith(u'#')) {
+            flush();
+            out.heading(line.mid(1).trimmed(), kHeading);
+        } else if (line.startsWith(u'=')) {
+            flush();
+            out.equation(line.mid(1).trimmed());
+        } else if (line.startsWith(u'|')) {
+            if (!paragraph.isEmpty()) {
+                out.paragraph(paragraph, kLeft, kBody, false);
+                paragraph.clear();
+            }
+            const bool header = line.startsWith(QStringLiteral("|!"));
+            QStringList cells = line.mid(header ? 2 : 1).split(u'|');
+            if (!cells.isEmpty() && cells.last().trimmed().isEmpty())
+                cells.removeLast();
+            for (QString& c : cells)
+                c = c.trimmed();
+            out.tableRow(cells, header);
+        } else if (line.startsWith(u'>')) {
+            // Each example line is a shaded line of its own.
+            flush();
+            flushExample();
+            out.markShade();
+            example = line.mid(1).trimmed();
+        } else {
+            // Each line of text is a paragraph of its own.
+            flush();
+            paragraph = line;
+        }
+    }
+    flushExample();
+    flush();
+    height_ = std::ceil(out.height());
+}
+
+void MarkupPage::draw(Graphics& g) const
+{
+    const QColor before = g.color();
+    for (const Op& op : ops_) {
+        g.setColor(op.color);
+        switch (op.kind) {
+        case Op::Text:
+        case Op::Formula:
+            g.setTextSize(op.size);
+            g.setBold(op.bold);
+            g.setItalic(op.italic);
+            if (op.kind == Op::Text)
+                g.drawText(op.text, op.x, op.y);
+            else
+                drawFormula(g, op.text, op.x, op.y);
+            break;
+        case Op::Line:
+            g.drawLine(op.x, op.y, op.x2, op.y2);
+            break;
+        case Op::Fill:
+            g.fillRect(op.x, op.y, op.x2, op.y2);
+            break;
+        }
+    }
+    g.setBold(false);
+    g.setItalic(false);
+    g.setColor(before);
+}
+
+namespace {
+
+// Draws nominal page units into a rectangle of another Graphics.
+class Scaled final : public Graphics {
+  public:
+    Scaled(Graphics& g, double x0, double y0, double sx, double sy) : g_(g), x0_(x0), y0_(y0), sx_(sx), sy_(sy) {}
+    void setColor(const QColor& c) override { g_.setColor(c); }
+    QColor color() const override { return g_.color(); }
+    void setPenSize(double s) override { g_.setPenSize(s * sx_); }
+    double penSize() const override { return g_.penSize() / sx_; }
+    void setTextSize(double s) override { g_.setTextSize(s * sx_); }
+    double textSize() const override { return g_.textSize() / sx_; }
+    void setBold(bool on) override { g_.setBold(on); }
+    bool bold() const override { return g_.bold(); }
+    void setItalic(bool on) override { g_.setItalic(on); }
+    bool italic() const override { return g_.italic(); }
+    double textWidth(const QString& t) override { return g_.textWidth(t) / sx_; }
+    double textHeight() override { return g_.textHeight() / sx_; }
+    double textAscent() override { return g_.textAscent() / sx_; }
+    void drawLine(double x1, double y1, double x2, double y2) override { g_.drawLine(X(x1), Y(y1), X(x2), Y(y2)); }
+    void drawText(const QString& t, double x, double y) override { g_.drawText(t, X(x), Y(y)); }
+    void drawTextUp(const QString& t, double x, double y) override { g_.drawTextUp(t, X(x), Y(y)); }
+    void fillRect(double x, double y, double w, double h) override { g_.fillRect(X(x), Y(y), w * sx_, h * sy_); }
+    void drawRect(double x, double y, double w, double h) override { g_.drawRect(X(x), Y(y), w * sx_, h * sy_); }
+    void fillOval(double x, double y, double w, double h) override { g_.fillOval(X(x), Y(y), w * sx_, h * sy_); }
+    void drawOval(double x, double y, double w, double h) override { g_.drawOval(X(x), Y(y), w * sx_, h * sy_); }
+    void drawPicture(const QImage& p, double x, double y, double w, double h) override
+    {
+        g_.drawPicture(p, X(x), Y(y), w * sx_, h * sy_);
+    }
+    bool newPage() override { return g_.newPage(); }
+    double width() const override { return g_.width() / sx_; }
+    double height() const override { return g_.height() / sy_; }
+
+  private:
+    double X(double x) const { return x0_ + x * sx_; }
+    double Y(double y) const { return y0_ + y * sy_; }
+    Graphics& g_;
+    double x0_, y0_, sx_, sy_;
+};
+
+} // namespace
+
+void drawPageInto(Graphics& g, const DefinitionPage& page, double x, double y, double w, double h)
+{
+    if (!(page.width() > 0) || !(page.height() > 0) || !(w > 0) || !(h > 0))
+        return;
+    const double size = g.textSize(), pen = g.penSize();
+    const bool bold = g.bold(), italic = g.italic();
+    {
+        Scaled scaled(g, x, y, w / page.width(), h / page.height());
+        page.draw(scaled);
+    }
+    g.setTextSize(size);
+    g.setPenSize(pen);
+    g.setBold(bold);
+    g.setItalic(italic);
+}
+
+} // namespace help

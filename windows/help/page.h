@@ -1,0 +1,78 @@
+// Definition pages: theory pages written in a small markup, laid out once
+// at a nominal width of 1000 units and drawn as vectors through Graphics,
+// scaled into whatever rectangle the screen or a printed page gives them.
+//
+// Markup, one element per line:
+//   # Heading            ## Subheading
+//   text ...             a paragraph, wrapped at the page width (`word`
+//                        is formula text)
+//   = equation           formula text, {numerator}/{denominator} fractions
+//   | a | b | c |        a table row; "|!" starts a header row
+//   > example ...        a line of a worked example
+//   (blank line)         ends a paragraph or a table
+//   % comment            not drawn
+// Formula text is drawn as Module1::subscript draws chemical formulas
+// (numbers before a charge lowered, the charge raised, "\" before a word
+// for plain text); in addition "_" lowers and "^" raises the rest of a
+// word, and a word that is a number is drawn plain.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "model/graphics.h"
+
+namespace help {
+
+// A page as the main window draws it: its nominal size, and its drawing in
+// nominal units.
+class DefinitionPage {
+  public:
+    virtual ~DefinitionPage() = default;
+    virtual double width() const = 0;
+    virtual double height() const = 0;
+    virtual void draw(Graphics& g) const = 0;
+};
+
+// A page from markup source.
+class MarkupPage final : public DefinitionPage {
+  public:
+    static constexpr double kWidth = 1000;
+
+    // Lays the source out with the metrics of g (drawing nothing).
+    MarkupPage(const QString& source, Graphics& measure);
+    // Lays out with the default font of the application.
+    explicit MarkupPage(const QString& source);
+
+    double width() const override { return kWidth; }
+    double height() const override { return height_; }
+    void draw(Graphics& g) const override;
+    // Makes the page at least h units high (blank below its content).
+    void extendTo(double h) { height_ = h > height_ ? h : height_; }
+
+    struct Op {
+        enum Kind { Text, Formula, Line, Fill } kind;
+        QString text;
+        double x = 0, y = 0, x2 = 0, y2 = 0; // Line: ends; Fill: x, y, w, h
+        double size = 0;
+        bool bold = false, italic = false;
+        QColor color;
+    };
+    const std::vector<Op>& ops() const { return ops_; }
+
+  private:
+    void layout(const QString& source, Graphics& g);
+    std::vector<Op> ops_;
+    double height_ = 0;
+};
+
+// Formula text: its width, and its drawing with the baseline at y.
+double formulaWidth(Graphics& g, const QString& text);
+void drawFormula(Graphics& g, const QString& text, double x, double y);
+
+// Draws page scaled into the rectangle (x, y, w, h) of g.
+void drawPageInto(Graphics& g, const DefinitionPage& page, double x, double y, double w, double h);
+
+} // namespace help
