@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "app/shell.h"
@@ -13,6 +14,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "windows/common/wiring.h"
+#include "windows/help/bundle.h"
 
 using namespace Module1;
 
@@ -35,7 +37,6 @@ std::vector<ControlRow> formTable(WindowBaseSaturationDialog& w)
         field("EditField5", {90, 105, 80, 22}).tabAt(3).as(w.EditField5),
         label("StaticText1", {216, 46, 120, 20}, "Base Saturation"),
         label("StaticText22", {323, 311, 36, 36}, "Live Edit").styled(MultiLine).size(11),
-        // The equation picture is not supplied yet: the view stays empty.
         label("ImageWell1", {2, 134, 300, 220}, "").as(w.ImageWell1),
         button("BevelButtonClear", {266, 385, 50, 20}, "clear").as(w.BevelButtonClear),
         button("BevelButtonExample", {201, 385, 65, 20}, "example").as(w.BevelButtonExample),
@@ -54,6 +55,7 @@ WindowBaseSaturationDialog::WindowBaseSaturationDialog() : SatelliteWindow(QStri
     build(formTable(*this));
     control<QLabel>(QStringLiteral("StaticText22"))->setEnabled(false);
     StaticText26->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ImageWell1->setPixmap(QPixmap::fromImage(eqnCaPNG()));
     const Wiring<WindowBaseSaturationDialog> on(this);
     on.pressed(PushButton1, &WindowBaseSaturationDialog::PushButton1_Pressed);
     for (QLineEdit* e : {EditField1, EditField3, EditField4, EditField5})

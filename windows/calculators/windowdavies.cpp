@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "app/shell.h"
@@ -12,6 +13,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "windows/common/wiring.h"
+#include "windows/help/bundle.h"
 
 using namespace Module1;
 
@@ -28,7 +30,6 @@ std::vector<ControlRow> formTable(WindowDaviesDialog& w)
         label("StaticText8", {178, 23, 36, 36}, "Live Edit").styled(MultiLine).size(11),
         field("EditField3", {51, 30, 120, 22}).tabAt(0).as(w.EditField3),
         label("StaticText9", {19, 56, 195, 19}, "Davies Activity Coefficients").styled(Bold),
-        // The equation picture is not supplied yet: the view stays empty.
         label("ImageWell1", {14, 75, 222, 70}, "").as(w.ImageWell1),
         field("EditField1", {52, 150, 120, 22}).member(0).tabAt(1).as(w.EditField1[0]),
         label("StaticText80", {183, 159, 65, 32}, "Subscript \nis z-value").styled(MultiLine).size(11),
@@ -56,6 +57,7 @@ WindowDaviesDialog::WindowDaviesDialog() : SatelliteWindow(QStringLiteral("Activ
 {
     build(formTable(*this));
     control<QLabel>(QStringLiteral("StaticText8"))->setEnabled(false);
+    ImageWell1->setPixmap(QPixmap::fromImage(daviesPNG()));
     const Wiring<WindowDaviesDialog> on(this);
     on.edited(EditField3, &WindowDaviesDialog::EditField3_TextChanged);
     on.pressed(BevelButtonExample, &WindowDaviesDialog::BevelButtonExample_Pressed);
