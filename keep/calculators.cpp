@@ -1,11 +1,33 @@
-// Keep blocks of the Options calculators: activity corrections (29) and
-// base saturation (30).
+// Keep blocks of the solubility window's precipitation titrations (23,
+// 24) and of the Options calculators: activity corrections (29) and base
+// saturation (30).
 #include "model/calculators.h"
 #include "keep/blocks.h"
 #include "keep/keep.h"
 #include "model/numtext.h"
+#include "plot/precipitation.h"
 
 namespace Module1 {
+
+void keepPrecipitation(QStringList& out)
+{
+    out << mytitle(4);
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        out << keepHeading(QStringLiteral("Precipitation Titration"), s);
+        out << Kstext(0, s);
+        out << (Kspreclog(s) == 1 ? QStringLiteral("Log Ks =  ") : QStringLiteral("Ks =  ")) + Kstext(4, s);
+        out << QStringLiteral("Analyte, mol/L = ") + str(C(s));
+        out << QStringLiteral("Titrant, mol/L = ") + str(B(s));
+        if (imL == 1)
+            out << QStringLiteral("Initital volume, mL = ") + str(mL(s));
+        out << QStringLiteral(" ");
+    }
+    if (ianalyte == 1)
+        out << QStringLiteral("plot analyte");
+    if (ititrant == 1)
+        out << QStringLiteral("plot titrant");
+    out << QStringLiteral(" ");
+}
 
 void keepDavies(QStringList& out)
 {
