@@ -6,6 +6,7 @@
 
 #include "model/module1.h"
 #include "windows/acid/windowka.h"
+#include "windows/calculators/windowks.h"
 #include "windows/common/satellitewindow.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
@@ -37,8 +38,9 @@ SatelliteWindow* reach(Partner partner)
     case Partner::Message:
         return &WindowMessage();
     case Partner::Fraction:
-    case Partner::Ks:
         return nullptr;
+    case Partner::Ks:
+        return &WindowKs();
     }
     return nullptr;
 }
