@@ -12,6 +12,7 @@
 #include "windows/acid/windowka.h"
 #include "windows/calculators/windowbasesaturation.h"
 #include "windows/calculators/windowdavies.h"
+#include "windows/calculators/windowfraction.h"
 #include "windows/calculators/windowindicator.h"
 #include "windows/calculators/windowks.h"
 #include "windows/fractions/windowalpha.h"
@@ -113,7 +114,7 @@ const Entry kDialogs[] = {
     {Dialog::Title,          "WindowTitle",          &Module1::windowTitleisopen,          true,  nullptr,                hooksOf<WindowTitle>()},
     {Dialog::Indicator,      "WindowIndicator",      &Module1::windowIndicatorisopen,      true,  "OptionIndicatorRange", hooksOf<WindowIndicator>()},
     {Dialog::Davies,         "WindowDavies",         &Module1::windowDaviesisopen,         true,  "OptionDavies",         hooksOf<WindowDavies>()},
-    {Dialog::Fraction,       "WindowFraction",       &Module1::windowFractionisopen,       true,  nullptr,                kNotBuilt},
+    {Dialog::Fraction,       "WindowFraction",       &Module1::windowFractionisopen,       true,  nullptr,                hooksOf<WindowFraction>()},
     {Dialog::Ks,             "WindowKs",             &Module1::windowKsisopen,             true,  nullptr,                hooksOf<WindowKs>()},
     {Dialog::E,              "WindowE",              &Module1::windowEisopen,              true,  nullptr,                hooksOf<WindowE>()},
     {Dialog::R,              "WindowR",              &Module1::windowRisopen,              true,  nullptr,                hooksOf<WindowR>()},

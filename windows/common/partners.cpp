@@ -6,6 +6,7 @@
 
 #include "model/module1.h"
 #include "windows/acid/windowka.h"
+#include "windows/calculators/windowfraction.h"
 #include "windows/calculators/windowks.h"
 #include "windows/common/satellitewindow.h"
 #include "windows/fractions/windowalpha.h"
@@ -38,7 +39,7 @@ SatelliteWindow* reach(Partner partner)
     case Partner::Message:
         return &WindowMessage();
     case Partner::Fraction:
-        return nullptr;
+        return &WindowFraction();
     case Partner::Ks:
         return &WindowKs();
     }
