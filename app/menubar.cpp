@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <iterator>
 #include <stdexcept>
 
@@ -182,6 +185,24 @@ QAction* findItem(const QMenuBar* bar, const QString& name)
     return found;
 }
 
+bool isTextField(const QObject* o)
+{
+    return qobject_cast<const QLineEdit*>(o) != nullptr || qobject_cast<const QTextEdit*>(o) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(o) != nullptr;
+}
+
+// The editing keys a focused text field keeps although a menu command has
+// the same key (Ctrl+A select-all, Ctrl+K delete to the end of the line).
+bool isEditingKey(const QKeyEvent* key)
+{
+    for (QKeySequence::StandardKey k : {QKeySequence::SelectAll, QKeySequence::Cut, QKeySequence::Copy,
+                                        QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
+                                        QKeySequence::DeleteEndOfLine})
+        if (key->matches(k))
+            return true;
+    return false;
+}
+
 // Menu items whose shortcut the main window's commands own (not Edit).
 bool isCommand(const QAction* a)
 {
@@ -220,8 +241,10 @@ void Window1::buildMenus()
             menu->addAction(a);
             if (row.kind == Kind::Edit) {
                 const char* slot = row.editSlot;
+                // Only a text field has these slots; with the focus on a
+                // button or the menu bar the item does nothing.
                 connect(a, &QAction::triggered, this, [slot] {
-                    if (QWidget* field = QApplication::focusWidget())
+                    if (QWidget* field = QApplication::focusWidget(); isTextField(field))
                         QMetaObject::invokeMethod(field, slot);
                 });
                 continue;
@@ -260,11 +283,13 @@ void Window1::MenuBarSelected()
 bool Window1::eventFilter(QObject* watched, QEvent* event)
 {
     // Before a shortcut acts: bring the enabled states up to date, and keep
-    // a focused text field from claiming a key that a menu command owns
-    // (Ctrl+A is "Alpha fractions", not select-all).
+    // a focused text field from claiming a key that a menu command owns,
+    // except the field's own editing keys (Ctrl+A in a field selects all).
     if (event->type() == QEvent::ShortcutOverride &&
         (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) != 0) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (isTextField(watched) && isEditingKey(key))
+            return QMainWindow::eventFilter(watched, event);
         const QKeySequence pressed(key->keyCombination());
         const QList<QAction*> actions = menuBar()->findChildren<QAction*>();
         for (const QAction* a : actions) {
@@ -330,6 +355,9 @@ void clearmenucheck(QAction* item, bool before)
     for (const char* name : kMarked)
         shell::menuItem(QString::fromLatin1(name))->setChecked(false);
     item->setChecked(!before);
+    // The indicator band is drawn exactly while its item carries the mark.
+    if (!shell::menuItem(QStringLiteral("OptionIndicatorRange"))->isChecked())
+        ind = 0;
 }
 
 } // namespace Module1

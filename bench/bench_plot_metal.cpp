@@ -60,7 +60,6 @@ void setUp(Integer type, Integer resolution)
 
 void paintMetalLigand(benchmark::State& state)
 {
-    ensureApplication();
     const Integer type = state.range(0);
     const Integer resolution = state.range(1);
     QImage picture(1024, 768, QImage::Format_RGB32);

@@ -47,11 +47,12 @@ void logConcentration(QStringList& out)
     }
 }
 
-void titration(QStringList& out)
+void titration(Integer t, QStringList& out)
 {
     for (Integer s = 1; s <= no; ++s) {
         out << keepHeading(QStringLiteral("Acid Base Titration"), s);
-        out << Katext(0, s);
+        // The stacked curves are all series 1's acid: its name heads each.
+        out << Katext(0, t == 9 ? 1 : s);
         out << QStringLiteral("Initial analyte, mol/L = ") + str(C(s));
         out << QStringLiteral("Titrant, mol/L = ") + str(B(s));
         out << (ab(s) == 1 ? QStringLiteral("Titrate with strong base") : QStringLiteral("Titrate with strong acid"));
@@ -79,12 +80,15 @@ void solvepH(QStringList& out)
         out << kSeparator;
     }
     const Integer n = no;
-    if (iDavies(n) == 1) {
+    if (iDavies(n) == 1)
         textfileDavies(n, out);
+    // A failed solve is recorded as the window reported it, never as a pH.
+    if (icursor == 2)
+        out << cursor_pos.trimmed();
+    else if (iDavies(n) == 1)
         out << QStringLiteral("Found -log[H+] = ") + masked(cursor_pos);
-    } else {
+    else
         out << QStringLiteral("Found pH = ") + masked(cursor_pos);
-    }
 }
 
 void solveAlpha(QStringList& out)
@@ -144,7 +148,7 @@ void keepAcidBase(Integer t, QStringList& out)
     case 4:
     case 9:
     case 10:
-        titration(out);
+        titration(t, out);
         break;
     case 5:
     case 6:

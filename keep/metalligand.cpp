@@ -73,7 +73,8 @@ void titration(QStringList& out)
     for (Integer s = 1; s <= no; ++s) {
         const bool corrected = iDavies(s) == 1;
         out << keepHeading(QStringLiteral("Metal Ligand Titration"), s);
-        out << Kftext(0, s);
+        // The stacked curves are all series 1's metal and ligand.
+        out << Kftext(0, itype == 19 ? 1 : s);
         out << QStringLiteral("initial metal, mol/L = ") + str(CM(s));
         out << QStringLiteral("ligand titrant, mol/L = ") + str(CL(s));
         out << QStringLiteral("Titrant");
@@ -130,7 +131,11 @@ void fractionsAt(Integer s, QStringList& out)
     }
     out << QString();
     const ChosenValueLine chosen = chosenValueLine();
-    out << chosen.caption + QStringLiteral(" = ") + chosen.text;
+    // A failed solve is recorded as the window reported it.
+    if (icursor == 2 && (itype == 15 || itype == 16))
+        out << chosen.text.trimmed();
+    else
+        out << chosen.caption + QStringLiteral(" = ") + chosen.text;
     for (Integer k = 0; k <= constantsOf(s); ++k)
         out << QStringLiteral("d") + str(k) + QStringLiteral(" ") + str(d(k)) + QStringLiteral("    ML") + str(k) +
                    QStringLiteral(" ") + str(static_cast<Double>(CM(s)) * d(k));
@@ -179,11 +184,10 @@ ChosenValueLine chosenValueLine()
 {
     ChosenValueLine line;
     line.text = cursor_pos;
-    if (itype == 17 || itype == 18)
-        line.caption = iDavies(no2) == 1 ? QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[L]")
-                                         : QStringLiteral("Chosen pL");
-    else
-        line.caption = QStringLiteral("Chosen pH");
+    // The read-out is a pL in every metal-ligand solve, solved (15, 16) or
+    // chosen (17, 18).
+    line.caption = iDavies(no2) == 1 ? QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[L]")
+                                     : QStringLiteral("Chosen pL");
     return line;
 }
 

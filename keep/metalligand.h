@@ -16,9 +16,9 @@ struct ChosenValueLine {
 };
 
 // The line as the table shows it, from the model, so that writing a record
-// never opens the table: "Chosen pH" in the free-ligand solve (15, 16),
-// whose table keeps its form caption, "Chosen pL" (or "Chosen -log[L]"
-// with activity corrections) in 17 and 18; the cursor read-out as text.
+// never opens the table: "Chosen pL" (or "Chosen -log[L]" with activity
+// corrections), the quantity the read-out is in every solve (15 to 18);
+// the cursor read-out as text.
 ChosenValueLine chosenValueLine();
 
 } // namespace Module1

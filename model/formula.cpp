@@ -1,6 +1,9 @@
 #include "model/formula.h"
 
+#include <algorithm>
+
 #include "model/numtext.h"
+#include "model/typed.h"
 
 namespace Module1 {
 
@@ -23,7 +26,7 @@ Integer formulacharge(const String& formula)
     const Integer sign = formula[a - 1] == u'+' ? 1 : -1;
     const double v = val(formula.mid(a));
     if (v > 0)
-        return static_cast<Integer>(static_cast<double>(sign) * v);
+        return static_cast<Integer>(static_cast<double>(sign) * std::min(v, kChargeBound));
     return sign;
 }
 

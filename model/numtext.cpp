@@ -10,11 +10,26 @@ namespace Module1 {
 
 namespace {
 
+// A comma between digits that is the number's only separator is typed as
+// a decimal point ("1,5", "-4,76"); "1,5.3" or "1,5,3" keep it a stop.
+bool decimalComma(const QString& text, qsizetype i)
+{
+    const qsizetype n = text.size();
+    auto digit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+    if (i >= n || text[i] != u',' || !digit(i + 1))
+        return false;
+    qsizetype j = i + 1;
+    while (digit(j))
+        ++j;
+    return j >= n || (text[j] != u'.' && text[j] != u',');
+}
+
 // Extracts the leading number ([+-] digits [. digits] [e[+-]digits]) as
 // plain ASCII, without a leading "+". Returns false when there is none.
 bool leadingNumber(const QString& text, std::string& out)
 {
     out.clear();
+    qsizetype commaPoint = -1;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t'))
@@ -30,7 +45,9 @@ bool leadingNumber(const QString& text, std::string& out)
         digits = true;
         ++i;
     }
-    if (i < n && text[i] == u'.') {
+    if (digits && decimalComma(text, i))
+        commaPoint = i;
+    if (i < n && (text[i] == u'.' || i == commaPoint)) {
         std::string frac;
         qsizetype j = i + 1;
         while (j < n && text[j] >= u'0' && text[j] <= u'9') {
@@ -95,12 +112,47 @@ QString shortest(T value)
     return QString::fromLatin1(buf, r.ptr - buf);
 }
 
-// Digits of |value| rounded to `decimals` places, as plain fixed text.
+// Digits of |value| rounded to `decimals` places, as plain fixed text; the
+// empty text when they cannot be written.
 std::string fixedDigits(double value, int decimals)
 {
-    char buf[512];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, decimals);
-    return std::string(buf, r.ptr);
+    // The largest double has 309 integer digits.
+    std::string buf(static_cast<std::size_t>(decimals) + 330, '\0');
+    const auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        return std::string();
+    return std::string(buf.data(), r.ptr);
+}
+
+// |value| as mantissa digits in [1, 10) rounded to `decimals` places, and
+// its decimal exponent, correctly rounded also for subnormal values. When
+// rounding up would give a text that reads back as infinity (the largest
+// double), the digits are cut instead, so the text always reads back.
+std::string scientificDigits(double value, int decimals, int& exponent)
+{
+    std::string buf(static_cast<std::size_t>(decimals) + 32, '\0');
+    auto write = [&](double v, int places) {
+        const auto r =
+            std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::scientific, places);
+        return r.ec == std::errc() ? std::string(buf.data(), r.ptr) : std::string();
+    };
+    std::string text = write(value, decimals);
+    double back = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), back);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        const std::string longer = write(value, decimals + 20);
+        const auto le = longer.find('e');
+        if (le == std::string::npos)
+            return std::string();
+        text = longer.substr(0, decimals == 0 ? 1 : 2 + static_cast<std::size_t>(decimals)) + longer.substr(le);
+    }
+    const auto e = text.find('e');
+    if (e == std::string::npos)
+        return std::string();
+    exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    return text.substr(0, e);
 }
 
 bool allZero(const std::string& s)
@@ -165,27 +217,18 @@ QString format(double value, const QString& mask)
 
     std::string body;
     std::string exponent;
-    double shown = value;
     if (sci) {
         int e = 0;
-        if (value != 0) {
-            e = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-            double mant = value / std::pow(10.0, e);
-            // Rounding can carry the mantissa to 10.00.
-            const std::string rounded = fixedDigits(mant, decimals);
-            double back = 0;
-            std::from_chars(rounded.data(), rounded.data() + rounded.size(), back);
-            if (back >= 10.0) {
-                ++e;
-                mant = value / std::pow(10.0, e);
-            }
-            shown = mant;
-        }
+        if (value != 0)
+            body = scientificDigits(value, decimals, e);
+        else
+            body = fixedDigits(0, decimals);
         exponent = "e" + std::string(e < 0 ? "-" : "+") + std::to_string(std::abs(e));
-        body = fixedDigits(shown, decimals);
     } else {
         body = fixedDigits(value, decimals);
     }
+    if (body.empty())
+        return QString();
 
     // Split into integer and fraction digits.
     std::string intPart = body, frac;
@@ -211,7 +254,7 @@ QString format(double value, const QString& mask)
 
     std::string out;
     if (!zero) {
-        if (shown < 0)
+        if (value < 0)
             out.push_back('-');
         else if (plus)
             out.push_back('+');

@@ -9,7 +9,7 @@ namespace Module1 {
 
 Integer chargeOf(const String& text)
 {
-    return static_cast<Integer>(std::clamp(val(text), -1e9, 1e9));
+    return static_cast<Integer>(std::clamp(val(text), -kChargeBound, kChargeBound));
 }
 
 Double constantOf(const String& text, bool logForm)

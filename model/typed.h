@@ -5,6 +5,10 @@
 
 namespace Module1 {
 
+// Far beyond any charge the model's tables hold: a typed charge larger than
+// this is held here, still read as too large, never converted blindly.
+inline constexpr double kChargeBound = 1e9;
+
 // A typed charge: truncated toward zero (2.7 gives 2, -1.9 gives -1); far
 // outside any charge it is held at a bound instead of overflowing.
 Integer chargeOf(const String& text);

@@ -50,8 +50,20 @@ void install(Dialogs* d) { currentDialogs = d ? d : &nullDialogs; }
 void install(SystemLog* l) { currentLog = l ? l : &nullLog; }
 void install(Sound* s) { currentSound = s ? s : &nullSound; }
 
-void showMessage(const QString& text)
+QString elideLongLines(const QString& text)
 {
+    constexpr qsizetype longest = 120;
+    constexpr qsizetype head = 60;
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        if (line.size() > longest)
+            line = line.left(head) + QChar(0x2026) + line.right(longest - head - 1);
+    return lines.join(u'\n');
+}
+
+void showMessage(const QString& raw)
+{
+    const QString text = elideLongLines(raw);
     if (paintDepth == 0) {
         dialogs().message(text);
         return;

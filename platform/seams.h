@@ -43,6 +43,10 @@ void install(Dialogs* dialogs);
 void install(SystemLog* log);
 void install(Sound* sound);
 
+// A message line longer than a line's worth (a pasted text quoted whole)
+// keeps its start and its end around an ellipsis, so the box fits the screen.
+QString elideLongLines(const QString& text);
+
 // Shows a message now, or, while a paint is under way, queues it (once per
 // text) to be shown after the paint: a paint never opens a dialog.
 void showMessage(const QString& text);

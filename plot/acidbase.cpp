@@ -4,6 +4,7 @@
 #include "plot/acidbase.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -173,17 +174,39 @@ double bufferCapacity(double H, double c, Integer s)
     const double kw = waterProduct(s);
     const double f1 = static_cast<double>(f(1));
     const Integer zH = chargeH(s);
-    // Running sum kept in 32 bits between terms, as the plots always had it.
-    Single S = static_cast<Single>(kw / H);
-    S = static_cast<Single>(static_cast<double>(S) + H);
-    for (Integer j = 1; j <= constantsOf(s); ++j) {
+    const Integer n = constantsOf(s);
+    // The acid's part is c times the variance of the number of protons lost,
+    // from the species fractions at H (exact for overlapping steps; for one
+    // step it is c Ka H / (Ka + H)^2). Fractions from logarithms so that no
+    // product of constants overflows.
+    std::array<double, 7> logWeight{};
+    Integer last = 0;
+    for (Integer j = 1; j <= n; ++j) {
         double ka = static_cast<double>(Ka(j, s));
         if (iDavies(s) == 1)
             ka = ka * activity(zH - j + 1) / (f1 * activity(zH - j));
-        const double sum = ka + H;
-        S = static_cast<Single>(static_cast<double>(S) + c * ka * H / (sum * sum));
+        if (!(ka > 0) || !std::isfinite(ka))
+            break;
+        logWeight[static_cast<std::size_t>(j)] = logWeight[static_cast<std::size_t>(j - 1)] + std::log(ka / H);
+        last = j;
     }
-    return kLn10 * static_cast<double>(S);
+    const double top = *std::max_element(logWeight.begin(), logWeight.begin() + last + 1);
+    std::array<double, 7> weight{};
+    double sum = 0, mean = 0;
+    for (Integer j = 0; j <= last; ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        weight[i] = std::exp(logWeight[i] - top);
+        sum += weight[i];
+        mean += static_cast<double>(j) * weight[i];
+    }
+    mean /= sum;
+    // Two passes: the variance of well separated steps is far below mean^2.
+    double variance = 0;
+    for (Integer j = 0; j <= last; ++j) {
+        const double k = static_cast<double>(j) - mean;
+        variance += k * k * weight[static_cast<std::size_t>(j)] / sum;
+    }
+    return kLn10 * (H + kw / H + c * variance);
 }
 
 Curve bufferCapacityCurve(Integer s)

@@ -40,7 +40,8 @@ std::vector<SeriesCurves> distributionCurves(Single startpH);
 std::vector<SeriesCurves> logConcentrationCurves();
 
 // Buffer capacity (mol/L per pH unit, 2.303 times the sum of the water
-// terms and of each step's c*Ka*H/(Ka+H)^2) of series s at hydrogen-ion
+// terms H + Kw/H and of c times the variance of the number of protons the
+// acid has lost, sum j^2 aj - (sum j aj)^2) of series s at hydrogen-ion
 // concentration H and analyte concentration c, with the activity
 // coefficients of the last davies call.
 double bufferCapacity(double H, double c, Integer s);

@@ -22,20 +22,22 @@ struct Segment {
     double x1, y1, x2, y2;
 };
 
-bool finite(double a, double b, double c, double d)
-{
-    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
-}
-
 double pen()
 {
     return static_cast<double>(linethickness) * static_cast<double>(pf);
 }
 
+// A curve segment in canvas pixels, cut at the plot box's edges.
 void line(Graphics& g, double x1, double y1, double x2, double y2)
 {
-    if (finite(x1, y1, x2, y2))
-        g.drawLine(x1, y1, x2, y2);
+    plotBoxLine(g, x1, y1, x2, y2);
+}
+
+// The same on the turned panel of the split plot, whose pixel x runs along
+// the geometry's yh and pixel y along its xw.
+void turnedLine(Graphics& g, double x1, double y1, double x2, double y2)
+{
+    clippedLine(g, x1, y1, x2, y2, yh(0), xw(0), yh(1), xw(1));
 }
 
 
@@ -94,7 +96,7 @@ void drawLogSeries(Graphics& g, const SeriesCurves& sc, bool transposed)
             if (!seg)
                 continue;
             if (transposed)
-                line(g, yh(static_cast<Single>(seg->y1)), xw(static_cast<Single>(1 - seg->x1)),
+                turnedLine(g, yh(static_cast<Single>(seg->y1)), xw(static_cast<Single>(1 - seg->x1)),
                      yh(static_cast<Single>(seg->y2)), xw(static_cast<Single>(1 - seg->x2)));
             else
                 line(g, xw(static_cast<Single>(seg->x1)), yh(static_cast<Single>(seg->y1)),
@@ -290,8 +292,8 @@ void drawSplitLogPanel(Graphics& g)
     g.setColor(nearBlack());
     if (iKw == 1) {
         // Water lines for pKw 14, the panel's own pH span.
-        line(g, yh(0), xw(1), yh(1), xw(1 - maxy / 14));
-        line(g, yh(1), xw(1 - (14 - maxy) / 14), yh(0), xw(0));
+        turnedLine(g, yh(0), xw(1), yh(1), xw(1 - maxy / 14));
+        turnedLine(g, yh(1), xw(1 - (14 - maxy) / 14), yh(0), xw(0));
     }
     canvaswidth = half;
     canvasheight = h0;

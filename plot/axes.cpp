@@ -15,6 +15,13 @@ namespace Module1 {
 
 namespace {
 
+// The other ligand's or buffer's curve is drawn by the metal-ligand family
+// alone: its legend row goes with it, never onto an acid-base plot.
+bool otherLigandDrawn(Integer s)
+{
+    return itype >= 11 && itype <= 19 && F0prime(s) > 1;
+}
+
 // Beyond this many ticks a scale is unreadable: none are drawn.
 constexpr int kMaxTicks = 2000;
 // A range typed as 0.03 is 0.029999999 in 32 bits: counting its intervals
@@ -318,7 +325,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
                           static_cast<Single>(yh(0.5f) + th * (2.0 * static_cast<double>(j) + 0.25 - md)));
             }
             g.setColor(nearBlack());
-            if (F0prime(last) > 1) {
+            if (otherLigandDrawn(last)) {
                 const double J = md + 1;
                 subscript(g, y2label,
                           static_cast<Single>(static_cast<double>(canvaswidth) -
@@ -386,7 +393,9 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     if (icursor == 1 && holdsNumber(cursor_pos)) {
         const double v = val(cursor_pos);
         const double p = (v - static_cast<double>(minx)) / static_cast<double>(maxx - minx);
-        if (std::isfinite(p)) {
+        // A value beyond the axis would cross the axis captions and be cut
+        // at the window's edge: only a value on the axis is drawn.
+        if (std::isfinite(p) && p >= 0 && p <= 1) {
             const Single fp = static_cast<Single>(p);
             g.drawLine(xw(fp), yh(0), xw(fp), yh(1));
             const QString text = format(v, QStringLiteral("-0.000"));
@@ -527,7 +536,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             subscript(g, u' ' + ylabel + str(j), x0,
                       static_cast<Single>(yh(0.5f) + th * (2.0 * static_cast<double>(j) + 0.25 - md)));
         }
-        if (F0prime(last) > 1) {
+        if (otherLigandDrawn(last)) {
             g.setColor(nearBlack());
             subscript(g, u' ' + ylabel, x0, static_cast<Single>(yh(0.5f) + th * (2.0 * (md + 1) + 0.25 - md)));
         }

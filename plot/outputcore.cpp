@@ -3,6 +3,7 @@
 #include "plot/outputcore.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -142,6 +143,16 @@ QImage renderPicture(const QString& stamp)
     if (istamp == 1)
         drawTimeStamp(g, stamp, false);
     return picture;
+}
+
+// Qt's PNG quality: 100 - quality, scaled to 0..9, is the zlib level.
+constexpr int kPngQuality = 80;
+
+bool writePng(const QImage& picture, QIODevice& device)
+{
+    QImageWriter writer(&device, "png");
+    writer.setQuality(kPngQuality);
+    return writer.write(picture);
 }
 
 QByteArray renderPdf(const QString& stamp)

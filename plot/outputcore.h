@@ -53,6 +53,13 @@ QString safeFileBase(const QString& text);
 // A null picture when it cannot be allocated.
 QImage renderPicture(const QString& stamp);
 
+// Writes a picture as PNG with the compression the program saves with: Qt's
+// default level costs many times the drawing of the plot for a few percent
+// of file size (see bench/bench_png.cpp).
+bool writePng(const QImage& picture, QIODevice& device);
+// Stands for writePng in the benchmark's table of writer qualities.
+inline constexpr int kProgramPng = 1000;
+
 // The current plot as a one-page PDF document of canvaswidth x
 // canvasheight points, creator "Velmo", with the Greek axis symbols
 // written as plain text while it draws.

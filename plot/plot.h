@@ -32,6 +32,14 @@ Color nearBlack();
 // Palette entry k, wrapped into the sixteen colours.
 Color paletteColor(Integer k);
 
+// A line in canvas pixels cut to the rectangle left..right x top..bottom;
+// nothing when it misses it or a coordinate is not finite.
+void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double left, double top, double right,
+                 double bottom);
+// A curve segment in canvas pixels cut to the plot box of the current
+// geometry (xw(0)..xw(1), yh(0)..yh(1)).
+void plotBoxLine(Graphics& g, double x1, double y1, double x2, double y2);
+
 // ---- Axes ----
 
 // Frame, horizontal axis, then the vertical axis (axes2, axes3), the plot

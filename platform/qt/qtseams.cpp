@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <syslog.h>
 
+#include "platform/savefolder.h"
+
 // Outside any namespace, as the resource initialiser requires: the
 // resources live in a static library, whose initialiser a linker would
 // otherwise drop.
@@ -64,10 +66,10 @@ int QtDialogs::choice(const QString& message, const QString& explanation, const 
 
 QString QtDialogs::saveFile(const QString& suggestedName, const QString& filter)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), dir + u'/' + suggestedName, filter);
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+                                                      saveDialogFolder() + u'/' + suggestedName, filter);
+    rememberSavedFile(path);
+    return path;
 }
 
 QtSystemLog::QtSystemLog()

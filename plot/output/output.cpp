@@ -18,6 +18,7 @@
 #include "model/numtext.h"
 #include "platform/paintergraphics.h"
 #include "platform/seams.h"
+#include "plot/output/pdfpagesetup.h"
 #include "plot/outputcore.h"
 #include "plot/plot.h"
 
@@ -31,6 +32,15 @@ class QtPrintDialogs final : public PrintDialogs {
   public:
     bool pageSetup(QPrinter& printer) override
     {
+        if (!nativePageSetup(printer)) {
+            // Qt's dialog refuses to run without a native printer.
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            PdfPageSetupDialog dialog(printer, shell::mainWindow());
+            if (dialog.exec() != QDialog::Accepted)
+                return false;
+            dialog.applyTo(printer);
+            return true;
+        }
         QPageSetupDialog dialog(&printer, shell::mainWindow());
         return dialog.exec() == QDialog::Accepted;
     }
@@ -270,7 +280,7 @@ void saveplotpng()
         platform::dialogs().saveFile(defaultFileBase() + QStringLiteral(".png"), QStringLiteral("PNG image (*.png)"));
     if (path.isEmpty())
         return;
-    plotoutput::saveFile(path, [&](QIODevice& device) { return picture.save(&device, "PNG"); });
+    plotoutput::saveFile(path, [&](QIODevice& device) { return writePng(picture, device); });
 }
 
 void saveplotpdf()

@@ -14,20 +14,6 @@ using namespace Module1;
 
 namespace {
 
-// Pixels of the canvas darker than mid-grey: the plot's ink.
-int ink(QWidget* canvas)
-{
-    const QImage image = canvas->grab().toImage();
-    if (!qEnvironmentVariableIsEmpty("VELMO_SHOTS"))
-        image.save(qEnvironmentVariable("VELMO_SHOTS") + QStringLiteral("/canvas-%1.png").arg(image.cacheKey()));
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128)
-                ++count;
-    return count;
-}
-
 QByteArray readAll(const QString& path)
 {
     QFile file(path);

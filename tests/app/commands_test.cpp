@@ -255,7 +255,7 @@ TEST_F(ShellTest, IndicatorItemMovesBetweenOffAndOn)
     ind = 2;
     choose("TitrateKf");
     EXPECT_FALSE(item("OptionIndicatorRange")->isChecked());
-    EXPECT_EQ(ind, 2);
+    EXPECT_EQ(ind, 0) << "without its mark the band is off";
 }
 
 TEST_F(ShellTest, RunRestartsWithOneSeries)

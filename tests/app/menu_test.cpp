@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/menuenabling.h"
@@ -329,11 +330,18 @@ TEST_F(ShellTest, MenuKeysWinOverTheFocusedFieldAndRefreshEnablingFirst)
         QCoreApplication::sendEvent(field, &e);
         return e.isAccepted(); // accepted: the field keeps the key
     };
-    // Ctrl+A is "Alpha fractions", not the field's select-all.
-    EXPECT_FALSE(override(Qt::Key_A));
-    // Copy, paste and undo stay the field's own.
-    EXPECT_TRUE(override(Qt::Key_C));
-    EXPECT_TRUE(override(Qt::Key_Z));
+    // The field's own editing keys stay with it, even where a menu command
+    // has the same key (Ctrl+A "Alpha fractions", Ctrl+K "Toggle canvas").
+    for (int key : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z})
+        EXPECT_TRUE(override(key)) << key;
+    // Delete to the end of the line is Ctrl+K where the platform binds it.
+    if (QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).contains(QKeySequence(Qt::CTRL | Qt::Key_K)))
+        EXPECT_TRUE(override(Qt::Key_K));
+    else
+        EXPECT_FALSE(override(Qt::Key_K)) << "Toggle canvas";
+    // Other menu keys win over the field.
+    for (int key : {Qt::Key_R, Qt::Key_L, Qt::Key_J, Qt::Key_I})
+        EXPECT_FALSE(override(key)) << key;
 
     // The states follow changes made while the menus were closed.
     Module1::itype = 3;
@@ -361,4 +369,26 @@ TEST_F(ShellTest, EditCommandsActOnTheFocusedField)
     EXPECT_EQ(field->text(), "1e-5");
     choose("EditUndo");
     EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(ShellTest, EditCommandsDoNothingWithoutAFocusedTextField)
+{
+    QDialog dialog;
+    auto* field = new QLineEdit(&dialog);
+    auto* button = new QPushButton("Apply", &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(field);
+    layout->addWidget(button);
+    dialog.show();
+    dialog.activateWindow();
+    button->setFocus();
+    QApplication::processEvents();
+    field->setText("0.1");
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        ADD_FAILURE() << m.toStdString(); // "No such method QPushButton::paste()"
+    });
+    for (const char* name : {"EditCopy", "EditPaste", "EditUndo"})
+        choose(name);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(field->text(), "0.1");
 }

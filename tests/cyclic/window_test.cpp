@@ -38,18 +38,6 @@ class CyclicWindowTest : public WindowTest {
     static QString warning(WindowCyclicDialog& w) { return w.Label3->isHidden() ? QString() : w.Label3->text(); }
 };
 
-// Pixels of the canvas darker than mid-grey: the plot's ink.
-int ink(QWidget* canvas)
-{
-    const QImage image = canvas->grab().toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                ++count;
-    return count;
-}
-
 TEST_F(CyclicWindowTest, TextsAreStoredVerbatimAndANewSeriesRetrievesEmpty)
 {
     WindowCyclicDialog& w = open();

@@ -153,7 +153,7 @@ TEST_F(KeepTest, StackedTitrationAfterItsPlot)
     QByteArray expected = "HA\n";
     for (int s = 1; s <= 15; ++s) {
         expected += "Acid Base Titration, series " + QByteArray::number(s) + "\n";
-        expected += s == 1 ? "HA\n" : "\n"; // the typed name belongs to series 1 only
+        expected += "HA\n"; // every stacked curve is series 1's acid, under its name
         expected += QByteArray("Initial analyte, mol/L = ") + totals[s - 1] + "\n";
         expected += QByteArray("Titrant, mol/L = ") + totals[s - 1] + "\n";
         expected += "Titrate with strong base\n"
@@ -197,10 +197,12 @@ TEST_F(KeepTest, SolvePhWithSeriesAndActivityCorrections)
                                    " \n") +
                             daviesLines(0.1F) + "Found -log[H+] = 5.000\n");
 
+    // A failed solve is written as the window reported it, not as pH 0.
     no = 1;
+    icursor = 2;
     cursor_pos = " No answer found.";
     EXPECT_EQ(keepRecord(6).mid(2, 2), QStringList({"Acid ", "HA"}));
-    EXPECT_EQ(keepRecord(6).last(), "Found pH = 0.000");
+    EXPECT_EQ(keepRecord(6).last(), "No answer found.");
 }
 
 TEST_F(KeepTest, SolveAlphaWritesSeriesOneFractions)

@@ -18,18 +18,6 @@ namespace {
 
 class MasterRoad : public WindowTest {};
 
-// Pixels of the canvas darker than mid-grey: the plot's ink.
-int ink(QWidget* canvas)
-{
-    const QImage image = canvas->grab().toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128)
-                ++count;
-    return count;
-}
-
 } // namespace
 
 TEST_F(MasterRoad, DistributionFromThePlotMenu)

@@ -211,6 +211,23 @@ TEST_F(KfKeepTest, StackedTitrationAfterItsPlot)
     const int third = static_cast<int>(lines.indexOf("Metal Ligand Titration, series 3"));
     EXPECT_EQ(lines.at(third + 2), "initial metal, mol/L = 0.1");
     EXPECT_EQ(lines.at(third + 3), "ligand titrant, mol/L = 0.1");
+    EXPECT_EQ(lines.at(third + 1), "Co+2 with EDTA") << "each stacked curve is series 1's";
+}
+
+TEST_F(KfKeepTest, FailedLigandSolveIsWrittenAsTheWindowReportedIt)
+{
+    mytitle(1) = "T";
+    itype = 16;
+    no = no2 = 1;
+    metal(1, "M+2 with L-", 0.5F);
+    Kf(1, 1) = 1;
+    L(1) = 1;
+    icursor = 2;
+    cursor_pos = " No answer was found in plot range. Please check entered values.";
+    const QStringList lines = keepRecord(16);
+    EXPECT_TRUE(lines.contains("No answer was found in plot range. Please check entered values."));
+    EXPECT_TRUE(lines.filter("Chosen").isEmpty());
+    EXPECT_TRUE(lines.filter("Found").isEmpty());
 }
 
 TEST_F(KfKeepTest, SolveLigandFractionsAtTheFreeLigand)
@@ -239,7 +256,7 @@ TEST_F(KfKeepTest, SolveLigandFractionsAtTheFreeLigand)
                                         "aN = 0.5\n"
                                         "F0prime = 1\n"
                                         "\n"
-                                        "Chosen pH = 0.000\n"
+                                        "Chosen pL = 0.000\n"
                                         "d0 0.25    ML0 0.125\n"
                                         "d1 0.25    ML1 0.125\n"
                                         "d2 0.5    ML2 0.25\n"
@@ -302,7 +319,7 @@ TEST_F(KfTest, KeepButtonWritesTheSolvedRecord)
     for (int k = 0; k <= 4; ++k)
         sum += val(lines.filter(QRegularExpression(QStringLiteral("^d%1 ").arg(k))).value(0).mid(3));
     EXPECT_NEAR(sum, 1.0, 1e-12);
-    EXPECT_EQ(lines.filter("Chosen").value(0), "Chosen pH = 3.709");
+    EXPECT_EQ(lines.filter("Chosen").value(0), "Chosen pL = 3.709"); // the solved pL, not a pH
     EXPECT_EQ(lines.at(lines.size() - 2), " ");
 }
 

@@ -85,7 +85,7 @@ TEST(NumText, IgnoresAGermanLocale)
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
         GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
     EXPECT_DOUBLE_EQ(val("1.5"), 1.5);
-    EXPECT_DOUBLE_EQ(val("1,5"), 1.0);
+    EXPECT_DOUBLE_EQ(val("1,5"), 1.5); // a decimal comma, read the same in every locale
     EXPECT_EQ(str(0.25f), "0.25");
     EXPECT_EQ(format(4.7566, "-##.000"), "4.757");
     EXPECT_EQ(format(0.01, "#.00e"), "1.00e-2");

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 #include "windows/common/satellitewindow.h"
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         Module1::resetModel();
@@ -56,3 +57,15 @@ protected:
     FakePlatform fake;
     forms::Window1* main = nullptr;
 };
+
+// Pixels of the canvas darker than mid-grey: the plot's ink.
+inline int ink(QWidget* canvas)
+{
+    const QImage image = canvas->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0 && qGray(image.pixel(x, y)) < 128)
+                ++count;
+    return count;
+}

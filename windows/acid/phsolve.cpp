@@ -37,10 +37,16 @@ PhSolve solvepH(Single maxpH)
     }
 
     PhSolve result;
+    // A negative total is no amount: the balance would still have a
+    // smallest residual, and a pH beside "mol/L required" would read as an
+    // answer.
+    bool amounts = true;
+    for (Integer i = 1; i <= no; ++i)
+        amounts = amounts && C(i) >= 0;
     result.pH = -log10(bestW);
     // The scan cannot tell a solution below pH 0 or above its upper end
     // from one at the end itself, so neither end counts as found.
-    result.found = bestStep > 0 && bestStep < steps && result.pH < maxpH;
+    result.found = amounts && bestStep > 0 && bestStep < steps && result.pH < maxpH;
     result.text = result.found ? format(result.pH, QStringLiteral("0.000")) : QStringLiteral(" No answer found.");
     return result;
 }

@@ -13,19 +13,29 @@ LigandSolve solveLigand()
     const Integer s = no;
     davies(s);
     const Double aNs = aN(s);
-    // CL - CM nL in 32-bit on purpose: the read-out depends on its width.
+    const Integer n = constantsOf(s);
+    // The balance in 64 bits, the bound ligand per metal summed from the
+    // fractions: near a 1:1 equivalence point 1 - nL is far below a 32-bit
+    // step and a 32-bit balance would lose the answer.
     auto residual = [&](Single L) {
         delta(L, s);
-        const Single bound = CL(s) - CM(s) * nL(s);
-        return std::fabs(static_cast<Double>(bound) - static_cast<Double>(L) / aNs);
+        Double nbar = 0;
+        for (Integer j = 1; j <= n; ++j)
+            nbar += static_cast<Double>(j) * d(j);
+        const Double bound = static_cast<Double>(CL(s)) - static_cast<Double>(CM(s)) * nbar;
+        return std::fabs(bound - static_cast<Double>(L) / aNs);
     };
 
     LigandSolve result;
-    result.L = 1;
-    auto best = static_cast<Single>(residual(1));
     // The same upper end as the log-concentration plot's pL axis.
     maxx = pLupper();
     result.steps = static_cast<Integer>(maxx * 1000);
+    // Totals that are not amounts, or no free ligand at all, have no answer:
+    // a number beside "mol/L required" would read as one.
+    if (!(CL(s) > 0) || CM(s) < 0 || !(aNs > 0))
+        return result;
+    result.L = 1;
+    auto best = static_cast<Single>(residual(1));
     for (Integer j = 0; j <= result.steps; ++j) {
         const Single L = j == 0 ? 1.0F : static_cast<Single>(std::pow(10.0, -static_cast<double>(j) / 1000.0));
         const Double r = residual(L);

@@ -1,0 +1,46 @@
+// Curves cut at the edges of the plot box, so that no family draws over its
+// frame, axis labels or title.
+#include <cmath>
+#include <utility>
+
+#include "plot/plot.h"
+
+namespace Module1 {
+
+void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double left, double top, double right,
+                 double bottom)
+{
+    if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
+        return;
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    // Liang-Barsky: the segment is x1 + t dx, y1 + t dy for t in [0, 1].
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return; // parallel to this edge and outside it
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return;
+    }
+    g.drawLine(x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy);
+}
+
+void plotBoxLine(Graphics& g, double x1, double y1, double x2, double y2)
+{
+    clippedLine(g, x1, y1, x2, y2, xw(0), yh(0), xw(1), yh(1));
+}
+
+} // namespace Module1
