@@ -185,7 +185,9 @@ void WindowBaseSaturationDialog::paintFace(Graphics& g)
 
     const double size = g.textSize();
     g.setBold(true);
-    g.setTextSize(static_cast<int>(size) + 2);
+    // Bold at the window's own size: two pixels larger, the relation would
+    // run under the example button at this system font.
+    g.setTextSize(static_cast<int>(size));
     subscript(g, QStringLiteral("[Ca+2] = \\10"), 10, h + 385);
     subscript(g, QStringLiteral("\\") + calculatorText(CaX(3), QStringLiteral("+0.000")),
               g.textWidth(QStringLiteral("[Ca+2] = 10")) + 10, h + 380);
