@@ -1,6 +1,7 @@
 // Precipitation titrations (plot types 23, 24): ranges, curves against the
 // closed-form titration of a 1:1 precipitate, the stacked family and the
 // keep record.
+#include <algorithm>
 #include <cmath>
 
 #include "keep/keep.h"
@@ -172,6 +173,29 @@ TEST_F(PrecipitationTest, RecordWritesTypedConstantsWithTheirOwnLabel)
     ititrant = 0;
     EXPECT_EQ(keepRecord(23), (QStringList{"Silver", "Precipitation Titration", "name 1", "Log Ks =  -9.7",
                                            "Analyte, mol/L = 0.1", "Titrant, mol/L = 0.1", " ", "plot analyte", " "}));
+}
+
+} // namespace
+
+namespace {
+
+// The indicator at pX 5 (the start value of this family) lays its band over
+// pX 4 to 6 under the curves.
+TEST_F(PrecipitationTest, IndicatorBandSpansOnePUnitEachSide)
+{
+    itype = 23;
+    ind = 1;
+    ndicator(2) = 5;
+    silverChloride(1, static_cast<Single>(std::pow(10.0, -9.7)));
+    plottest::setCanvas(1024, 768);
+    RecordingGraphics g(1024, 768);
+    display20(g);
+    const auto band = std::find_if(g.ops().begin(), g.ops().end(), [](const DrawOp& op) {
+        return op.kind == DrawOp::FillRect && op.color == QColor(255, 255, 150);
+    });
+    ASSERT_NE(band, g.ops().end());
+    EXPECT_NEAR(band->y, yh(1 - 6.0f / 10), 1.0);
+    EXPECT_NEAR(band->y + band->y2, yh(1 - 4.0f / 10), 1.5);
 }
 
 } // namespace
