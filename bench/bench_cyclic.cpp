@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include "bench/application.h"
+#include "bench/paint.h"
 #include "cyclic/simulation.h"
 #include "cyclic/views.h"
 #include "model/module1.h"
@@ -32,22 +32,9 @@ void vanadium(Integer s, int k)
 
 void model(Integer resolution)
 {
-    resetModel();
-    pf = 1;
-    ibord = 3;
-    linethickness = 2;
-    ires = resolution;
-    itype = 36;
+    benchpaint::plotSettings(36, resolution);
     IUPAC = 1;
     no = 4;
-    no2 = 1;
-    for (int k = 0; k < 16; ++k)
-        kolor(k) = QColor::fromHsv((k * 67) % 360, 255, 200);
-    setCanvasSizeSource([](Integer& w, Integer& h) {
-        w = 1024;
-        h = 768;
-    });
-    screen();
     for (Integer s = 1; s <= 4; ++s)
         vanadium(s, static_cast<int>(s));
     voltammetry::forget();
@@ -60,27 +47,15 @@ void BM_CyclicSimulateSeries(benchmark::State& state)
     vanadium(1, static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
-    setCanvasSizeSource({});
 }
 
 // Type 36 from the kept result of the four examples: view 0, 1 or 2.
 void BM_CyclicDraw(benchmark::State& state)
 {
-    ensureApplication();
     model(state.range(1));
     icyclic = state.range(0);
     voltammetry::result(); // simulated once, before the timing
-    QImage picture(1024, 768, QImage::Format_RGB32);
-    for (auto _ : state) {
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        PainterGraphics g(painter);
-        g.setColor(QColor(1, 1, 1));
-        display30(g);
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
-    }
-    setCanvasSizeSource({});
+    benchpaint::timePaints(state, display30);
 }
 
 } // namespace

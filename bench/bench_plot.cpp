@@ -19,18 +19,7 @@ void BM_AcidBasePlot(benchmark::State& state)
 {
     const Integer type = state.range(0);
     benchmodel::exampleModel(type, state.range(1));
-    QImage picture(1024, 768, QImage::Format_RGB32);
-    for (auto _ : state) {
-        // As the main window paints: clear, near-black, then the plot.
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        PainterGraphics g(painter);
-        g.setColor(QColor(1, 1, 1));
-        g.setTextSize(static_cast<double>(textfontsize));
-        display(g);
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
-    }
+    benchpaint::timePaints(state, display);
     setCanvasSizeSource({});
 }
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include "bench/application.h"
+#include "bench/paint.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/masterion.h"
@@ -20,19 +20,9 @@ using namespace Module1;
 // for pCl as Apply does.
 void setUp(Integer type, Integer resolution)
 {
-    resetModel();
+    benchpaint::plotSettings(type, resolution);
     Ksparsed.fill(0);
-    pf = 1;
-    ibord = 3;
-    linethickness = 2;
-    ires = resolution;
-    no = 1;
-    no2 = 1;
-    itype = type;
-    for (Integer k = 0; k < 16; ++k)
-        kolor(k) = QColor::fromHsv(static_cast<int>(k) * 22, 255, 200);
     symbol_minus = QString(QChar(0x2212));
-    targetGeometry(1024, 768);
     Kslog(1) = 1;
     const char* rows[6][4] = {{"1", "Ag+", "-9.7", "-1"},    {"1", "AgCl(aq)", "-6.4", "0"},
                               {"1", "AgCl2-", "-4.4", "1"},  {"1", "AgCl3-2", "-3.4", "2"},
@@ -50,22 +40,10 @@ void setUp(Integer type, Integer resolution)
 
 void paintMasterIon(benchmark::State& state)
 {
-    ensureApplication();
     const Integer type = state.range(0);
     const Integer resolution = state.range(1);
     setUp(type, resolution);
-    QImage picture(1024, 768, QImage::Format_RGB32);
-    for (auto _ : state) {
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        PainterGraphics g(painter);
-        g.setColor(QColor(1, 1, 1));
-        g.setTextSize(static_cast<double>(textfontsize));
-        display20(g);
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
-    }
-    state.SetLabel(resolution == 1 ? "default resolution" : "finest resolution");
+    benchpaint::timePaints(state, display20);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "bench/application.h"
+#include "bench/paint.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
@@ -35,22 +35,12 @@ void complexes(Integer s, std::initializer_list<double> logK, Single metal, Sing
 // plots against pL, Co2+/EDTA for the titrations.
 void setUp(Integer type, Integer resolution)
 {
-    resetModel();
-    pf = 1;
-    ibord = 3;
-    linethickness = 2;
-    ires = resolution;
-    no = 1;
-    no2 = 1;
-    itype = type;
-    for (Integer k = 0; k < 16; ++k)
-        kolor(k) = QColor::fromHsv(static_cast<int>(k) * 22, 255, 200);
+    benchpaint::plotSettings(type, resolution);
     symbol_delta = QString(QChar(0x03B4));
     symbol_phi = QStringLiteral("Fraction titrated, ") + QChar(0x03D5);
     symbol_minus = QString(QChar(0x2212));
     for (Integer s = 0; s <= 20; ++s)
         F0prime(s) = 1;
-    targetGeometry(1024, 768);
     if (type == 13 || type == 19)
         complexes(1, {16.45}, 0.1f, 0.1f);
     else
@@ -62,22 +52,9 @@ void paintMetalLigand(benchmark::State& state)
 {
     const Integer type = state.range(0);
     const Integer resolution = state.range(1);
-    QImage picture(1024, 768, QImage::Format_RGB32);
-    for (auto _ : state) {
-        // Type 19 rewrites the model as it draws: every paint starts alike.
-        state.PauseTiming();
-        setUp(type, resolution);
-        state.ResumeTiming();
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        PainterGraphics g(painter);
-        g.setColor(QColor(1, 1, 1));
-        g.setTextSize(static_cast<double>(textfontsize));
-        display10(g);
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
-    }
-    state.SetLabel(resolution == 1 ? "default resolution" : "finest resolution");
+    setUp(type, resolution);
+    // Type 19 rewrites the model as it draws: every paint starts alike.
+    benchpaint::timePaints(state, display10, [&] { setUp(type, resolution); });
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
-#include "bench/application.h"
+#include "bench/paint.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
@@ -37,18 +37,8 @@ void typeLadder(const std::vector<const char*>& species, const std::vector<std::
 
 void setUp(Integer type, Integer resolution)
 {
-    resetModel();
-    pf = 1;
-    ibord = 3;
-    linethickness = 2;
-    ires = resolution;
-    no = 1;
-    no2 = 1;
-    itype = type;
-    for (Integer k = 0; k < 16; ++k)
-        kolor(k) = QColor::fromHsv(static_cast<int>(k) * 22, 255, 200);
+    benchpaint::plotSettings(type, resolution);
     symbol_degree = QString(QChar(0x00B0));
-    targetGeometry(1024, 768);
     if (type == 35)
         typeLadder(
             {"Mn(s)", "Mn+2", "Mn+3", "MnO2", "MnO4-2", "MnO4-"},
@@ -67,22 +57,10 @@ void setUp(Integer type, Integer resolution)
 
 void paintRedox(benchmark::State& state)
 {
-    ensureApplication();
     const Integer type = state.range(0);
     const Integer resolution = state.range(1);
     setUp(type, resolution);
-    QImage picture(1024, 768, QImage::Format_RGB32);
-    for (auto _ : state) {
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        PainterGraphics g(painter);
-        g.setColor(QColor(1, 1, 1));
-        g.setTextSize(static_cast<double>(textfontsize));
-        display30(g);
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
-    }
-    state.SetLabel(resolution == 1 ? "default resolution" : "finest resolution");
+    benchpaint::timePaints(state, display30);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include "bench/application.h"
+#include "bench/paint.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
@@ -25,18 +25,9 @@ void row(Integer r, Single electrons, Single hplus, Single potential)
 // The model as the redox titration window stores its examples 2 and 3.
 void setUp(Integer type, Integer resolution)
 {
-    resetModel();
-    pf = 1;
-    ibord = 3;
-    linethickness = 2;
-    ires = resolution;
+    benchpaint::plotSettings(type, resolution);
     imL = 1;
-    no = no2 = 1;
-    itype = type;
-    for (Integer k = 0; k < 16; ++k)
-        kolor(k) = QColor::fromHsv(static_cast<int>(k) * 22, 255, 200);
     symbol_phi = QStringLiteral("Fraction titrated, ") + QChar(0x03D5);
-    targetGeometry(1024, 768);
     C(1) = B(1) = 0.1f;
     mL(1) = 50;
     if (type == 40) {
@@ -58,24 +49,11 @@ void setUp(Integer type, Integer resolution)
 
 void paintRedoxTitration(benchmark::State& state)
 {
-    ensureApplication();
     const Integer type = state.range(0);
     const Integer resolution = state.range(1);
-    QImage picture(1024, 768, QImage::Format_RGB32);
-    for (auto _ : state) {
-        // Type 40 rewrites the model as it draws: every paint starts alike.
-        state.PauseTiming();
-        setUp(type, resolution);
-        state.ResumeTiming();
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        PainterGraphics g(painter);
-        g.setColor(QColor(1, 1, 1));
-        display30(g);
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
-    }
-    state.SetLabel(resolution == 1 ? "default resolution" : "finest resolution");
+    setUp(type, resolution);
+    // Type 40 rewrites the model as it draws: every paint starts alike.
+    benchpaint::timePaints(state, display30, [&] { setUp(type, resolution); });
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include "bench/application.h"
+#include "bench/paint.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
@@ -17,20 +17,7 @@ using namespace Module1;
 // The iron rows as the window stores them: E°, electrons, H+.
 void ironModel(Integer resolution)
 {
-    resetModel();
-    pf = 1;
-    ibord = 3;
-    linethickness = 2;
-    ires = resolution;
-    no = no2 = 1;
-    itype = 39;
-    for (int k = 0; k < 16; ++k)
-        kolor(k) = QColor::fromHsv((k * 67) % 360, 255, 200);
-    setCanvasSizeSource([](Integer& w, Integer& h) {
-        w = 1024;
-        h = 768;
-    });
-    screen();
+    benchpaint::plotSettings(39, resolution);
     const char* names[] = {"Fe(s)", "Fe+2", "Fe+3", "Fe(OH)2(s)", "Fe(OH)3(s)", "FeO4-2", "", "", "H+", "H2O"};
     for (int i = 0; i <= 9; ++i)
         speciesname(i, 1) = QString::fromLatin1(names[i]);
@@ -46,22 +33,12 @@ void ironModel(Integer resolution)
 
 void BM_PourbaixPlot(benchmark::State& state)
 {
-    ensureApplication();
     ironModel(state.range(0));
-    QImage picture(1024, 768, QImage::Format_RGB32);
-    for (auto _ : state) {
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        PainterGraphics g(painter);
-        g.setColor(QColor(1, 1, 1));
-        display30(g);
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
-        // The paint writes the range back: every round starts alike.
+    // The paint writes the range back: every round starts alike.
+    benchpaint::timePaints(state, display30, [] {
         maxy = 2;
         miny = -2;
-    }
-    setCanvasSizeSource({});
+    });
 }
 
 } // namespace

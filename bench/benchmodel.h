@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+#include "bench/paint.h"
 #include "model/module1.h"
 #include "plot/plot.h"
 
@@ -13,17 +14,8 @@ using namespace Module1;
 
 inline void exampleModel(Integer type, Integer resolution)
 {
-    resetModel();
-    pf = 1;
-    ibord = 3;
-    linethickness = 2;
-    ires = resolution;
-    no = 1;
-    no2 = 1;
+    benchpaint::plotSettings(type, resolution);
     iKw = 1;
-    itype = type;
-    for (int k = 0; k < 16; ++k)
-        kolor(k) = QColor::fromHsv((k * 67) % 360, 255, 200);
     symbol_alpha = QString(QChar(0x03B1));
     symbol_phi = QStringLiteral("Fraction titrated, ") + QChar(0x03D5);
     symbol_minus = QString(QChar(0x2212));
