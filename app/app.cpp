@@ -1,5 +1,7 @@
 #include "app/app.h"
+#include "model/calculators.h"
 #include "plot/otherligand.h"
+#include "plot/precipitation.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -124,6 +126,7 @@ void setStartValues()
     ind = 0;
     ndicator(0) = ndicator(1) = ndicator(2) = 5.0f;
     ndicator(3) = ndicator(4) = 0.5f;
+    KBSlog = 1; // the base-saturation calculator's own Log K switch
     masterion(1).clear();
     iscale = 0;
     IUPAC = 1;
@@ -167,6 +170,7 @@ void setStartValues()
         pLog(s) = 1;
         Kalog(s) = 1;
         Kslog(s) = 1;
+        Kspreclog(s) = 1;                     // the solubility window's own Log K switch
         cyclic(12, s) = QStringLiteral(".1"); // scan rate
         aN(s) = 1.0f;
         F0prime(s) = 1.0;

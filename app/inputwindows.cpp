@@ -10,6 +10,11 @@
 #include "cyclic/ui/windowcyclic.h"
 #include "cyclic/ui/windowedata.h"
 #include "windows/acid/windowka.h"
+#include "windows/calculators/windowbasesaturation.h"
+#include "windows/calculators/windowdavies.h"
+#include "windows/calculators/windowfraction.h"
+#include "windows/calculators/windowindicator.h"
+#include "windows/calculators/windowks.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/help/windowdownload.h"
@@ -104,13 +109,13 @@ const Entry kDialogs[] = {
     {Dialog::Kf,             "WindowKf",             &Module1::windowKfisopen,             true,  nullptr,                hooksOf<WindowKf>()},
     {Dialog::Alpha,          "WindowAlpha",          &Module1::windowAlphaisopen,          true,  nullptr,                hooksOf<WindowAlpha>()},
     {Dialog::BufferKf,       "WindowBufferKf",       &Module1::windowBufferKfisopen,       true,  nullptr,                hooksOf<WindowBufferKf>()},
-    {Dialog::BaseSaturation, "WindowBaseSaturation", &Module1::windowBaseSaturationisopen, true,  "OptionBaseSaturation", kNotBuilt},
+    {Dialog::BaseSaturation, "WindowBaseSaturation", &Module1::windowBaseSaturationisopen, true,  "OptionBaseSaturation", hooksOf<WindowBaseSaturation>()},
     {Dialog::K,              "WindowK",              &Module1::windowKisopen,              true,  nullptr,                hooksOf<WindowK>()},
     {Dialog::Title,          "WindowTitle",          &Module1::windowTitleisopen,          true,  nullptr,                hooksOf<WindowTitle>()},
-    {Dialog::Indicator,      "WindowIndicator",      &Module1::windowIndicatorisopen,      true,  "OptionIndicatorRange", kNotBuilt},
-    {Dialog::Davies,         "WindowDavies",         &Module1::windowDaviesisopen,         true,  "OptionDavies",         kNotBuilt},
-    {Dialog::Fraction,       "WindowFraction",       &Module1::windowFractionisopen,       true,  nullptr,                kNotBuilt},
-    {Dialog::Ks,             "WindowKs",             &Module1::windowKsisopen,             true,  nullptr,                kNotBuilt},
+    {Dialog::Indicator,      "WindowIndicator",      &Module1::windowIndicatorisopen,      true,  "OptionIndicatorRange", hooksOf<WindowIndicator>()},
+    {Dialog::Davies,         "WindowDavies",         &Module1::windowDaviesisopen,         true,  "OptionDavies",         hooksOf<WindowDavies>()},
+    {Dialog::Fraction,       "WindowFraction",       &Module1::windowFractionisopen,       true,  nullptr,                hooksOf<WindowFraction>()},
+    {Dialog::Ks,             "WindowKs",             &Module1::windowKsisopen,             true,  nullptr,                hooksOf<WindowKs>()},
     {Dialog::E,              "WindowE",              &Module1::windowEisopen,              true,  nullptr,                hooksOf<WindowE>()},
     {Dialog::R,              "WindowR",              &Module1::windowRisopen,              true,  nullptr,                hooksOf<WindowR>()},
     {Dialog::Cyclic,         "WindowCyclic",         &Module1::windowCyclicisopen,         true,  nullptr,                hooksOf<WindowCyclic>()},

@@ -2,6 +2,7 @@
 
 #include "plot/masterion.h"
 #include "plot/otherligand.h"
+#include "plot/precipitation.h"
 
 #include <stdexcept>
 #include <string>
@@ -41,7 +42,7 @@ void copySeries(Module1::Integer from, Module1::Integer to)
     // Shared switches
     copy(ionicstrength, iDavies, dlc);
     // Master ion and solubility
-    copy(Ks, Ksparsed, Kslog, masterion, constantspeciesname, constantspeciesvalue);
+    copy(Ks, Ksparsed, Kslog, Kspreclog, masterion, constantspeciesname, constantspeciesvalue);
     // Redox
     copy(EE, ER, EH, nK2, iMs, pH, ref, ior, iel, speciesname);
     // Typed texts and species labels

@@ -41,5 +41,10 @@ void keepRedoxTitration(Integer t, QStringList& out);
 void keepPourbaix(QStringList& out);
 // Cyclic voltammetry, plot type 36.
 void keepCyclic(QStringList& out);
+// Precipitation titrations 23 and 24.
+void keepPrecipitation(QStringList& out);
+// Options calculators: activity corrections (29), base saturation (30).
+void keepDavies(QStringList& out);
+void keepBaseSaturation(QStringList& out);
 
 } // namespace Module1

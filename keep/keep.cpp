@@ -96,6 +96,12 @@ QStringList keepRecord(Integer t)
         keepPourbaix(out);
     else if (t == 36)
         keepCyclic(out);
+    else if (t == 23 || t == 24)
+        keepPrecipitation(out);
+    else if (t == 29)
+        keepDavies(out);
+    else if (t == 30)
+        keepBaseSaturation(out);
     // The blocks of the other families join here as they land.
     return out;
 }

@@ -6,6 +6,7 @@
 #include "plot/masterion.h"
 #include "plot/plot.h"
 #include "plot/pourbaix.h"
+#include "plot/precipitation.h"
 #include "plot/redox.h"
 #include "plot/redoxtitration.h"
 
@@ -44,8 +45,11 @@ void display20(Graphics& g)
     case 28:
         drawMasterLogConcentration(g);
         break;
+    case 23:
+    case 24:
+        drawPrecipitation(g);
+        break;
     default:
-        // 23 and 24, the precipitation titrations, join here.
         break;
     }
 }

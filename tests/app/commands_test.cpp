@@ -247,8 +247,9 @@ TEST_F(ShellTest, IndicatorItemMovesBetweenOffAndOn)
     choose("OptionIndicatorRange"); // On -> Off
     EXPECT_FALSE(item("OptionIndicatorRange")->isChecked());
     EXPECT_EQ(ind, 0);
-    EXPECT_EQ(fake.log.lines, (QStringList{"Tracking on: Window1.OptionIndicatorRange 1",
-                                           "Tracking on: Window1.OptionIndicatorRange 0"}));
+    EXPECT_EQ(fake.log.lines,
+              (QStringList{"Tracking on: WindowIndicator.Opening", "Tracking on: WindowIndicator.process",
+                           "Tracking on: Window1.OptionIndicatorRange 1", "Tracking on: Window1.OptionIndicatorRange 0"}));
     // Left on (window closed by hand, band off): a type command clears it.
     item("OptionIndicatorRange")->setChecked(true);
     ind = 2;

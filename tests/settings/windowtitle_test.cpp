@@ -6,6 +6,7 @@
 #include "plot/plot.h"
 #include "settingsfixture.h"
 #include "windows/acid/windowka.h"
+#include "windows/calculators/windowks.h"
 #include "windows/common/placement.h"
 #include "windows/settings/windowtitle.h"
 
@@ -123,9 +124,9 @@ TEST_F(SettingsTest, ApplyReachesTheOpenWindowsAndThePlot)
     settle();
     kaSpy.count = plotSpy.count = 0;
 
-    // Windows that are not built yet but flagged open take their slot and
-    // are skipped for the repaint.
-    windowKsisopen = true;
+    // The solubility window, open beside, takes its slot too.
+    WindowKs();
+    settle();
     w.EditField1->setText(QStringLiteral("Vinegar"));
     w.CheckBoxOff->setChecked(true); // applies at once
     settle();
@@ -134,7 +135,7 @@ TEST_F(SettingsTest, ApplyReachesTheOpenWindowsAndThePlot)
     EXPECT_EQ(mytitle(0), ":Vinegar");
     EXPECT_GT(kaSpy.count, 0);
     EXPECT_GT(plotSpy.count, 0);
-    windowKsisopen = false;
+    WindowKs().close();
 
     // Title off: only the note; no plot repaint.
     w.CheckBox2->setChecked(false);

@@ -6,6 +6,8 @@
 
 #include "model/module1.h"
 #include "windows/acid/windowka.h"
+#include "windows/calculators/windowfraction.h"
+#include "windows/calculators/windowks.h"
 #include "windows/common/satellitewindow.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
@@ -37,7 +39,9 @@ SatelliteWindow* reach(Partner partner)
     case Partner::Message:
         return &WindowMessage();
     case Partner::Fraction:
-        return nullptr;
+        return &WindowFraction();
+    case Partner::Ks:
+        return &WindowKs();
     }
     return nullptr;
 }
@@ -70,6 +74,8 @@ bool isOpen(Partner partner)
         return windowEisopen;
     case Partner::R:
         return windowRisopen;
+    case Partner::Ks:
+        return windowKsisopen;
     }
     return false;
 }

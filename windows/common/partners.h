@@ -21,6 +21,7 @@ enum class Partner {
     Message,  // WindowMessage: help
     E,        // WindowE: reduction equilibria
     R,        // WindowR: redox titration (below it, the indicator window)
+    Ks,       // WindowKs: solubility constants (below it, the indicator window)
 };
 
 // The partner through its instance accessor (which opens it when it is

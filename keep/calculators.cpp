@@ -1,0 +1,58 @@
+// Keep blocks of the solubility window's precipitation titrations (23,
+// 24) and of the Options calculators: activity corrections (29) and base
+// saturation (30).
+#include "model/calculators.h"
+#include "keep/blocks.h"
+#include "keep/keep.h"
+#include "model/numtext.h"
+#include "plot/precipitation.h"
+
+namespace Module1 {
+
+void keepPrecipitation(QStringList& out)
+{
+    out << mytitle(4);
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        out << keepHeading(QStringLiteral("Precipitation Titration"), s);
+        out << Kstext(0, s);
+        out << (Kspreclog(s) == 1 ? QStringLiteral("Log Ks =  ") : QStringLiteral("Ks =  ")) + Kstext(4, s);
+        out << QStringLiteral("Analyte, mol/L = ") + str(C(s));
+        out << QStringLiteral("Titrant, mol/L = ") + str(B(s));
+        if (imL == 1)
+            out << QStringLiteral("Initital volume, mL = ") + str(mL(s));
+        out << QStringLiteral(" ");
+    }
+    if (ianalyte == 1)
+        out << QStringLiteral("plot analyte");
+    if (ititrant == 1)
+        out << QStringLiteral("plot titrant");
+    out << QStringLiteral(" ");
+}
+
+void keepDavies(QStringList& out)
+{
+    // The coefficients of the ionic strength written above them: a plot
+    // repainted since the last edit may have left another series' in f.
+    KeepCoefficients saved;
+    daviesAnyway(no2);
+    out << mytitle(2);
+    out << QStringLiteral("Davies Activity Corrections");
+    out << QStringLiteral("Chosen ionic strength = ") + str(ionicstrength(no2));
+    for (Integer z = 1; z <= 5; ++z)
+        out << QStringLiteral("f") + str(z) + QStringLiteral(" = ") + str(f(z));
+    out << QStringLiteral("Kw = ") + str(waterProductAt(f(1)));
+}
+
+void keepBaseSaturation(QStringList& out)
+{
+    // A missing constant or a result without a value is "—", never a number.
+    out << QStringLiteral("Base saturation = ") + str(CaX(0));
+    out << QStringLiteral("log KAl  = ") + constantLogText(KBS(1));
+    out << QStringLiteral("log KAl/Ca = ") + constantLogText(KBS(2));
+    out << QStringLiteral("log KH/Ca = ") + constantLogText(KBS(3));
+    out << QStringLiteral("HX = ") + calculatorText(CaX(1), QStringLiteral("0.000"));
+    out << QStringLiteral("AlX3 = ") + calculatorText(CaX(2), QStringLiteral("0.000"));
+    out << QStringLiteral("[Ca+2] = 10^") + calculatorText(CaX(3), QStringLiteral("+0.000")) + QStringLiteral(" [H+]2");
+}
+
+} // namespace Module1

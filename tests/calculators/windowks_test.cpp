@@ -1,0 +1,116 @@
+// The solubility constant window: store and retrieve, the Log K reading of
+// the typed constant, both examples, the stacked note and the navigator.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "keep/keep.h"
+#include "model/numtext.h"
+#include "platform/testing/recordinggraphics.h"
+#include "plot/plot.h"
+#include "plot/precipitation.h"
+#include "tests/support/windowtest.h"
+#include "windows/calculators/windowks.h"
+
+using namespace Module1;
+
+namespace {
+
+using WindowKsTest = WindowTest;
+
+TEST_F(WindowKsTest, ExamplesStoreTheConstantInBothModes)
+{
+    struct Case {
+        Integer type;
+        bool logK;
+        QString typed;
+        double K; // Harris, appendix F: AgCl 1.8e-10, AgI 8.3e-17
+    };
+    const Case cases[] = {{23, true, "-9.7", std::pow(10.0, -9.7)},
+                          {23, false, "1.8e-10", 1.8e-10},
+                          {24, true, "-16.08", std::pow(10.0, -16.08)},
+                          {24, false, "8.3e-17", 8.3e-17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        itype = c.type;
+        no = no2 = 1;
+        WindowKsDialog& w = WindowKs();
+        w.CheckboxLogK->setChecked(c.logK);
+        w.BevelButtonExample->click();
+        EXPECT_EQ(w.EditField2->text(), c.typed);
+        EXPECT_EQ(Kstext(4, 1), c.typed);
+        EXPECT_FLOAT_EQ(Ks(1, 1, 1), static_cast<float>(c.K));
+        EXPECT_EQ(w.EditField12->text(), "50");
+        EXPECT_EQ(ianalyte, 1);
+        EXPECT_EQ(w.StaticText1->isVisibleTo(&w), true);
+        EXPECT_EQ(w.EditField1->isVisibleTo(&w), c.type == 23);
+        if (c.type == 23) {
+            EXPECT_EQ(name(4), "0.1 M Ag+ titrated with 0.1 M Cl-");
+            EXPECT_FLOAT_EQ(C(1), 0.1f);
+        } else {
+            EXPECT_TRUE(w.StaticText1->text().startsWith("Titrant and analyte"));
+        }
+        w.close();
+    }
+}
+
+TEST_F(WindowKsTest, LogBoxRereadsTheTextAndKeepsTheMasterFlag)
+{
+    itype = 23;
+    no = no2 = 1;
+    Kslog(1) = 1;
+    WindowKsDialog& w = WindowKs();
+    w.CheckboxLogK->setChecked(true);
+    w.EditField2->setText("-9.7");
+    w.pressDefault();
+    EXPECT_FLOAT_EQ(Ks(1, 1, 1), 1.995262e-10f);
+    w.CheckboxLogK->setChecked(false); // processes: the same text read as K
+    EXPECT_EQ(w.EditField2->text(), "-9.7");
+    EXPECT_FLOAT_EQ(Ks(1, 1, 1), -9.7f);
+    EXPECT_EQ(Kslog(1), 1);
+    EXPECT_EQ(Kspreclog(1), 0);
+    w.EditField2->setText("");
+    w.CheckboxLogK->setChecked(true);
+    EXPECT_EQ(Ks(1, 1, 1), 0.0f); // empty: no constant, not 10^0
+    ionicstrength(1) = 0.3f;
+    w.pressDefault();
+    EXPECT_EQ(ionicstrength(1), 0.0f);
+}
+
+TEST_F(WindowKsTest, NavigatorStoresStepsAndRetrieves)
+{
+    itype = 23;
+    no = 3;
+    no2 = 1;
+    io = 1;
+    for (Integer s = 1; s <= 3; ++s)
+        Kstext(1, s) = str(0.1 * s);
+    WindowKsDialog& w = WindowKs();
+    w.refresh();
+    EXPECT_FALSE(w.PushButton2->isVisibleTo(&w));
+    EXPECT_TRUE(w.PushButton3->isVisibleTo(&w));
+    EXPECT_EQ(w.LabelOverlay->text(), "Overlay series 1 of 3");
+    w.EditField1->setText("0.05");
+    w.PushButton3->click();
+    EXPECT_EQ(no2, 2);
+    EXPECT_FLOAT_EQ(C(1), 0.05f);
+    EXPECT_EQ(w.EditField1->text(), "0.2");
+    EXPECT_TRUE(w.PushButton2->isVisibleTo(&w));
+}
+
+TEST_F(WindowKsTest, KeepAfterTheStackedPlotListsFifteenSeries)
+{
+    itype = 24;
+    no = no2 = 1;
+    WindowKsDialog& w = WindowKs();
+    w.BevelButtonExample->click();
+    RecordingGraphics g(1024, 768);
+    display20(g);
+    const QStringList lines = keepRecord(24);
+    EXPECT_EQ(lines.filter("Precipitation Titration, series ").size(), 15);
+    EXPECT_TRUE(lines.contains("Log Ks =  -16.08"));
+}
+
+} // namespace
