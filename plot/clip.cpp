@@ -43,4 +43,10 @@ void plotBoxLine(Graphics& g, double x1, double y1, double x2, double y2)
     clippedLine(g, x1, y1, x2, y2, xw(0), yh(0), xw(1), yh(1));
 }
 
+void boxLine(Graphics& g, double x1, double y1, double x2, double y2)
+{
+    plotBoxLine(g, xw(static_cast<Single>(x1)), yh(static_cast<Single>(y1)), xw(static_cast<Single>(x2)),
+                yh(static_cast<Single>(y2)));
+}
+
 } // namespace Module1

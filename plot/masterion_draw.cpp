@@ -10,15 +10,6 @@ namespace Module1 {
 
 namespace {
 
-// A line in box fractions, cut at the box's edges; one with a coordinate
-// that is not a number is left out, never handed to the drawing context.
-void boxLine(Graphics& g, double x1, double y1, double x2, double y2)
-{
-    const double px1 = xw(static_cast<Single>(x1)), py1 = yh(static_cast<Single>(y1));
-    const double px2 = xw(static_cast<Single>(x2)), py2 = yh(static_cast<Single>(y2));
-    plotBoxLine(g, px1, py1, px2, py2); // cut at the box's edges
-}
-
 // A line in pX and log C on the box of pX 0..maxx and log C -maxy..0.
 void logLine(Graphics& g, const LogLine& l)
 {

@@ -27,15 +27,6 @@ double pen()
     return static_cast<double>(linethickness) * static_cast<double>(pf);
 }
 
-// A line in box fractions, cut at the box's edges; one with a coordinate
-// that is not a number is left out, never handed to the drawing context.
-void boxLine(Graphics& g, double x1, double y1, double x2, double y2)
-{
-    const double px1 = xw(static_cast<Single>(x1)), py1 = yh(static_cast<Single>(y1));
-    const double px2 = xw(static_cast<Single>(x2)), py2 = yh(static_cast<Single>(y2));
-    plotBoxLine(g, px1, py1, px2, py2); // cut at the box's edges
-}
-
 // Puts back the right-hand reserve that the titration with its
 // distribution widens, also when drawing fails part way.
 class DisplayScope {

@@ -39,6 +39,8 @@ void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double
 // A curve segment in canvas pixels cut to the plot box of the current
 // geometry (xw(0)..xw(1), yh(0)..yh(1)).
 void plotBoxLine(Graphics& g, double x1, double y1, double x2, double y2);
+// The same for a segment given in fractions of the plot box (xw, yh).
+void boxLine(Graphics& g, double x1, double y1, double x2, double y2);
 
 // ---- Axes ----
 

@@ -10,14 +10,6 @@ namespace Module1 {
 
 namespace {
 
-void boxLine(Graphics& g, double x1, double y1, double x2, double y2)
-{
-    const double px1 = xw(static_cast<Single>(x1)), py1 = yh(static_cast<Single>(y1));
-    const double px2 = xw(static_cast<Single>(x2)), py2 = yh(static_cast<Single>(y2));
-    if (std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2))
-        g.drawLine(px1, py1, px2, py2);
-}
-
 // The concentration of a stacked curve, right-aligned in the box: standing
 // on the bottom corner under the analyte curves, hanging from the top
 // corner when only the titrant curves are drawn.

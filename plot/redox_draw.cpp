@@ -14,16 +14,6 @@ namespace {
 // the box, so that cutting at the bottom edge stays finite.
 constexpr double kFarBelow = 1e6;
 
-// A line in box fractions; one with a coordinate that is not a number is
-// left out, never handed to the drawing context.
-void boxLine(Graphics& g, double x1, double y1, double x2, double y2)
-{
-    const double px1 = xw(static_cast<Single>(x1)), py1 = yh(static_cast<Single>(y1));
-    const double px2 = xw(static_cast<Single>(x2)), py2 = yh(static_cast<Single>(y2));
-    if (std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2))
-        g.drawLine(px1, py1, px2, py2);
-}
-
 // The box fraction of a potential on the current axis.
 double across(double E)
 {

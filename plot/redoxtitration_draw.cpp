@@ -14,16 +14,6 @@ namespace Module1 {
 
 namespace {
 
-// A line in box fractions; one with a coordinate that is not a number is
-// left out, never handed to the drawing context.
-void boxLine(Graphics& g, double x1, double y1, double x2, double y2)
-{
-    const double px1 = xw(static_cast<Single>(x1)), py1 = yh(static_cast<Single>(y1));
-    const double px2 = xw(static_cast<Single>(x2)), py2 = yh(static_cast<Single>(y2));
-    if (std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2))
-        g.drawLine(px1, py1, px2, py2);
-}
-
 // The pH of one stacked curve, right-aligned in the box: upwards from the
 // bottom edge when the reductant is in the flask (its curves rise), else
 // downwards from the top edge.

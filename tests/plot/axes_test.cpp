@@ -414,10 +414,12 @@ TEST_F(Axes, MinusLogNameEndsBeforeTheAxis)
             Measured g(w, h);
             g.setTextSize(static_cast<double>(textfontsize));
             axes(g, QStringLiteral("pH"), QStringLiteral("pH"), 0, 14, 0, 14, QString());
-            for (const DrawOp& op : g.texts())
-                if (op.x < xw(0) && !op.text.isEmpty() && !op.text.at(0).isDigit()) // the name, not a tick
+            for (const DrawOp& op : g.texts()) {
+                if (op.x < xw(0) && !op.text.isEmpty() && !op.text.at(0).isDigit()) { // the name, not a tick
                     EXPECT_LE(op.x + Measured::widthAt(op.text, op.textSize), xw(0) + 0.5)
                         << op.text.toStdString() << " at font +" << extra << ", " << w;
+                }
+            }
         }
     }
 }
