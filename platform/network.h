@@ -45,7 +45,7 @@ class Network {
     // GET of url; done runs once, later, from the event loop.
     virtual std::unique_ptr<NetTransfer> get(const QUrl& url, int timeoutMs,
                                              std::function<void(const NetReply&)> done) = 0;
-    // GET of url delivered piece by piece: data gets each piece with the
+    // GET of url delivered chunk by chunk: data gets each chunk with the
     // bytes received so far and the total (-1 unknown); done runs once at
     // the end (its body empty).
     virtual std::unique_ptr<NetTransfer> download(const QUrl& url, int timeoutMs,

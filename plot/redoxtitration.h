@@ -79,7 +79,7 @@ using RedoxTitrationChain = std::vector<RedoxTitrationPoint>;
 
 struct RedoxTitrationCurve {
     Integer series = 0;
-    // Unbroken pieces of the curve within 0..maxx, cut at the edges.
+    // Unbroken stretches of the curve within 0..maxx, cut at the edges.
     std::vector<RedoxTitrationChain> chains;
 };
 

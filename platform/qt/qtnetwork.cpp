@@ -131,10 +131,10 @@ std::unique_ptr<NetTransfer> QtNetwork::start(const QUrl& url, int timeoutMs,
     auto received = std::make_shared<qint64>(0);
     if (data) {
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, data, received] {
-            const QByteArray piece = reply->readAll();
-            *received += piece.size();
+            const QByteArray chunk = reply->readAll();
+            *received += chunk.size();
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            data(piece, *received, length.isValid() ? length.toLongLong() : -1);
+            data(chunk, *received, length.isValid() ? length.toLongLong() : -1);
         });
     }
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, data, done] {

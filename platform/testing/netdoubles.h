@@ -1,5 +1,5 @@
 // Doubles of the network and the desktop: requests are recorded and
-// answered by the test, piece by piece; nothing touches the network.
+// answered by the test, chunk by chunk; nothing touches the network.
 #pragma once
 
 #include <QStringList>
@@ -35,15 +35,15 @@ class FakeNetwork : public platform::Network {
 
     // Whether request i is still wanted (not aborted, not answered).
     bool live(size_t i) const { return *requests.at(i).live; }
-    // Delivers a piece of request i's download, with the total announced.
-    void feed(size_t i, const QByteArray& piece, qint64 total)
+    // Delivers a chunk of request i's download, with the total announced.
+    void feed(size_t i, const QByteArray& chunk, qint64 total)
     {
         Request& r = requests.at(i);
         if (!*r.live)
             return;
-        r.received += piece.size();
+        r.received += chunk.size();
         auto data = r.data;
-        data(piece, r.received, total);
+        data(chunk, r.received, total);
     }
     // Ends request i with a reply.
     void answer(size_t i, const platform::NetReply& reply)

@@ -1,5 +1,5 @@
 // The help texts as drawn: which lines each plot type draws, where they
-// stand, and where their raised, lowered and fraction pieces go.
+// stand, and where their raised, lowered and fraction fragments go.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,8 +26,8 @@ bool isMargin(double x)
     return x == 40 || x == 50 || x == 100;
 }
 
-// The first pieces drawn: texts at a margin on a baseline 16 + k x 4.
-std::vector<DrawOp> firstPieces(const RecordingGraphics& g)
+// The first fragments drawn: texts at a margin on a baseline 16 + k x 4.
+std::vector<DrawOp> firstFragments(const RecordingGraphics& g)
 {
     std::vector<DrawOp> out;
     for (const DrawOp& op : g.texts()) {
@@ -69,7 +69,7 @@ TEST(HelpText, EachPlotTypeDrawsItsLinesToTheirLastPosition)
         EXPECT_EQ(help::lineStep(g), 16);
         const double last = help::drawHelp(g, type);
         EXPECT_DOUBLE_EQ(last, want.second);
-        const std::vector<DrawOp> lines = firstPieces(g);
+        const std::vector<DrawOp> lines = firstFragments(g);
         ASSERT_EQ(static_cast<int>(lines.size()), want.first);
         EXPECT_DOUBLE_EQ(lines.front().y, 32);
         EXPECT_DOUBLE_EQ(lines.back().y, 16 + want.second * 16);
@@ -81,8 +81,8 @@ TEST(HelpText, EachPlotTypeDrawsItsLinesToTheirLastPosition)
     RecordingGraphics g;
     g.setTextSize(kSize);
     help::drawHelp(g, 1);
-    EXPECT_EQ(firstPieces(g).back().text, "acids or bases are added. See menu/Definitions/Buffer capacity.");
-    EXPECT_DOUBLE_EQ(firstPieces(g).back().y, 500);
+    EXPECT_EQ(firstFragments(g).back().text, "acids or bases are added. See menu/Definitions/Buffer capacity.");
+    EXPECT_DOUBLE_EQ(firstFragments(g).back().y, 500);
 }
 
 TEST(HelpText, TypesWithoutTextDrawNothing)
@@ -98,7 +98,7 @@ TEST(HelpText, TypesWithoutTextDrawNothing)
         EXPECT_EQ(help::actionFor(t), help::Action::Blank) << t;
 }
 
-TEST(HelpText, PiecesStandAtTheirOffsets)
+TEST(HelpText, FragmentsStandAtTheirOffsets)
 {
     struct Case {
         const char* what;

@@ -195,13 +195,13 @@ TEST(Pages, WorkedNumbersAgreeWithTheModel)
 TEST(Pages, FormulaTextRaisesAndLowersItsParts)
 {
     // Recording double at size 10: each character 5 wide, text height 12.5.
-    struct Piece {
+    struct Fragment {
         QString text;
         double x, dy; // dy: below the baseline (negative: above)
     };
     struct Case {
         QString formula;
-        std::vector<Piece> pieces;
+        std::vector<Fragment> fragments;
     };
     const double h = 12.5;
     const Case cases[] = {
@@ -219,11 +219,11 @@ TEST(Pages, FormulaTextRaisesAndLowersItsParts)
         g.setTextSize(10);
         help::drawFormula(g, c.formula, 0, 100);
         const std::vector<DrawOp> texts = g.texts();
-        ASSERT_EQ(texts.size(), c.pieces.size());
+        ASSERT_EQ(texts.size(), c.fragments.size());
         for (size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(texts[i].text, c.pieces[i].text);
-            EXPECT_DOUBLE_EQ(texts[i].x, c.pieces[i].x);
-            EXPECT_DOUBLE_EQ(texts[i].y, 100 + c.pieces[i].dy);
+            EXPECT_EQ(texts[i].text, c.fragments[i].text);
+            EXPECT_DOUBLE_EQ(texts[i].x, c.fragments[i].x);
+            EXPECT_DOUBLE_EQ(texts[i].y, 100 + c.fragments[i].dy);
         }
         EXPECT_DOUBLE_EQ(help::formulaWidth(g, c.formula), texts.back().x + 5 * texts.back().text.size());
     }

@@ -32,7 +32,7 @@ const QStringList kIronLadder = {
 
 } // namespace
 
-TEST(RedoxHalfReaction, EveryPieceStandsEvenWhenEmpty)
+TEST(RedoxHalfReaction, EveryTermStandsEvenWhenEmpty)
 {
     EXPECT_EQ(halfReactionLine("Fe+2", "2", "0", "Fe(s)", "0", "-0.44"),
               QStringLiteral("Fe+2 + 2 e- + 0 H+ = Fe(s) + 0 H2O, Eo = -0.44"));

@@ -51,7 +51,7 @@ double lineStep(Graphics& g)
 
 namespace {
 
-// Measures text in the italic style when the piece is italic, and gives
+// Measures text in the italic style when the fragment is italic, and gives
 // the line's own style back afterwards.
 class ItalicScope {
   public:
@@ -95,7 +95,7 @@ void drawLine(Graphics& g, const HelpLine& line, double y, double step)
     g.setBold(line.style == Bold);
     g.setItalic(line.style == Italic);
     g.drawText(line.first, line.margin, y);
-    for (const Piece& p : line.pieces) {
+    for (const Fragment& p : line.fragments) {
         ItalicScope style(g, p.slanted);
         const double h = g.textHeight();
         if (p.bar) {

@@ -1,6 +1,6 @@
 // The context help texts and their drawing. A help text is a list of help
 // lines; each line is drawn for the plot types it names, one below the
-// other, with raised and lowered pieces placed by measured widths, so that
+// other, with raised and lowered fragments placed by measured widths, so that
 // the help reads the same through any drawing target.
 #pragma once
 
@@ -13,7 +13,7 @@
 
 namespace help {
 
-// How far a piece sits from its line's baseline.
+// How far a fragment sits from its line's baseline.
 enum class Shift {
     None,
     Sub,    // 0.25 text height below (subscript)
@@ -26,8 +26,8 @@ enum class Shift {
 
 enum Style { Plain, Bold, Italic };
 
-// A further piece of a line, or a fraction bar.
-struct Piece {
+// A further fragment of a line, or a fraction bar.
+struct Fragment {
     QString text;
     QString measure;    // x = margin + width(measure) unless placed otherwise
     double at = -1;     // >= 0: x = at (a fixed column)
@@ -36,21 +36,21 @@ struct Piece {
     bool slanted = false; // drawn and measured in italic
     bool bar = false;     // a line from margin + width(text) to margin + width(measure)
 
-    Piece fromK325() const
+    Fragment fromK325() const
     {
-        Piece p = *this;
+        Fragment p = *this;
         p.fromK = true;
         return p;
     }
-    Piece at325() const
+    Fragment at325() const
     {
-        Piece p = *this;
+        Fragment p = *this;
         p.at = 325;
         return p;
     }
-    Piece italic() const
+    Fragment italic() const
     {
-        Piece p = *this;
+        Fragment p = *this;
         p.slanted = true;
         return p;
     }
@@ -66,10 +66,10 @@ struct Span {
 struct HelpLine {
     std::vector<Span> types; // empty: every plot type of its text
     double advance;          // line steps before the line
-    double margin;           // x of the first piece
+    double margin;           // x of the first fragment
     Style style;
     QString first;
-    std::vector<Piece> pieces;
+    std::vector<Fragment> fragments;
 
     bool drawnFor(Module1::Integer itype) const;
 };

@@ -1,6 +1,6 @@
 // The help texts, line by line: for each line the plot types that draw it
 // (empty: every type of the text), its advance in line steps, its margin,
-// its style, its first piece and the further pieces (see helptext.h). The
+// its style, its first fragment and the further fragments (see helptext.h). The
 // tables are built at each call because three lines hold the degree sign
 // of the model, which start-up sets.
 #include "windows/help/helptext.h"
@@ -17,46 +17,46 @@ Span R(int lo, int hi)
 {
     return {lo, hi};
 }
-Piece shifted(Shift shift, const QString& text, const QString& measure)
+Fragment shifted(Shift shift, const QString& text, const QString& measure)
 {
-    Piece p;
+    Fragment p;
     p.text = text;
     p.measure = measure;
     p.shift = shift;
     return p;
 }
-Piece plain(const QString& t, const QString& m = {})
+Fragment plain(const QString& t, const QString& m = {})
 {
     return shifted(Shift::None, t, m);
 }
-Piece sub(const QString& t, const QString& m = {})
+Fragment sub(const QString& t, const QString& m = {})
 {
     return shifted(Shift::Sub, t, m);
 }
-Piece sup(const QString& t, const QString& m = {})
+Fragment sup(const QString& t, const QString& m = {})
 {
     return shifted(Shift::Sup, t, m);
 }
-Piece num(const QString& t, const QString& m)
+Fragment num(const QString& t, const QString& m)
 {
     return shifted(Shift::Num, t, m);
 }
-Piece den(const QString& t, const QString& m)
+Fragment den(const QString& t, const QString& m)
 {
     return shifted(Shift::Den, t, m);
 }
-Piece denSup(const QString& t, const QString& m)
+Fragment denSup(const QString& t, const QString& m)
 {
     return shifted(Shift::DenSup, t, m);
 }
-Piece low(const QString& t, const QString& m)
+Fragment low(const QString& t, const QString& m)
 {
     return shifted(Shift::Low, t, m);
 }
 // A fraction bar from margin + width(from) to margin + width(to).
-Piece bar(const QString& from, const QString& to)
+Fragment bar(const QString& from, const QString& to)
 {
-    Piece p = shifted(Shift::None, from, to);
+    Fragment p = shifted(Shift::None, from, to);
     p.bar = true;
     return p;
 }

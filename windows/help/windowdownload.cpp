@@ -122,24 +122,24 @@ void WindowDownloadDialog::PushButton2_Pressed()
     PushButton2->setEnabled(false);
     downloader_ = platform::network().download(
         QUrl(Module1::websource + Module1::appname + QStringLiteral(".zip")), update::kDownloadTimeoutMs,
-        [this](const QByteArray& piece, qint64, qint64 total) { guarded([&] { received(piece, total); }); },
+        [this](const QByteArray& chunk, qint64, qint64 total) { guarded([&] { received(chunk, total); }); },
         [this](const platform::NetReply& r) { guarded([&] { arrived(r); }); });
     if (!downloader_)
         failed();
 }
 
-void WindowDownloadDialog::received(const QByteArray& piece, qint64 total)
+void WindowDownloadDialog::received(const QByteArray& chunk, qint64 total)
 {
     if (!file_)
         return;
-    if (file_->write(piece) != piece.size())
+    if (file_->write(chunk) != chunk.size())
         writeFailed_ = true;
     if (head_.size() < 4)
-        head_ += piece.left(4 - head_.size());
-    tail_ += piece;
+        head_ += chunk.left(4 - head_.size());
+    tail_ += chunk;
     if (tail_.size() > kTailKept)
         tail_.remove(0, tail_.size() - kTailKept);
-    received_ += piece.size();
+    received_ += chunk.size();
     if (total > 0) {
         // Per mille, so that archives beyond the integer range still move the bar.
         ProgressBar1->setRange(0, 1000);

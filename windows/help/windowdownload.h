@@ -43,7 +43,7 @@ class WindowDownloadDialog : public SatelliteWindow {
 
   private:
     void checked(const platform::NetReply& reply);
-    void received(const QByteArray& piece, qint64 total);
+    void received(const QByteArray& chunk, qint64 total);
     void arrived(const platform::NetReply& reply);
     void failed();
     void stop();

@@ -121,9 +121,9 @@ QString coefficientWord(const QString& text)
     return plainAlready ? text : u'\\' + text;
 }
 
-// The piece of one term: nothing for 0, the name alone for 1 or -1, else
+// The text of one term: nothing for 0, the name alone for 1 or -1, else
 // the coefficient (as typed when positive, |c| when negative) and the name.
-QString piece(double c, const QString& typed, const QString& name, bool electrons)
+QString termText(double c, const QString& typed, const QString& name, bool electrons)
 {
     if (c == 0)
         return QString();
@@ -147,11 +147,11 @@ QString halfReaction(const Form& form, int r)
     auto side = [&](bool positive, bool withElectrons) {
         QString out;
         if ((w > 0) == positive && w != 0)
-            out += piece(w, form.water[r], other, false);
+            out += termText(w, form.water[r], other, false);
         if ((h > 0) == positive && h != 0)
-            out += piece(h, form.master[r], ion, false);
+            out += termText(h, form.master[r], ion, false);
         if (withElectrons && (e > 0) == positive && e != 0)
-            out += piece(e, form.electrons[r], QString(), true);
+            out += termText(e, form.electrons[r], QString(), true);
         return out;
     };
     if (e < 0)

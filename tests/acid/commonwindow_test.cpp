@@ -1,4 +1,4 @@
-// The pieces every input window shares: series navigator and stepping,
+// What every input window shares: series navigator and stepping,
 // activity inputs, plot-style pair, Log K switch, handler wiring and the
 // pop-up and separator rows of the control table.
 #include <QCheckBox>
@@ -74,7 +74,7 @@ class PartsWindow : public SatelliteWindow {
     int choices = 0;
 };
 
-class SharedPieces : public ::testing::Test {
+class CommonWindow : public ::testing::Test {
   protected:
     void SetUp() override
     {
@@ -84,7 +84,7 @@ class SharedPieces : public ::testing::Test {
     PartsWindow w;
 };
 
-TEST_F(SharedPieces, NavigatorShowsOnlyTheButtonsThatLeadToAnotherSeries)
+TEST_F(CommonWindow, NavigatorShowsOnlyTheButtonsThatLeadToAnotherSeries)
 {
     struct Case {
         Integer io, no, no2;
@@ -109,7 +109,7 @@ TEST_F(SharedPieces, NavigatorShowsOnlyTheButtonsThatLeadToAnotherSeries)
     }
 }
 
-TEST_F(SharedPieces, SteppingStoresTheEditedSeriesAndStaysWithinTheSeries)
+TEST_F(CommonWindow, SteppingStoresTheEditedSeriesAndStaysWithinTheSeries)
 {
     Module1::io = 1;
     Module1::no = 2;
@@ -125,7 +125,7 @@ TEST_F(SharedPieces, SteppingStoresTheEditedSeriesAndStaysWithinTheSeries)
     EXPECT_EQ(w.controlText("LabelOverlay"), QStringLiteral("Overlay series 2 of 2"));
 }
 
-TEST_F(SharedPieces, FBoxSetsTheSwitchShowsItsInputsAndRecomputes)
+TEST_F(CommonWindow, FBoxSetsTheSwitchShowsItsInputsAndRecomputes)
 {
     Module1::no2 = 2;
     w.control<QCheckBox>("Checkboxf")->setChecked(true);
@@ -142,7 +142,7 @@ TEST_F(SharedPieces, FBoxSetsTheSwitchShowsItsInputsAndRecomputes)
     EXPECT_EQ(w.processes, 1);
 }
 
-TEST_F(SharedPieces, LogKBoxSetsTheFlagAndTheHeading)
+TEST_F(CommonWindow, LogKBoxSetsTheFlagAndTheHeading)
 {
     Module1::no2 = 3;
     w.control<QCheckBox>("CheckboxLogK")->setChecked(true);
@@ -156,7 +156,7 @@ TEST_F(SharedPieces, LogKBoxSetsTheFlagAndTheHeading)
     EXPECT_EQ(w.processes, 1);
 }
 
-TEST_F(SharedPieces, PlotStyleMovesTheTypeWithinItsSolvePair)
+TEST_F(CommonWindow, PlotStyleMovesTheTypeWithinItsSolvePair)
 {
     QLabel extra;
     extra.hide();
@@ -181,7 +181,7 @@ TEST_F(SharedPieces, PlotStyleMovesTheTypeWithinItsSolvePair)
     }
 }
 
-TEST_F(SharedPieces, PopupChangesFromTheProgramRaiseItsHandler)
+TEST_F(CommonWindow, PopupChangesFromTheProgramRaiseItsHandler)
 {
     EXPECT_EQ(w.controlText("PopupMenu1"), QStringLiteral("Analyte"));
     w.setControlText("PopupMenu1", QStringLiteral("Titrant"));
