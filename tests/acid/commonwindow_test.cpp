@@ -24,9 +24,9 @@ using Module1::Integer;
 
 // A window with a navigator, an f box with an ionic-strength pair and a
 // charge, a Log K box over a heading, and a pop-up menu.
-class PartsWindow : public SatelliteWindow {
+class CommonProbe : public SatelliteWindow {
   public:
-    PartsWindow() : SatelliteWindow("Parts", 300, 200)
+    CommonProbe() : SatelliteWindow("Probe", 300, 200)
     {
         build({
             group("GroupBox2", {10, 10, 141, 31}, "").hidden(),
@@ -48,10 +48,10 @@ class PartsWindow : public SatelliteWindow {
         activity = ActivityInputs(control<QCheckBox>("Checkboxf"), {control("StaticText20"), control("EditField13")},
                                   {control("EditField9")});
         logK = LogKSwitch(control<QCheckBox>("CheckboxLogK"), control<QLabel>("StaticText8"));
-        const Wiring<PartsWindow> on(this);
-        on.toggled(control<QCheckBox>("Checkboxf"), &PartsWindow::Checkboxf_ValueChanged);
-        on.toggled(control<QCheckBox>("CheckboxLogK"), &PartsWindow::CheckboxLogK_ValueChanged);
-        on.chosen(control<QComboBox>("PopupMenu1"), &PartsWindow::PopupMenu1_Change);
+        const Wiring<CommonProbe> on(this);
+        on.toggled(control<QCheckBox>("Checkboxf"), &CommonProbe::Checkboxf_ValueChanged);
+        on.toggled(control<QCheckBox>("CheckboxLogK"), &CommonProbe::CheckboxLogK_ValueChanged);
+        on.chosen(control<QComboBox>("PopupMenu1"), &CommonProbe::PopupMenu1_Change);
     }
 
     void store(Integer s) override { stored.push_back(s); }
@@ -81,7 +81,7 @@ class CommonWindow : public ::testing::Test {
         Module1::resetModel();
         Module1::doprocess = true;
     }
-    PartsWindow w;
+    CommonProbe w;
 };
 
 TEST_F(CommonWindow, NavigatorShowsOnlyTheButtonsThatLeadToAnotherSeries)

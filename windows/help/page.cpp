@@ -98,14 +98,14 @@ void drawWord(Graphics& g, const QString& w, double x, double y)
 }
 
 // An equation: formula runs and {numerator}/{denominator} fractions.
-struct Part {
+struct Term {
     QString run, num, den;
     bool fraction = false;
 };
 
-std::vector<Part> parseEquation(const QString& text)
+std::vector<Term> parseEquation(const QString& text)
 {
-    std::vector<Part> parts;
+    std::vector<Term> parts;
     QString run;
     auto group = [&](qsizetype& i) {
         // text[i] is '{': returns the text up to the matching '}'.
@@ -145,7 +145,7 @@ std::vector<Part> parseEquation(const QString& text)
 double equationWidth(Graphics& g, const QString& text)
 {
     double w = 0;
-    for (const Part& p : parseEquation(text))
+    for (const Term& p : parseEquation(text))
         w += p.fraction ? std::max(formulaWidth(g, p.num), formulaWidth(g, p.den)) + 0.4 * g.textSize()
                         : formulaWidth(g, p.run);
     return w;
@@ -154,7 +154,7 @@ double equationWidth(Graphics& g, const QString& text)
 void drawEquation(Graphics& g, const QString& text, double x, double y)
 {
     const double h = g.textHeight();
-    for (const Part& p : parseEquation(text)) {
+    for (const Term& p : parseEquation(text)) {
         if (!p.fraction) {
             drawFormula(g, p.run, x, y);
             x += formulaWidth(g, p.run);
