@@ -20,13 +20,6 @@ using partners::Partner;
 
 namespace {
 
-void showAll(std::initializer_list<QWidget*> controls, bool shown)
-{
-    for (QWidget* w : controls)
-        if (w != nullptr && w->isHidden() == shown)
-            w->setVisible(shown);
-}
-
 bool titration(Integer t)
 {
     return t == 3 || t == 4 || t == 9 || t == 10;
@@ -88,17 +81,17 @@ void WindowKaDialog::opening()
 void WindowKaDialog::configureForPlotType()
 {
     const QString cr = CR.isEmpty() ? QStringLiteral("\n") : CR;
-    auto charges = [&] { showAll({StaticText11, EditField9, StaticText10, EditField10}, true); };
+    auto charges = [&] { setShown({StaticText11, EditField9, StaticText10, EditField10}, true); };
     auto titrationSet = [&] {
         setShown(StaticText1, true);
         charges();
-        showAll({StaticText13, EditField11}, false);
+        setShown({StaticText13, EditField11}, false);
         setShown(CheckboxmL, true);
         GroupBox1->resize(205, GroupBox1->height());
-        showAll({GroupBox1, RadioButton1[0], RadioButton1[1]}, true);
+        setShown({GroupBox1, RadioButton1[0], RadioButton1[1]}, true);
         if (imL == 1) {
             CheckboxmL->setChecked(true);
-            showAll({StaticText15, EditField12}, true);
+            setShown({StaticText15, EditField12}, true);
         } else {
             CheckboxmL->setChecked(false);
         }
@@ -107,7 +100,7 @@ void WindowKaDialog::configureForPlotType()
         GroupBox1->resize(190, GroupBox1->height());
         setShown(GroupBox1, true);
         setControlText(QStringLiteral("GroupBox1"), QStringLiteral("Plot style"));
-        showAll({RadioButton1[0], RadioButton1[1]}, true);
+        setShown({RadioButton1[0], RadioButton1[1]}, true);
         setControlText(QStringLiteral("RadioButton1"), QStringLiteral("distribution"), 0);
         setControlText(QStringLiteral("RadioButton1"), QStringLiteral("log conc"), 1);
     };
@@ -119,13 +112,13 @@ void WindowKaDialog::configureForPlotType()
 
     switch (itype) {
     case 1:
-        showAll({StaticText13, EditField11, StaticText11, EditField9}, false);
-        showAll({StaticText1, EditField1}, ibuffercap == 1);
+        setShown({StaticText13, EditField11, StaticText11, EditField9}, false);
+        setShown({StaticText1, EditField1}, ibuffercap == 1);
         CheckboxBuffer->setChecked(ibuffercap == 1);
         break;
     case 2:
-        showAll({StaticText13, EditField11, StaticText11, EditField9}, false);
-        showAll({StaticText1, EditField1}, true);
+        setShown({StaticText13, EditField11, StaticText11, EditField9}, false);
+        setShown({StaticText1, EditField1}, true);
         waterBox();
         bufferBox();
         break;
@@ -135,7 +128,7 @@ void WindowKaDialog::configureForPlotType()
     case 3:
     case 4:
         setControlText(QStringLiteral("StaticText1"), QStringLiteral("Initial analyte, mol/L"));
-        showAll({EditField1, StaticText9, EditField8, BevelButtonKeep}, true);
+        setShown({EditField1, StaticText9, EditField8, BevelButtonKeep}, true);
         titrationSet();
         bufferBox();
         break;
@@ -148,7 +141,7 @@ void WindowKaDialog::configureForPlotType()
         break;
     case 5:
     case 6:
-        showAll({StaticText1, EditField1}, true);
+        setShown({StaticText1, EditField1}, true);
         charges();
         setShown(StaticText13, false);
         plotStyleSet();
@@ -157,21 +150,21 @@ void WindowKaDialog::configureForPlotType()
     case 7:
     case 8:
         setShown(PushButton6, true);
-        showAll({StaticText1, StaticText11}, true);
+        setShown({StaticText1, StaticText11}, true);
         setControlText(QStringLiteral("StaticText13"), QStringLiteral("Chosen pH"));
         setShown(StaticText13, true);
-        showAll({EditField1, EditField9, EditField11}, true);
+        setShown({EditField1, EditField9, EditField11}, true);
         plotStyleSet();
         if (itype == 7)
-            showAll({StaticText1, EditField1}, false);
+            setShown({StaticText1, EditField1}, false);
         bufferBox();
         break;
     default:
         if (itype >= 13 && itype <= 19) {
             setWindowTitle(QStringLiteral("Ligand Acid Dissociation Constants"));
             setControlText(QStringLiteral("StaticText13"), QStringLiteral("Fixed pH"));
-            showAll({StaticText13, EditField11, StaticText14, Checkboxf}, true);
-            showAll({BevelButtonHelp, CheckboxBuffer}, false);
+            setShown({StaticText13, EditField11, StaticText14, Checkboxf}, true);
+            setShown({BevelButtonHelp, CheckboxBuffer}, false);
         }
         break;
     }

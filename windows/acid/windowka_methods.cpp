@@ -210,9 +210,7 @@ void WindowKaDialog::wDavies(Integer s)
     trace(QStringLiteral("WindowKa.wDavies, ") + str(s));
     activity_.show(s);
     if (itype == 3 || itype == 4 || itype == 5 || itype == 6 || itype == 9 || itype == 10) {
-        for (QWidget* w : {static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9),
-                           static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(EditField10)})
-            setShown(w, true);
+        setShown({StaticText11, EditField9, StaticText10, EditField10}, true);
     } else if (itype == 7 || itype == 8) {
         setShown(StaticText11, true);
         setShown(EditField9, true);

@@ -110,9 +110,7 @@ void WindowKsDialog::opening()
     if (stacked)
         StaticText1->setText(QStringLiteral("Titrant and analyte") + CR + QStringLiteral("will have same mol/L") + CR +
                              QStringLiteral("(see key on plot)"));
-    for (QWidget* c :
-         {static_cast<QWidget*>(EditField1), static_cast<QWidget*>(StaticText9), static_cast<QWidget*>(EditField8)})
-        setShown(c, !stacked);
+    setShown({EditField1, StaticText9, EditField8}, !stacked);
     doprocess = true;
     process();
 }

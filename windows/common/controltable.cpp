@@ -233,3 +233,9 @@ void setShown(QWidget* control, bool shown)
     if (control != nullptr && control->isHidden() == shown)
         control->setVisible(shown);
 }
+
+void setShown(std::initializer_list<QWidget*> controls, bool shown)
+{
+    for (QWidget* control : controls)
+        setShown(control, shown);
+}

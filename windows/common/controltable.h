@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -125,3 +126,5 @@ QString controlText(const QWidget* control);
 void setControlText(QWidget* control, const QString& text);
 // Shows or hides a control only when its state differs; null is ignored.
 void setShown(QWidget* control, bool shown);
+// The same for several controls at once.
+void setShown(std::initializer_list<QWidget*> controls, bool shown);

@@ -152,6 +152,11 @@ void SatelliteWindow::setShown(QWidget* control, bool shown)
     ::setShown(control, shown);
 }
 
+void SatelliteWindow::setShown(std::initializer_list<QWidget*> controls, bool shown)
+{
+    ::setShown(controls, shown);
+}
+
 bool SatelliteWindow::event(QEvent* event)
 {
     // Any repaint request, also a plain update() from elsewhere, gets the

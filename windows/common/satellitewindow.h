@@ -113,6 +113,7 @@ class SatelliteWindow : public QDialog {
 
     // Shows or hides a control only when its state differs.
     static void setShown(QWidget* control, bool shown);
+    static void setShown(std::initializer_list<QWidget*> controls, bool shown);
     // Every caption at the largest size up to its own at which it fits
     // (texts set directly on a control are fitted here, before a repaint).
     void fitTexts();

@@ -210,27 +210,19 @@ void WindowAlphaDialog::refreshState()
         storeAcidSpeciesNames(s);
         // The activity pH itself is written by process, with the
         // coefficients of this series (the work array f is shared).
-        for (QWidget* w :
-             {static_cast<QWidget*>(Editfield10), static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(Label3),
-              static_cast<QWidget*>(EditField8), static_cast<QWidget*>(StaticText8)})
-            setShown(w, corrected);
+        setShown({Editfield10, StaticText10, Label3, EditField8, StaticText8}, corrected);
         if (corrected)
             setControlText(QStringLiteral("StaticText8"), QStringLiteral("pH"));
         return;
     }
     if (windowTitle() != QLatin1String("Metal Ligand Formation"))
         setWindowTitle(QStringLiteral("Metal Ligand Formation"));
-    for (QWidget* w :
-         {static_cast<QWidget*>(Editfield10), static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(Label3)})
-        setShown(w, corrected);
+    setShown({Editfield10, StaticText10, Label3}, corrected);
     setControlText(QStringLiteral("StaticText4"), QStringLiteral("Total M, mol/L"));
     setControlText(QStringLiteral("StaticText5"), QStringLiteral("Formation Function, Fo"));
     setControlText(QStringLiteral("StaticText6"), QStringLiteral("Ligands gained"));
     setControlText(QStringLiteral("StaticText8"), QStringLiteral("Uncomplexed L"));
-    for (QWidget* w :
-         {static_cast<QWidget*>(StaticText7), static_cast<QWidget*>(EditField7), static_cast<QWidget*>(StaticText8),
-          static_cast<QWidget*>(EditField8), static_cast<QWidget*>(EditField9), static_cast<QWidget*>(StaticText9)})
-        setShown(w, true);
+    setShown({StaticText7, EditField7, StaticText8, EditField8, EditField9, StaticText9}, true);
 }
 
 void WindowAlphaDialog::paintFace(Graphics& g)

@@ -47,10 +47,7 @@ void WindowBufferKfDialog::opening()
     if (otherLigandCase(itype)) {
         setControlText(QStringLiteral("StaticText1"), QStringLiteral("Other ligand, mol/L"));
         setControlText(QStringLiteral("StaticText24"), QStringLiteral("Charge on          other ligand"));
-        for (QWidget* w :
-             {static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(Label9), static_cast<QWidget*>(StaticText9),
-              static_cast<QWidget*>(EditField2), static_cast<QWidget*>(EditField3)})
-            setShown(w, false);
+        setShown({StaticText10, Label9, StaticText9, EditField2, EditField3}, false);
     }
     if (itype == 13 || itype == 14 || itype == 19)
         setWindowTitle(QStringLiteral("Metal and Buffer Equilibria"));

@@ -63,9 +63,7 @@ void WindowKDialog::EditField6_TextChanged()
     // Back beside the main window, the top edge kept.
     const int left = placement::besideMain(shell::mainFrame(), placement::firstDisplay(), width()).x();
     moveTo({left, geometry().top()});
-    for (QWidget* w :
-         {static_cast<QWidget*>(EditField7), static_cast<QWidget*>(StaticText37), static_cast<QWidget*>(StaticText38)})
-        setShown(w, named);
+    setShown({EditField7, StaticText37, StaticText38}, named);
     for (QLineEdit* e : EditField8)
         setShown(e, named);
     if (doprocess)

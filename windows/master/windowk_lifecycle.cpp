@@ -87,9 +87,7 @@ void WindowKDialog::configureForPlotType()
         return;
     showNumberColumn(itype == 21 || itype == 25 || itype == 27);
     if (solve) {
-        for (QWidget* w : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(RadioButton1[0]),
-                           static_cast<QWidget*>(RadioButton1[1])})
-            setShown(w, true);
+        setShown({GroupBox1, RadioButton1[0], RadioButton1[1]}, true);
     }
     if (chosen) {
         setShown(EditField10, true);

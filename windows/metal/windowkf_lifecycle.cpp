@@ -18,13 +18,6 @@ using namespace Module1;
 
 namespace {
 
-void showAll(std::initializer_list<QWidget*> controls)
-{
-    for (QWidget* w : controls)
-        if (w != nullptr && w->isHidden())
-            w->setVisible(true);
-}
-
 bool pMetalTitration(Integer t)
 {
     return t == 13 || t == 14 || t == 19;
@@ -99,8 +92,8 @@ void WindowKfDialog::followTitle()
 void WindowKfDialog::configureForPlotType()
 {
     const QString cr = CR.isEmpty() ? QStringLiteral("\n") : CR;
-    auto totalMetal = [&] { showAll({StaticText1, EditField1}); };
-    auto ligandField = [&] { showAll({StaticText9, EditField8}); };
+    auto totalMetal = [&] { setShown({StaticText1, EditField1}, true); };
+    auto ligandField = [&] { setShown({StaticText9, EditField8}, true); };
     auto ligandProtonation = [&] {
         // A pH that is no number is shown as the pH 14 of a ligand that
         // holds no proton.
@@ -108,19 +101,19 @@ void WindowKfDialog::configureForPlotType()
             Kftext(11, no) = QStringLiteral("14.000");
         setControlText(QStringLiteral("StaticText10"),
                        QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + Kftext(11, no));
-        showAll({StaticText10, EditField9, Label9, PushButton6, StaticText20});
+        setShown({StaticText10, EditField9, Label9, PushButton6, StaticText20}, true);
     };
-    auto otherLigand = [&] { showAll({StaticText15, PushButton5}); };
-    auto chosenpL = [&] { showAll({StaticText14, EditField13, CheckboxpL}); };
-    auto plotStyle = [&] { showAll({GroupBox1, RadioButton1[0], RadioButton1[1]}); };
+    auto otherLigand = [&] { setShown({StaticText15, PushButton5}, true); };
+    auto chosenpL = [&] { setShown({StaticText14, EditField13, CheckboxpL}, true); };
+    auto plotStyle = [&] { setShown({GroupBox1, RadioButton1[0], RadioButton1[1]}, true); };
     auto volume = [&] {
         if (imL == 1) {
             CheckboxmL->setChecked(true);
-            showAll({StaticText13, EditField12});
+            setShown({StaticText13, EditField12}, true);
         } else {
             CheckboxmL->setChecked(false);
         }
-        showAll({CheckboxmL});
+        setShown({CheckboxmL}, true);
     };
 
     switch (itype) {
@@ -145,7 +138,7 @@ void WindowKfDialog::configureForPlotType()
         setControlText(QStringLiteral("StaticText1"), QStringLiteral("Initial metal, mol/L"));
         break;
     case 19:
-        showAll({StaticText1});
+        setShown({StaticText1}, true);
         ligandProtonation();
         otherLigand();
         volume();
@@ -167,7 +160,7 @@ void WindowKfDialog::configureForPlotType()
         otherLigand();
         chosenpL();
         plotStyle();
-        showAll({PushButton7});
+        setShown({PushButton7}, true);
         break;
     case 18:
         totalMetal();
@@ -175,7 +168,7 @@ void WindowKfDialog::configureForPlotType()
         otherLigand();
         chosenpL();
         plotStyle();
-        showAll({PushButton7});
+        setShown({PushButton7}, true);
         break;
     default:
         break;

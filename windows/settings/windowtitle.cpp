@@ -125,10 +125,8 @@ void WindowTitleDialog::setTabStops(int h)
     // Rows below the window's height are left out altogether.
     const bool complexation = h >= 125;
     const bool protonation = h >= 150;
-    for (QWidget* w : {static_cast<QWidget*>(StaticText40), static_cast<QWidget*>(EditField2)})
-        setShown(w, complexation);
-    for (QWidget* w : {static_cast<QWidget*>(Label01), static_cast<QWidget*>(EditField3)})
-        setShown(w, protonation);
+    setShown({StaticText40, EditField2}, complexation);
+    setShown({Label01, EditField3}, protonation);
     // The short window takes no focus by Tab, not even in the title field.
     EditField1->setFocusPolicy(complexation ? Qt::StrongFocus : Qt::ClickFocus);
     EditField2->setFocusPolicy(complexation ? Qt::StrongFocus : Qt::NoFocus);
