@@ -69,9 +69,6 @@ void WindowCyclicDialog::refreshState()
 void WindowCyclicDialog::paintFace(Graphics& g)
 {
     trace(QStringLiteral("WindowCyclic.Paint"));
-    const bool dark = darkAppearance();
-    if (dark)
-        g.setColor(QColor(255, 255, 255));
     const QString e = QStringLiteral("E") + QChar(0x00B0);
     // Each rate constant's caption twice: "k  1, ..." and, 3 pixels lower,
     // its e or c in the gap after the k, lowered like a subscript.
@@ -93,8 +90,6 @@ void WindowCyclicDialog::paintFace(Graphics& g)
         subscript(g, name(3), 173, static_cast<Single>(height() - g.textHeight() / 2 - 2));
         g.setTextSize(static_cast<double>(size));
     }
-    if (dark)
-        g.setColor(QColor(1, 1, 1));
 }
 
 // ---- Protocol ----

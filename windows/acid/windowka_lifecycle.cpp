@@ -189,9 +189,6 @@ void WindowKaDialog::refreshState()
 void WindowKaDialog::paintFace(Graphics& g)
 {
     trace(QStringLiteral("WindowKa.Paint"));
-    const bool dark = darkAppearance();
-    if (dark)
-        g.setColor(QColor(255, 255, 255));
 
     // Constant rows: "Ka1".."Ka6" and "Kw", or with "Log " in front.
     Module1::label(g, QStringLiteral("Ka"), 6, QStringLiteral("Kw"), 1, Kalog(no2));
@@ -225,6 +222,4 @@ void WindowKaDialog::paintFace(Graphics& g)
     }
     g.setTextSize(static_cast<double>(e));
 
-    if (dark)
-        g.setColor(QColor(1, 1, 1));
 }

@@ -225,5 +225,15 @@ void SatelliteWindow::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::TextAntialiasing);
     PainterGraphics g(painter);
     g.setTextSize(kTextSize);
+    drawFace(g);
+}
+
+void SatelliteWindow::drawFace(Graphics& g)
+{
+    const bool dark = darkAppearance();
+    if (dark)
+        g.setColor(QColor(255, 255, 255));
     paintFace(g);
+    if (dark)
+        g.setColor(QColor(1, 1, 1));
 }

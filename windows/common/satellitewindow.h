@@ -55,7 +55,7 @@ class SatelliteWindow : public QDialog {
 
     // Draws the window's painted face (captions, keys, names) into g, as
     // the paint event does; for output and tests.
-    void drawFace(Graphics& g) { paintFace(g); }
+    void drawFace(Graphics& g);
 
     // Presses the default button as Return does; nothing while it is hidden
     // or disabled.
@@ -93,7 +93,9 @@ class SatelliteWindow : public QDialog {
     virtual void closing() {}
     // State shown by the paint; runs before each repaint and first show.
     virtual void refreshState() {}
-    // Draws on the window's face under its controls; only draws.
+    // Draws on the window's face under its controls; only draws. It starts
+    // in the face's ink: white in the dark appearance (near-black again
+    // after), else the context's.
     virtual void paintFace(Graphics& /*g*/) {}
 
     // Builds the control table (see controltable.h).

@@ -227,8 +227,6 @@ void WindowAlphaDialog::refreshState()
 
 void WindowAlphaDialog::paintFace(Graphics& g)
 {
-    if (darkAppearance())
-        g.setColor(QColor(255, 255, 255));
     trace(QStringLiteral("WindowAlpha.Paint"));
     // Each row's baseline lies one text height below the top of its fields.
     const double y0 = static_cast<double>(static_cast<Integer>(g.textHeight() + 77));

@@ -233,9 +233,6 @@ void WindowBufferKfDialog::BevelButtonExample_Pressed()
 
 void WindowBufferKfDialog::paintFace(Graphics& g)
 {
-    const bool dark = darkAppearance();
-    if (dark)
-        g.setColor(QColor(255, 255, 255));
     trace(QStringLiteral("WindowBufferKf.Paint"));
     if (!name(5).isEmpty()) {
         const auto n = static_cast<Integer>(g.textSize());
@@ -246,6 +243,4 @@ void WindowBufferKfDialog::paintFace(Graphics& g)
     // Without a buffer there is no acid-constant row (its field is hidden).
     const QString acidRow = otherLigandCase(itype) ? QString() : QStringLiteral("Ka");
     Module1::label(g, acidRow, 1, QStringLiteral("Kf"), 6, Kfblog(no2));
-    if (dark)
-        g.setColor(QColor(1, 1, 1));
 }

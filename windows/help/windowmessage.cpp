@@ -140,8 +140,6 @@ void WindowMessageDialog::paintFace(Graphics& g)
 {
     if (help::actionFor(Module1::itype) != help::Action::Draw)
         return;
-    if (darkAppearance())
-        g.setColor(QColor(255, 255, 255));
     const double scrolled = ScrollBar1->isHidden() ? 0 : ScrollBar1->value();
     help::drawHelp(g, Module1::itype, kTextTop - scrolled);
 }

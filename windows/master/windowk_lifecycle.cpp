@@ -159,8 +159,6 @@ void WindowKDialog::refreshState()
 void WindowKDialog::paintFace(Graphics& g)
 {
     trace(QStringLiteral("WindowK.Paint"));
-    if (darkAppearance())
-        g.setColor(QColor(255, 255, 255));
     const bool logMode = Kslog(no2) == 1;
     const QString X = EditField5->text();
     const QString C = EditField6->text();

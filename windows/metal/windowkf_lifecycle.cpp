@@ -195,9 +195,6 @@ void WindowKfDialog::refreshState()
 void WindowKfDialog::paintFace(Graphics& g)
 {
     trace(QStringLiteral("WindowKf.Paint"));
-    const bool dark = darkAppearance();
-    if (dark)
-        g.setColor(QColor(255, 255, 255));
 
     // Constant rows: "Kf1".."Kf6", or with "Log " in front.
     Module1::label(g, QStringLiteral("Kf"), 6, QString(), 0, Kflog(no2));
@@ -209,6 +206,4 @@ void WindowKfDialog::paintFace(Graphics& g)
         g.setTextSize(static_cast<double>(l));
     }
 
-    if (dark)
-        g.setColor(QColor(1, 1, 1));
 }

@@ -99,9 +99,6 @@ void WindowEDialog::refreshState()
 
 void WindowEDialog::paintFace(Graphics& g)
 {
-    const bool dark = darkAppearance();
-    if (dark)
-        g.setColor(QColor(255, 255, 255));
     trace(QStringLiteral("WindowE.Paint"));
 
     // Row i reads: species i+1, e-, H+, the sign, species i, H2O.
@@ -134,6 +131,4 @@ void WindowEDialog::paintFace(Graphics& g)
         g.setTextSize(static_cast<double>(s));
     }
 
-    if (dark)
-        g.setColor(QColor(1, 1, 1));
 }

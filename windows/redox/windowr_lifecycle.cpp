@@ -49,8 +49,6 @@ void WindowRDialog::refreshState()
 
 void WindowRDialog::paintFace(Graphics& g)
 {
-    if (darkAppearance())
-        g.setColor(QColor(255, 255, 255));
     trace(QStringLiteral("WindowR.Paint"));
     const double H = g.textHeight();
     drawReductantRows(g, static_cast<int>(H + 42));
