@@ -1,33 +1,32 @@
-// The dialog windows as the shell sees them. To wire a window that has
-// landed, include its header and replace kNotBuilt on its line by
-// hooksOf<WindowKa>() (its instance accessor); nothing else changes.
+// The dialog windows as the shell sees them: one line per window, with the
+// hooks made from its instance accessor.
 #include "app/inputwindows.h"
 
 #include <QAction>
 #include <QWidget>
 
 #include "app/shell.h"
-#include "cyclic/ui/windowcyclic.h"
-#include "cyclic/ui/windowedata.h"
+#include "model/trace.h"
 #include "windows/acid/windowka.h"
 #include "windows/calculators/windowbasesaturation.h"
 #include "windows/calculators/windowdavies.h"
 #include "windows/calculators/windowfraction.h"
 #include "windows/calculators/windowindicator.h"
 #include "windows/calculators/windowks.h"
+#include "windows/cyclic/windowcyclic.h"
+#include "windows/cyclic/windowedata.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/fractions/windowbufferkf.h"
 #include "windows/help/windowdownload.h"
 #include "windows/help/windowmessage.h"
 #include "windows/master/windowk.h"
 #include "windows/metal/windowkf.h"
+#include "windows/pourbaix/windowp.h"
 #include "windows/redox/windowe.h"
 #include "windows/redox/windowr.h"
-#include "windows/pourbaix/windowp.h"
 #include "windows/settings/windowcolor.h"
 #include "windows/settings/windowpreferences.h"
 #include "windows/settings/windowtitle.h"
-#include "model/trace.h"
 
 namespace shell {
 
@@ -39,35 +38,30 @@ struct Hooks {
     void (*refresh)() = nullptr;
 };
 
-template <class W>
-QWidget* widgetOf(W* w)
+template <class W> QWidget* widgetOf(W* w)
 {
     return w;
 }
-template <class W>
-QWidget* widgetOf(W& w)
+template <class W> QWidget* widgetOf(W& w)
 {
     return &w;
 }
 
 // A window with a refresh step of its own sets its state before repainting.
-template <class W>
-void refreshOf(W& w)
+template <class W> void refreshOf(W& w)
 {
     if constexpr (requires { w.refresh(); })
         w.refresh();
     else
         widgetOf(w)->update();
 }
-template <class W>
-void refreshOf(W* w)
+template <class W> void refreshOf(W* w)
 {
     refreshOf(*w);
 }
 
 // An accessor opens a closed window and returns it; show brings it forward.
-template <auto accessor>
-void showWindow()
+template <auto accessor> void showWindow()
 {
     auto&& window = accessor();
     QWidget* w = widgetOf(window);
@@ -76,13 +70,11 @@ void showWindow()
     w->activateWindow();
     refreshOf(window);
 }
-template <auto accessor>
-void closeWindow()
+template <auto accessor> void closeWindow()
 {
     widgetOf(accessor())->close();
 }
-template <auto accessor>
-void refreshWindow()
+template <auto accessor> void refreshWindow()
 {
     refreshOf(accessor());
 }
@@ -90,8 +82,6 @@ template <auto accessor> constexpr Hooks hooksOf()
 {
     return {&showWindow<accessor>, &closeWindow<accessor>, &refreshWindow<accessor>};
 }
-
-constexpr Hooks kNotBuilt{};
 
 struct Entry {
     Dialog id;
@@ -141,31 +131,20 @@ const Entry* entry(Dialog d)
 
 void showDialog(Dialog d)
 {
-    if (const Entry* e = entry(d); e != nullptr && e->hooks.show != nullptr)
+    if (const Entry* e = entry(d))
         e->hooks.show();
 }
 
 void closeDialog(Dialog d)
 {
-    const Entry* e = entry(d);
-    if (e == nullptr)
-        return;
-    if (e->hooks.close != nullptr)
+    if (const Entry* e = entry(d))
         e->hooks.close();
-    else if (e->isopen != nullptr)
-        *e->isopen = false; // no window behind the flag: nothing else to close
 }
 
 void refreshDialog(Dialog d)
 {
-    if (const Entry* e = entry(d); e != nullptr && e->hooks.refresh != nullptr)
+    if (const Entry* e = entry(d))
         e->hooks.refresh();
-}
-
-bool dialogBuilt(Dialog d)
-{
-    const Entry* e = entry(d);
-    return e != nullptr && e->hooks.show != nullptr;
 }
 
 Dialog runWindowFor(Module1::Integer t)

@@ -1,6 +1,5 @@
 // How the shell reaches the dialog windows: one table, one line per window
-// (app/inputwindows.cpp). A window that is not built yet has no hooks there,
-// so choosing it does only the plot-type and series bookkeeping.
+// (app/inputwindows.cpp).
 #pragma once
 
 #include "model/module1.h"
@@ -38,8 +37,6 @@ void showDialog(Dialog d);
 void closeDialog(Dialog d);
 // Asks the window for a deferred repaint when it exists.
 void refreshDialog(Dialog d);
-// Whether the window is built and wired into the table.
-bool dialogBuilt(Dialog d);
 
 // The input window that Run and Overlay bring up for a plot type.
 Dialog runWindowFor(Module1::Integer itype);

@@ -11,7 +11,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "app/guard.h"
 #include "app/menuenabling.h"
 #include "app/shell.h"
 #include "app/window1.h"
@@ -195,9 +194,9 @@ bool isTextField(const QObject* o)
 // the same key (Ctrl+A select-all, Ctrl+K delete to the end of the line).
 bool isEditingKey(const QKeyEvent* key)
 {
-    for (QKeySequence::StandardKey k : {QKeySequence::SelectAll, QKeySequence::Cut, QKeySequence::Copy,
-                                        QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
-                                        QKeySequence::DeleteEndOfLine})
+    for (QKeySequence::StandardKey k :
+         {QKeySequence::SelectAll, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo,
+          QKeySequence::Redo, QKeySequence::DeleteEndOfLine})
         if (key->matches(k))
             return true;
     return false;

@@ -4,9 +4,12 @@
 
 #include <QRect>
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QAction;
+class QLabel;
+class QSlider;
 class QWidget;
 
 namespace shell {
@@ -17,6 +20,10 @@ QWidget* mainWindow();
 QRect mainFrame();
 // Requests a repaint of the main canvas (deferred, never immediate).
 void refreshMain();
+// The time slider under the canvas and its label, which the concentration
+// profiles of the cyclic voltammogram show (created with the main window).
+QSlider* timeSlider();
+QLabel* timeSliderLabel();
 
 // Global item accessor: the menu item of that name anywhere in the menu bar.
 // A name the menu bar lacks is a missing object: throws std::runtime_error.
@@ -32,6 +39,19 @@ void setQuitHandler(std::function<void(int)> handler);
 // Reports a failure that ended an event (a missing object, a bad index):
 // shown once in a message box, never from inside a paint.
 void reportFailure(const QString& what);
+
+// Runs one event's work so that a failure (a missing object, a bad index)
+// ends that event with a report instead of unwinding through Qt.
+template <class F> void guarded(F&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& e) {
+        reportFailure(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        reportFailure(QStringLiteral("unknown failure"));
+    }
+}
 
 } // namespace shell
 

@@ -12,13 +12,12 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "app/guard.h"
+#include "app/cyclicrefresh.h"
 #include "app/series.h"
 #include "app/shell.h"
-#include "cyclic/ui/mainrefresh.h"
-#include "model/graphics.h"
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "platform/graphics.h"
 #include "platform/paintergraphics.h"
 #include "platform/seams.h"
 #include "plot/output/output.h"
@@ -167,6 +166,7 @@ Window1::Window1()
     setWindowTitle(QStringLiteral("Velmo"));
     // Printing a definition page draws it as the canvas does.
     plotoutput::setDefinitionPagePrinter([this](Graphics& g) { display40(g); });
+    plotoutput::setMainWindow(this, [] { shell::refreshMain(); });
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(kDesignSize);
@@ -723,6 +723,16 @@ QRect mainFrame()
 {
     QWidget* w = mainWindow();
     return w != nullptr ? w->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QSlider* timeSlider()
+{
+    return Window1()->Slider1;
+}
+
+QLabel* timeSliderLabel()
+{
+    return Window1()->Label1;
 }
 
 void refreshMain()

@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/paint.h"
-#include "cyclic/simulation.h"
-#include "cyclic/views.h"
 #include "model/module1.h"
+#include "model/voltammetry.h"
 #include "platform/paintergraphics.h"
+#include "plot/cyclic.h"
 #include "plot/plot.h"
 
 namespace {

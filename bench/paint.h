@@ -9,8 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 
-#include "model/graphics.h"
 #include "model/module1.h"
+#include "platform/graphics.h"
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
 

@@ -1,9 +1,9 @@
 // Keep block of cyclic voltammetry (36): every series' parameters as typed
 // and, for the current-potential and potential-time views, the table of
 // simulated points.
-#include "cyclic/simulation.h"
 #include "keep/blocks.h"
 #include "keep/keep.h"
+#include "model/voltammetry.h"
 
 namespace Module1 {
 

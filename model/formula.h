@@ -2,8 +2,8 @@
 // the painted names beside the constant fields of the input windows.
 #pragma once
 
-#include "model/graphics.h"
 #include "model/module1.h"
+#include "platform/graphics.h"
 
 namespace Module1 {
 

@@ -6,12 +6,12 @@
 #include <QFont>
 #include <QPainter>
 
-#include "model/graphics.h"
+#include "platform/graphics.h"
 
 class QPagedPaintDevice;
 
 class PainterGraphics : public Graphics {
-public:
+  public:
     // pages: the paged device behind the painter (PDF or printer), or null.
     explicit PainterGraphics(QPainter& painter, QPagedPaintDevice* pages = nullptr);
 
@@ -42,7 +42,7 @@ public:
     double width() const override;
     double height() const override;
 
-private:
+  private:
     void applyPen();
     void applyFont();
 

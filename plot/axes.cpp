@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cyclic/views.h"
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "plot/cyclic.h"
 #include "plot/plot.h"
 
 namespace Module1 {

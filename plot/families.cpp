@@ -1,8 +1,8 @@
 // The plot families of the later windows: master ion and precipitation
 // (20-28) and the electrochemical family (31-40), whose branches join
 // display30 as they land.
-#include "cyclic/views.h"
 #include "model/trace.h"
+#include "plot/cyclic.h"
 #include "plot/masterion.h"
 #include "plot/plot.h"
 #include "plot/pourbaix.h"

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "model/graphics.h"
 #include "model/module1.h"
+#include "platform/graphics.h"
 #include "plot/acidbase.h"
 
 namespace Module1 {

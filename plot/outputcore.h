@@ -8,8 +8,8 @@
 #include <QDateTime>
 #include <QImage>
 
-#include "model/graphics.h"
 #include "model/module1.h"
+#include "platform/graphics.h"
 
 namespace Module1 {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "model/graphics.h"
 #include "model/module1.h"
+#include "platform/graphics.h"
 
 namespace Module1 {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/graphics.h"
 #include "model/module1.h"
+#include "platform/graphics.h"
 
 namespace Module1 {
 

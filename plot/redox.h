@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "model/graphics.h"
 #include "model/module1.h"
+#include "platform/graphics.h"
 #include "plot/acidbase.h"
 
 namespace Module1 {

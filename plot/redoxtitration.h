@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
-#include "model/graphics.h"
 #include "model/module1.h"
+#include "platform/graphics.h"
 
 namespace Module1 {
 

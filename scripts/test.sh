@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# The floors of the tree first: a lower floor never includes a higher one.
+bash scripts/layers.sh
 export QT_QPA_PLATFORM=offscreen
 # Let builds in other clones of the tree hit the same compiler cache.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1

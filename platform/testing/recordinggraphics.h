@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "model/graphics.h"
+#include "platform/graphics.h"
 
 struct DrawOp {
     enum Kind { Line, Text, TextUp, FillRect, Rect, FillOval, Oval, Picture, NewPage } kind;
@@ -20,7 +20,7 @@ struct DrawOp {
 };
 
 class RecordingGraphics : public Graphics {
-public:
+  public:
     RecordingGraphics(double width = 800, double height = 600) : w_(width), h_(height) {}
 
     void setColor(const QColor& color) override { color_ = color; }
@@ -66,7 +66,7 @@ public:
     // Number of calls given a non-finite coordinate.
     int nonFinite() const;
 
-private:
+  private:
     void add(DrawOp::Kind kind, const QString& text, double x, double y, double x2, double y2);
 
     std::vector<DrawOp> ops_;

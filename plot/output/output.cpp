@@ -6,6 +6,7 @@
 
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/shell.h"
 #include "model/numtext.h"
 #include "platform/paintergraphics.h"
 #include "platform/seams.h"
@@ -28,6 +28,9 @@ namespace plotoutput {
 
 namespace {
 
+QPointer<QWidget> mainWindow;
+std::function<void()> repaintMain;
+
 class QtPrintDialogs final : public PrintDialogs {
   public:
     bool pageSetup(QPrinter& printer) override
@@ -35,18 +38,18 @@ class QtPrintDialogs final : public PrintDialogs {
         if (!nativePageSetup(printer)) {
             // Qt's dialog refuses to run without a native printer.
             printer.setOutputFormat(QPrinter::PdfFormat);
-            PdfPageSetupDialog dialog(printer, shell::mainWindow());
+            PdfPageSetupDialog dialog(printer, mainWindow);
             if (dialog.exec() != QDialog::Accepted)
                 return false;
             dialog.applyTo(printer);
             return true;
         }
-        QPageSetupDialog dialog(&printer, shell::mainWindow());
+        QPageSetupDialog dialog(&printer, mainWindow);
         return dialog.exec() == QDialog::Accepted;
     }
     bool print(QPrinter& printer) override
     {
-        QPrintDialog dialog(&printer, shell::mainWindow());
+        QPrintDialog dialog(&printer, mainWindow);
         return dialog.exec() == QDialog::Accepted;
     }
 };
@@ -67,7 +70,8 @@ class ScreenRestore {
         canvaswidth = width_;
         canvasheight = height_;
         screen();
-        shell::refreshMain();
+        if (repaintMain)
+            repaintMain();
     }
     ScreenRestore(const ScreenRestore&) = delete;
     ScreenRestore& operator=(const ScreenRestore&) = delete;
@@ -123,6 +127,12 @@ QString pixels(Integer w, Integer h)
 void install(PrintDialogs* dialogs)
 {
     currentPrintDialogs = dialogs != nullptr ? dialogs : &qtPrintDialogs;
+}
+
+void setMainWindow(QWidget* window, std::function<void()> repaint)
+{
+    mainWindow = window;
+    repaintMain = std::move(repaint);
 }
 
 void setDefinitionPagePrinter(std::function<void(Graphics&)> draw)

@@ -6,6 +6,7 @@
 
 class Graphics;
 class QPrinter;
+class QWidget;
 
 namespace Module1 {
 
@@ -27,6 +28,11 @@ class PrintDialogs {
 };
 // Installs the dialogs printing uses (null: Qt's own).
 void install(PrintDialogs* dialogs);
+
+// What output needs of the main window, which registers it at start: the
+// parent of the print dialogs and the repaint that follows every command
+// (the screen geometry is back then).
+void setMainWindow(QWidget* window, std::function<void()> repaint);
 
 // The drawing of the definition pages (plot types above 40) on a printed
 // page, which the main window owns: it registers it at start.

@@ -81,7 +81,7 @@ TEST_F(ShellTest, TypeItemsSetTheirPlotTypeAndOneSeries)
             EXPECT_EQ(itype, plotStyle == 1 ? c.type : c.typeDistr);
             EXPECT_EQ(no, 1);
             EXPECT_EQ(no2, 1);
-            if (!shell::dialogBuilt(c.window)) {
+            if (c.window == shell::Dialog::None) {
                 EXPECT_EQ(icursor, 0); // an opened window may solve and set it
             }
             EXPECT_EQ(iscale, 0);
@@ -171,14 +171,13 @@ TEST_F(ShellTest, ClosewindowsClosesByFlagAndTakesTheFourMarks)
                         &windowPisopen,
                         &windowPreferencesisopen,
                         &windowColorisopen};
-    // Windows that exist are opened for real; the others are only flags.
+    // Every window is opened for real.
     itype = 11;
     no = no2 = 1;
     using D = shell::Dialog;
     for (D d : {D::Kf, D::Alpha, D::BufferKf, D::Ka, D::BaseSaturation, D::K, D::Title, D::Indicator, D::Davies,
                 D::Fraction, D::Ks, D::E, D::R, D::Cyclic, D::EData, D::P, D::Preferences, D::Color})
-        if (shell::dialogBuilt(d))
-            shell::showDialog(d);
+        shell::showDialog(d);
     for (Boolean* f : flags)
         *f = true;
     windowMessageisopen = true;
@@ -247,9 +246,10 @@ TEST_F(ShellTest, IndicatorItemMovesBetweenOffAndOn)
     choose("OptionIndicatorRange"); // On -> Off
     EXPECT_FALSE(item("OptionIndicatorRange")->isChecked());
     EXPECT_EQ(ind, 0);
-    EXPECT_EQ(fake.log.lines,
-              (QStringList{"Tracking on: WindowIndicator.Opening", "Tracking on: WindowIndicator.process",
-                           "Tracking on: Window1.OptionIndicatorRange 1", "Tracking on: Window1.OptionIndicatorRange 0"}));
+    EXPECT_EQ(
+        fake.log.lines,
+        (QStringList{"Tracking on: WindowIndicator.Opening", "Tracking on: WindowIndicator.process",
+                     "Tracking on: Window1.OptionIndicatorRange 1", "Tracking on: Window1.OptionIndicatorRange 0"}));
     // Left on (window closed by hand, band off): a type command clears it.
     item("OptionIndicatorRange")->setChecked(true);
     ind = 2;

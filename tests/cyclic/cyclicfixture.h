@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../plot/plotfixture.h"
-#include "cyclic/simulation.h"
 #include "model/module1.h"
+#include "model/voltammetry.h"
 
 namespace cyclictest {
 

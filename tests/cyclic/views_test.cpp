@@ -3,9 +3,9 @@
 #include <QSet>
 #include <set>
 
-#include "cyclic/views.h"
 #include "cyclicfixture.h"
 #include "platform/testing/recordinggraphics.h"
+#include "plot/cyclic.h"
 
 namespace cyclictest {
 namespace {

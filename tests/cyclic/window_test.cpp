@@ -15,11 +15,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include "cyclic/simulation.h"
-#include "cyclic/ui/windowcyclic.h"
-#include "cyclic/ui/windowedata.h"
+#include "model/voltammetry.h"
 #include "plot/plot.h"
 #include "tests/support/windowtest.h"
+#include "windows/cyclic/windowcyclic.h"
+#include "windows/cyclic/windowedata.h"
 
 using namespace Module1;
 

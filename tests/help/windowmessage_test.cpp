@@ -129,7 +129,8 @@ TEST_F(HelpWindow, WhoOpensAndClosesIt)
     EXPECT_FALSE(windowMessageisopen);
 
     // The shell's table reaches it.
-    EXPECT_TRUE(shell::dialogBuilt(shell::Dialog::Message));
+    shell::showDialog(shell::Dialog::Message);
+    EXPECT_TRUE(windowMessageisopen);
 }
 
 TEST_F(HelpWindow, OpeningWritesItsTraceLine)

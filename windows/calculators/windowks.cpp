@@ -155,11 +155,7 @@ void WindowKsDialog::process()
 {
     trace(QStringLiteral("WindowKs.process"));
     store(no2);
-    if (doprocess)
-        refresh();
-    if (SatelliteWindow* title = partners::open(Partner::Title))
-        title->refresh();
-    shell::refreshMain();
+    refreshAfterProcess();
 }
 
 void WindowKsDialog::overlay()

@@ -14,6 +14,7 @@
 #include "platform/paintergraphics.h"
 #include "platform/seams.h"
 #include "windows/common/fitting.h"
+#include "windows/common/partners.h"
 #include "windows/common/placement.h"
 
 SatelliteWindow::SatelliteWindow(const QString& title, int width, int height)
@@ -52,6 +53,7 @@ void SatelliteWindow::setControlText(const QString& name, const QString& text, i
 
 void SatelliteWindow::refresh()
 {
+    refreshRequested();
     refreshState();
     update();
 }
@@ -73,6 +75,15 @@ void SatelliteWindow::stepSeries(int delta)
         no2 = no2 + 1;
     overlay();
     retrieve(no2);
+}
+
+void SatelliteWindow::refreshAfterProcess()
+{
+    if (Module1::doprocess)
+        refresh();
+    if (SatelliteWindow* w = partners::open(partners::Partner::Title))
+        w->refresh();
+    shell::refreshMain();
 }
 
 void SatelliteWindow::processOrRefresh()
@@ -211,6 +222,7 @@ void SatelliteWindow::fitTexts()
 
 void SatelliteWindow::showEvent(QShowEvent* event)
 {
+    refreshRequested();
     refreshState();
     fitTexts();
     QDialog::showEvent(event);

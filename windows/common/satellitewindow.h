@@ -14,8 +14,8 @@
 #include <functional>
 #include <vector>
 
-#include "model/graphics.h"
 #include "model/module1.h"
+#include "platform/graphics.h"
 #include "windows/common/controltable.h"
 
 class QLabel;
@@ -68,6 +68,9 @@ class SatelliteWindow : public QDialog {
     // After a switch: recompute while Module1::doprocess is set, else only
     // repaint (the program is filling the form).
     void processOrRefresh();
+    // The last steps of an input window's process: its own refresh while
+    // Module1::doprocess is set, then the title editor's and the main canvas's.
+    void refreshAfterProcess();
     // Brings a window forward (a partner just reached, the help window);
     // null is ignored.
     static void bringUp(QWidget* window);
@@ -93,6 +96,10 @@ class SatelliteWindow : public QDialog {
     virtual void closing() {}
     // State shown by the paint; runs before each repaint and first show.
     virtual void refreshState() {}
+    // A refresh the program asked for (refresh(), the first show), not a
+    // plain repaint such as a blinking caret's: a window that refills its
+    // form from the model does it here, so that typing is never wiped.
+    virtual void refreshRequested() {}
     // Draws on the window's face under its controls; only draws. It starts
     // in the face's ink: white in the dark appearance (near-black again
     // after), else the context's.

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "model/graphics.h"
 #include "model/module1.h"
+#include "platform/graphics.h"
 #include "windows/help/page.h"
 
 namespace help {

@@ -8,8 +8,8 @@
 #include <QString>
 #include <vector>
 
-#include "model/graphics.h"
 #include "model/module1.h"
+#include "platform/graphics.h"
 
 namespace help {
 

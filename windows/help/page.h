@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/graphics.h"
+#include "platform/graphics.h"
 
 namespace help {
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/guard.h"
 #include "app/shell.h"
 #include "model/module1.h"
 #include "model/trace.h"

@@ -157,11 +157,7 @@ void WindowKfDialog::process()
         w->wDavies(no2);
     if (windowKaisopen)
         WindowKa().wDavies(no2);
-    if (doprocess)
-        refresh();
-    if (SatelliteWindow* w = partners::open(Partner::Title))
-        w->refresh();
-    shell::refreshMain();
+    refreshAfterProcess();
 }
 
 void WindowKfDialog::solveLigand()

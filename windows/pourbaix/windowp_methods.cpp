@@ -110,12 +110,8 @@ void WindowPDialog::process()
 {
     trace(QStringLiteral("WindowP.process"));
     store(no2);
-    if (doprocess)
-        refresh();
-    if (SatelliteWindow* w = partners::open(Partner::Title))
-        w->refresh();
     // The diagram is computed by the plot in the main window's paint.
-    shell::refreshMain();
+    refreshAfterProcess();
 }
 
 void WindowPDialog::overlay()

@@ -100,11 +100,7 @@ void WindowEDialog::process()
         w->retrieve(no2);
         w->process();
     }
-    if (doprocess)
-        refresh();
-    if (SatelliteWindow* w = partners::open(Partner::Title))
-        w->refresh();
-    shell::refreshMain();
+    refreshAfterProcess();
 }
 
 void WindowEDialog::overlay()

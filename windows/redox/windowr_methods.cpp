@@ -71,11 +71,7 @@ void WindowRDialog::process()
     // A notice only: the series is stored and drawn all the same.
     if (imL == 1 && mL(no2) == 0)
         setShown(Label3, true);
-    if (doprocess)
-        refresh();
-    if (SatelliteWindow* w = partners::open(Partner::Title))
-        w->refresh();
-    shell::refreshMain();
+    refreshAfterProcess();
 }
 
 void WindowRDialog::overlay()

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,25 +179,10 @@ void WindowTitleDialog::process()
         shell::refreshMain();
 }
 
-bool WindowTitleDialog::event(QEvent* e)
+void WindowTitleDialog::refreshRequested()
 {
-    // The base's per-update refresh step (raised by any repaint, a blinking
-    // caret included) must not refill: it would wipe what is being typed.
-    const bool update = e->type() == QEvent::UpdateRequest;
-    if (update)
-        inUpdate_ = true;
-    const bool handled = SatelliteWindow::event(e);
-    if (update)
-        inUpdate_ = false;
-    return handled;
-}
-
-void WindowTitleDialog::refreshState()
-{
-    // Reached from refresh(), a repaint request of another window, and
-    // from the first show; the refill follows from the event loop.
-    if (!inUpdate_)
-        requestRefill();
+    // The refill follows from the event loop.
+    requestRefill();
 }
 
 void WindowTitleDialog::requestRefill()

@@ -53,8 +53,7 @@ class WindowTitleDialog : public SatelliteWindow {
   protected:
     void opening() override;
     void closing() override;
-    void refreshState() override;
-    bool event(QEvent* event) override;
+    void refreshRequested() override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -67,7 +66,6 @@ class WindowTitleDialog : public SatelliteWindow {
     // repaint request).
     void refill();
 
-    bool inUpdate_ = false;
     bool refillQueued_ = false;
 };
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "cyclic/ui/windowcyclic.h"
 #include "windows/common/wiring.h"
+#include "windows/cyclic/windowcyclic.h"
 
 namespace {
 

@@ -11,15 +11,14 @@
 #include <QSlider>
 
 #include "app/shell.h"
-#include "app/window1.h"
-#include "cyclic/parameters.h"
-#include "cyclic/ui/windowcyclic.h"
-#include "cyclic/ui/windowedata.h"
 #include "keep/keep.h"
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "model/voltammetryparameters.h"
 #include "windows/common/partners.h"
+#include "windows/cyclic/windowcyclic.h"
+#include "windows/cyclic/windowedata.h"
 
 using namespace Module1;
 using partners::Partner;
@@ -33,9 +32,9 @@ void WindowCyclicDialog::opening()
         QPalette p = Label3->palette();
         p.setColor(QPalette::WindowText, QColor(255, 225, 0));
         Label3->setPalette(p);
-        QPalette q = ::Window1()->Label1->palette();
+        QPalette q = shell::timeSliderLabel()->palette();
         q.setColor(QPalette::WindowText, QColor(1, 1, 1));
-        ::Window1()->Label1->setPalette(q);
+        shell::timeSliderLabel()->setPalette(q);
     }
     windowCyclicisopen = true;
     placeBesideMain();
@@ -49,8 +48,8 @@ void WindowCyclicDialog::opening()
 void WindowCyclicDialog::closing()
 {
     if (icyclic == 2) {
-        ::Window1()->Slider1->hide();
-        ::Window1()->Label1->hide();
+        shell::timeSlider()->hide();
+        shell::timeSliderLabel()->hide();
         if (icxbutton == 3)
             shell::refreshMain();
     }
@@ -122,11 +121,7 @@ void WindowCyclicDialog::process()
 {
     trace(QStringLiteral("WindowCyclic.process"));
     store(no2);
-    if (doprocess)
-        refresh();
-    if (SatelliteWindow* w = partners::open(Partner::Title))
-        w->refresh();
-    shell::refreshMain();
+    refreshAfterProcess();
 }
 
 void WindowCyclicDialog::overlay()
@@ -150,8 +145,8 @@ void WindowCyclicDialog::showViewControls(int view)
         setShown(b, profiles);
     setShown(Label11, !profiles);
     setShown(PushButton7, !profiles);
-    setShown(::Window1()->Slider1, profiles);
-    setShown(::Window1()->Label1, profiles);
+    setShown(shell::timeSlider(), profiles);
+    setShown(shell::timeSliderLabel(), profiles);
 }
 
 void WindowCyclicDialog::RadioButton1_ValueChanged(int)
@@ -165,7 +160,7 @@ void WindowCyclicDialog::RadioButton2_ValueChanged(int member)
     icyclic = member;
     showViewControls(member);
     if (member == 2) {
-        ::Window1()->Slider1->setFocus();
+        shell::timeSlider()->setFocus();
         if (WindowEDataisopen)
             WindowEData().close();
     }

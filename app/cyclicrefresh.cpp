@@ -1,4 +1,4 @@
-#include "cyclic/ui/mainrefresh.h"
+#include "app/cyclicrefresh.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -6,10 +6,10 @@
 #include <exception>
 
 #include "app/window1.h"
-#include "cyclic/simulation.h"
-#include "cyclic/ui/windowcyclic.h"
-#include "cyclic/ui/windowedata.h"
-#include "cyclic/views.h"
+#include "model/voltammetry.h"
+#include "plot/cyclic.h"
+#include "windows/cyclic/windowcyclic.h"
+#include "windows/cyclic/windowedata.h"
 
 namespace voltammetry {
 

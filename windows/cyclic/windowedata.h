@@ -7,7 +7,7 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 
-#include "cyclic/simulation.h"
+#include "model/voltammetry.h"
 #include "windows/common/satellitewindow.h"
 
 class QPushButton;

@@ -1,7 +1,7 @@
 // The views of plot type 36, drawn from the kept simulation result. Nothing
 // here simulates unless the inputs changed since the last refresh, and
 // nothing here touches a window.
-#include "cyclic/views.h"
+#include "plot/cyclic.h"
 
 #include <algorithm>
 #include <cmath>

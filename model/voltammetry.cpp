@@ -4,7 +4,7 @@
 // rates solved together. An explicit scheme at the plotting resolution is
 // far off (peaks a quarter low, tens of mV late) and blows up for fast
 // decays; this one is within a few tenths of a percent of Randles-Sevcik.
-#include "cyclic/simulation.h"
+#include "model/voltammetry.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,5 +1,5 @@
 // Warnings and examples of the cyclic voltammetry parameter window.
-#include "cyclic/parameters.h"
+#include "model/voltammetryparameters.h"
 
 #include <algorithm>
 #include <cmath>

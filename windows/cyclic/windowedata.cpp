@@ -1,7 +1,7 @@
 // The "Cyclic Voltammetry Data" window and its list: a table model over the
 // kept simulation result, so that tens of thousands of rows cost nothing
 // until they are shown.
-#include "cyclic/ui/windowedata.h"
+#include "windows/cyclic/windowedata.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -10,9 +10,9 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "cyclic/ui/windowcyclic.h"
 #include "model/trace.h"
 #include "windows/common/wiring.h"
+#include "windows/cyclic/windowcyclic.h"
 
 using namespace Module1;
 

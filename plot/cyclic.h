@@ -9,8 +9,8 @@
 #include <QString>
 #include <array>
 
-#include "cyclic/simulation.h"
-#include "model/graphics.h"
+#include "model/voltammetry.h"
+#include "platform/graphics.h"
 
 namespace Module1 {
 

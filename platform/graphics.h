@@ -9,7 +9,7 @@
 #include <QString>
 
 class Graphics {
-public:
+  public:
     virtual ~Graphics() = default;
 
     virtual void setColor(const QColor& color) = 0;
