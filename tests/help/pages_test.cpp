@@ -359,6 +359,14 @@ TEST(Pages, StatedRulesHoldInTheProgram)
     Kw(1) = 1e-14;
     davies(1);
     EXPECT_EQ(fixed(bufferCapacity(h, 0.1, 1), 4), fixed(exact, 4)) << "the program computes the page's form";
+    // With corrections K_w is divided by f(H+) f(OH-): at pH 12 the water
+    // term is all of beta.
+    const double plain = bufferCapacity(1e-12, 0, 1);
+    iDavies(1) = 1;
+    ionicstrength(1) = 0.1f;
+    davies(1);
+    const double f1 = std::pow(10.0, -daviesG(0.1));
+    EXPECT_NEAR(bufferCapacity(1e-12, 0, 1) / plain, 1 / (f1 * f1), 1e-5);
 
     // Acid constants with corrections: K'a = Ka f(acid) / (f(H+) f(base)),
     // as both pages write it, for an acid of charge z giving a base of z - 1.
