@@ -1,17 +1,23 @@
 // The program's own definition pages: every page loads and fits its width,
-// the Kf table's two printed halves hold each row once, and the worked
-// numbers on each page agree with what the model computes.
+// the Kf table's two printed halves hold each row once, the worked numbers
+// and the rules each page states agree with what the program does, every
+// page with constants names its sources where it is drawn, and fractions
+// and paragraphs are laid out cleanly.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "model/constants.h"
+#include "model/formula.h"
 #include "model/module1.h"
 #include "platform/paintergraphics.h"
 #include "platform/testing/recordinggraphics.h"
+#include "plot/acidbase.h"
 #include "windows/help/bundle.h"
 #include "windows/help/definitionpages.h"
 
@@ -58,6 +64,94 @@ double solvePh(double C, double Na)
         (excess > 0 ? lo : hi) = pH;
     }
     return (lo + hi) / 2;
+}
+
+// The Davies term of the program's coefficients at ionic strength I, by
+// hand: log f = -z^2 g (Davies, Ion Association, with 0.15 I).
+double daviesG(double I)
+{
+    return 0.51 * std::sqrt(I) / (1 + std::sqrt(I)) - 0.15 * I;
+}
+
+// Page t as the main window draws it, on a screen canvas at scale 1 (1035
+// wide less 35) or printed whole onto a 1035 x 700 page.
+RecordingGraphics drawnPage(Integer t, bool print)
+{
+    help::setPageLoader(nullptr);
+    itype = t;
+    iprint = print ? 1 : 0;
+    canvaswidth = 1035;
+    canvasheight = 700;
+    RecordingGraphics g(1035, 700);
+    g.setPaged(true);
+    help::drawDefinitionPage(g, 0);
+    iprint = 0;
+    itype = 0;
+    return g;
+}
+
+// The drawn lines of text: fragments whose baselines lie within half a
+// text size of each other, read left to right, a blank where they part.
+std::vector<QString> drawnLines(const RecordingGraphics& g)
+{
+    std::vector<DrawOp> texts = g.texts();
+    std::sort(texts.begin(), texts.end(), [](const DrawOp& a, const DrawOp& b) { return a.y < b.y; });
+    std::vector<std::vector<DrawOp>> lines;
+    for (const DrawOp& t : texts) {
+        if (lines.empty() || t.y - lines.back().back().y > 0.5 * t.textSize)
+            lines.emplace_back();
+        lines.back().push_back(t);
+    }
+    std::vector<QString> out;
+    for (auto& line : lines) {
+        std::sort(line.begin(), line.end(), [](const DrawOp& a, const DrawOp& b) { return a.x < b.x; });
+        QString text;
+        double right = line.front().x;
+        for (const DrawOp& t : line) {
+            if (t.x > right + 0.2 * t.textSize)
+                text += u' ';
+            text += t.text;
+            right = t.x + 0.5 * t.textSize * static_cast<double>(t.text.size());
+        }
+        out.push_back(text);
+    }
+    return out;
+}
+
+// Every fraction bar drawn: its numerator wholly above it, its denominator
+// wholly below it (recording metrics: ascent = size, descent = size / 4),
+// and the bar reaching past both on either side. Returns the bars seen.
+int expectFractionsClearOfTheirBars(const RecordingGraphics& g)
+{
+    const std::vector<DrawOp> texts = g.texts();
+    int bars = 0;
+    for (const DrawOp& bar : g.ops()) {
+        if (bar.kind != DrawOp::Line || bar.y != bar.y2)
+            continue;
+        std::vector<DrawOp> num, den;
+        for (const DrawOp& t : texts) {
+            const double right = t.x + 0.5 * t.textSize * static_cast<double>(t.text.size());
+            if (right <= bar.x || t.x >= bar.x2)
+                continue;
+            if (t.y < bar.y && t.y > bar.y - 1.6 * t.textSize)
+                num.push_back(t);
+            else if (t.y > bar.y && t.y < bar.y + 2.2 * t.textSize)
+                den.push_back(t);
+        }
+        if (num.empty() || den.empty())
+            continue; // a rule, not a fraction
+        ++bars;
+        for (const DrawOp& t : num)
+            EXPECT_LT(t.y + 0.25 * t.textSize, bar.y) << "numerator " << t.text.toStdString();
+        for (const DrawOp& t : den)
+            EXPECT_GT(t.y - t.textSize, bar.y) << "denominator " << t.text.toStdString();
+        for (const auto* part : {&num, &den})
+            for (const DrawOp& t : *part) {
+                EXPECT_GT(t.x, bar.x) << t.text.toStdString();
+                EXPECT_LT(t.x + 0.5 * t.textSize * static_cast<double>(t.text.size()), bar.x2) << t.text.toStdString();
+            }
+    }
+    return bars;
 }
 
 } // namespace
@@ -126,7 +220,7 @@ TEST(Pages, WorkedNumbersAgreeWithTheModel)
         QString text;
     };
     const double H5 = 1e-5;
-    const double beta = 2.303 * (0.1 * alpha1(1.75e-5) * a(0) + 1.75e-5 + 1e-14 / 1.75e-5);
+    const double beta = std::log(10.0) * (0.1 * alpha1(1.75e-5) * a(0) + 1.75e-5 + 1e-14 / 1.75e-5);
     const double nernst = kNernstSlope;
     const double ratio = std::pow(10.0, (0.800 - 0.771) / nernst);
     // Randles-Sevcik (Bard and Faulkner, eq. 6.2.19) with CODATA 2018 F and R.
@@ -241,4 +335,213 @@ TEST(Pages, FormulaTextRaisesAndLowersItsParts)
     EXPECT_EQ(bars, 1);
     EXPECT_LT(g.texts().front().y, barY);
     EXPECT_GT(g.texts().back().y, barY);
+}
+
+TEST(Pages, StatedRulesHoldInTheProgram)
+{
+    // Buffer capacity: the exact form the page gives, by hand, for a diprotic
+    // acid (pKa 4 and 5, 0.1 M, pH 4.5): ln 10 (h + Kw/h + C (<j^2> - <j>^2)),
+    // and the sum of one-constant terms the page says falls away from it.
+    const double h = std::pow(10.0, -4.5), k1 = 1e-4, k2 = 1e-5;
+    const double w1 = k1 / h, w2 = k1 * k2 / (h * h), S = 1 + w1 + w2;
+    const double mean = (w1 + 2 * w2) / S, square = (w1 + 4 * w2) / S;
+    const double exact = std::log(10.0) * (h + 1e-14 / h + 0.1 * (square - mean * mean));
+    const double sum =
+        std::log(10.0) * (h + 1e-14 / h + 0.1 * (k1 * h / ((k1 + h) * (k1 + h)) + k2 * h / ((k2 + h) * (k2 + h))));
+    const QString buffer = help::pageSource(QStringLiteral("BufferCapacityPNG.png"));
+    EXPECT_TRUE(buffer.contains("β = " + fixed(exact, 4) + " mol/L")) << fixed(exact, 4).toStdString();
+    EXPECT_TRUE(buffer.contains("terms gives " + fixed(sum, 4))) << fixed(sum, 4).toStdString();
+    EXPECT_NE(fixed(exact, 4), fixed(sum, 4));
+    resetModel();
+    nK(1) = 2;
+    Ka(1, 1) = 1e-4f;
+    Ka(2, 1) = 1e-5f;
+    Kw(1) = 1e-14;
+    davies(1);
+    EXPECT_EQ(fixed(bufferCapacity(h, 0.1, 1), 4), fixed(exact, 4)) << "the program computes the page's form";
+    // With corrections K_w is divided by f(H+) f(OH-): at pH 12 the water
+    // term is all of beta.
+    const double plain = bufferCapacity(1e-12, 0, 1);
+    iDavies(1) = 1;
+    ionicstrength(1) = 0.1f;
+    davies(1);
+    const double f1 = std::pow(10.0, -daviesG(0.1));
+    EXPECT_NEAR(bufferCapacity(1e-12, 0, 1) / plain, 1 / (f1 * f1), 1e-5);
+
+    // Acid constants with corrections: K'a = Ka f(acid) / (f(H+) f(base)),
+    // as both pages write it, for an acid of charge z giving a base of z - 1.
+    const QString corrected = QStringLiteral("K′_a = {K_a f(HA)}/{f(H+) f(A-)}");
+    EXPECT_TRUE(help::pageSource(QStringLiteral("AcidAlphaPNG.png")).contains(corrected));
+    EXPECT_TRUE(help::pageSource(QStringLiteral("IonicStrengthPNG.png")).contains(corrected));
+    const double g = daviesG(0.1);
+    auto fz = [g](int z) { return std::pow(10.0, -z * z * g); };
+    for (int z : {0, 1, -1, 2}) {
+        SCOPED_TRACE(z);
+        acid(1.75e-5);
+        chargeH(1) = z;
+        iDavies(1) = 1;
+        ionicstrength(1) = 0.1f;
+        davies(1);
+        alpha(1e-5f, 1);
+        const double expected = static_cast<double>(static_cast<Single>(1.75e-5)) * fz(z) / (fz(1) * fz(z - 1)) / 1e-5;
+        EXPECT_NEAR(a(1) / a(0), expected, 1e-5 * expected);
+    }
+    // The page's worked value for acetic acid at I = 0.10.
+    const double Kprime = 1.75e-5 / (fz(1) * fz(1));
+    const QString alphaPage = help::pageSource(QStringLiteral("AcidAlphaPNG.png"));
+    EXPECT_TRUE(alphaPage.contains("K′_a = " + fixed(Kprime * 1e5, 2) + " × 10^-5"));
+    EXPECT_TRUE(alphaPage.contains("α_1 = " + fixed(Kprime / (1e-5 + Kprime), 3)));
+    acid(1.75e-5);
+    iDavies(1) = 1;
+    ionicstrength(1) = 0.1f;
+    davies(1);
+    alpha(1e-5f, 1);
+    EXPECT_EQ(fixed(a(1), 3), fixed(Kprime / (1e-5 + Kprime), 3));
+
+    // Formation constants: K'f = Kf f(M) f(L) / f(ML); for M+2 + Y-4 at
+    // I = 0.1 the Kf table's footnote gives the lowering of log K.
+    const double lowering = (4 + 16 - 4) * g;
+    EXPECT_TRUE(help::pageSource(QStringLiteral("KfTablePNG.png")).contains("lower log K by " + fixed(lowering, 2)));
+    resetModel();
+    nK(1) = 1;
+    Kf(1, 1) = 1e10;
+    chargeM(1) = 2;
+    chargeL(1) = -4;
+    iDavies(1) = 1;
+    ionicstrength(1) = 0.1f;
+    F0prime(1) = 1;
+    davies(1);
+    delta(1e-10f, 1);
+    EXPECT_EQ(fixed(-std::log10(d(1) / d(0) / (1e10 * static_cast<double>(1e-10f))), 2), fixed(lowering, 2));
+    acid(1.75e-5);
+}
+
+TEST(Pages, KfRowsCarryTheIonicStrengthOfTheirValues)
+{
+    // Metal-EDTA log Kf at 25 °C and I = 0.1 M (Harris, Quantitative
+    // Chemical Analysis, after NIST SRD 46), Co-NTA at I = 0.1 and Hg-Cl
+    // at I = 0.5: values measured there, not at I = 0.
+    struct Row {
+        QString metal, ligand, logK1, I;
+    };
+    const Row expected[] = {
+        {"Mg+2", "Y-4", "8.79", "0.1"}, {"Ca+2", "Y-4", "10.65", "0.1"}, {"Cu+2", "Y-4", "18.78", "0.1"},
+        {"Al+3", "Y-4", "16.4", "0.1"}, {"Fe+3", "Y-4", "25.1", "0.1"},  {"Co+2", "N(CH2COO)3-3", "10.38", "0.1"},
+        {"Hg+2", "Cl-", "6.74", "0.5"}, {"Cu+2", "NH3", "3.99", "0"},
+    };
+    const QString source = help::pageSource(QStringLiteral("KfTablePNG.png"));
+    std::map<QString, QStringList> rows;
+    for (const QString& line : source.split(u'\n')) {
+        if (!line.startsWith(QStringLiteral("| ")))
+            continue;
+        QStringList cells = line.mid(1).split(u'|');
+        cells.removeLast();
+        for (QString& c : cells)
+            c = c.trimmed();
+        rows[cells[0] + u' ' + cells[1]] = cells;
+        // Every EDTA and NTA row is for I = 0.1.
+        if (cells[1] == "Y-4" || cells[1].startsWith("N(CH2COO)3")) {
+            EXPECT_EQ(cells.last(), "0.1") << line.toStdString();
+        }
+    }
+    for (const Row& r : expected) {
+        SCOPED_TRACE((r.metal + u' ' + r.ligand).toStdString());
+        ASSERT_EQ(rows.count(r.metal + u' ' + r.ligand), 1u);
+        const QStringList& cells = rows[r.metal + u' ' + r.ligand];
+        EXPECT_EQ(cells[2], r.logK1);
+        EXPECT_EQ(cells.last(), r.I);
+    }
+}
+
+TEST(Pages, RozaDrawDrawsItsExamplesAsTheProgramDoes)
+{
+    // The Drawn column is the program's own drawing of the Typed column.
+    const QString source = help::pageSource(QStringLiteral("RozaDrawPNG.png"));
+    int rows = 0;
+    for (const QString& line : source.split(u'\n')) {
+        if (!line.startsWith(QStringLiteral("| ")))
+            continue;
+        ++rows;
+        const QStringList cells = line.mid(1).split(u'|');
+        QStringList typed = cells[0].trimmed().split(u' ');
+        for (QString& w : typed)
+            w = w.mid(1); // the page's own "\" shows the word as typed
+        EXPECT_EQ(cells[1].trimmed(), "``" + typed.join(u' ') + "``") << line.toStdString();
+    }
+    EXPECT_GE(rows, 10);
+
+    // What the program's rules give (each sign or digit before a word's
+    // charge sign lowered a quarter of the text height, from it on raised):
+    // +1 lowered, -1 raised, 0 on the line, fragment by fragment.
+    struct Case {
+        QString typed;
+        std::vector<std::pair<QString, int>> drawn;
+    };
+    const Case cases[] = {
+        {"2 H2O", {{"2", 1}, {"H", 0}, {"2", 1}, {"O", 0}}},
+        {"pH = 7", {{"p", 0}, {"H", 0}, {"=", 0}, {"7", 1}}},
+        {"2 H2O + 0.05 Fe+3",
+         {{"2", 1}, {"H", 0}, {"2", 1}, {"O", 0}, {"+", -1}, {"0.05", 0}, {"F", 0}, {"e", 0}, {"+", -1}, {"3", -1}}},
+        {":2 H2O + Fe+3", {{"2 H2O + Fe+3", 0}}},
+        {"\\2 H2O", {{"2", 0}, {"H", 0}, {"2", 1}, {"O", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_TRUE(source.contains("``" + c.typed + "``"));
+        RecordingGraphics g;
+        g.setTextSize(10);
+        help::drawFormula(g, "``" + c.typed + "``", 0, 100);
+        const std::vector<DrawOp> texts = g.texts();
+        ASSERT_EQ(texts.size(), c.drawn.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].text, c.drawn[i].first);
+            EXPECT_DOUBLE_EQ(texts[i].y, 100 + 0.25 * 12.5 * c.drawn[i].second) << i;
+        }
+    }
+}
+
+TEST(Pages, EveryPageWithConstantsNamesItsSourcesOnScreenAndInPrint)
+{
+    for (Integer t = 41; t <= 54; ++t) {
+        if (t == 53)
+            continue; // the labelling page quotes no constant
+        for (bool print : {false, true}) {
+            SCOPED_TRACE(std::to_string(t) + (print ? " printed" : " on screen"));
+            const RecordingGraphics g = drawnPage(t, print);
+            const std::vector<DrawOp> texts = g.texts();
+            EXPECT_TRUE(
+                std::any_of(texts.begin(), texts.end(), [](const DrawOp& op) { return op.text == "Sources:"; }));
+        }
+    }
+}
+
+TEST(Pages, FractionsKeepClearOfTheirBarsWhichSpanThem)
+{
+    for (Integer t : {42, 45, 46, 47, 50, 51, 52}) {
+        for (bool print : {false, true}) {
+            SCOPED_TRACE(std::to_string(t) + (print ? " printed" : " on screen"));
+            EXPECT_GT(expectFractionsClearOfTheirBars(drawnPage(t, print)), 0);
+        }
+    }
+    // The base saturation calculator's picture of its relations.
+    RecordingGraphics g(300, 220);
+    help::drawFormulaLines(g, 300, 220, help::eqnCaLines(), 14);
+    EXPECT_EQ(expectFractionsClearOfTheirBars(g), 3);
+    for (const DrawOp& t : g.texts()) {
+        EXPECT_GE(t.y - t.textSize, 0) << t.text.toStdString();
+        EXPECT_LE(t.y + 0.25 * t.textSize, 220) << t.text.toStdString();
+    }
+}
+
+TEST(Pages, NoParagraphEndsOnALoneWord)
+{
+    // The Frost page's examples once left "V)." and "Cu+2." alone on a line.
+    for (bool print : {false, true}) {
+        const std::vector<QString> lines = drawnLines(drawnPage(52, print));
+        ASSERT_GT(lines.size(), 8u);
+        for (const QString& line : lines) {
+            SCOPED_TRACE(line.toStdString());
+            EXPECT_GE(line.split(u' ', Qt::SkipEmptyParts).size(), 2);
+        }
+    }
 }

@@ -2,6 +2,8 @@
 // for the main window's size, what each control writes and repaints, the
 // size presets, the beep, Return, and the road to the colour window.
 #include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
 
 #include "platform/testing/recordinggraphics.h"
 #include "plot/plot.h"
@@ -79,6 +81,25 @@ TEST_F(SettingsTest, SettingsShowTheStartValues)
     EXPECT_EQ(istamp, 1);
     EXPECT_EQ(main->size(), QSize(1024, 768));
     EXPECT_TRUE(doprocess);
+}
+
+TEST_F(SettingsTest, GroupCaptionsAreBoldAndTheirRadioCaptionsPlain)
+{
+    WindowPreferencesDialog& w = WindowPreferences();
+    w.show();
+    for (const char* name : {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4"}) {
+        const auto* box = w.findChild<QGroupBox*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_TRUE(QFontInfo(box->font()).bold()) << name;
+    }
+    std::vector<QRadioButton*> radios(w.RadioButton1.begin(), w.RadioButton1.end());
+    radios.insert(radios.end(), w.RadioButton2.begin(), w.RadioButton2.end());
+    radios.insert(radios.end(), w.RadioButton3.begin(), w.RadioButton3.end());
+    radios.insert(radios.end(), w.RadioButton4.begin(), w.RadioButton4.end());
+    for (const QRadioButton* r : radios) {
+        // The font the caption is drawn in, as the platform resolves it.
+        EXPECT_FALSE(QFontInfo(r->font()).bold()) << r->text().toStdString();
+    }
 }
 
 TEST_F(SettingsTest, SizeRowShowsTheMainWindowsSizeWithoutResizingIt)

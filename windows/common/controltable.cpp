@@ -174,7 +174,9 @@ void buildControls(QWidget* window, const std::vector<ControlRow>& table, Contro
         QWidget* control = make(row, parent);
         control->setObjectName(row.index < 0 ? row.name : row.name + QStringLiteral("(%1)").arg(row.index));
         control->setGeometry(rect);
-        if (row.fontSize > 0 || (row.look & (look::Bold | look::Italic))) {
+        // A member of a group box takes its own style, not the box's: a bold
+        // caption of the box leaves its radio buttons plain.
+        if (row.fontSize > 0 || (row.look & (look::Bold | look::Italic)) || parent != window) {
             QFont f = control->font();
             if (row.fontSize > 0)
                 f.setPixelSize(row.fontSize);

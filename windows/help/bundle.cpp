@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "model/constants.h"
 #include "platform/paintergraphics.h"
@@ -107,6 +109,55 @@ PagePtr loadBundledPage(const QString& name)
     return laid;
 }
 
+void drawFormulaLines(Graphics& g, double w, double h, const QStringList& lines, double size)
+{
+    if (lines.isEmpty())
+        return;
+    // Each line at the size that fits its width; then all of them smaller
+    // together until the lines, each as high as it reaches, fit the height.
+    std::vector<double> sizes;
+    for (const QString& line : lines) {
+        double s = size;
+        g.setTextSize(s);
+        while (formulaWidth(g, line) > w - 8 && s > 6)
+            g.setTextSize(s -= 0.5);
+        sizes.push_back(s);
+    }
+    const double largest = *std::max_element(sizes.begin(), sizes.end());
+    std::vector<FormulaReach> reaches(sizes.size());
+    for (double shrink = 0;; shrink += 0.5) {
+        double total = 0;
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            g.setTextSize(std::max(6.0, sizes[i] - shrink));
+            reaches[i] = formulaReach(g, lines[static_cast<qsizetype>(i)]);
+            total += reaches[i].up + reaches[i].down;
+        }
+        if (total <= h - 4 || largest - shrink <= 6) {
+            // What is left over is shared out evenly above and below each line.
+            const double gap = std::max(0.0, h - total) / static_cast<double>(sizes.size());
+            double y = 0;
+            for (size_t i = 0; i < sizes.size(); ++i) {
+                const QString& line = lines[static_cast<qsizetype>(i)];
+                g.setTextSize(std::max(6.0, sizes[i] - shrink));
+                y += gap / 2 + reaches[i].up;
+                drawFormula(g, line, (w - formulaWidth(g, line)) / 2, y);
+                y += reaches[i].down + gap / 2;
+            }
+            return;
+        }
+    }
+}
+
+QStringList eqnCaLines()
+{
+    return {QStringLiteral("Al(OH)3 + 3 H+ = Al+3 + 3 H2O"),
+            QStringLiteral("K_H/Al = {[Al+3]}/{[H+]^3}"),
+            QStringLiteral("3 CaX2 + 2 Al+3 = 2 AlX3 + 3 Ca+2"),
+            QStringLiteral("K_Al/Ca = {(AlX3)^2 [Ca+2]^3}/{(CaX2)^3 [Al+3]^2}"),
+            QStringLiteral("CaX2 + 2 H+ = 2 HX + Ca+2"),
+            QStringLiteral("K_H/Ca = {(HX)^2 [Ca+2]}/{(CaX2) [H+]^2}")};
+}
+
 void BundleSound::play() const
 {
     platform::sound().play(name_);
@@ -147,23 +198,14 @@ QImage twice(int w, int h)
     return image;
 }
 
-// Draws formula lines centred in the picture, each shrunk to fit its width.
+// The formula lines drawn into a picture of w x h.
 QImage formulaPicture(int w, int h, const QStringList& lines, double size)
 {
     QImage image = twice(w, h);
     QPainter painter(&image);
     PainterGraphics g(painter);
     g.setColor(QColor(1, 1, 1));
-    const double step = static_cast<double>(h) / static_cast<double>(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        double s = size;
-        g.setTextSize(s);
-        while (help::formulaWidth(g, lines[i]) > w - 8 && s > 6)
-            g.setTextSize(s -= 0.5);
-        const double width = help::formulaWidth(g, lines[i]);
-        const double y = step * (static_cast<double>(i) + 0.5) + 0.35 * g.textAscent();
-        help::drawFormula(g, lines[i], (w - width) / 2, y);
-    }
+    help::drawFormulaLines(g, w, h, lines, size);
     return image;
 }
 
@@ -183,13 +225,7 @@ QImage daviesPNG()
 
 QImage eqnCaPNG()
 {
-    static const QImage picture = formulaPicture(
-        300, 220,
-        {QStringLiteral("Al(OH)3 + 3 H+ = Al+3 + 3 H2O"), QStringLiteral("K_H/Al = {[Al+3]}/{[H+]^3}"),
-         QStringLiteral("3 CaX2 + 2 Al+3 = 2 AlX3 + 3 Ca+2"),
-         QStringLiteral("K_Al/Ca = {(AlX3)^2 [Ca+2]^3}/{(CaX2)^3 [Al+3]^2}"),
-         QStringLiteral("CaX2 + 2 H+ = 2 HX + Ca+2"), QStringLiteral("K_H/Ca = {(HX)^2 [Ca+2]}/{(CaX2) [H+]^2}")},
-        14);
+    static const QImage picture = formulaPicture(300, 220, help::eqnCaLines(), 14);
     return picture;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -46,6 +47,15 @@ void resetSound(std::function<bool()> probe = nullptr);
 
 // Makes sure the bundled resources are registered.
 void registerBundle();
+
+// Formula lines one under another in a box of w x h from its top left, each
+// centred at the size (at most size) that fits its width, all of them
+// smaller together where their height does not fit: the equation pictures.
+void drawFormulaLines(Graphics& g, double w, double h, const QStringList& lines, double size);
+
+// The exchange reactions and constants of the base saturation calculator
+// (the lines of eqnCaPNG).
+QStringList eqnCaLines();
 
 } // namespace help
 

@@ -22,6 +22,7 @@ constexpr double kHeading = 34;
 constexpr double kSubheading = 26;
 constexpr double kEquation = 24;
 constexpr double kTable = 20;
+constexpr double kNote = 18;
 const QColor kInk(1, 1, 1);
 const QColor kRule(150, 150, 150);
 const QColor kShade(236, 240, 246);
@@ -97,6 +98,77 @@ void drawWord(Graphics& g, const QString& w, double x, double y)
     Module1::subscript(g, w, static_cast<float>(x), static_cast<float>(y));
 }
 
+// Text between double backticks is typed text as the program takes it:
+// drawn by Module1::subscript exactly as species names and titles are.
+bool isProgramText(const QString& t)
+{
+    return t.size() >= 4 && t.startsWith(QStringLiteral("``")) && t.endsWith(QStringLiteral("``"));
+}
+
+// The width Module1::subscript lays a typed text out in.
+double programTextWidth(Graphics& g, const QString& text)
+{
+    if (text.startsWith(u':'))
+        return g.textWidth(text.mid(1));
+    QStringList words = text.split(u' ');
+    for (QString& w : words) {
+        const bool decimal = w.contains(u'.') && !w.contains(u'+') && !w.contains(u'-');
+        if (!decimal && w.contains(u'\\'))
+            w = w.mid(1);
+    }
+    return g.textWidth(words.join(u' '));
+}
+
+// Measures the reach of a formula from its drawing: every text box (ascent
+// over, descent under its own baseline) and every bar.
+class ReachProbe final : public Graphics {
+  public:
+    explicit ReachProbe(Graphics& g) : g_(g) {}
+    void setColor(const QColor& c) override { g_.setColor(c); }
+    QColor color() const override { return g_.color(); }
+    void setPenSize(double s) override { g_.setPenSize(s); }
+    double penSize() const override { return g_.penSize(); }
+    void setTextSize(double s) override { g_.setTextSize(s); }
+    double textSize() const override { return g_.textSize(); }
+    void setBold(bool on) override { g_.setBold(on); }
+    bool bold() const override { return g_.bold(); }
+    void setItalic(bool on) override { g_.setItalic(on); }
+    bool italic() const override { return g_.italic(); }
+    double textWidth(const QString& t) override { return g_.textWidth(t); }
+    double textHeight() override { return g_.textHeight(); }
+    double textAscent() override { return g_.textAscent(); }
+    void drawLine(double, double y1, double, double y2) override { cover(std::min(y1, y2), std::max(y1, y2)); }
+    void drawText(const QString&, double, double y) override
+    {
+        cover(y - g_.textAscent(), y + g_.textHeight() - g_.textAscent());
+    }
+    void drawTextUp(const QString&, double, double) override {}
+    void fillRect(double, double, double, double) override {}
+    void drawRect(double, double, double, double) override {}
+    void fillOval(double, double, double, double) override {}
+    void drawOval(double, double, double, double) override {}
+    void drawPicture(const QImage&, double, double, double, double) override {}
+    bool newPage() override { return false; }
+    double width() const override { return g_.width(); }
+    double height() const override { return g_.height(); }
+    FormulaReach reach() const { return reach_; }
+
+  private:
+    void cover(double top, double bottom)
+    {
+        reach_.up = std::max(reach_.up, -top);
+        reach_.down = std::max(reach_.down, bottom);
+    }
+    Graphics& g_;
+    FormulaReach reach_;
+};
+
+// A fraction's bar reaches this far past the wider of its two parts.
+double barOverhang(Graphics& g)
+{
+    return 0.1 * g.textSize();
+}
+
 // An equation: formula runs and {numerator}/{denominator} fractions.
 struct Term {
     QString run, num, den;
@@ -146,8 +218,9 @@ double equationWidth(Graphics& g, const QString& text)
 {
     double w = 0;
     for (const Term& p : parseEquation(text))
-        w += p.fraction ? std::max(formulaWidth(g, p.num), formulaWidth(g, p.den)) + 0.4 * g.textSize()
-                        : formulaWidth(g, p.run);
+        w += p.fraction
+                 ? std::max(formulaWidth(g, p.num), formulaWidth(g, p.den)) + 0.4 * g.textSize() + 2 * barOverhang(g)
+                 : formulaWidth(g, p.run);
     return w;
 }
 
@@ -161,12 +234,15 @@ void drawEquation(Graphics& g, const QString& text, double x, double y)
             continue;
         }
         const double wn = formulaWidth(g, p.num), wd = formulaWidth(g, p.den);
-        const double pad = 0.2 * g.textSize();
+        const double pad = 0.2 * g.textSize(), over = barOverhang(g);
         const double w = std::max(wn, wd);
-        drawFormula(g, p.num, x + pad + (w - wn) / 2, y - 0.62 * h);
-        drawFormula(g, p.den, x + pad + (w - wd) / 2, y + 0.62 * h);
-        g.drawLine(x + pad, y - 0.3 * h, x + pad + w, y - 0.3 * h);
-        x += w + 2 * pad;
+        // The parts keep clear of the bar by their own reach, so that a
+        // raised power below it or a lowered index above it never touches.
+        const double bar = y - 0.3 * h, gap = 0.12 * h;
+        drawFormula(g, p.num, x + pad + over + (w - wn) / 2, bar - gap - formulaReach(g, p.num).down);
+        drawFormula(g, p.den, x + pad + over + (w - wd) / 2, bar + gap + formulaReach(g, p.den).up);
+        g.drawLine(x + pad, bar, x + pad + w + 2 * over, bar);
+        x += w + 2 * over + 2 * pad;
     }
 }
 
@@ -220,14 +296,36 @@ class Layout {
         setFont(size, false, false);
         const double lineH = 1.2 * g_.textHeight();
         const double space = g_.textWidth(QStringLiteral(" "));
-        const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+        std::vector<Word> words;
+        std::vector<double> widths;
+        for (const QString& raw : text.split(u' ', Qt::SkipEmptyParts)) {
+            words.push_back(splitWord(raw));
+            widths.push_back(wordWidth(g_, words.back()));
+        }
+        const size_t n = words.size();
+        std::vector<int> lineOf(n, 0);
         double x = left;
+        for (size_t i = 0; i < n; ++i) {
+            if (x > left && x + widths[i] > kRight) {
+                x = left;
+                lineOf[i] = lineOf[i - 1] + 1;
+            } else if (i > 0) {
+                lineOf[i] = lineOf[i - 1];
+            }
+            x += widths[i] + space;
+        }
+        // A paragraph does not end on a lone word: the word before it comes
+        // down too, when that leaves a word on its own line.
+        if (n >= 3 && lineOf[n - 2] < lineOf[n - 1] && lineOf[n - 3] == lineOf[n - 2] &&
+            widths[n - 2] + space + widths[n - 1] <= kRight - left)
+            lineOf[n - 2] = lineOf[n - 1];
+        x = left;
         const double top = y_;
         y_ += 0.3 * g_.textHeight() + g_.textAscent();
-        for (const QString& raw : words) {
-            const Word w = splitWord(raw);
-            const double width = wordWidth(g_, w);
-            if (x > left && x + width > kRight) {
+        for (size_t i = 0; i < n; ++i) {
+            const Word& w = words[i];
+            const double width = widths[i];
+            if (i > 0 && lineOf[i] != lineOf[i - 1]) {
                 x = left;
                 y_ += lineH;
             }
@@ -262,11 +360,11 @@ class Layout {
     void equation(const QString& text)
     {
         setFont(kEquation, false, false);
-        const bool fraction = text.contains(QStringLiteral("}/{"));
         const double h = g_.textHeight();
-        y_ += (fraction ? 1.45 : 0.55) * h + g_.textAscent();
+        const FormulaReach r = formulaReach(g_, text);
+        y_ += 0.55 * h + r.up;
         add({MarkupPage::Op::Formula, text, 90, y_, 0, 0, kEquation, false, false, kInk});
-        y_ += (fraction ? 0.9 : 0.25) * h;
+        y_ += r.down - (h - g_.textAscent()) + 0.25 * h;
     }
 
     void tableRow(const QStringList& cells, bool header) { rows_.push_back({cells, header}); }
@@ -287,13 +385,17 @@ class Layout {
         }
         g_.setBold(false);
         const double rowH = 1.3 * g_.textHeight();
+        // Room under the header's rule for the raised charges of the row below.
+        const double belowRule = 0.3 * g_.textHeight();
         y_ += 0.4 * g_.textHeight();
         const double left = kLeft + 20;
         double right = left;
         for (double w : widths)
             right += w;
+        bool afterHeader = false;
         for (const auto& row : rows_) {
-            y_ += rowH;
+            y_ += rowH + (afterHeader ? belowRule : 0);
+            afterHeader = row.header;
             double x = left;
             for (qsizetype c = 0; c < row.cells.size(); ++c) {
                 add({MarkupPage::Op::Formula, row.cells[c], x, y_, 0, 0, kTable, row.header, false, kInk});
@@ -316,6 +418,7 @@ class Layout {
     }
 
     void markShade() { shadeAt_ = ops_.size(); }
+    void space(double units) { y_ += units; }
     double height() const { return y_ + 30; }
 
   private:
@@ -342,6 +445,8 @@ class Layout {
 
 double formulaWidth(Graphics& g, const QString& text)
 {
+    if (isProgramText(text))
+        return programTextWidth(g, text.mid(2, text.size() - 4));
     if (text.contains(u'{'))
         return equationWidth(g, text);
     QString laid;
@@ -351,8 +456,19 @@ double formulaWidth(Graphics& g, const QString& text)
     return g.textWidth(laid);
 }
 
+FormulaReach formulaReach(Graphics& g, const QString& text)
+{
+    ReachProbe probe(g);
+    drawFormula(probe, text, 0, 0);
+    return probe.reach();
+}
+
 void drawFormula(Graphics& g, const QString& text, double x, double y)
 {
+    if (isProgramText(text)) {
+        Module1::subscript(g, text.mid(2, text.size() - 4), static_cast<float>(x), static_cast<float>(y));
+        return;
+    }
     if (text.contains(u'{')) {
         drawEquation(g, text, x, y);
         return;
@@ -410,6 +526,10 @@ void MarkupPage::layout(const QString& source, Graphics& g)
         } else if (line.startsWith(u'=')) {
             flush();
             out.equation(line.mid(1).trimmed());
+        } else if (line.startsWith(u'@')) {
+            flush();
+            out.space(0.5 * kNote);
+            out.paragraph(line.mid(1).trimmed(), kLeft, kNote, false);
         } else if (line.startsWith(u'|')) {
             if (!paragraph.isEmpty()) {
                 out.paragraph(paragraph, kLeft, kBody, false);

@@ -9,12 +9,15 @@
 //   = equation           formula text, {numerator}/{denominator} fractions
 //   | a | b | c |        a table row; "|!" starts a header row
 //   > example ...        a line of a worked example
+//   @ note ...           a paragraph in small type (the page's sources)
 //   (blank line)         ends a paragraph or a table
 //   % comment            not drawn
 // Formula text is drawn as Module1::subscript draws chemical formulas
 // (numbers before a charge lowered, the charge raised, "\" before a word
 // for plain text); in addition "_" lowers and "^" raises the rest of a
-// word, and a word that is a number is drawn plain.
+// word, and a word that is a number is drawn plain. Formula text between
+// double backticks (``2 H2O``) is typed text drawn by Module1::subscript
+// alone, exactly as the program draws names and titles.
 #pragma once
 
 #include <QColor>
@@ -71,6 +74,12 @@ class MarkupPage final : public DefinitionPage {
 // Formula text: its width, and its drawing with the baseline at y.
 double formulaWidth(Graphics& g, const QString& text);
 void drawFormula(Graphics& g, const QString& text, double x, double y);
+// How far formula text reaches above (up) and below (down) its baseline as
+// drawn at g's current size, fractions included.
+struct FormulaReach {
+    double up = 0, down = 0;
+};
+FormulaReach formulaReach(Graphics& g, const QString& text);
 
 // Draws page scaled into the rectangle (x, y, w, h) of g.
 void drawPageInto(Graphics& g, const DefinitionPage& page, double x, double y, double w, double h);
