@@ -17,8 +17,12 @@
 #include <atomic>
 #include <cfloat>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "model/numtext.h"
@@ -39,7 +43,7 @@ constexpr double kGridRatio = 1.07;
 constexpr double kGridReach = 6;
 // Past this many points the ratio grows instead (reaction layers of very
 // fast decays): the cost of a step stays bounded.
-constexpr std::size_t kMaxNodes = 150;
+constexpr std::size_t kMaxNodes = 120;
 // Sub-steps: the share of the bulk converted at the electrode changes by at
 // most this much within one, for each direction of each couple.
 constexpr double kShareStep = 0.02;
@@ -695,33 +699,113 @@ void writeWorkArrays(const Run& run, const Detail& detail, Integer n, Integer m,
     }
 }
 
-// Runs job(0) .. job(count - 1) on up to `threads` threads, this one
-// included; the first failure is passed on once all have ended.
-template <class Job> void runConcurrently(std::size_t count, unsigned threads, const Job& job)
-{
-    std::atomic<std::size_t> next{0};
-    std::exception_ptr failure;
-    std::atomic_flag failed = ATOMIC_FLAG_INIT;
-    auto work = [&] {
-        for (std::size_t k; (k = next.fetch_add(1)) < count;) {
-            try {
-                job(k);
-            } catch (...) {
-                if (!failed.test_and_set())
-                    failure = std::current_exception();
+// Helper threads that wait for work between calls, so that a batch of
+// series neither starts threads nor waits for idle ones to end: the
+// calling thread takes jobs too, and a helper that wakes late finds none.
+class Pool {
+  public:
+    static Pool& instance()
+    {
+        static Pool pool;
+        return pool;
+    }
+
+    // Runs job(0) .. job(count - 1) on this thread and up to threads - 1
+    // helpers; returns when every job has run, passing on the first failure.
+    void run(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& job)
+    {
+        auto batch = std::make_shared<Batch>();
+        batch->job = &job;
+        batch->count = count;
+        batch->helpers = std::min<std::size_t>(threads > 0 ? threads - 1 : 0, count > 0 ? count - 1 : 0);
+        if (batch->helpers > 0) {
+            start();
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                current_ = batch;
+                ++serial_;
+            }
+            wake_.notify_all();
+        }
+        batch->work();
+        std::unique_lock<std::mutex> lock(batch->mutex);
+        batch->done.wait(lock, [&] { return batch->finished == batch->count; });
+        if (batch->failure)
+            std::rethrow_exception(batch->failure);
+    }
+
+    ~Pool()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+
+  private:
+    struct Batch {
+        const std::function<void(std::size_t)>* job = nullptr;
+        std::size_t count = 0, helpers = 0;
+        std::atomic<std::size_t> next{0}, joined{0};
+        std::mutex mutex;
+        std::condition_variable done;
+        std::size_t finished = 0;
+        std::exception_ptr failure;
+        void work()
+        {
+            for (std::size_t k; (k = next.fetch_add(1)) < count;) {
+                std::exception_ptr caught;
+                try {
+                    (*job)(k);
+                } catch (...) {
+                    caught = std::current_exception();
+                }
+                std::lock_guard<std::mutex> lock(mutex);
+                if (caught && !failure)
+                    failure = caught;
+                if (++finished == count)
+                    done.notify_all();
             }
         }
     };
-    std::vector<std::thread> helpers;
-    const std::size_t extra = std::min<std::size_t>(count, std::max(threads, 1u)) - 1;
-    for (std::size_t k = 0; k < extra; ++k)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& h : helpers)
-        h.join();
-    if (failure)
-        std::rethrow_exception(failure);
-}
+
+    void start()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!threads_.empty())
+            return;
+        const unsigned helpers = std::max(1u, std::thread::hardware_concurrency()) - 1;
+        for (unsigned k = 0; k < std::max(helpers, 1u); ++k)
+            threads_.emplace_back([this] { serve(); });
+    }
+
+    void serve()
+    {
+        std::uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || serial_ != seen; });
+            if (stop_)
+                return;
+            seen = serial_;
+            std::shared_ptr<Batch> batch = current_;
+            lock.unlock();
+            if (batch && batch->joined.fetch_add(1) < batch->helpers)
+                batch->work();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::shared_ptr<Batch> current_;
+    std::uint64_t serial_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
 
 unsigned defaultThreads()
 {
@@ -751,7 +835,7 @@ std::vector<Run> simulateMany(const std::vector<Integer>& series, bool profiles,
     std::vector<Run> runs(series.size());
     Detail detail;
     // The last series fills the work arrays, so it keeps its profiles.
-    runConcurrently(series.size(), threads, [&](std::size_t k) {
+    Pool::instance().run(series.size(), threads, [&](std::size_t k) {
         const bool last = k + 1 == series.size();
         runs[k] = compute(inputs[k], series[k], n, m, profiles || last, 1, last ? &detail : nullptr);
     });
