@@ -69,6 +69,21 @@ void BM_CyclicSimulateWidestSpan(benchmark::State& state)
     state.SetLabel(state.range(1) == 1 ? "ke, kc 1e39" : "example 1");
 }
 
+// The costliest input found by a sweep over electrons (1-3 in either
+// couple), rate constants (ke 1e-5 to 1e39, kc 0 to 1e39), scan rates
+// (1e-4 to 1e6 V/s) and directions over the widest span: slow transfers
+// with fast decays at 0.1 mV/s, n 3 and 1.
+void BM_CyclicSimulateCostliest(benchmark::State& state)
+{
+    model(1);
+    const char* texts[] = {"0.5",   "3",     "-1.5",  "1",      "0.01", "0.0314", "0.00001", "0.001",
+                           "10000", "0.001", "10000", "0.0001", "-2.5", "2",      "-2.5",    "rising"};
+    for (int c = 1; c <= 16; ++c)
+        cyclic(c, 1) = QString::fromLatin1(texts[c - 1]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
+}
+
 // Twenty series: the four examples, each also with slower transfers,
 // decays, another scan rate and two electrons.
 void twenty()
@@ -147,6 +162,7 @@ BENCHMARK(BM_CyclicSimulateWidestSpan)
     ->ArgsProduct({{1, 2, 3}, {0, 1}})
     ->ArgNames({"n", "fastest"})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicSimulateCostliest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateTwenty)
     ->Arg(1)
     ->Arg(2)
