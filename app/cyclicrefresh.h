@@ -2,7 +2,8 @@
 // its refresh before each repaint: the time slider and its label of the
 // profile view, the species captions of the parameter window and the rows
 // of the data window. The kept simulation is renewed here when its inputs
-// changed, so that the paint only draws.
+// changed (the changed series together, on several threads), so that the
+// paint only draws.
 #pragma once
 
 namespace voltammetry {

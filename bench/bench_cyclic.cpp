@@ -1,6 +1,7 @@
 // Speed of the cyclic voltammetry simulation (one series, run whenever its
-// inputs change) and of drawing type 36 from a kept result into a 1024 x 768
-// picture (every repaint and slider move).
+// inputs change; the widest span at one to three electrons), of drawing
+// type 36 from a kept result into a 1024 x 768 picture (every repaint and
+// slider move), and of twenty series from changed inputs to a painted plot.
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -49,6 +50,102 @@ void BM_CyclicSimulateSeries(benchmark::State& state)
         benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
 }
 
+// The widest span the window accepts (upper 2, lower -2.5 V) with n
+// electrons in both couples: example 1, and the most costly input found
+// (both rates too large to hold: the grid is at its most points).
+void BM_CyclicSimulateWidestSpan(benchmark::State& state)
+{
+    model(1);
+    vanadium(1, 1);
+    const QString n = QString::number(state.range(0));
+    cyclic(2, 1) = cyclic(4, 1) = n;
+    cyclic(14, 1) = QStringLiteral("2");
+    cyclic(15, 1) = QStringLiteral("-2.5");
+    if (state.range(1) == 1)
+        for (int c : {8, 9, 10, 11})
+            cyclic(c, 1) = QStringLiteral("1e39");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
+    state.SetLabel(state.range(1) == 1 ? "ke, kc 1e39" : "example 1");
+}
+
+// The costliest input found by a sweep over electrons (1-3 in either
+// couple), rate constants (ke 1e-5 to 1e39, kc 0 to 1e39), scan rates
+// (1e-4 to 1e6 V/s) and directions over the widest span: slow transfers
+// with fast decays at 0.1 mV/s, n 3 and 1.
+void BM_CyclicSimulateCostliest(benchmark::State& state)
+{
+    model(1);
+    const char* texts[] = {"0.5",   "3",     "-1.5",  "1",      "0.01", "0.0314", "0.00001", "0.001",
+                           "10000", "0.001", "10000", "0.0001", "-2.5", "2",      "-2.5",    "rising"};
+    for (int c = 1; c <= 16; ++c)
+        cyclic(c, 1) = QString::fromLatin1(texts[c - 1]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
+}
+
+// Twenty series: the four examples, each also with slower transfers,
+// decays, another scan rate and two electrons.
+void twenty()
+{
+    model(1);
+    no = 20;
+    for (Integer s = 1; s <= 20; ++s) {
+        vanadium(s, static_cast<int>((s - 1) % 4 + 1));
+        switch ((s - 1) / 4) {
+        case 1:
+            cyclic(8, s) = QStringLiteral("0.005");
+            break;
+        case 2:
+            cyclic(9, s) = QStringLiteral("10");
+            break;
+        case 3:
+            cyclic(12, s) = QStringLiteral("1");
+            break;
+        case 4:
+            cyclic(2, s) = QStringLiteral("2");
+            break;
+        default:
+            break;
+        }
+    }
+    voltammetry::forget();
+}
+
+// Simulating the twenty on one thread (1) or on all processors (0).
+void BM_CyclicSimulateTwenty(benchmark::State& state)
+{
+    twenty();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(voltammetry::simulate(static_cast<unsigned>(state.range(0))).runs.data());
+}
+
+// From changed inputs to a painted voltammogram of the twenty (cold: every
+// series simulated again, as after a change of resolution), and a repaint
+// from the kept result (cached).
+void BM_CyclicTwentySeriesPainted(benchmark::State& state)
+{
+    twenty();
+    icyclic = 0;
+    const bool cold = state.range(0) == 1;
+    if (!cold)
+        voltammetry::result();
+    QImage picture(1024, 768, QImage::Format_RGB32);
+    for (auto _ : state) {
+        if (cold)
+            voltammetry::forget();
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        PainterGraphics g(painter);
+        g.setColor(QColor(1, 1, 1));
+        g.setTextSize(static_cast<double>(textfontsize));
+        display30(g);
+        painter.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    state.SetLabel(cold ? "cold" : "cached");
+}
+
 // Type 36 from the kept result of the four examples: view 0, 1 or 2.
 void BM_CyclicDraw(benchmark::State& state)
 {
@@ -61,4 +158,18 @@ void BM_CyclicDraw(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_CyclicSimulateSeries)->DenseRange(1, 5, 1)->ArgName("example")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicSimulateWidestSpan)
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
+    ->ArgNames({"n", "fastest"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicSimulateCostliest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicSimulateTwenty)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(0)
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_CyclicTwentySeriesPainted)->Arg(1)->Arg(0)->ArgName("cold")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CyclicDraw)->ArgsProduct({{0, 1, 2}, {1, 4}})->ArgNames({"view", "ires"})->Unit(benchmark::kMillisecond);

@@ -3,13 +3,27 @@
 // chemical decays implicit in the same solve and both couples' surface
 // rates solved together. An explicit scheme at the plotting resolution is
 // far off (peaks a quarter low, tens of mV late) and blows up for fast
-// decays; this one is within a few tenths of a percent of Randles-Sevcik.
+// decays; this one is within a few hundredths of a percent of
+// Randles-Sevcik.
+//
+// Each of the n steps of the potential programme is cut into sub-steps:
+// many while a couple's wave is being crossed (where the share of the bulk
+// that the electrode converts changes with the potential), one where that
+// share is flat. The cost so follows the number of waves crossed, not the
+// span of the sweep or the electrons of a couple.
 #include "model/voltammetry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
-#include <optional>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "model/numtext.h"
 #include "model/trace.h"
@@ -21,16 +35,19 @@ using namespace Module1;
 namespace {
 
 // Grid: first spacing as a share of the diffusion length of one thermal
-// voltage of sweep, ratio of neighbouring spacings, far edge in diffusion
-// lengths of the whole sweep.
-constexpr double kFirstSpacing = 0.1;
-constexpr double kReactionLayerShare = 0.5;
-constexpr double kGridRatio = 1.2;
+// voltage of sweep (and of the reaction layer of a decay), ratio of
+// neighbouring spacings, far edge in diffusion lengths of the whole sweep.
+constexpr double kFirstSpacing = 0.03;
+constexpr double kReactionLayerShare = 0.2;
+constexpr double kGridRatio = 1.07;
 constexpr double kGridReach = 6;
-constexpr std::size_t kMaxNodes = 600;
-// Sub-steps move the potential at most this share of RT/nF.
-constexpr double kSubStepVolts = 0.1;
-constexpr int kMaxSubSteps = 64;
+// Past this many points the ratio grows instead (reaction layers of very
+// fast decays): the cost of a step stays bounded.
+constexpr std::size_t kMaxNodes = 120;
+// Sub-steps: the share of the bulk converted at the electrode changes by at
+// most this much within one, for each direction of each couple.
+constexpr double kShareStep = 0.02;
+constexpr int kMaxSubSteps = 256; // above what four shares can change in one step
 // Concentrations this small against the bulk are written as 0 (no denormals).
 constexpr double kNegligible = 1e-30;
 // A couple slower than this (1/k in s/cm) carries no current at all.
@@ -54,9 +71,35 @@ double round5(double v)
     return std::nearbyint(v * 100000.0) / 100000.0;
 }
 
-// A rate constant as typed: negative or non-finite means none.
-double rateOf(Single k)
+// Whether a text that reads as 0 holds a positive number too large to
+// hold: "inf", "Infinity", "1e400".
+bool typedBeyondRange(const QString& text)
 {
+    const QString t = text.trimmed();
+    qsizetype i = t.startsWith(u'+') ? 1 : 0;
+    if (t.mid(i, 3).compare(QStringLiteral("inf"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool nonzero = false;
+    for (; i < t.size() && (t[i].isDigit() || t[i] == u'.'); ++i)
+        nonzero = nonzero || (t[i] != u'0' && t[i] != u'.');
+    if (!nonzero || i + 1 >= t.size() || (t[i] != u'e' && t[i] != u'E'))
+        return false;
+    ++i;
+    if (t[i] == u'+')
+        ++i;
+    return i < t.size() && t[i].isDigit();
+}
+
+// A rate constant as typed: negative, zero or not a number means none. A
+// rate too large for a Single ("1e39", "inf"), which the lenient reading
+// gives as 0, is the largest Single: as fast as the program can hold, so it
+// behaves like 1e30 does.
+double rateOf(const QString& text)
+{
+    const double wide = val(text);
+    if (wide > static_cast<double>(FLT_MAX) || (wide == 0 && typedBeyondRange(text)))
+        return static_cast<double>(FLT_MAX);
+    const Single k = valSingle(text);
     return std::isfinite(k) && k > 0 ? static_cast<double>(k) : 0.0;
 }
 
@@ -96,10 +139,10 @@ Inputs readInputs(Integer s)
     in.C = num(5);
     in.A = num(6);
     in.D = num(7);
-    in.ke1 = rateOf(num(8));
-    in.kc1 = rateOf(num(9));
-    in.ke2 = rateOf(num(10));
-    in.kc2 = rateOf(num(11));
+    in.ke1 = rateOf(text(8));
+    in.kc1 = rateOf(text(9));
+    in.ke2 = rateOf(text(10));
+    in.kc2 = rateOf(text(11));
     in.scan = num(12);
     in.initial = num(13);
     in.upper = num(14);
@@ -119,50 +162,6 @@ Integer initialCase(Single v0, const Inputs& in, bool falling)
         return falling ? 1 : 2;
     return 3;
 }
-
-// A tridiagonal system of one species on the grid, factored once per
-// time-step scheme: unknowns 0..N-1, node N held at the bulk value.
-struct Species {
-    std::vector<double> lower, diag, upper; // factored (Thomas) coefficients
-    std::vector<double> unit;               // response of the profile to a unit surface source
-    double farCoupling = 0;                 // D / last spacing
-    void factor(const std::vector<double>& vol, const std::vector<double>& hs, double D, double a, double k)
-    {
-        const std::size_t N = vol.size();
-        lower.assign(N, 0);
-        diag.assign(N, 0);
-        upper.assign(N, 0);
-        for (std::size_t j = 0; j < N; ++j) {
-            const double left = j > 0 ? D / hs[j - 1] : 0.0;
-            const double right = D / hs[j];
-            diag[j] = (a + k) * vol[j] + left + right;
-            lower[j] = -left;
-            upper[j] = j + 1 < N ? -right : 0.0;
-        }
-        farCoupling = D / hs[N - 1];
-        // Forward elimination, kept for every later solve.
-        for (std::size_t j = 1; j < N; ++j) {
-            const double w = lower[j] / diag[j - 1];
-            lower[j] = w;
-            diag[j] -= w * upper[j - 1];
-        }
-        for (double& d : diag) // kept as reciprocals: solves only multiply
-            d = 1.0 / d;
-        std::vector<double> e(N, 0.0);
-        e[0] = 1;
-        solve(e);
-        unit = e;
-    }
-    void solve(std::vector<double>& b) const
-    {
-        const std::size_t N = b.size();
-        for (std::size_t j = 1; j < N; ++j)
-            b[j] -= lower[j] * b[j - 1];
-        b[N - 1] *= diag[N - 1];
-        for (std::size_t j = N - 1; j-- > 0;)
-            b[j] = (b[j] - upper[j] * b[j + 1]) * diag[j];
-    }
-};
 
 // Butler-Volmer rate constants of one couple divided by the larger of the
 // two, so that they stay finite however far the potential is from E0.
@@ -204,9 +203,40 @@ Single cappedRate(const Couple& c, double ke, double E, double share)
     return toSingle(std::min(ke * std::exp(share * exponentOf(c, E)), static_cast<double>(FLT_MAX)));
 }
 
+// The spacings of the grid: from h0 at the electrode, each one `ratio`
+// times the one before, the last one stretched to end at the far edge.
+std::vector<double> spacings(double h0, double reach)
+{
+    auto count = [&](double ratio) { return std::log1p((ratio - 1) * reach / h0) / std::log(ratio); };
+    double ratio = kGridRatio;
+    if (count(ratio) > static_cast<double>(kMaxNodes)) {
+        double low = ratio, high = 4;
+        for (int k = 0; k < 60; ++k) {
+            const double mid = 0.5 * (low + high);
+            (count(mid) > static_cast<double>(kMaxNodes) ? low : high) = mid;
+        }
+        ratio = high;
+    }
+    std::vector<double> hs;
+    double x = 0, h = h0;
+    while (x < reach && hs.size() < 4 * kMaxNodes) {
+        if (x + h * (1 + ratio) > reach) { // the last spacing reaches the far edge
+            hs.push_back(reach - x);
+            break;
+        }
+        hs.push_back(h);
+        x += h;
+        h *= ratio;
+    }
+    return hs;
+}
+
+// The diffusion, decays and electrode reactions of one series on its grid.
+// Species 0 O, 1 the intermediate I, 2 R.
 class Solver {
   public:
-    Solver(const Inputs& in, Integer icase, double dt, int subSteps, double sweepRate, double reach) : in_(in)
+    Solver(const Inputs& in, Integer icase, double dt, double sweepRate, double reach, int refinement)
+        : in_(in), dt_(dt)
     {
         const double D = static_cast<double>(in.D);
         double nmax = 0;
@@ -216,112 +246,89 @@ class Solver {
             nmax = std::max(nmax, static_cast<double>(in.second.n));
         nmax = std::max(nmax, 1.0);
         // Decays of what each couple forms, by the species in the bulk.
-        double kO = 0, kI = 0, kR = 0;
         if (icase == 0) {
-            kI = in.kc1;
-            kR = in.kc2;
+            decay_ = {0, in.kc1, in.kc2};
         } else if (icase == 3) {
-            kO = in.kc1;
-            kI = in.kc2;
+            decay_ = {in.kc1, in.kc2, 0};
         } else {
-            kO = in.kc1;
-            kR = in.kc2;
+            decay_ = {in.kc1, 0, in.kc2};
         }
         double h0 = kFirstSpacing * std::sqrt(D * thermalVolts() / (nmax * sweepRate));
-        for (double k : {kO, kI, kR})
+        for (double k : decay_)
             if (k > 0)
                 h0 = std::min(h0, kReactionLayerShare * std::sqrt(D / k));
         h0 = std::clamp(h0, reach * 1e-12, reach / 10);
         std::vector<double> hs;
-        double x = 0, h = h0;
-        while (x < reach && hs.size() < kMaxNodes) {
-            hs.push_back(h);
-            x += h;
-            h *= kGridRatio;
-        }
-        if (x < reach) // the last spacing reaches the far edge
-            hs.back() += reach - x;
+        for (double h : spacings(h0, reach))
+            for (int k = 0; k < refinement; ++k)
+                hs.push_back(h / refinement);
         nodes_.assign(hs.size() + 1, 0.0);
         for (std::size_t j = 0; j < hs.size(); ++j)
             nodes_[j + 1] = nodes_[j] + hs[j];
         const std::size_t N = hs.size();
-        std::vector<double> vol(N);
-        vol[0] = 0.5 * hs[0];
+        vol_.resize(N);
+        vol_[0] = 0.5 * hs[0];
         for (std::size_t j = 1; j < N; ++j)
-            vol[j] = 0.5 * (hs[j - 1] + hs[j]);
-        vol_ = vol;
-        tau_ = dt / subSteps;
-        rate_ = 1.0 / tau_;
-        const double k3[3] = {kO, kI, kR};
-        for (int s = 0; s < 3; ++s) {
-            euler_[s].factor(vol, hs, D, 1.0 / tau_, k3[s]);
-            bdf2_[s].factor(vol, hs, D, 1.5 / tau_, k3[s]);
-        }
+            vol_[j] = 0.5 * (hs[j - 1] + hs[j]);
+        inner_.resize(N + 1);
+        for (std::size_t j = 0; j < N; ++j)
+            inner_[j + 1] = D / hs[j];
+        inner_[0] = 0;
         const double C = static_cast<double>(in.C);
         bulk_ = {icase == 0 ? C : 0.0, icase == 1 || icase == 2 ? C : 0.0, icase == 3 ? C : 0.0};
         for (int s = 0; s < 3; ++s) {
             now_[s].assign(N + 1, bulk_[s]);
             before_[s] = now_[s];
+            next_[s] = now_[s];
+            work_[s].assign(N, 0.0);
         }
+        // Mass transport at the time scale of a wave, and how a decay of
+        // each form speeds its removal from the electrode.
+        auto transport = [&](const Couple& c) {
+            return std::sqrt(D * std::max(static_cast<double>(c.n), 1.0) / thermalVolts() * sweepRate);
+        };
+        auto slowed = [&](double kappa, double k) { return kappa / (kappa + std::sqrt(D * k)); };
+        const double k1 = transport(in.first), k2 = transport(in.second);
+        plan_[0] = {k1, slowed(k1, decay_[0]), slowed(k1, decay_[1])};
+        plan_[1] = {k2, slowed(k2, decay_[1]), slowed(k2, decay_[2])};
     }
 
-    // One sub-step to the potential E; returns the two couples' reduction
-    // rates (mol/L * cm/s).
-    std::array<double, 2> step(double E)
+    // The shares of the bulk that each couple turns over in a steady
+    // layer at the potential E, reduction and oxidation: they run from 0
+    // to 1 across its wave, and are flat away from it.
+    std::array<double, 4> shares(double E) const
     {
-        const bool first = !started_;
-        started_ = true;
-        const std::size_t N = vol_.size();
-        std::array<std::vector<double>, 3>& free = free_;
-        for (int s = 0; s < 3; ++s) {
-            const Species& sp = first ? euler_[s] : bdf2_[s];
-            std::vector<double>& b = free[s];
-            b.resize(N);
-            for (std::size_t j = 0; j < N; ++j) {
-                const double history = first ? now_[s][j] * rate_ : (4.0 * now_[s][j] - before_[s][j]) * (0.5 * rate_);
-                b[j] = vol_[j] * history;
-            }
-            b[N - 1] += sp.farCoupling * bulk_[s];
-            sp.solve(b);
+        std::array<double, 4> out{};
+        const Scaled c[2] = {scaledRates(in_.first, in_.ke1, E), scaledRates(in_.second, in_.ke2, E)};
+        for (int k = 0; k < 2; ++k) {
+            if (!c[k].active)
+                continue;
+            const Plan& p = plan_[k];
+            const double free = p.kappa * c[k].inverse;
+            out[2 * k] = c[k].forward / (c[k].forward + c[k].backward * p.reduced + free);
+            out[2 * k + 1] = c[k].backward / (c[k].backward + c[k].forward * p.oxidised + free);
         }
-        const Species* sp = first ? euler_ : bdf2_;
-        const double gO = sp[0].unit[0], gI = sp[1].unit[0], gR = sp[2].unit[0];
-        const double aO = free[0][0], aI = free[1][0], aR = free[2][0];
-        const Scaled c1 = scaledRates(in_.first, in_.ke1, E);
-        const Scaled c2 = scaledRates(in_.second, in_.ke2, E);
-        // Surface: O0 = aO - gO r1, I0 = aI + gI (r1 - r2), R0 = aR + gR r2,
-        // with r1 = kf1 O0 - kb1 I0 and r2 = kf2 I0 - kb2 R0, each divided
-        // by the larger of its two rate constants.
-        double a11 = 1, a12 = 0, b1 = 0, a21 = 0, a22 = 1, b2 = 0;
-        if (c1.active) {
-            a11 = c1.inverse + c1.forward * gO + c1.backward * gI;
-            a12 = -c1.backward * gI;
-            b1 = c1.forward * aO - c1.backward * aI;
-        }
-        if (c2.active) {
-            a21 = -c2.forward * gI;
-            a22 = c2.inverse + c2.forward * gI + c2.backward * gR;
-            b2 = c2.forward * aI - c2.backward * aR;
-        }
-        const double det = a11 * a22 - a12 * a21;
-        double r1 = 0, r2 = 0;
-        if (det != 0 && std::isfinite(det)) {
-            r1 = (b1 * a22 - a12 * b2) / det;
-            r2 = (a11 * b2 - a21 * b1) / det;
-        }
-        if (!std::isfinite(r1) || !std::isfinite(r2))
-            r1 = r2 = 0;
-        const double source[3] = {-r1, r1 - r2, r2};
-        for (int s = 0; s < 3; ++s) {
-            std::swap(before_[s], now_[s]);
-            for (std::size_t j = 0; j < N; ++j)
-                now_[s][j] = free[s][j] + source[s] * sp[s].unit[j];
-            now_[s][N] = bulk_[s];
-        }
-        return {r1, r2};
+        return out;
     }
 
-    // Fixes the distances (cm) at which profiles() reads the species.
+    // Advances one step of the programme, from the potential `from` to
+    // `to` in `count` equal sub-steps; returns the two couples' reduction
+    // rates at its end (mol/L * cm/s).
+    std::array<double, 2> advance(double from, double to, int count)
+    {
+        std::array<double, 2> r{};
+        for (int k = 1; k <= count; ++k) {
+            // The first sub-step of all is backward Euler (no history yet);
+            // a change of sub-step length enters BDF2 as its step ratio.
+            const Factor& f = factor(started_ ? count_ : 0, count);
+            r = subStep(from + (to - from) * k / count, f);
+            started_ = true;
+            count_ = count;
+        }
+        return r;
+    }
+
+    // Fixes the distances (cm) at which sample() reads the species.
     void samplesAt(const std::vector<double>& distances)
     {
         points_.clear();
@@ -344,42 +351,503 @@ class Solver {
         return now_[s][j] + w * (now_[s][j + 1] - now_[s][j]);
     }
 
-    double bulk(int s) const { return bulk_[s]; }
-
   private:
+    struct Plan {
+        double kappa = 0;    // cm/s
+        double oxidised = 1; // 1 without a decay of the oxidised form, less with one
+        double reduced = 1;
+    };
+    // The system of one sub-step, eliminated from the far edge towards the
+    // electrode, for each species: the multipliers of the elimination, the
+    // reciprocal pivots and the couplings to the node before, divided by
+    // the pivot; and the weights of the history, times the volumes.
+    struct Factor {
+        std::array<std::vector<double>, 3> lower, pivot, carry;
+        std::vector<double> now, before;
+    };
+
+    // The factors for sub-steps of dt / count after sub-steps of
+    // dt / previous (0: the first sub-step of all), kept for reuse.
+    const Factor& factor(int previous, int count)
+    {
+        const auto key = std::make_pair(previous, count);
+        if (last_ != nullptr && lastKey_ == key)
+            return *last_;
+        Factor& f = factors_[key];
+        last_ = &f;
+        lastKey_ = key;
+        if (!f.now.empty())
+            return f;
+        const double tau = dt_ / count;
+        double lead = 1, now = 1 / tau, before = 0; // lead: coefficient of the new value, times tau
+        if (previous != 0) {
+            const double w = static_cast<double>(previous) / count; // new over old sub-step
+            lead = (1 + 2 * w) / (1 + w);
+            now = (1 + w) / tau;
+            before = w * w / (1 + w) / tau;
+        }
+        const std::size_t N = vol_.size();
+        f.now.resize(N);
+        f.before.resize(N);
+        for (std::size_t j = 0; j < N; ++j) {
+            f.now[j] = vol_[j] * now;
+            f.before[j] = vol_[j] * before;
+        }
+        for (int s = 0; s < 3; ++s) {
+            std::vector<double>& lower = f.lower[s];
+            std::vector<double>& pivot = f.pivot[s];
+            std::vector<double>& carry = f.carry[s];
+            lower.assign(N + 1, 0.0);
+            pivot.assign(N, 0.0);
+            carry.assign(N, 0.0);
+            const double a = lead / tau + decay_[s];
+            // Row j: -inner[j] c[j-1] + (a vol[j] + inner[j] + inner[j+1]) c[j] - inner[j+1] c[j+1].
+            double p = a * vol_[N - 1] + inner_[N - 1] + inner_[N];
+            pivot[N - 1] = 1 / p;
+            for (std::size_t j = N - 1; j-- > 0;) {
+                lower[j + 1] = inner_[j + 1] * pivot[j + 1]; // multiplier that removes c[j+1] from row j
+                p = a * vol_[j] + inner_[j] + inner_[j + 1] - lower[j + 1] * inner_[j + 1];
+                pivot[j] = 1 / p;
+            }
+            for (std::size_t j = 0; j < N; ++j)
+                carry[j] = inner_[j] * pivot[j];
+        }
+        return f;
+    }
+
+    std::array<double, 2> subStep(double E, const Factor& f)
+    {
+        const std::size_t N = vol_.size();
+        // Eliminate towards the electrode, the three species side by side
+        // (three independent chains keep the processor busy).
+        double* b0 = work_[0].data();
+        double* b1 = work_[1].data();
+        double* b2 = work_[2].data();
+        const double *n0 = now_[0].data(), *n1 = now_[1].data(), *n2 = now_[2].data();
+        const double *o0 = before_[0].data(), *o1 = before_[1].data(), *o2 = before_[2].data();
+        const double *l0 = f.lower[0].data(), *l1 = f.lower[1].data(), *l2 = f.lower[2].data();
+        const double *wn = f.now.data(), *wb = f.before.data();
+        const double far = inner_[N];
+        double c0 = far * bulk_[0], c1 = far * bulk_[1], c2 = far * bulk_[2];
+        double m0 = 0, m1 = 0, m2 = 0; // multipliers of the row after
+        for (std::size_t j = N; j-- > 0;) {
+            c0 = wn[j] * n0[j] - wb[j] * o0[j] + m0 * c0;
+            c1 = wn[j] * n1[j] - wb[j] * o1[j] + m1 * c1;
+            c2 = wn[j] * n2[j] - wb[j] * o2[j] + m2 * c2;
+            b0[j] = c0;
+            b1[j] = c1;
+            b2[j] = c2;
+            m0 = l0[j];
+            m1 = l1[j];
+            m2 = l2[j];
+        }
+        // Surface: c0 = free + g * source, source -r1 for O, r1 - r2 for I
+        // and r2 for R, with r1 = kf1 O0 - kb1 I0 and r2 = kf2 I0 - kb2 R0,
+        // each divided by the larger of its two rate constants.
+        const double gO = f.pivot[0][0], gI = f.pivot[1][0], gR = f.pivot[2][0];
+        const double aO = b0[0] * gO, aI = b1[0] * gI, aR = b2[0] * gR;
+        const Scaled k1 = scaledRates(in_.first, in_.ke1, E);
+        const Scaled k2 = scaledRates(in_.second, in_.ke2, E);
+        double a11 = 1, a12 = 0, r1b = 0, a21 = 0, a22 = 1, r2b = 0;
+        if (k1.active) {
+            a11 = k1.inverse + k1.forward * gO + k1.backward * gI;
+            a12 = -k1.backward * gI;
+            r1b = k1.forward * aO - k1.backward * aI;
+        }
+        if (k2.active) {
+            a21 = -k2.forward * gI;
+            a22 = k2.inverse + k2.forward * gI + k2.backward * gR;
+            r2b = k2.forward * aI - k2.backward * aR;
+        }
+        const double det = a11 * a22 - a12 * a21;
+        double r1 = 0, r2 = 0;
+        if (det != 0 && std::isfinite(det)) {
+            r1 = (r1b * a22 - a12 * r2b) / det;
+            r2 = (a11 * r2b - a21 * r1b) / det;
+        }
+        if (!std::isfinite(r1) || !std::isfinite(r2))
+            r1 = r2 = 0;
+        // Back out from the electrode.
+        double* x0 = next_[0].data();
+        double* x1 = next_[1].data();
+        double* x2 = next_[2].data();
+        const double *p0 = f.pivot[0].data(), *p1 = f.pivot[1].data(), *p2 = f.pivot[2].data();
+        const double *q0 = f.carry[0].data(), *q1 = f.carry[1].data(), *q2 = f.carry[2].data();
+        c0 = (b0[0] - r1) * gO;
+        c1 = (b1[0] + r1 - r2) * gI;
+        c2 = (b2[0] + r2) * gR;
+        x0[0] = c0;
+        x1[0] = c1;
+        x2[0] = c2;
+        for (std::size_t j = 1; j < N; ++j) {
+            c0 = b0[j] * p0[j] + q0[j] * c0;
+            c1 = b1[j] * p1[j] + q1[j] * c1;
+            c2 = b2[j] * p2[j] + q2[j] * c2;
+            x0[j] = c0;
+            x1[j] = c1;
+            x2[j] = c2;
+        }
+        for (int s = 0; s < 3; ++s) {
+            next_[s][N] = bulk_[s];
+            std::swap(before_[s], now_[s]);
+            std::swap(now_[s], next_[s]);
+        }
+        return {r1, r2};
+    }
+
     Inputs in_;
-    std::vector<double> nodes_, vol_;
-    double tau_ = 0, rate_ = 0;
-    Species euler_[3], bdf2_[3];
+    double dt_ = 0;
+    std::array<double, 3> decay_{};
+    std::vector<double> nodes_, vol_, inner_; // inner_[j]: D over the spacing left of node j
     std::array<double, 3> bulk_{};
-    std::array<std::vector<double>, 3> now_, before_, free_;
+    std::array<std::vector<double>, 3> now_, before_, next_, work_;
+    std::map<std::pair<int, int>, Factor> factors_;
+    const Factor* last_ = nullptr;
+    std::pair<int, int> lastKey_;
+    Plan plan_[2];
     std::vector<std::pair<std::size_t, double>> points_; // node and weight of each profile point
     bool started_ = false;
+    int count_ = 0; // sub-steps of the step before
 };
 
-void resizeWorkArrays(Integer n, Integer m)
+// Sub-step counts come from this set (ratio at most 1.5 between
+// neighbours), so that the factors of a few counts serve a whole sweep.
+int roundedCount(int k)
+{
+    int c = 1;
+    while (c < k) {
+        const int half = c + c / 2;
+        if (c > 1 && half >= k && half > c)
+            return half;
+        c *= 2;
+    }
+    return c;
+}
+
+// What a run fills besides its steps: the rate constants, fluxes and
+// profiles of every step, as the model's work arrays hold them.
+struct Detail {
+    std::vector<Single> kvf, kvb, kvf2, kvb2, jox, jox2;
+};
+
+// Writes the profiles of step f into the run.
+void storeProfiles(Run& run, Integer f, Integer m, double C, const Solver* solver, const std::array<double, 3>& start)
+{
+    const double tiny = kNegligible * std::fabs(C);
+    auto clean = [tiny](double v) { return std::fabs(v) < tiny ? Single(0) : toSingle(v); };
+    std::vector<Single>* grids[3] = {&run.o, &run.i, &run.r};
+    for (Integer x = 0; x <= m; ++x) {
+        const std::size_t at = static_cast<std::size_t>(f * (m + 1) + x);
+        for (int s = 0; s < 3; ++s)
+            (*grids[s])[at] = clean(solver ? solver->sample(s, static_cast<std::size_t>(x)) : start[s]);
+    }
+}
+
+// One series from its inputs, touching nothing shared: safe to run on any
+// thread. Profiles are kept when asked for; detail, when given, receives
+// the rate constants and fluxes.
+Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profiles, int refinement, Detail* detail)
+{
+    Run run;
+    run.series = series;
+    run.C = in.C;
+    const std::size_t steps = static_cast<std::size_t>(n + 1);
+    run.vt.assign(steps, 0);
+    run.vv.assign(steps, 0);
+    run.vi.assign(steps, 0);
+    if (profiles) {
+        const std::size_t size = steps * static_cast<std::size_t>(m + 1);
+        run.o.assign(size, 0);
+        run.i.assign(size, 0);
+        run.r.assign(size, 0);
+    }
+    if (detail)
+        for (std::vector<Single>* a :
+             {&detail->kvf, &detail->kvb, &detail->kvf2, &detail->kvb2, &detail->jox, &detail->jox2})
+            a->assign(steps, 0);
+
+    // The potential programme: a triangle between lower and upper volts on
+    // a 0.00001 grid, turning at the step after reaching a turning potential.
+    const Single span = in.upper - in.lower;
+    const Single t = in.scan > 0 ? toSingle(static_cast<double>(span) * 2 / static_cast<double>(in.scan)) : 1.0f;
+    const Single dt = in.sameTexts ? 0.0f : toSingle(static_cast<double>(t) / static_cast<double>(n));
+    run.t = t;
+    auto& vt = run.vt;
+    auto& vv = run.vv;
+    vt[0] = 0;
+    vv[0] = in.initial;
+    int direction = in.falling ? -1 : 1;
+    if (in.sameTexts)
+        direction = 0;
+    const Integer icase = initialCase(vv[0], in, in.falling);
+    run.initialCase = icase;
+    const double D = static_cast<double>(in.D);
+    const double Dt = static_cast<double>(toSingle(D * static_cast<double>(t)));
+    run.h = toSingle(std::sqrt(std::max(0.0, Dt)) * kGridReach / static_cast<double>(m - 1));
+
+    const double C = static_cast<double>(in.C);
+    const std::array<double, 3> start = {icase == 0 ? C : 0.0, icase == 1 || icase == 2 ? C : 0.0,
+                                         icase == 3 ? C : 0.0};
+    if (profiles)
+        storeProfiles(run, 0, m, C, nullptr, start);
+
+    if (vv[0] == in.upper && direction == 1)
+        direction = -1;
+    if (vv[0] == in.lower && direction == -1)
+        direction = 1;
+    run.stepped = !(vv[0] > in.upper + kStartTolerance || vv[0] < in.lower - kStartTolerance);
+    if (!run.stepped) {
+        // Not swept: every step holds the start state of this series.
+        for (std::size_t f = 1; f < steps; ++f)
+            vv[f] = vv[0];
+    } else {
+        for (std::size_t f = 1; f < steps; ++f) {
+            vt[f] = toSingle(round5(static_cast<double>(vt[f - 1] + dt)));
+            if (!in.sameTexts) {
+                if (vv[f - 1] >= in.upper)
+                    direction = -1;
+                else if (vv[f - 1] <= in.lower)
+                    direction = 1;
+            }
+            vv[f] = toSingle(round5(direction * 2.0 * static_cast<double>(span) / static_cast<double>(n) +
+                                    static_cast<double>(vv[f - 1])));
+        }
+    }
+    if (detail)
+        for (std::size_t f = 1; f < steps; ++f) {
+            const double E = static_cast<double>(vv[f]);
+            detail->kvf[f] = cappedRate(in.first, in.ke1, E, -kAlpha);
+            detail->kvb[f] = cappedRate(in.first, in.ke1, E, 1 - kAlpha);
+            detail->kvf2[f] = cappedRate(in.second, in.ke2, E, -kAlpha);
+            detail->kvb2[f] = cappedRate(in.second, in.ke2, E, 1 - kAlpha);
+        }
+
+    // Diffusion needs a positive coefficient, time and sweep; without them
+    // the series carries no current.
+    const double sweepRate = 2.0 * std::fabs(static_cast<double>(span)) / static_cast<double>(t);
+    const double reach = kGridReach * std::sqrt(D * static_cast<double>(t));
+    const bool current = run.stepped && (in.first.active || in.second.active) && D > 0 && dt > 0 &&
+                         std::isfinite(sweepRate) && sweepRate > 0 && std::isfinite(reach) && reach > 0;
+    if (!current) {
+        if (profiles)
+            for (Integer f = 1; f <= n; ++f)
+                storeProfiles(run, f, m, C, nullptr, start);
+        return run;
+    }
+    Solver solver(in, icase, static_cast<double>(dt), sweepRate, reach, std::max(refinement, 1));
+    if (profiles) {
+        std::vector<double> distances;
+        for (Integer x = 0; x <= m; ++x)
+            distances.push_back(static_cast<double>(x) * static_cast<double>(run.h));
+        solver.samplesAt(distances);
+    }
+    const double FA = kFaraday * static_cast<double>(in.A);
+    std::array<double, 4> before = solver.shares(static_cast<double>(vv[0]));
+    int count = 0; // sub-steps of the step before
+    for (std::size_t f = 1; f < steps; ++f) {
+        const double from = static_cast<double>(vv[f - 1]), to = static_cast<double>(vv[f]);
+        const std::array<double, 4> after = solver.shares(to);
+        double change = 0;
+        for (int k = 0; k < 4; ++k)
+            change += std::fabs(after[k] - before[k]);
+        before = after;
+        // Sub-steps may grow by at most a factor 2 from one step to the
+        // next, for the stability of BDF2 with changing steps.
+        const int wanted = std::isfinite(change)
+                               ? static_cast<int>(std::min(std::ceil(change / kShareStep), double(kMaxSubSteps)))
+                               : 1;
+        count = roundedCount(std::max({wanted, (count + 1) / 2, 1}));
+        const std::array<double, 2> r = solver.advance(from, to, count * std::max(refinement, 1));
+        // mA: F (C/mol) * A (cm2) * rate (mol/L * cm/s) is 1e-3 A.
+        run.vi[f] = toSingle(FA * (static_cast<double>(in.first.n) * r[0] + static_cast<double>(in.second.n) * r[1]));
+        if (detail) {
+            detail->jox[f] = toSingle(-r[0]);
+            detail->jox2[f] = toSingle(-r[1]);
+        }
+        if (profiles)
+            storeProfiles(run, static_cast<Integer>(f), m, C, &solver, start);
+    }
+    return run;
+}
+
+// Puts a run into the model's work arrays, as the last series simulated.
+void writeWorkArrays(const Run& run, const Detail& detail, Integer n, Integer m, const Inputs& in)
 {
     for (DynArr1<Single>* a : {&vt, &vv, &vi, &kvf, &kvf2, &kvb, &kvb2, &jox, &jox2})
         a->redim(n);
     for (DynArr2<Single>* a : {&dco, &dco2, &dcr, &dcr2})
         a->redim(n, m);
+    maxx = in.upper;
+    minx = in.lower;
+    for (Integer f = 0; f <= n; ++f) {
+        const std::size_t k = static_cast<std::size_t>(f);
+        vt(f) = run.vt[k];
+        vv(f) = run.vv[k];
+        vi(f) = run.vi[k];
+        kvf(f) = detail.kvf[k];
+        kvb(f) = detail.kvb[k];
+        kvf2(f) = detail.kvf2[k];
+        kvb2(f) = detail.kvb2[k];
+        jox(f) = detail.jox[k];
+        jox2(f) = detail.jox2[k];
+        for (Integer x = 0; x <= m; ++x) {
+            const std::size_t at = static_cast<std::size_t>(f * (m + 1) + x);
+            dco(f, x) = run.o[at];
+            dcr(f, x) = dco2(f, x) = run.i[at];
+            dcr2(f, x) = run.r[at];
+        }
+    }
 }
 
-// Writes the profiles of step f into the work arrays.
-void storeProfiles(Integer f, Integer m, Single h, double C, const std::optional<Solver>& solver,
-                   const std::array<double, 3>& start)
-{
-    const double tiny = kNegligible * std::fabs(C);
-    auto clean = [tiny](double v) { return std::fabs(v) < tiny ? Single(0) : toSingle(v); };
-    (void)h;
-    for (Integer x = 0; x <= m; ++x) {
-        double c[3];
-        for (int s = 0; s < 3; ++s)
-            c[s] = solver ? solver->sample(s, static_cast<std::size_t>(x)) : start[static_cast<std::size_t>(s)];
-        dco(f, x) = clean(c[0]);
-        dcr(f, x) = dco2(f, x) = clean(c[1]);
-        dcr2(f, x) = clean(c[2]);
+// Helper threads that wait for work between calls, so that a batch of
+// series neither starts threads nor waits for idle ones to end: the
+// calling thread takes jobs too, and a helper that wakes late finds none.
+class Pool {
+  public:
+    static Pool& instance()
+    {
+        static Pool pool;
+        return pool;
     }
+
+    // Runs job(0) .. job(count - 1) on this thread and up to threads - 1
+    // helpers; returns when every job has run, passing on the first failure.
+    void run(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& job)
+    {
+        auto batch = std::make_shared<Batch>();
+        batch->job = &job;
+        batch->count = count;
+        batch->helpers = std::min<std::size_t>(threads > 0 ? threads - 1 : 0, count > 0 ? count - 1 : 0);
+        if (batch->helpers > 0) {
+            start();
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                current_ = batch;
+                ++serial_;
+            }
+            wake_.notify_all();
+        }
+        batch->work();
+        std::unique_lock<std::mutex> lock(batch->mutex);
+        batch->done.wait(lock, [&] { return batch->finished == batch->count; });
+        if (batch->failure)
+            std::rethrow_exception(batch->failure);
+    }
+
+    ~Pool()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+
+  private:
+    struct Batch {
+        const std::function<void(std::size_t)>* job = nullptr;
+        std::size_t count = 0, helpers = 0;
+        std::atomic<std::size_t> next{0}, joined{0};
+        std::mutex mutex;
+        std::condition_variable done;
+        std::size_t finished = 0;
+        std::exception_ptr failure;
+        void work()
+        {
+            for (std::size_t k; (k = next.fetch_add(1)) < count;) {
+                std::exception_ptr caught;
+                try {
+                    (*job)(k);
+                } catch (...) {
+                    caught = std::current_exception();
+                }
+                std::lock_guard<std::mutex> lock(mutex);
+                if (caught && !failure)
+                    failure = caught;
+                if (++finished == count)
+                    done.notify_all();
+            }
+        }
+    };
+
+    void start()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!threads_.empty())
+            return;
+        const unsigned helpers = std::max(1u, std::thread::hardware_concurrency()) - 1;
+        for (unsigned k = 0; k < std::max(helpers, 1u); ++k)
+            threads_.emplace_back([this] { serve(); });
+    }
+
+    void serve()
+    {
+        std::uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || serial_ != seen; });
+            if (stop_)
+                return;
+            seen = serial_;
+            std::shared_ptr<Batch> batch = current_;
+            lock.unlock();
+            if (batch && batch->joined.fetch_add(1) < batch->helpers)
+                batch->work();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::shared_ptr<Batch> current_;
+    std::uint64_t serial_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+unsigned defaultThreads()
+{
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The series drawn in the current view: 1..no, or no2 alone in the
+// concentration view.
+std::vector<Integer> drawnSeries()
+{
+    std::vector<Integer> out;
+    for (Integer s = 1; s <= seriesCount(); ++s)
+        if (icyclic != 2 || s == no2)
+            out.push_back(s);
+    return out;
+}
+
+// Simulates the given series, concurrently when there are several, and
+// leaves the last of them in the work arrays.
+std::vector<Run> simulateMany(const std::vector<Integer>& series, bool profiles, unsigned threads)
+{
+    const Integer n = timeSteps();
+    const Integer m = profilePoints();
+    std::vector<Inputs> inputs;
+    for (Integer s : series)
+        inputs.push_back(readInputs(s));
+    std::vector<Run> runs(series.size());
+    Detail detail;
+    // The last series fills the work arrays, so it keeps its profiles.
+    Pool::instance().run(series.size(), threads, [&](std::size_t k) {
+        const bool last = k + 1 == series.size();
+        runs[k] = compute(inputs[k], series[k], n, m, profiles || last, 1, last ? &detail : nullptr);
+    });
+    if (!runs.empty()) {
+        writeWorkArrays(runs.back(), detail, n, m, inputs.back());
+        if (!profiles) {
+            runs.back().o = {};
+            runs.back().i = {};
+            runs.back().r = {};
+        }
+    }
+    return runs;
 }
 
 } // namespace
@@ -394,154 +862,39 @@ Integer profilePoints()
     return timeSteps() / 10;
 }
 
-Run simulateSeries(Integer s, bool keepProfiles)
+Run simulateSeries(Integer s, bool keepProfiles, int refinement)
 {
     const Integer n = timeSteps();
     const Integer m = profilePoints();
-    resizeWorkArrays(n, m);
     const Inputs in = readInputs(s);
-    Run run;
-    run.series = s;
-    run.C = in.C;
-
-    // The potential programme: a triangle between lower and upper volts on
-    // a 0.00001 grid, turning at the step after reaching a turning potential.
-    maxx = in.upper;
-    minx = in.lower;
-    const Single span = in.upper - in.lower;
-    const Single t = in.scan > 0 ? toSingle(static_cast<double>(span) * 2 / static_cast<double>(in.scan)) : 1.0f;
-    const Single dt = in.sameTexts ? 0.0f : toSingle(static_cast<double>(t) / static_cast<double>(n));
-    run.t = t;
-    vt(0) = 0;
-    vv(0) = in.initial;
-    int direction = in.falling ? -1 : 1;
-    if (in.sameTexts)
-        direction = 0;
-    const Integer icase = initialCase(vv(0), in, in.falling);
-    run.initialCase = icase;
-    const double D = static_cast<double>(in.D);
-    const double Dt = static_cast<double>(toSingle(D * static_cast<double>(t)));
-    run.h = toSingle(std::sqrt(std::max(0.0, Dt)) * kGridReach / static_cast<double>(m - 1));
-
-    const double C = static_cast<double>(in.C);
-    const std::array<double, 3> start = {icase == 0 ? C : 0.0, icase == 1 || icase == 2 ? C : 0.0,
-                                         icase == 3 ? C : 0.0};
-    storeProfiles(0, m, run.h, C, std::nullopt, start);
-
-    if (vv(0) == in.upper && direction == 1)
-        direction = -1;
-    if (vv(0) == in.lower && direction == -1)
-        direction = 1;
-    run.stepped = !(vv(0) > in.upper + kStartTolerance || vv(0) < in.lower - kStartTolerance);
-    if (!run.stepped) {
-        // Not swept: every step holds the start state of this series.
-        for (Integer f = 1; f <= n; ++f) {
-            vt(f) = 0;
-            vv(f) = vv(0);
-        }
-    } else {
-        for (Integer f = 1; f <= n; ++f) {
-            vt(f) = toSingle(round5(static_cast<double>(vt(f - 1) + dt)));
-            if (!in.sameTexts) {
-                if (vv(f - 1) >= in.upper)
-                    direction = -1;
-                else if (vv(f - 1) <= in.lower)
-                    direction = 1;
-            }
-            vv(f) = toSingle(round5(direction * 2.0 * static_cast<double>(span) / static_cast<double>(n) +
-                                    static_cast<double>(vv(f - 1))));
-        }
-    }
-    for (Integer f = 1; f <= n; ++f) {
-        const double E = static_cast<double>(vv(f));
-        kvf(f) = cappedRate(in.first, in.ke1, E, -kAlpha);
-        kvb(f) = cappedRate(in.first, in.ke1, E, 1 - kAlpha);
-        kvf2(f) = cappedRate(in.second, in.ke2, E, -kAlpha);
-        kvb2(f) = cappedRate(in.second, in.ke2, E, 1 - kAlpha);
-    }
-
-    // Diffusion needs a positive coefficient, time and sweep; without them
-    // the series carries no current.
-    const double sweepRate = 2.0 * std::fabs(static_cast<double>(span)) / static_cast<double>(t);
-    const double reach = kGridReach * std::sqrt(D * static_cast<double>(t));
-    const bool current = run.stepped && (in.first.active || in.second.active) && D > 0 && dt > 0 &&
-                         std::isfinite(sweepRate) && sweepRate > 0 && std::isfinite(reach) && reach > 0;
-    if (current) {
-        double nmax = 1;
-        if (in.first.active)
-            nmax = std::max(nmax, static_cast<double>(in.first.n));
-        if (in.second.active)
-            nmax = std::max(nmax, static_cast<double>(in.second.n));
-        const double move = 2.0 * std::fabs(static_cast<double>(span)) / static_cast<double>(n);
-        const double limit = kSubStepVolts * thermalVolts() / nmax;
-        const int subSteps = static_cast<int>(std::clamp(std::ceil(move / limit), 1.0, double(kMaxSubSteps)));
-        std::optional<Solver> solver;
-        solver.emplace(in, icase, static_cast<double>(dt), subSteps, sweepRate, reach);
-        std::vector<double> distances;
-        for (Integer x = 0; x <= m; ++x)
-            distances.push_back(static_cast<double>(x) * static_cast<double>(run.h));
-        solver->samplesAt(distances);
-        const double FA = kFaraday * static_cast<double>(in.A);
-        for (Integer f = 1; f <= n; ++f) {
-            std::array<double, 2> r{};
-            const double from = static_cast<double>(vv(f - 1)), to = static_cast<double>(vv(f));
-            for (int k = 1; k <= subSteps; ++k)
-                r = solver->step(from + (to - from) * k / subSteps);
-            jox(f) = toSingle(-r[0]);
-            jox2(f) = toSingle(-r[1]);
-            // mA: F (C/mol) * A (cm2) * rate (mol/L * cm/s) is 1e-3 A.
-            vi(f) = toSingle(FA * (static_cast<double>(in.first.n) * r[0] + static_cast<double>(in.second.n) * r[1]));
-            storeProfiles(f, m, run.h, C, solver, start);
-        }
-    } else {
-        for (Integer f = 1; f <= n; ++f)
-            storeProfiles(f, m, run.h, C, std::nullopt, start);
-    }
-
-    run.vt.resize(static_cast<std::size_t>(n + 1));
-    run.vv.resize(run.vt.size());
-    run.vi.resize(run.vt.size());
-    for (Integer f = 0; f <= n; ++f) {
-        run.vt[static_cast<std::size_t>(f)] = vt(f);
-        run.vv[static_cast<std::size_t>(f)] = vv(f);
-        run.vi[static_cast<std::size_t>(f)] = vi(f);
-    }
-    if (keepProfiles) {
-        const std::size_t size = static_cast<std::size_t>((n + 1) * (m + 1));
-        run.o.resize(size);
-        run.i.resize(size);
-        run.r.resize(size);
-        for (Integer f = 0; f <= n; ++f)
-            for (Integer x = 0; x <= m; ++x) {
-                const std::size_t at = static_cast<std::size_t>(f * (m + 1) + x);
-                run.o[at] = dco(f, x);
-                run.i[at] = dcr(f, x);
-                run.r[at] = dcr2(f, x);
-            }
+    Detail detail;
+    Run run = compute(in, s, n, m, true, refinement, &detail);
+    writeWorkArrays(run, detail, n, m, in);
+    if (!keepProfiles) {
+        run.o = {};
+        run.i = {};
+        run.r = {};
     }
     return run;
 }
 
-Result simulate()
+Result simulate(unsigned threads)
 {
     trace(QStringLiteral("Module1.displaycyclic"));
     Result r;
     r.n = timeSteps();
     r.m = profilePoints();
-    const bool profiles = icyclic == 2;
-    for (Integer s = 1; s <= seriesCount(); ++s) {
-        if (profiles && s != no2)
-            continue;
-        r.runs.push_back(simulateSeries(s, profiles));
-    }
+    r.runs = simulateMany(drawnSeries(), icyclic == 2, threads == 0 ? defaultThreads() : threads);
     return r;
 }
 
 namespace {
 
+// The kept result, and the texts each of its runs was simulated from.
 struct Kept {
-    QStringList key;
     Result result;
+    std::vector<QStringList> keys; // per run
+    QStringList settings;          // no, no2, icyclic, ires
     bool valid = false;
     std::uint64_t generation = 0;
 };
@@ -552,12 +905,11 @@ Kept& kept()
     return k;
 }
 
-QStringList inputKey()
+QStringList seriesKey(Integer s)
 {
-    QStringList key{str(seriesCount()), str(no2), str(icyclic), str(std::clamp<Integer>(ires, 0, 4))};
-    for (Integer s = 1; s <= seriesCount(); ++s)
-        for (int k = 1; k <= 16; ++k)
-            key << Module1::cyclic(k, s);
+    QStringList key;
+    for (int k = 1; k <= 16; ++k)
+        key << Module1::cyclic(k, s);
     return key;
 }
 
@@ -566,13 +918,37 @@ QStringList inputKey()
 const Result& result()
 {
     Kept& k = kept();
-    QStringList key = inputKey();
-    if (!k.valid || key != k.key) {
-        k.result = simulate();
-        k.result.generation = ++k.generation;
-        k.key = std::move(key);
-        k.valid = true;
+    const QStringList settings{str(seriesCount()), str(no2), str(icyclic), str(std::clamp<Integer>(ires, 0, 4))};
+    const std::vector<Integer> series = drawnSeries();
+    std::vector<QStringList> keys;
+    for (Integer s : series)
+        keys.push_back(seriesKey(s));
+    const bool sameShape = k.valid && k.settings == settings && k.result.runs.size() == series.size();
+    // Only the series whose texts changed are simulated again; with the
+    // same steps, points and view every other run is still right.
+    std::vector<Integer> changed;
+    for (std::size_t j = 0; j < series.size(); ++j)
+        if (!sameShape || k.keys[j] != keys[j])
+            changed.push_back(series[j]);
+    if (k.valid && changed.empty() && sameShape)
+        return k.result;
+    trace(QStringLiteral("Module1.displaycyclic"));
+    std::vector<Run> fresh = simulateMany(changed, icyclic == 2, defaultThreads());
+    if (!sameShape) {
+        k.result = Result{};
+        k.result.n = timeSteps();
+        k.result.m = profilePoints();
+        k.result.runs = std::move(fresh);
+    } else {
+        std::size_t next = 0;
+        for (std::size_t j = 0; j < series.size(); ++j)
+            if (k.keys[j] != keys[j])
+                k.result.runs[j] = std::move(fresh[next++]);
     }
+    k.keys = std::move(keys);
+    k.settings = settings;
+    k.valid = true;
+    k.result.generation = ++k.generation;
     return k.result;
 }
 

@@ -64,14 +64,20 @@ Integer profilePoints();
 
 // Simulates series s into the model's work arrays (vt ... dcr2, re-sized to
 // timeSteps() and profilePoints()) and returns it; keepProfiles copies the
-// concentration grids into the run.
-Run simulateSeries(Integer s, bool keepProfiles);
+// concentration grids into the run. A refinement r divides every grid
+// spacing and every time step by r (the convergence checks use 2).
+Run simulateSeries(Integer s, bool keepProfiles, int refinement = 1);
 
 // Simulates every series drawn in the current view: 1..no, or no2 alone in
-// the concentration view.
-Result simulate();
+// the concentration view. The series are independent: several are
+// simulated on up to `threads` threads at once (0: one per processor),
+// with the same result whatever the count. The work arrays are left
+// holding the last series.
+Result simulate(unsigned threads = 0);
 
-// The kept result, simulated again first when its inputs have changed.
+// The kept result. The series whose texts changed since it was made are
+// simulated again first (all of them when the steps, the view or the
+// number of series changed), concurrently when there are several.
 const Result& result();
 // Forgets the kept result (tests; a new model).
 void forget();

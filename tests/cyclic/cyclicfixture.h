@@ -96,6 +96,51 @@ inline std::vector<Peak> peaks(const voltammetry::Run& run)
     return out;
 }
 
+// The same peaks, each read from the quartic through the five samples
+// around its extreme sample: the curve between samples, not the parabola
+// of three, so that a peak is read to a few hundredths of a percent and a
+// tenth of a millivolt at the default resolution.
+inline std::vector<Peak> finePeaks(const voltammetry::Run& run)
+{
+    const auto& i = run.vi;
+    const auto& v = run.vv;
+    std::vector<Peak> out;
+    for (const Peak& coarse : peaks(run)) {
+        const bool up = coarse.mA > 0;
+        // The extreme sample the coarse peak was read from.
+        std::size_t f = 0;
+        double nearest = HUGE_VAL;
+        for (std::size_t k = 2; k + 2 < i.size(); ++k) {
+            const bool extreme = up ? i[k] >= i[k - 1] && i[k] >= i[k + 1] : i[k] <= i[k - 1] && i[k] <= i[k + 1];
+            if (extreme && (i[k] > 0) == up && std::fabs(v[k] - coarse.volts) < nearest) {
+                nearest = std::fabs(v[k] - coarse.volts);
+                f = k;
+            }
+        }
+        if (f == 0)
+            continue;
+        auto at = [&](double t) {
+            double sum = 0;
+            for (int a = -2; a <= 2; ++a) {
+                double w = 1;
+                for (int b = -2; b <= 2; ++b)
+                    if (b != a)
+                        w *= (t - b) / (a - b);
+                sum += w * i[f + a];
+            }
+            return up ? sum : -sum;
+        };
+        double lo = -1, hi = 1; // the extreme lies within a sample of f
+        for (int k = 0; k < 100; ++k) {
+            const double a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+            (at(a) < at(b) ? lo : hi) = at(a) < at(b) ? a : b;
+        }
+        const double t = 0.5 * (lo + hi);
+        out.push_back({up ? at(t) : -at(t), v[f] + t * 0.5 * (v[f + 1] - v[f - 1])});
+    }
+    return out;
+}
+
 class CyclicTest : public plottest::PlotTest {
   protected:
     void SetUp() override
@@ -106,11 +151,11 @@ class CyclicTest : public plottest::PlotTest {
         icyclic = 0;
         voltammetry::forget();
     }
-    voltammetry::Run simulate(const Texts& t)
+    voltammetry::Run simulate(const Texts& t, int refinement = 1)
     {
         put(1, t);
         no = no2 = 1;
-        return voltammetry::simulateSeries(1, false);
+        return voltammetry::simulateSeries(1, false, refinement);
     }
 };
 

@@ -63,9 +63,11 @@ TEST_F(CyclicTest, PeaksOfKineticCasesAndExamples)
     for (const PeakCase& c : cases) {
         const auto p = peaks(simulate(c.texts));
         ASSERT_EQ(p.size(), c.expected.size()) << c.what;
+        // Within 0.2 % and 1 mV: a +0.3 % bias of every peak current, as a
+        // coarse grid gave, fails here.
         for (std::size_t k = 0; k < p.size(); ++k) {
-            EXPECT_NEAR(p[k].mA, c.expected[k].mA, 0.01 * std::fabs(c.expected[k].mA)) << c.what << " peak " << k;
-            EXPECT_NEAR(p[k].volts, c.expected[k].volts, 0.002) << c.what << " peak " << k;
+            EXPECT_NEAR(p[k].mA, c.expected[k].mA, 0.002 * std::fabs(c.expected[k].mA)) << c.what << " peak " << k;
+            EXPECT_NEAR(p[k].volts, c.expected[k].volts, 0.001) << c.what << " peak " << k;
         }
     }
 }

@@ -148,5 +148,111 @@ TEST_F(CyclicTest, NoInputPutsInfOrNaNAnywhere)
     EXPECT_EQ(flat.vv.back(), 1.0f);
 }
 
+Texts with(Texts t, QString Texts::*field, const char* value)
+{
+    t.*field = value;
+    return t;
+}
+
+TEST_F(CyclicTest, ARateTooLargeToHoldIsTheFastestRateNotNone)
+{
+    // 1e30 cm/s is a reversible couple; "1e39" (beyond a Single), "1e400"
+    // (beyond a double) and "inf" must not read as no reaction at all.
+    const auto reference = peaks(simulate(with(oneCouple(), &Texts::ke1, "1e30")));
+    ASSERT_EQ(reference.size(), 2u);
+    for (const char* typed : {"1e39", "1e400", "inf", "+Infinity"}) {
+        const auto p = peaks(simulate(with(oneCouple(), &Texts::ke1, typed)));
+        ASSERT_EQ(p.size(), 2u) << typed;
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_NEAR(p[k].mA, reference[k].mA, 1e-4 * std::fabs(reference[k].mA)) << typed;
+            EXPECT_NEAR(p[k].volts, reference[k].volts, 1e-4) << typed;
+        }
+    }
+    // A decay too fast to hold: the product is gone at once, so the
+    // transfer (ke 1 cm/s) runs one way only, a totally irreversible wave
+    // with no return peak: ip = 0.4958 FAC sqrt(alpha FvD/RT) = 0.0668 mA
+    // (Bard & Faulkner, Electrochemical Methods, 2nd ed., section 6.3).
+    for (const char* typed : {"1e39", "inf"}) {
+        const auto run = simulate(with(oneCouple(), &Texts::kc1, typed));
+        EXPECT_TRUE(finite(run)) << typed;
+        const auto p = peaks(run);
+        ASSERT_EQ(p.size(), 1u) << typed;
+        EXPECT_NEAR(p[0].mA, 0.0668, 0.01 * 0.0668) << typed;
+    }
+    // Negative or not a number still means none.
+    for (const char* typed : {"-1e39", "-inf", "nan"})
+        EXPECT_TRUE(peaks(simulate(with(oneCouple(), &Texts::ke1, typed))).empty()) << typed;
+}
+
+// Twenty series of every kind: the examples, kinetic and EC cases, both
+// couples, fast and slow sweeps, one that never starts.
+void twentySeries()
+{
+    no = 20;
+    for (Integer s = 1; s <= 20; ++s) {
+        Texts t = s <= 4 ? example(static_cast<int>(s)) : oneCouple();
+        const char* ke[] = {"1", "0.01", "0.001", "1e6"};
+        const char* kc[] = {"0", "1", "10", "10000"};
+        t.ke1 = ke[s % 4];
+        t.kc1 = kc[(s / 4) % 4];
+        if (s % 3 == 0)
+            t.scan = "100";
+        if (s % 5 == 0)
+            t.n1 = "2";
+        if (s == 17)
+            t.initial = "3"; // outside its range: not stepped
+        put(s, t);
+    }
+}
+
+bool sameRuns(const voltammetry::Run& a, const voltammetry::Run& b)
+{
+    return a.series == b.series && a.initialCase == b.initialCase && a.stepped == b.stepped && a.h == b.h &&
+           a.t == b.t && a.vt == b.vt && a.vv == b.vv && a.vi == b.vi && a.o == b.o && a.i == b.i && a.r == b.r;
+}
+
+TEST_F(CyclicTest, SeriesSimulatedTogetherMatchTheOneThreadRunExactly)
+{
+    twentySeries();
+    const voltammetry::Result alone = voltammetry::simulate(1);
+    for (unsigned threads : {2u, 8u, 0u}) {
+        const voltammetry::Result together = voltammetry::simulate(threads);
+        ASSERT_EQ(together.runs.size(), 20u) << threads;
+        for (std::size_t k = 0; k < 20; ++k)
+            EXPECT_TRUE(sameRuns(alone.runs[k], together.runs[k])) << "series " << k + 1 << ", threads " << threads;
+        // The work arrays hold the last series, as after one thread.
+        for (Integer f = 0; f <= together.n; ++f)
+            ASSERT_EQ(vi(f), together.runs.back().vi[static_cast<std::size_t>(f)]) << f;
+    }
+    // The concentration view: the edited series alone, with its profiles.
+    icyclic = 2;
+    no2 = 7;
+    const voltammetry::Result one = voltammetry::simulate(1), many = voltammetry::simulate(8);
+    ASSERT_EQ(many.runs.size(), 1u);
+    EXPECT_TRUE(sameRuns(one.runs[0], many.runs[0]));
+    EXPECT_FALSE(many.runs[0].o.empty());
+}
+
+TEST_F(CyclicTest, TheKeptResultRenewsOnlyChangedSeriesAndMatchesAFreshRun)
+{
+    twentySeries();
+    const voltammetry::Result& first = voltammetry::result();
+    const std::uint64_t generation = first.generation;
+    EXPECT_EQ(voltammetry::result().generation, generation); // nothing changed: kept
+    cyclic(12, 5) = "1";                                     // a new scan rate for series 5
+    cyclic(8, 11) = "0.05";                                  // a new ke1 for series 11
+    const voltammetry::Result& renewed = voltammetry::result();
+    EXPECT_GT(renewed.generation, generation);
+    const voltammetry::Result fresh = voltammetry::simulate(1);
+    ASSERT_EQ(renewed.runs.size(), fresh.runs.size());
+    for (std::size_t k = 0; k < fresh.runs.size(); ++k)
+        EXPECT_TRUE(sameRuns(renewed.runs[k], fresh.runs[k])) << "series " << k + 1;
+    // Fewer series, then a new resolution: the shape changes, all renewed.
+    no = 12;
+    EXPECT_EQ(voltammetry::result().runs.size(), 12u);
+    ires = 0;
+    EXPECT_EQ(voltammetry::result().runs[0].vi.size(), 201u);
+}
+
 } // namespace
 } // namespace cyclictest
