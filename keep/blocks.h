@@ -11,7 +11,7 @@ namespace Module1 {
 // solves refill; a block that computes its own puts the earlier ones back
 // when it is done.
 class KeepCoefficients {
-public:
+  public:
     KeepCoefficients()
     {
         for (Integer z = 0; z <= f.bound(0); ++z)
@@ -25,7 +25,7 @@ public:
     KeepCoefficients(const KeepCoefficients&) = delete;
     KeepCoefficients& operator=(const KeepCoefficients&) = delete;
 
-private:
+  private:
     Single saved_[11] = {};
 };
 
@@ -42,7 +42,7 @@ void keepPourbaix(QStringList& out);
 // Cyclic voltammetry, plot type 36.
 void keepCyclic(QStringList& out);
 // Precipitation titrations 23 and 24.
-void keepPrecipitation(QStringList& out);
+void keepPrecipitation(Integer t, QStringList& out);
 // Options calculators: activity corrections (29), base saturation (30).
 void keepDavies(QStringList& out);
 void keepBaseSaturation(QStringList& out);
