@@ -11,7 +11,7 @@ namespace Module1 {
 // solves refill; a block that computes its own puts the earlier ones back
 // when it is done.
 class KeepCoefficients {
-  public:
+public:
     KeepCoefficients()
     {
         for (Integer z = 0; z <= f.bound(0); ++z)
@@ -25,7 +25,7 @@ class KeepCoefficients {
     KeepCoefficients(const KeepCoefficients&) = delete;
     KeepCoefficients& operator=(const KeepCoefficients&) = delete;
 
-  private:
+private:
     Single saved_[11] = {};
 };
 
