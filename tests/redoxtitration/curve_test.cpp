@@ -106,6 +106,29 @@ TEST_F(RedoxCurve, TwoStepOxidantInTheFlask)
                                      {50, (2 * 1.230 + 0.771 + s * std::log10(2.5)) / 3}});
 }
 
+// 50 mL of 0.1 M Fe+2 with 0.1 M MnO4- over MnO2 and Mn+2: MnO4- takes 5
+// electrons down to Mn+2, so equivalence is at 10 mL and the MnO4- beyond
+// turns the Mn+2 into MnO2 up to 16.67 mL. The fraction titrated counts
+// every electron of the titrant: 1 at 10 mL, 1.667 at 16.67 mL, and
+// half-way (0.5, 5 mL) Fe+3 = Fe+2, E = 0.771 V (Nernst).
+TEST_F(RedoxCurve, FractionTitratedCountsEveryElectronOfTheTitrant)
+{
+    RedoxForm f = permanganateByIron();
+    f.oxidantConcentration = "0.1";
+    redoxr::storeSeries(f, 1);
+    ior(1) = 0;
+    EXPECT_FLOAT_EQ(redoxTitrationRanges().maxx, 50);
+    const RedoxTitrationCurve inmL = redoxTitrationCurve(1, redoxTitrationRanges());
+    EXPECT_NEAR(redoxPotentialAt(inmL, 5), 0.771, scanStep());
+    imL = 0;
+    EXPECT_FLOAT_EQ(redoxTitrationRanges().maxx, 5);
+    const RedoxTitrationCurve inFraction = redoxTitrationCurve(1, redoxTitrationRanges());
+    EXPECT_NEAR(redoxPotentialAt(inFraction, 0.5), 0.771, scanStep());
+    // The two axes read alike, 10 mL to one equivalent, jumps included.
+    for (double x : {0.25, 0.9, 0.999, 1.0, 1.001, 1.2, 1.5, 1.667, 1.8, 3.0})
+        EXPECT_NEAR(redoxPotentialAt(inFraction, x), redoxPotentialAt(inmL, 10 * x), 2 * scanStep()) << x;
+}
+
 // Iron metal takes no part in the solution: Fe+2 by Ce+4 is half-way at
 // 25 mL (E = 0.771) and at equivalence at 50 mL, (0.771 + 1.44)/2.
 TEST_F(RedoxCurve, SolidReductantCountsFromItsFirstDissolvedSpecies)
