@@ -129,6 +129,29 @@ TEST_F(RedoxCurve, FractionTitratedCountsEveryElectronOfTheTitrant)
         EXPECT_NEAR(redoxPotentialAt(inFraction, x), redoxPotentialAt(inmL, 10 * x), 2 * scanStep()) << x;
 }
 
+// The worked examples whose titrant has one couple keep their axis. MnO4-
+// titrated with V+2 (three couples up to VO2+): the V+2 added first goes
+// all the way to VO2+, so the MnO4- is used up at 5/3 V per Mn, 83.33 mL,
+// now x = 1; half-way (41.67 mL, x = 0.5) E = E°(MnO4-/Mn+2) = 1.507 V.
+TEST_F(RedoxCurve, WorkedExamplesOnTheFractionAxis)
+{
+    imL = 0;
+    for (int n = 1; n <= 3; ++n)
+        for (Integer role : {0, 1}) {
+            storeExample(n);
+            ior(1) = role;
+            if (n == 3 && role == 1)
+                continue;
+            EXPECT_EQ(redoxVolumeScale(1), 1.0) << n << " " << role;
+        }
+    storeExample(3);
+    ior(1) = 1;
+    EXPECT_EQ(redoxVolumeScale(1), 3.0);
+    expectReadings("MnO4- by V+2, fraction titrated", {{0.5, 1.507}});
+    imL = 1;
+    expectReadings("MnO4- by V+2, mL", {{41.667, 1.507}});
+}
+
 // Iron metal takes no part in the solution: Fe+2 by Ce+4 is half-way at
 // 25 mL (E = 0.771) and at equivalence at 50 mL, (0.771 + 1.44)/2.
 TEST_F(RedoxCurve, SolidReductantCountsFromItsFirstDissolvedSpecies)
