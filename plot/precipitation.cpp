@@ -137,10 +137,22 @@ void dilutedPoints(Integer s, double hi, double lo, double phiRight, Single maxy
     const double c = C(s), b = B(s), r = c / b;
     const double a = precipitationPointsPerUnit();
     std::vector<double> phis{hi, lo};
+    // Only the grid points between lo and hi: phi = right j / steps, and
+    // the titrant's total rises with phi.
     const auto steps = static_cast<Integer>(20 * a);
-    for (Integer j = 1; j < steps; ++j)
-        phis.push_back(phiRight * static_cast<double>(j) / static_cast<double>(steps));
-    for (Integer k = 0; k <= maxy * a; ++k) {
+    if (phiRight > 0) {
+        const auto first = std::max<Integer>(1, static_cast<Integer>(std::floor(lo / phiRight * steps)));
+        const auto last = std::min<Integer>(steps - 1, static_cast<Integer>(std::ceil(hi / phiRight * steps)));
+        for (Integer j = first; j <= last; ++j)
+            phis.push_back(phiRight * static_cast<double>(j) / static_cast<double>(steps));
+    }
+    const double fewest = dilutedTitrant(lo, c, r), most = dilutedTitrant(hi, c, r);
+    const auto kFirst =
+        most > 0 ? std::max<Integer>(0, static_cast<Integer>(std::floor(-std::log10(most) * a)) - 1) : 0;
+    const auto kLast = fewest > 0 ? std::min<Integer>(static_cast<Integer>(maxy * a),
+                                                      static_cast<Integer>(std::ceil(-std::log10(fewest) * a)) + 1)
+                                  : static_cast<Integer>(maxy * a);
+    for (Integer k = kFirst; k <= kLast; ++k) {
         const double t = std::pow(10.0, -static_cast<double>(k) / a);
         if (t < b)
             phis.push_back(t / (c - r * t));

@@ -42,29 +42,87 @@ std::vector<PixelLine> pixelLines(const std::vector<PrecipitationSegment>& segme
     return out;
 }
 
-// Whether the segment meets the rectangle (Liang-Barsky).
-bool meets(const PixelLine& l, const QRectF& r)
-{
-    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1 - r.left(), r.right() - l.x1, l.y1 - r.top(), r.bottom() - l.y1};
-    double t0 = 0, t1 = 1;
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
+// Where the curves run, in cells of a few pixels over the plot box: each
+// segment marks every cell it passes (sampled at half a cell), and a
+// summed table counts the marked cells of any rectangle at once.
+class CurveCells {
+public:
+    CurveCells(double left, double top, double right, double bottom, const std::vector<PixelLine>& lines)
+        : left_(left), top_(top)
+    {
+        columns_ = std::max(1, static_cast<int>(std::ceil((right - left) / kCell)) + 1);
+        rows_ = std::max(1, static_cast<int>(std::ceil((bottom - top) / kCell)) + 1);
+        std::vector<unsigned char> marked(static_cast<std::size_t>(columns_ * rows_), 0);
+        for (PixelLine l : lines) {
+            if (!within(l, left, top, right, bottom))
+                continue;
+            // Samples a cell apart: every point of the segment lies within
+            // half a cell of one, so within the cell around a query.
+            const double length = std::max(std::fabs(l.x2 - l.x1), std::fabs(l.y2 - l.y1));
+            const int steps = 1 + static_cast<int>(length / kCell);
+            const double dx = (l.x2 - l.x1) / steps, dy = (l.y2 - l.y1) / steps;
+            for (int i = 0; i <= steps; ++i) {
+                const int cx = column(l.x1 + i * dx), cy = row(l.y1 + i * dy);
+                if (cx >= 0 && cx < columns_ && cy >= 0 && cy < rows_)
+                    marked[static_cast<std::size_t>(cy * columns_ + cx)] = 1;
+            }
         }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
+        sums_.assign(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1)), 0);
+        for (int y = 0; y < rows_; ++y)
+            for (int x = 0; x < columns_; ++x)
+                sum(x + 1, y + 1) = marked[static_cast<std::size_t>(y * columns_ + x)] + sum(x, y + 1) + sum(x + 1, y) -
+                                    sum(x, y);
     }
-    return true;
-}
+
+    // Marked cells in and around the rectangle: one cell more on each side,
+    // so that a segment that only grazes it between two samples counts.
+    int count(const QRectF& r) const
+    {
+        const int x0 = std::clamp(column(r.left()) - 1, 0, columns_), x1 = std::clamp(column(r.right()) + 2, 0, columns_);
+        const int y0 = std::clamp(row(r.top()) - 1, 0, rows_), y1 = std::clamp(row(r.bottom()) + 2, 0, rows_);
+        if (x0 >= x1 || y0 >= y1)
+            return 0;
+        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
+    }
+
+private:
+    static constexpr double kCell = 4; // pixels
+
+    // Cuts the segment to the rectangle (Liang-Barsky); false when it
+    // misses it.
+    static bool within(PixelLine& l, double left, double top, double right, double bottom)
+    {
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {l.x1 - left, right - l.x1, l.y1 - top, bottom - l.y1};
+        double t0 = 0, t1 = 1;
+        for (int k = 0; k < 4; ++k) {
+            if (p[k] == 0) {
+                if (q[k] < 0)
+                    return false;
+                continue;
+            }
+            const double t = q[k] / p[k];
+            if (p[k] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            if (t0 > t1)
+                return false;
+        }
+        l = {l.x1 + t0 * dx, l.y1 + t0 * dy, l.x1 + t1 * dx, l.y1 + t1 * dy};
+        return true;
+    }
+
+    int column(double x) const { return static_cast<int>(std::floor((x - left_) / kCell)); }
+    int row(double y) const { return static_cast<int>(std::floor((y - top_) / kCell)); }
+    int& sum(int x, int y) { return sums_[static_cast<std::size_t>(y * (columns_ + 1) + x)]; }
+    int at(int x, int y) const { return sums_[static_cast<std::size_t>(y * (columns_ + 1) + x)]; }
+
+    double left_, top_;
+    int columns_ = 1, rows_ = 1;
+    std::vector<int> sums_;
+};
 
 // The concentration labels of the stacked curves, one column in series
 // order with right-aligned texts. It stands where no curve runs: first
@@ -85,15 +143,11 @@ LabelColumn placeLabels(Graphics& g, const std::vector<QString>& texts, const st
         width = std::max(width, g.textWidth(t));
     const double count = static_cast<double>(texts.size());
     const double left = xw(0), right = xw(1), top = yh(0), bottom = yh(1);
+    const CurveCells cells(left, top, right, bottom, lines);
+    // The column as one rectangle, as wide as its widest text: the texts
+    // are alike in width.
     auto crossings = [&](const LabelColumn& c) {
-        int n = 0;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            const double base = c.baseline + static_cast<double>(i) * h;
-            const QRectF box(c.right - g.textWidth(texts[i]), base - ascent, g.textWidth(texts[i]), h);
-            for (const PixelLine& l : lines)
-                n += meets(l, box.adjusted(-1, -1, 1, 1)) ? 1 : 0;
-        }
-        return n;
+        return cells.count(QRectF(c.right - width, c.baseline - ascent, width, count * h));
     };
     const double fromTop = top + 1.4 * h;
     const double fromBottom = bottom - (count - 1 + 0.6) * h;
@@ -105,7 +159,7 @@ LabelColumn placeLabels(Graphics& g, const std::vector<QString>& texts, const st
     candidates.push_back({right, fromBottom});
     candidates.push_back({leftEdge, fromTop});
     candidates.push_back({leftEdge, fromBottom});
-    const double stepX = std::max(1.0, 0.25 * h), stepY = std::max(1.0, 0.5 * h);
+    const double stepX = std::max(1.0, 0.5 * h), stepY = std::max(1.0, 0.5 * h);
     for (double x = right; x >= leftEdge; x -= stepX)
         for (double y = fromTop; y <= fromBottom; y += stepY)
             candidates.push_back({x, y});
