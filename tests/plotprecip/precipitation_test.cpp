@@ -236,6 +236,17 @@ TEST_F(PrecipitationTest, StackedCurvesFollowTheExactTitrationOverTheWholeAxis)
     EXPECT_NEAR(pAnalyteAt(precipitationSegments(10, 2, 10), 0), 4.5, 0.001);
     EXPECT_TRUE(precipitationWindow(10).forms);
     EXPECT_FALSE(precipitationWindow(11).forms);
+
+    // With log Ks -6 the dilute curves lie below pKs: 1e-7 M diluted to a
+    // third at phi 2 is pAg 7.477, so the y range reaches 8 and holds them.
+    Ks(1, 1, 1) = 1e-6f;
+    RecordingGraphics again(1024, 768);
+    display20(again);
+    EXPECT_EQ(maxy, 8.0f);
+    for (Integer s = 1; s <= 15; ++s)
+        for (const PrecipitationSegment& g : precipitationSegments(s, 2, 8))
+            EXPECT_LE(-g.logA2, 8.0) << s;
+    EXPECT_NEAR(pAnalyteAt(precipitationSegments(15, 2, 8), 2), 7.477, 0.001);
 }
 
 // The concentration labels stand where no curve runs: no label's text box
