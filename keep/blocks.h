@@ -42,7 +42,7 @@ void keepPourbaix(QStringList& out);
 // Cyclic voltammetry, plot type 36.
 void keepCyclic(QStringList& out);
 // Precipitation titrations 23 and 24.
-void keepPrecipitation(QStringList& out);
+void keepPrecipitation(Integer t, QStringList& out);
 // Options calculators: activity corrections (29), base saturation (30).
 void keepDavies(QStringList& out);
 void keepBaseSaturation(QStringList& out);

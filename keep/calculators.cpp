@@ -9,17 +9,25 @@
 
 namespace Module1 {
 
-void keepPrecipitation(QStringList& out)
+void keepPrecipitation(Integer t, QStringList& out)
 {
     out << mytitle(4);
-    for (Integer s = 1; s <= seriesCount(); ++s) {
-        out << keepHeading(QStringLiteral("Precipitation Titration"), s);
-        out << Kstext(0, s);
-        out << (Kspreclog(s) == 1 ? QStringLiteral("Log Ks =  ") : QStringLiteral("Ks =  ")) + Kstext(4, s);
-        out << QStringLiteral("Analyte, mol/L = ") + str(C(s));
-        out << QStringLiteral("Titrant, mol/L = ") + str(B(s));
+    // The stacked titration draws 15 curves from series 1, whatever the
+    // window last stored: the record lists what was drawn.
+    const bool stacked = t == 24;
+    const Integer count = stacked ? kStackedPrecipitationSeries : seriesCount();
+    for (Integer s = 1; s <= count; ++s) {
+        const Integer typed = stacked ? 1 : s;
+        const QString heading = QStringLiteral("Precipitation Titration");
+        out << (stacked ? heading + QStringLiteral(", series ") + str(s) : keepHeading(heading, s));
+        out << Kstext(0, typed);
+        out << (Kspreclog(typed) == 1 ? QStringLiteral("Log Ks =  ") : QStringLiteral("Ks =  ")) + Kstext(4, typed);
+        const Single analyte = stacked ? stackedPrecipitationConcentration(s) : C(s);
+        const Single titrant = stacked ? stackedPrecipitationConcentration(s) : B(s);
+        out << QStringLiteral("Analyte, mol/L = ") + str(analyte);
+        out << QStringLiteral("Titrant, mol/L = ") + str(titrant);
         if (imL == 1)
-            out << QStringLiteral("Initital volume, mL = ") + str(mL(s));
+            out << QStringLiteral("Initial volume, mL = ") + str(mL(typed));
         out << QStringLiteral(" ");
     }
     if (ianalyte == 1)

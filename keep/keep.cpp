@@ -97,7 +97,7 @@ QStringList keepRecord(Integer t)
     else if (t == 36)
         keepCyclic(out);
     else if (t == 23 || t == 24)
-        keepPrecipitation(out);
+        keepPrecipitation(t, out);
     else if (t == 29)
         keepDavies(out);
     else if (t == 30)

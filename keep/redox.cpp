@@ -15,6 +15,17 @@ namespace {
 
 const QString kSeparator = QStringLiteral(" ");
 
+// A species of row r as the half-reaction line names it: with its typed
+// coefficient in front where that is not 1 (0.5 Cl2), since the shares
+// of the element then depend on it.
+QString withCoefficient(Integer kind, Integer r, Integer s)
+{
+    const QString species = EEtext(1, kind == 4 ? r + 1 : r, s);
+    if (ladderCoefficient(kind, r, s) == 1)
+        return species;
+    return EEtext(kind == 4 ? 6 : 7, r, s) + QStringLiteral(" ") + species;
+}
+
 // The species and half-reaction lines of series s's ladder, as typed.
 void ladder(Integer s, QStringList& out)
 {
@@ -24,8 +35,8 @@ void ladder(Integer s, QStringList& out)
     for (Integer i = 1; i <= rows + 1; ++i)
         out << EEtext(1, i, s);
     for (Integer r = 1; r <= rows; ++r)
-        out << halfReactionLine(EEtext(1, r + 1, s), EEtext(2, r, s), EEtext(3, r, s), EEtext(1, r, s), EEtext(5, r, s),
-                                EEtext(4, r, s));
+        out << halfReactionLine(withCoefficient(4, r, s), EEtext(2, r, s), EEtext(3, r, s), withCoefficient(5, r, s),
+                                EEtext(5, r, s), EEtext(4, r, s));
 }
 
 QString pHLine(Integer s)
@@ -42,7 +53,9 @@ void againstPotential(const QString& heading, bool concentration, QStringList& o
         ladder(s, out);
         out << kSeparator;
         out << pHLine(s);
-        if (concentration)
+        // A ladder with a species of two atoms shares the element by its
+        // concentration: the distribution records it too.
+        if (concentration || !ladderUnitCoefficients(s))
             out << QStringLiteral("Concentration  = ") + str(C(s));
         out << kSeparator;
     }

@@ -252,10 +252,113 @@ void ladder(const Table& T, Single E, Integer s, Integer b, Integer firstRow, In
 
 } // namespace
 
+Double ladderCoefficient(Integer kind, Integer row, Integer s)
+{
+    const double v = EE(kind, row, s);
+    // An empty (or meaningless) coefficient is read as 1.
+    return std::isfinite(v) && v > 0 ? v : 1.0;
+}
+
+bool ladderUnitCoefficients(Integer s)
+{
+    const Integer rows = std::clamp<Integer>(nK(s), 0, 8);
+    for (Integer r = 1; r <= rows; ++r)
+        if (ladderCoefficient(4, r, s) != 1 || ladderCoefficient(5, r, s) != 1)
+            return false;
+    return true;
+}
+
+Double ladderAtoms(Integer species, Integer s)
+{
+    const Integer rows = std::clamp<Integer>(nK(s), 0, 8);
+    if (species < 1 || species > rows + 1)
+        return 1;
+    // Each row balances the element: a atoms(upper) = b atoms(lower).
+    double atoms[10] = {0, 1};
+    double least = 1;
+    for (Integer r = 1; r <= rows; ++r) {
+        atoms[r + 1] = atoms[r] * ladderCoefficient(5, r, s) / ladderCoefficient(4, r, s);
+        least = std::min(least, atoms[r + 1]);
+    }
+    return atoms[species] / least;
+}
+
+namespace {
+
+// The element's atoms shared among the dissolved species of a ladder with
+// species of more than one atom (Cl2 beside Cl-): with the row
+// a Ox + n e- + m H+ = b Red, a log[Ox] - b log[Red] = x, so every log
+// concentration is L_k = alpha_k u + beta_k in u = log of the lowest
+// dissolved species, and u makes the atoms add up to C. Their sum grows
+// with u and its logarithm is convex, so Newton's steps from above come
+// down on the root without passing it.
+void atomLadder(Single E, Integer s, Integer firstRow, Integer q)
+{
+    double alpha[9] = {1}, beta[9] = {0}, logAtoms[9] = {0};
+    const Integer firstSpecies = firstRow;
+    logAtoms[0] = std::log10(ladderAtoms(firstSpecies, s));
+    for (Integer k = 1; k <= q; ++k) {
+        const Integer r = firstRow + k - 1;
+        const double a = ladderCoefficient(4, r, s), b = ladderCoefficient(5, r, s);
+        const Single t1 = pH(s) * EE(2, r, s);
+        const Single t2 = (E - EE(0, r, s)) * EE(1, r, s);
+        const double x = static_cast<double>(t1) + static_cast<double>(t2) / kNernstSlope;
+        alpha[k] = b * alpha[k - 1] / a;
+        beta[k] = (x + b * beta[k - 1]) / a;
+        logAtoms[k] = std::log10(ladderAtoms(firstSpecies + k, s));
+    }
+    const double total = C(s);
+    double logs[9];
+    if (!(total > 0) || !std::isfinite(total)) {
+        // No concentration: the infinitely dilute limit, where only the
+        // species of fewest lowest-species units per atom are left.
+        double least = alpha[0];
+        for (Integer k = 1; k <= q; ++k)
+            least = std::min(least, alpha[k]);
+        for (Integer k = 0; k <= q; ++k)
+            logs[k] =
+                alpha[k] <= least * (1 + 1e-12) ? logAtoms[k] + beta[k] : -std::numeric_limits<double>::infinity();
+    } else {
+        const double logC = std::log10(total);
+        // Above the root: where the largest single term alone holds C.
+        double u = std::numeric_limits<double>::infinity();
+        for (Integer k = 0; k <= q; ++k)
+            u = std::min(u, (logC - logAtoms[k] - beta[k]) / alpha[k]);
+        for (int i = 0; i < 200 && std::isfinite(u); ++i) {
+            double top = -std::numeric_limits<double>::infinity();
+            for (Integer k = 0; k <= q; ++k)
+                top = std::max(top, logAtoms[k] + alpha[k] * u + beta[k]);
+            double sum = 0, slope = 0;
+            for (Integer k = 0; k <= q; ++k) {
+                const double e = std::pow(10.0, logAtoms[k] + alpha[k] * u + beta[k] - top);
+                sum += e;
+                slope += e * alpha[k];
+            }
+            const double excess = top + std::log10(sum) - logC;
+            if (!(excess > 0))
+                break;
+            const double step = excess * sum / slope;
+            u -= step;
+            if (!(step > 1e-15 * std::max(1.0, std::fabs(u))))
+                break;
+        }
+        for (Integer k = 0; k <= q; ++k)
+            logs[k] = logAtoms[k] + alpha[k] * u + beta[k];
+    }
+    normaliseLogs(logs, q, -std::numeric_limits<double>::infinity());
+    for (Integer k = 0; k <= q; ++k)
+        p(k) = logs[k];
+}
+
+} // namespace
+
 void rhoE(Single E, Integer s)
 {
     const Integer q = std::clamp<Integer>(nK(s) - iMs(s), 0, 8);
-    ladder(EE, E, s, 0, 1 + iMs(s), q);
+    if (ladderUnitCoefficients(s))
+        ladder(EE, E, s, 0, 1 + iMs(s), q);
+    else
+        atomLadder(E, s, 1 + iMs(s), q);
 }
 
 void rhoR(Single E, Integer s)

@@ -207,7 +207,19 @@ void alpha(Single H, Integer s);
 void delta(Single L, Integer s);
 void davies(Integer s);
 Single log10(Double x);
+// Fractions of the element's atoms over the dissolved species of series
+// s's reduction ladder at potential E, in p(0..). Where a row's species
+// coefficients are not both 1 (0.5 Cl2 + e- = Cl-) they depend on the
+// total C(s) as well.
 void rhoE(Single E, Integer s);
+// The species coefficient of ladder row r of series s, kind 4 (upper
+// species) or 5 (lower species): 1 when empty or not positive.
+Double ladderCoefficient(Integer kind, Integer row, Integer s);
+// Whether every row of series s's ladder has both coefficients 1.
+bool ladderUnitCoefficients(Integer s);
+// Atoms of the element in ladder species k (1 the lowest) of series s, as
+// the rows' coefficients balance them, the species of fewest counting 1.
+Double ladderAtoms(Integer species, Integer s);
 void rhoR(Single E, Integer s);
 
 // Formula text.

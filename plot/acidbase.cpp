@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "model/constants.h"
+
 namespace Module1 {
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// ln 10 as the buffer capacity has always been scaled.
-constexpr double kLn10 = 2.303;
 
 double titrantSign(Integer s)
 {
@@ -44,9 +44,22 @@ double activity(Integer charge)
     return static_cast<double>(f(std::min<Integer>(std::llabs(charge), 10)));
 }
 
+// The protons lost per acid (nH) from the fractions of the last alpha
+// call, in 64 bits: near an equivalence point it differs from a whole
+// number by less than a 32-bit step.
+double protonNumber(Integer s)
+{
+    const Integer zH = chargeH(s);
+    double n = -static_cast<double>(counter(s));
+    for (Integer j = 0; j <= constantsOf(s); ++j)
+        n += a(j) * static_cast<double>(j - zH);
+    return n;
+}
+
 // Titrant that gives [H+] = h, with the fractions of the last alpha call
-// (nH) and the water product kw. NaN past the titrant's own pH.
-double titrantFor(double h, Integer s, double kw)
+// (nH, or protons when given) and the water product kw. NaN past the
+// titrant's own pH.
+double titrantFor(double h, Integer s, double kw, double protons = std::numeric_limits<double>::quiet_NaN())
 {
     const double sign = titrantSign(s);
     const double c = static_cast<double>(C(s));
@@ -55,7 +68,8 @@ double titrantFor(double h, Integer s, double kw)
     const double den = d / b + sign;
     if (!(sign * den > 0))
         return kNaN;
-    const double phi = (static_cast<double>(nH(s)) - d / c) / den;
+    const double n = std::isnan(protons) ? static_cast<double>(nH(s)) : protons;
+    const double phi = (n - d / c) / den;
     if (imL == 1)
         return static_cast<double>(mL(s)) * phi * c / b;
     return phi;
@@ -292,7 +306,7 @@ double pHAtTitrant(double x, Integer s)
         const double mid = 0.5 * (lo + hi);
         const Single h = static_cast<Single>(std::pow(10.0, -mid));
         alpha(h, s);
-        const double v = titrantFor(static_cast<double>(h), s, kw);
+        const double v = titrantFor(static_cast<double>(h), s, kw, protonNumber(s));
         const bool tooFar = std::isnan(v) ? rising : (rising ? v > x : v < x);
         (tooFar ? hi : lo) = mid;
     }
@@ -302,7 +316,7 @@ double pHAtTitrant(double x, Integer s)
         return kNaN;
     const Single h = static_cast<Single>(std::pow(10.0, -pHx));
     alpha(h, s);
-    const double back = titrantFor(static_cast<double>(h), s, kw);
+    const double back = titrantFor(static_cast<double>(h), s, kw, protonNumber(s));
     if (!std::isfinite(back) || std::fabs(back - x) > 1e-3 * std::max(1.0, std::fabs(x)))
         return kNaN;
     return pHx;

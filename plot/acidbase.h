@@ -39,7 +39,7 @@ std::vector<SeriesCurves> distributionCurves(Single startpH);
 // underflowed concentration is -infinity (drawn below the box).
 std::vector<SeriesCurves> logConcentrationCurves();
 
-// Buffer capacity (mol/L per pH unit, 2.303 times the sum of the water
+// Buffer capacity (mol/L per pH unit, ln 10 times the sum of the water
 // terms H + Kw/H and of c times the variance of the number of protons the
 // acid has lost, sum j^2 aj - (sum j aj)^2) of series s at hydrogen-ion
 // concentration H and analyte concentration c, with the activity

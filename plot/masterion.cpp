@@ -143,22 +143,25 @@ MasterForm masterFormOf(Integer s)
 
 // ---- Recomputation ----
 
+bool masterChargesFit(Integer s)
+{
+    bool fits = chargeFits(formulacharge(masterion(seriesIndex(no2))));
+    for (Integer r = 0; r <= masterLastRow(s) && fits; ++r)
+        fits = !masterRowPresent(r, s) || chargeFits(formulacharge(Ktext(2, r, s)));
+    return fits;
+}
+
 bool correctMasterSeries(Integer s, bool tell)
 {
     const Integer last = masterLastRow(s);
     bool corrected = iDavies(s) == 1;
     const Integer zX = formulacharge(masterion(seriesIndex(no2)));
-    bool fits = true;
-    if (corrected) {
-        fits = chargeFits(zX);
-        for (Integer r = 0; r <= last && fits; ++r)
-            fits = !masterRowPresent(r, s) || chargeFits(formulacharge(Ktext(2, r, s)));
-        if (!fits) {
-            if (tell)
-                platform::showMessage(QStringLiteral("Ion charges are too large for activity corrections!"));
-            iDavies(s) = 0;
-            corrected = false;
-        }
+    const bool fits = !corrected || masterChargesFit(s);
+    if (!fits) {
+        if (tell)
+            platform::showMessage(QStringLiteral("Ion charges are too large for activity corrections!"));
+        iDavies(s) = 0;
+        corrected = false;
     }
     if (corrected)
         davies(s);
@@ -166,11 +169,13 @@ bool correctMasterSeries(Integer s, bool tell)
         if (!masterRowPresent(r, s))
             continue;
         Single k = Ksparsed(r, s);
-        if (corrected) {
+        const Single n = Ks(2, r, s);
+        // A row without the master ion (n = 0) is a concentration held
+        // fixed, such as a spectator ion's: it is no equilibrium, and
+        // activity has nothing to correct in it.
+        if (corrected && n != 0) {
             k = static_cast<Single>(static_cast<double>(k) / coefficient(formulacharge(Ktext(2, r, s))));
-            const Single n = Ks(2, r, s);
-            if (n != 0)
-                k = static_cast<Single>(std::pow(coefficient(zX), static_cast<double>(n)) * static_cast<double>(k));
+            k = static_cast<Single>(std::pow(coefficient(zX), static_cast<double>(n)) * static_cast<double>(k));
         }
         Ks(1, r, s) = k;
     }
@@ -227,10 +232,18 @@ MasterIonSolve solveMasterIon(Integer s)
 
 void recomputeMasterIon()
 {
-    bool told = false;
+    // One plot, one choice: charges too large in any corrected series turn
+    // the corrections off in every series, with one message.
+    bool fits = true;
+    for (Integer s = 1; s <= seriesCount() && fits; ++s)
+        fits = iDavies(s) != 1 || masterChargesFit(s);
+    if (!fits) {
+        platform::showMessage(QStringLiteral("Ion charges are too large for activity corrections!"));
+        for (Integer s = 1; s <= seriesCount(); ++s)
+            iDavies(s) = 0;
+    }
     for (Integer s = 1; s <= seriesCount(); ++s)
-        if (!correctMasterSeries(s, !told))
-            told = true;
+        correctMasterSeries(s, false);
     if (itype == 25 || itype == 26) {
         const MasterIonSolve solved = solveMasterIon(seriesIndex(no2));
         icursor = solved.found ? 1 : 2;

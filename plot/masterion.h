@@ -75,9 +75,14 @@ MasterForm masterFormOf(Integer s);
 
 // ---- Recomputation ----
 
+// Whether the master ion and every present row of series s have charges
+// within those of Module1::f.
+bool masterChargesFit(Integer s);
+
 // Ks(1, r, s) of every present row of series s from its parsed constant,
 // corrected for activity when iDavies(s) is 1: K / f(|z|) times f(|zX|)^n
-// (zX the charge of masterion(no2), z of the species). Charges beyond
+// (zX the charge of masterion(no2), z of the species). A row with n = 0 is
+// a concentration held fixed and is never corrected. Charges beyond
 // those of Module1::f leave the series uncorrected and its corrections
 // off; with tell the model's message says so. Returns false then.
 bool correctMasterSeries(Integer s, bool tell = true);
@@ -99,7 +104,8 @@ struct MasterIonSolve {
 MasterIonSolve solveMasterIon(Integer s);
 
 // What Apply computes once the edited series is stored: every series'
-// constants corrected (the message at most once), then for plot types 25
+// constants corrected (charges too large in any series with corrections
+// turn them off in every series, with one message), then for plot types 25
 // and 26 series no2 solved into icursor and cursor_pos, for 27 and 28 the
 // chosen pX read out as stored (icursor 1).
 void recomputeMasterIon();

@@ -31,16 +31,29 @@ Integer precipitationPointsPerUnit();
 bool precipitable(Integer s);
 
 // Plot type 24: 15 series made from series 1, analyte and titrant both at
-// 10^((1 − l) / 2) mol/L (1 down to 1e-7), the constant and volume of
+// stackedPrecipitationConcentration(l), the constant and volume of
 // series 1; Module1::no becomes 15.
+inline constexpr Integer kStackedPrecipitationSeries = 15;
 void stackPrecipitationSeries();
+// 10^((1 − l) / 2) mol/L: 1 (exactly) down to 1e-7 for l = 1..15.
+Single stackedPrecipitationConcentration(Integer l);
 
 // The x range: twice the largest equivalence volume (mL axis) or 2
 // (fraction titrated); 0 when no series can be drawn.
 Single precipitationRangeX();
-// The y range: the largest pKs, rounded up to a whole number; 1 when that
-// gives 0 or no series can be drawn.
+// The y range: the largest pKs, or the largest p value a series reaches
+// at the right end of the x range where no solid forms, rounded up to a
+// whole number; 1 when that gives 0 or no series can be drawn.
 Single precipitationRangeY();
+
+// Where the solid of series s is present, in fraction titrated: only
+// while the ion product of the diluted totals exceeds Ks, strictly between
+// first and last. forms is false when it never does (C B / 4 <= Ks).
+struct PrecipitationWindow {
+    bool forms = false;
+    double first = 0, last = 0;
+};
+PrecipitationWindow precipitationWindow(Integer s);
 
 // One segment of a series, cut to 0..maxx along x, in chemistry units:
 // x (fraction titrated or mL), pTitrant and log[A] at both ends.
@@ -49,9 +62,12 @@ struct PrecipitationSegment {
     double x2, pT2, logA2;
 };
 
-// The drawn segments of series s within 0..maxx, pTitrant stepped from 0 to
-// maxy; the fraction titrated at each point from the mass balance with
-// dilution, [A] − [T] = (C V0 − B V) / (V0 + V), [A] = Ks / [T].
+// The drawn segments of series s within 0..maxx, from the right end of the
+// axis down to 0. Over the solid, pTitrant stepped from 0 to maxy and the
+// fraction titrated from the mass balance with dilution,
+// [A] − [T] = (C V0 − B V) / (V0 + V), [A] = Ks / [T]; without solid the
+// diluted totals, [A] = C V0 / (V0 + V) and [T] = B V / (V0 + V). Before
+// the first drop pTitrant is +infinity (that end is not drawn).
 std::vector<PrecipitationSegment> precipitationSegments(Integer s, Single maxx, Single maxy);
 
 // pAnalyte of series s at x along its drawn segments (linear between

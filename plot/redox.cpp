@@ -43,9 +43,29 @@ double solidBound(double E, Integer s, std::vector<double>& cum)
 {
     const Integer q = dissolvedCount(s) - 1;
     cum.assign(static_cast<std::size_t>(std::max<Integer>(q + 1, 1)), 0.0);
+    if (!ladderUnitCoefficients(s)) {
+        // a log[upper] - b log[lower] = the row's exponent: each species
+        // from the one below it; cum[k] is then log[species] less the first.
+        const double first = rowExponent(1, E, s) / ladderCoefficient(4, 1, s);
+        double below = first;
+        for (Integer k = 1; k <= q; ++k) {
+            const double here =
+                (rowExponent(k + 1, E, s) + ladderCoefficient(5, k + 1, s) * below) / ladderCoefficient(4, k + 1, s);
+            cum[static_cast<std::size_t>(k)] = here - first;
+            below = here;
+        }
+        return first;
+    }
     for (Integer k = 1; k <= q; ++k)
         cum[static_cast<std::size_t>(k)] = cum[static_cast<std::size_t>(k - 1)] + rowExponent(k + 1, E, s);
     return rowExponent(1, E, s);
+}
+
+// log10 of the atoms of dissolved species k (0 the lowest dissolved) of
+// series s; 0 for species of one atom.
+double logAtoms(std::size_t k, Integer s)
+{
+    return std::log10(ladderAtoms(static_cast<Integer>(k) + 1 + (ladderHasSolid(s) ? 1 : 0), s));
 }
 
 // log10 of the sum of 10^v over v, without overflow.
@@ -63,10 +83,16 @@ double logSum(const std::vector<double>& v)
 }
 
 // log10 of the dissolved total in equilibrium with the solid, less log C:
-// negative while the solid is stable.
+// negative while the solid is stable. The total counts the element's atoms.
 double saturationExcess(double E, Integer s, std::vector<double>& cum)
 {
     const double first = solidBound(E, s, cum);
+    if (!ladderUnitCoefficients(s)) {
+        std::vector<double> atoms = cum;
+        for (std::size_t k = 0; k < atoms.size(); ++k)
+            atoms[k] += logAtoms(k, s);
+        return first + logSum(atoms) - std::log10(static_cast<double>(C(s)));
+    }
     return first + logSum(cum) - std::log10(static_cast<double>(C(s)));
 }
 
@@ -189,6 +215,7 @@ std::vector<RedoxSeriesCurves> redoxLogConcentrationCurves(PotentialRange range)
         RedoxSeriesCurves sc = emptySeries(s);
         sc.saturation = saturationPotential(s);
         const bool solid = std::isfinite(sc.saturation);
+        const bool unit = ladderUnitCoefficients(s);
         const double logC = C(s) > 0 ? std::log10(static_cast<double>(C(s))) : kMinusInf;
         clearFractions();
         scanPotentials(range, [&](double E) {
@@ -200,8 +227,13 @@ std::vector<RedoxSeriesCurves> redoxLogConcentrationCurves(PotentialRange range)
             }
             rhoE(static_cast<Single>(E), s);
             for (std::size_t k = 0; k < sc.species.size(); ++k) {
+                // The fraction is of the element's atoms; the species of
+                // two atoms holds half as many molecules.
                 const double f = p(static_cast<Integer>(k));
-                sc.species[k].push_back({E, f > 0 ? logC + std::log10(f) : kMinusInf});
+                double y = f > 0 ? logC + std::log10(f) : kMinusInf;
+                if (!unit)
+                    y -= logAtoms(k, s);
+                sc.species[k].push_back({E, y});
             }
         });
         out.push_back(std::move(sc));

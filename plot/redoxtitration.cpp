@@ -64,6 +64,23 @@ double analyteSteps(Integer s)
     return t;
 }
 
+// The titrant's electrons, from its top species down to its lowest, in
+// units of the couple its side of the balance counts in: the oxidant's
+// lowest couple, or the reductant's first dissolved one.
+double titrantSteps(Integer s)
+{
+    double t = 0;
+    if (ior(s) == 0) {
+        for (Integer r = 4; r <= 3 + oxidantRows(s); ++r)
+            t += electrons(r, s) / electrons(4, s);
+        return t;
+    }
+    const Integer lo = firstDissolvedRow(s);
+    for (Integer r = lo; r <= reductantRows(s); ++r)
+        t += electrons(r, s) / electrons(lo, s);
+    return t;
+}
+
 // The electrons each species of series s holds, in units of its ladder's
 // first step, worked out once per curve.
 struct Balance {
@@ -190,8 +207,13 @@ Integer firstDissolvedRow(Integer s)
 
 double redoxVolumeScale(Integer s)
 {
-    if (imL != 1)
-        return 1;
+    // Fraction titrated: 1 at the first equivalence point, every electron
+    // of the titrant counted (MnO4- to Mn+2 is 5 where its lowest couple
+    // is 2), so the axis reads the mL axis in equivalents.
+    if (imL != 1) {
+        const double steps = titrantSteps(s);
+        return std::isfinite(steps) && steps > 0 ? steps : 1.0;
+    }
     if (!(B(s) > 0 && C(s) > 0))
         return 0;
     const double zU = electrons(firstDissolvedRow(s), s);

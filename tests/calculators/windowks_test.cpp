@@ -1,6 +1,8 @@
 // The solubility constant window: store and retrieve, the Log K reading of
 // the typed constant, both examples, the stacked note and the navigator.
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +113,41 @@ TEST_F(WindowKsTest, KeepAfterTheStackedPlotListsFifteenSeries)
     const QStringList lines = keepRecord(24);
     EXPECT_EQ(lines.filter("Precipitation Titration, series ").size(), 15);
     EXPECT_TRUE(lines.contains("Log Ks =  -16.08"));
+}
+
+// The keep button applies the form first, which stores the hidden (empty)
+// concentration fields of the stacked type; the record still lists the 15
+// curves drawn: series 1's name and constant on each, 1 mol/L down to
+// 1e-7, and the initial volume spelt right.
+TEST_F(WindowKsTest, StackedKeepListsTheCurvesDrawn)
+{
+    itype = 24;
+    no = no2 = 1;
+    imL = 1;
+    WindowKsDialog& w = WindowKs();
+    w.CheckboxLogK->setChecked(true);
+    w.BevelButtonExample->click();
+    const QString path = QDir::temp().filePath(QStringLiteral("velmo_stacked_precip_keep.txt"));
+    fake.dialogs.savePath = path;
+    w.BevelButtonKeep->click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    file.remove();
+    ASSERT_GE(lines.size(), 1 + 15 * 7);
+    for (int s = 1; s <= 15; ++s) {
+        SCOPED_TRACE(s);
+        const QStringList block = lines.mid(1 + (s - 1) * 7, 7);
+        EXPECT_EQ(block[0], QStringLiteral("Precipitation Titration, series %1").arg(s));
+        EXPECT_EQ(block[1], "Ag+ with I-");
+        EXPECT_EQ(block[2], "Log Ks =  -16.08");
+        // 10^((1 - s) / 2) mol/L, both ions.
+        const double c = std::pow(10.0, (1.0 - s) / 2.0);
+        EXPECT_NEAR(val(block[3].mid(QStringLiteral("Analyte, mol/L = ").size())), c, c * 1e-6);
+        EXPECT_NEAR(val(block[4].mid(QStringLiteral("Titrant, mol/L = ").size())), c, c * 1e-6);
+        EXPECT_EQ(block[5], "Initial volume, mL = 50");
+    }
+    EXPECT_EQ(lines[4], "Analyte, mol/L = 1");
 }
 
 } // namespace

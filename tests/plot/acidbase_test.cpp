@@ -82,15 +82,29 @@ TEST_F(AcidBase, EthylenediamineTitratedWithStrongAcid)
     EXPECT_NEAR(curvepHAt(titrationCurve(1, 3), 1.0), 8.388, 0.02);
 }
 
-// beta = 2.303 (C Ka H/(Ka + H)^2 + H + Kw/H); at pH = pKa the acid term is
-// C/4: 2.303 x 0.025 = 0.0576 for 0.1 M acetic acid.
+// A strong acid (pKa 1.0), 0.1 M, with 0.1 M NaOH: at equivalence 0.05 M
+// A-, and the proton balance h + 0.05 h / (h + 0.1) = Kw / h gives
+// h = 8.165e-8, pH 7.088 (PHREEQC 7.0883). Close to equivalence the
+// protons lost differ from 1 by less than a 32-bit step.
+TEST_F(AcidBase, StrongAcidEquivalencePointInSixtyFourBits)
+{
+    solution(1, {0.1f}, 0, 1);
+    for (Integer mode : {0, 1}) {
+        imL = mode;
+        mL(1) = 50;
+        EXPECT_NEAR(pHAtTitrant(mode == 1 ? 50.0 : 1.0, 1), 7.088, 0.0005) << mode;
+    }
+}
+
+// beta = ln 10 (C Ka H/(Ka + H)^2 + H + Kw/H); at pH = pKa the acid term is
+// C/4: 2.3026 x 0.025 = 0.0576 for 0.1 M acetic acid.
 TEST_F(AcidBase, BufferCapacityPeaksAtThePKa)
 {
     acetic(1);
     davies(1);
     EXPECT_NEAR(bufferCapacity(std::pow(10.0, -4.757), 0.1, 1), 0.0576, 0.0001);
-    // Pure water at pH 7: 2.303 x 2e-7.
-    EXPECT_NEAR(bufferCapacity(1e-7, 0.0, 1), 4.606e-7, 1e-10);
+    // Pure water at pH 7: ln 10 x 2e-7.
+    EXPECT_NEAR(bufferCapacity(1e-7, 0.0, 1), 4.6052e-7, 1e-11);
 
     const Curve beta = bufferCapacityCurve(1);
     ASSERT_EQ(beta.size(), 113u);
@@ -242,7 +256,7 @@ TEST_F(AcidBase, TitrationUsesTheCorrectedWaterProduct)
 // Along a titration in mL the buffer capacity is that of the diluted
 // analyte, C mL/(mL + x), whatever the titrant's strength: with 0.2 M base
 // half-way (12.5 mL) an acetate buffer of 5 mmol in 62.5 mL, 0.08 M, whose
-// beta at pH = pKa is 2.303 x 0.08/4 = 0.0461.
+// beta at pH = pKa is ln 10 x 0.08/4 = 0.0461.
 TEST_F(AcidBase, BufferCapacityAlongATitrationIsDiluted)
 {
     acetic(1);

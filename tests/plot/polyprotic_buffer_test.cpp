@@ -17,7 +17,7 @@ TEST_F(PolyproticBuffer, MatchesTheExactSolverWhereStepsOverlap)
 {
     // log Ka -2.0, -2.69, -6.13, -10.37 at 0.01 M, Kw 1e-14, no corrections
     // (EDTA-like): reference values from an exact mass-and-charge-balance
-    // solver, beta = 2.303 (h + Kw/h + C (sum j^2 aj - (sum j aj)^2)).
+    // solver, beta = ln 10 (h + Kw/h + C (sum j^2 aj - (sum j aj)^2)).
     solution(1, {}, 0, 1);
     const double logKa[] = {-2.0, -2.69, -6.13, -10.37};
     for (Integer j = 1; j <= 4; ++j)
@@ -29,7 +29,7 @@ TEST_F(PolyproticBuffer, MatchesTheExactSolverWhereStepsOverlap)
         double pH;
         double beta; // mol/L per pH
     };
-    for (const Case& c : {Case{4, 1.4645e-3}, Case{2.345, 2.1342e-2}, Case{7, 2.4229e-3}}) {
+    for (const Case& c : {Case{4, 1.4642e-3}, Case{2.345, 2.1338e-2}, Case{7, 2.4224e-3}}) {
         SCOPED_TRACE(c.pH);
         EXPECT_NEAR(bufferCapacity(std::pow(10.0, -c.pH), 0.01, 1), c.beta, 2e-4 * c.beta);
     }
@@ -37,7 +37,7 @@ TEST_F(PolyproticBuffer, MatchesTheExactSolverWhereStepsOverlap)
 
 TEST_F(PolyproticBuffer, OneStepKeepsTheTextbookForm)
 {
-    // One step: C Ka h / (Ka + h)^2 + h + Kw/h, times 2.303 (Harris,
+    // One step: C Ka h / (Ka + h)^2 + h + Kw/h, times ln 10 (Harris,
     // Quantitative Chemical Analysis), at three pH values for acetic acid.
     acetic(1);
     davies(1);
@@ -45,7 +45,7 @@ TEST_F(PolyproticBuffer, OneStepKeepsTheTextbookForm)
     for (double pH : {3.0, 4.757, 6.5}) {
         SCOPED_TRACE(pH);
         const double h = std::pow(10.0, -pH);
-        const double expected = 2.303 * (0.1 * ka * h / ((ka + h) * (ka + h)) + h + 1e-14 / h);
+        const double expected = std::log(10.0) * (0.1 * ka * h / ((ka + h) * (ka + h)) + h + 1e-14 / h);
         EXPECT_NEAR(bufferCapacity(h, 0.1, 1), expected, 1e-9 * expected);
     }
 }

@@ -30,8 +30,13 @@ class MasterSolve : public MasterTest {
 // Reference values:
 // - silver chloride with 0.01 M K+: [K+] = [Cl-] balances when the silver
 //   species are negligible, pCl 2 (Ag+ 2e-8 M);
-// - the same at I = 0.1 with Davies coefficients (f1 = 0.7807): the balance
-//   solved by bisection outside the program, -log[Cl] = 1.89249;
+// - the same with Davies coefficients at I = 0.01, 0.1 and 0.5: K+ is a
+//   fixed 0.01 M (its row has no [Cl-]) and is not corrected, so [Cl-] is
+//   still 0.01 M, -log[Cl] 2.000 (PHREEQC: 2.00002 at I 0.1 and 0.5);
+// - 0.002 M Na+ over BaSO4 (log K -9.96) at I 0.1: [SO4-2] = [Na+] / 2
+//   less the barium, pSO4 3.000;
+// - carbonated water at I 0.1: the same balance with Davies coefficients,
+//   pH 5.552;
 // - carbonated water: [H+]^2 = Kw + K1 KH P(CO2), 10^-14 + 10^-7.82 x
 //   3.162e-4, pH 5.6595 (the textbook pH of rain water, 5.66);
 // - pure water: [H+] = [OH-] = 1e-7.
@@ -45,7 +50,25 @@ TEST_F(MasterSolve, FindsTheBalancingpX)
     } cases[] = {
         {"silver, log K texts", [] { silverChloride(1); }, false, 2.0},
         {"silver, K texts", [] { silverChloride(1, false); }, false, 2.0},
-        {"silver at I 0.1", [] { silverChloride(1); }, true, 1.8925},
+        {"silver at I 0.01",
+         [] {
+             silverChloride(1);
+             ionicstrength(1) = 0.01f;
+         },
+         true, 2.0},
+        {"silver at I 0.1", [] { silverChloride(1); }, true, 2.0},
+        {"silver at I 0.5",
+         [] {
+             silverChloride(1);
+             ionicstrength(1) = 0.5f;
+         },
+         true, 2.0},
+        {"barium sulfate with Na+ at I 0.1",
+         [] {
+             typeSeries(1, "SO4-2", {{"1", "Ba+2", "-9.96", "-1"}, {"0", "Na+", "-2.699", "0"}});
+         },
+         true, 3.0},
+        {"carbonated water at I 0.1", [] { carbonatedWater(1); }, true, 5.552},
         {"carbonated water", [] { carbonatedWater(1); }, false, 5.6595},
         {"pure water",
          [] {
@@ -158,6 +181,19 @@ TEST_F(MasterSolve, ChargesTooLargeAreComputedUncorrected)
               QStringList{QStringLiteral("Ion charges are too large for activity corrections!")});
     EXPECT_EQ(iDavies(1), 0);
     EXPECT_FLOAT_EQ(Ks(1, 0, 1), 1e-3f);
+
+    // Only series 1 too charged: one plot is drawn with one choice, so
+    // series 2 goes uncorrected as well.
+    platform.dialogs.messages.clear();
+    itype = 21;
+    silverChloride(2);
+    iDavies(1) = iDavies(2) = 1;
+    recomputeMasterIon();
+    platform::flushMessages();
+    EXPECT_EQ(platform.dialogs.messages.size(), 1);
+    EXPECT_EQ(iDavies(1), 0);
+    EXPECT_EQ(iDavies(2), 0);
+    EXPECT_FLOAT_EQ(Ks(1, 0, 2), Ksparsed(0, 2));
 }
 
 // The store: rows with a constant are numbered, named and parsed; nK is the

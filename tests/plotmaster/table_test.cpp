@@ -28,6 +28,21 @@ TEST_F(MasterTable, ConcentrationsAtTheChosenpX)
     }
 }
 
+// With activity corrections the spectator ion keeps its typed 0.01 M (its
+// row has no [Cl-], so there is no equilibrium to correct); Ag+ at pCl 2
+// is 10^-9.7 / (f1^2 x 0.01), f1 = 0.7807 at I 0.1 (Davies).
+TEST_F(MasterTable, FixedConcentrationStaysAsTypedWithCorrections)
+{
+    silverChloride(1);
+    iDavies(1) = 1;
+    ionicstrength(1) = 0.1f;
+    recomputeMasterIon();
+    const auto table = masterSpeciesTable(QStringLiteral("2"));
+    ASSERT_EQ(table.size(), 7u);
+    EXPECT_EQ(table[5].text, QStringLiteral("0.01"));
+    EXPECT_NEAR(table[0].concentration / (std::pow(10, -7.7) / (0.7807 * 0.7807)), 1, 1e-3);
+}
+
 // A zero constant is no concentration at all ("0"); an absent row and a row
 // without a number show nothing; no chosen pX, no values.
 TEST_F(MasterTable, ZeroAbsentAndUnknownRows)

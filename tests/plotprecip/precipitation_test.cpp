@@ -1,8 +1,11 @@
 // Precipitation titrations (plot types 23, 24): ranges, curves against the
 // closed-form titration of a 1:1 precipitate, the stacked family and the
 // keep record.
+#include <QLineF>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "keep/keep.h"
 #include "model/numtext.h"
@@ -58,6 +61,69 @@ TEST_F(PrecipitationTest, SilverChlorideAgainstTheClosedForm)
     EXPECT_EQ(precipitationRangeX(), 100.0f); // twice the 50 mL equivalence volume
     const auto mLsegments = precipitationSegments(1, 100, 10);
     EXPECT_NEAR(pAnalyteAt(mLsegments, 50), 4.872, 0.002);
+}
+
+// The exact titration with dilution (Harris, Quantitative Chemical
+// Analysis, precipitation titrations): the totals at fraction titrated phi
+// are A = C / (1 + r phi) and T = C phi / (1 + r phi), r = C / B. While
+// A T <= Ks there is no solid and [A] = A; beyond it [A] − [T] = A − T
+// with [A][T] = Ks.
+double pAgWithDilution(double phi, double K, double c, double b)
+{
+    const double r = c / b;
+    const double A = c / (1 + r * phi), T = c * phi / (1 + r * phi);
+    if (A * T <= K)
+        return -std::log10(A);
+    const double d = A - T;
+    return -std::log10(d / 2 + std::sqrt(d * d / 4 + K));
+}
+
+// A precipitate forms only once the ion product of the totals passes Ks:
+// before that the analyte is only diluted.
+TEST_F(PrecipitationTest, NoSolidBeforeTheIonProductPassesKs)
+{
+    struct Case {
+        double c, logK;
+        double pAg[7]; // at phi 0, 0.5, 0.9, 1, 1.1, 1.5, 2, from the exact balance above
+    };
+    const Case cases[] = {
+        {1e-3, -6, {3.000, 3.176, 3.279, 3.301, 3.322, 3.398, 3.477}},   // no solid anywhere
+        {1e-5, -9.7, {5.000, 5.176, 5.279, 5.301, 5.322, 5.398, 5.477}}, // no solid anywhere
+        {1e-4, -9.7, {4.000, 4.414, 4.770, 4.850, 4.923, 5.136, 5.286}}, // solid from phi 0.021 to 48
+        {0.1, -9.7, {1.000, 1.477, 2.279, 4.850, 7.378, 8.001, 8.223}},  // as before
+    };
+    const double phis[] = {0, 0.5, 0.9, 1, 1.1, 1.5, 2};
+    ires = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.c);
+        Ks(1, 1, 1) = static_cast<Single>(std::pow(10.0, c.logK));
+        C(1) = B(1) = static_cast<Single>(c.c);
+        mL(1) = 50;
+        const Single top = precipitationRangeY();
+        const auto segments = precipitationSegments(1, 2, top);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_NEAR(pAnalyteAt(segments, phis[i]), c.pAg[i], 0.002) << "phi " << phis[i];
+        // The curve runs over the whole axis, 0 to 2.
+        double lo = 2, hi = 0;
+        for (const PrecipitationSegment& g : segments) {
+            lo = std::min({lo, g.x1, g.x2});
+            hi = std::max({hi, g.x1, g.x2});
+        }
+        EXPECT_EQ(lo, 0.0);
+        EXPECT_EQ(hi, 2.0);
+    }
+    // Without a solid the titrant too is only diluted: 1e-3 M at phi 1 is
+    // 5e-4 M, pCl 3.301.
+    Ks(1, 1, 1) = 1e-6f;
+    C(1) = B(1) = 1e-3f;
+    const auto segments = precipitationSegments(1, 2, 6);
+    bool found = false;
+    for (const PrecipitationSegment& g : segments)
+        if (g.x1 == 1.0 || g.x2 == 1.0) {
+            EXPECT_NEAR(g.x1 == 1.0 ? g.pT1 : g.pT2, 3.301, 0.001);
+            found = true;
+        }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(PrecipitationTest, UnusableSeriesStayOutOfTheRanges)
@@ -142,6 +208,93 @@ TEST_F(PrecipitationTest, StackedSilverIodideLabelsFifteenCurves)
     EXPECT_EQ(lines[3 + 1], "Analyte, mol/L = 1");
 }
 
+// Every stacked curve runs from phi 0 to 2 and follows the exact titration:
+// with log Ks -9.7 the curves of 1e-5 M and below never form a solid.
+TEST_F(PrecipitationTest, StackedCurvesFollowTheExactTitrationOverTheWholeAxis)
+{
+    itype = 24;
+    ianalyte = 1;
+    ires = 4;
+    Ks(1, 1, 1) = static_cast<Single>(std::pow(10.0, -9.7));
+    C(1) = B(1) = 0.1f;
+    mL(1) = 50;
+    plottest::setCanvas(1024, 768);
+    RecordingGraphics g(1024, 768);
+    display20(g);
+    ASSERT_EQ(no, 15);
+    EXPECT_EQ(maxy, 10.0f);
+    for (Integer s = 1; s <= 15; ++s) {
+        SCOPED_TRACE(s);
+        const auto segments = precipitationSegments(s, 2, 10);
+        ASSERT_FALSE(segments.empty());
+        for (double phi : {0.0, 0.5, 0.9, 1.5, 2.0})
+            EXPECT_NEAR(pAnalyteAt(segments, phi), pAgWithDilution(phi, std::pow(10.0, -9.7), C(s), B(s)), 0.003)
+                << phi;
+    }
+    // 3.16e-5 M just forms a solid near phi 1 (C B / 4 = 2.5e-10 > Ks) and
+    // starts at its own concentration, pAg 4.5.
+    EXPECT_NEAR(pAnalyteAt(precipitationSegments(10, 2, 10), 0), 4.5, 0.001);
+    EXPECT_TRUE(precipitationWindow(10).forms);
+    EXPECT_FALSE(precipitationWindow(11).forms);
+
+    // With log Ks -6 the dilute curves lie below pKs: 1e-7 M diluted to a
+    // third at phi 2 is pAg 7.477, so the y range reaches 8 and holds them.
+    Ks(1, 1, 1) = 1e-6f;
+    RecordingGraphics again(1024, 768);
+    display20(again);
+    EXPECT_EQ(maxy, 8.0f);
+    for (Integer s = 1; s <= 15; ++s)
+        for (const PrecipitationSegment& g : precipitationSegments(s, 2, 8))
+            EXPECT_LE(-g.logA2, 8.0) << s;
+    EXPECT_NEAR(pAnalyteAt(precipitationSegments(15, 2, 8), 2), 7.477, 0.001);
+}
+
+// The concentration labels stand where no curve runs: no label's text box
+// is met by any drawn curve segment.
+TEST_F(PrecipitationTest, StackedLabelsStandClearOfTheCurves)
+{
+    struct Case {
+        double logK;
+        Integer analyte, titrant;
+    };
+    // Silver iodide (the window's example, -16.08) and silver chloride
+    // (-9.7), with the analyte curves (the example's) or the titrant's.
+    const Case cases[] = {{-16.08, 1, 0}, {-9.7, 1, 0}, {-16.08, 0, 1}, {-9.7, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("log Ks %1, analyte %2").arg(c.logK).arg(c.analyte).toStdString());
+        plottest::plotDefaults();
+        itype = 24;
+        ianalyte = c.analyte;
+        ititrant = c.titrant;
+        Ks(1, 1, 1) = static_cast<Single>(std::pow(10.0, c.logK));
+        C(1) = B(1) = 0.1f;
+        mL(1) = 50;
+        plottest::setCanvas(1024, 768);
+        RecordingGraphics g(1024, 768);
+        display20(g);
+        std::vector<QRectF> boxes;
+        for (const DrawOp& op : g.texts())
+            if (op.text.endsWith(" M   "))
+                boxes.emplace_back(op.x, op.y - op.textSize, 0.5 * op.textSize * op.text.size(), 1.25 * op.textSize);
+        ASSERT_EQ(boxes.size(), 15u);
+        int curveLines = 0;
+        for (const DrawOp& op : g.ops()) {
+            if (op.kind != DrawOp::Line || op.color == nearBlack())
+                continue; // the frame and ticks are near-black
+            ++curveLines;
+            for (const QRectF& box : boxes) {
+                const QLineF line(op.x, op.y, op.x2, op.y2);
+                // Sampled along the segment, finer than a pixel.
+                const int n = 1 + static_cast<int>(line.length() * 4);
+                for (int i = 0; i <= n; ++i)
+                    ASSERT_FALSE(box.contains(line.pointAt(static_cast<double>(i) / n)))
+                        << "label at " << box.x() << "," << box.y() << " crossed";
+            }
+        }
+        EXPECT_GT(curveLines, 15 * 50);
+    }
+}
+
 TEST_F(PrecipitationTest, RecordWritesTypedConstantsWithTheirOwnLabel)
 {
     itype = 23;
@@ -162,7 +315,7 @@ TEST_F(PrecipitationTest, RecordWritesTypedConstantsWithTheirOwnLabel)
     const QStringList lines = keepRecord(23);
     const QStringList series2 = {
         "Precipitation Titration, series 2", "name 2", "Ks =  1.8e-10", "Analyte, mol/L = 0.1", "Titrant, mol/L = 0.1",
-        "Initital volume, mL = 50",          " "};
+        "Initial volume, mL = 50",           " "};
     ASSERT_EQ(lines.size(), 1 + 3 * 7 + 3);
     EXPECT_EQ(lines[0], "Silver");
     EXPECT_EQ(lines.mid(8, 7), series2);

@@ -239,6 +239,60 @@ TEST_F(RedoxPlots, RedoxFractionRowsAtAChosenPotential)
         EXPECT_TRUE(r.isEmpty());
 }
 
+// A couple with a species of two atoms, 0.5 Cl2 + e- = Cl- (E° 1.396 V,
+// pH 0): [Cl2]^0.5 / [Cl-] = 10^((E - E°)/0.05916) = r, and the atoms add
+// up to C: y + 2 r^2 y^2 = C for y = [Cl-], so y = (sqrt(1 + 8 r^2 C) - 1)
+// / (4 r^2). The shares of the atoms depend on C.
+TEST_F(RedoxPlots, DimerSharesTheElementsAtoms)
+{
+    struct Case {
+        double c, E;
+        double chloride, chlorine; // shares of the atoms
+    };
+    const Case cases[] = {{0.1, 1.396, 0.8541, 0.1459}, {0.1, 1.45, 0.2385, 0.7615}, {1e-3, 1.45, 0.8932, 0.1068}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.c * 1000 + c.E);
+        ladder(1, QStringLiteral("Cl-"), {{"0.5", "Cl2", "1", "0", "1", "0", "1.396"}}, 0, static_cast<Single>(c.c));
+        EXPECT_FALSE(ladderUnitCoefficients(1));
+        EXPECT_EQ(ladderAtoms(1, 1), 1);
+        EXPECT_EQ(ladderAtoms(2, 1), 2);
+        const auto rows = redoxFractionRows(1, QString::number(c.E));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_NEAR(val(rows[0]), c.chloride, 1e-4);
+        EXPECT_NEAR(val(rows[1]), c.chlorine, 1e-4);
+        // The closed form above, to more digits.
+        const double r = std::pow(10.0, (static_cast<double>(static_cast<Single>(c.E)) - 1.396) / 0.05916);
+        const double y = (std::sqrt(1 + 8 * r * r * c.c) - 1) / (4 * r * r);
+        EXPECT_NEAR(val(rows[0]), y / c.c, 1e-5);
+    }
+    // The log plot shows each species' own concentration, not its atoms':
+    // at 1.45 V and 0.1 M, log[Cl-] = log 0.02385 and log[Cl2] =
+    // log(0.1 x 0.7615 / 2).
+    ladder(1, QStringLiteral("Cl-"), {{"0.5", "Cl2", "1", "0", "1", "0", "1.396"}}, 0, 0.1f);
+    const auto logs = redoxLogConcentrationCurves(redoxPotentialRange());
+    EXPECT_NEAR(valueAt(logs[0].species[0], 1.45), std::log10(0.02385), 2e-3);
+    EXPECT_NEAR(valueAt(logs[0].species[1], 1.45), std::log10(0.1 * 0.7615 / 2), 2e-3);
+}
+
+// Ladders whose coefficients are all 1 share out the element whatever its
+// concentration; empty coefficient fields read as 1.
+TEST_F(RedoxPlots, UnitCoefficientsDoNotDependOnTheConcentration)
+{
+    for (int n : {Iron, Vanadium, Manganese}) {
+        SCOPED_TRACE(n);
+        example(1, n, 0, 0.1f);
+        EXPECT_TRUE(ladderUnitCoefficients(1));
+        const auto dilute = [&] {
+            C(1) = 1e-6f;
+            return redoxFractionRows(1, QStringLiteral(".5"));
+        }();
+        C(1) = 0.1f;
+        EXPECT_EQ(redoxFractionRows(1, QStringLiteral(".5")), dilute);
+    }
+    ladder(1, QStringLiteral("Fe+2"), {{"", "Fe+3", "1", "0", "", "0", "0.771"}});
+    EXPECT_TRUE(ladderUnitCoefficients(1));
+}
+
 // Every example row balances in charge: z(upper) c(upper) + H+ - e- =
 // z(lower) c(lower), water being neutral.
 TEST(RedoxExamples, EveryRowBalancesInCharge)

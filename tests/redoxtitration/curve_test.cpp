@@ -106,6 +106,52 @@ TEST_F(RedoxCurve, TwoStepOxidantInTheFlask)
                                      {50, (2 * 1.230 + 0.771 + s * std::log10(2.5)) / 3}});
 }
 
+// 50 mL of 0.1 M Fe+2 with 0.1 M MnO4- over MnO2 and Mn+2: MnO4- takes 5
+// electrons down to Mn+2, so equivalence is at 10 mL and the MnO4- beyond
+// turns the Mn+2 into MnO2 up to 16.67 mL. The fraction titrated counts
+// every electron of the titrant: 1 at 10 mL, 1.667 at 16.67 mL, and
+// half-way (0.5, 5 mL) Fe+3 = Fe+2, E = 0.771 V (Nernst).
+TEST_F(RedoxCurve, FractionTitratedCountsEveryElectronOfTheTitrant)
+{
+    RedoxForm f = permanganateByIron();
+    f.oxidantConcentration = "0.1";
+    redoxr::storeSeries(f, 1);
+    ior(1) = 0;
+    EXPECT_FLOAT_EQ(redoxTitrationRanges().maxx, 50);
+    const RedoxTitrationCurve inmL = redoxTitrationCurve(1, redoxTitrationRanges());
+    EXPECT_NEAR(redoxPotentialAt(inmL, 5), 0.771, scanStep());
+    imL = 0;
+    EXPECT_FLOAT_EQ(redoxTitrationRanges().maxx, 5);
+    const RedoxTitrationCurve inFraction = redoxTitrationCurve(1, redoxTitrationRanges());
+    EXPECT_NEAR(redoxPotentialAt(inFraction, 0.5), 0.771, scanStep());
+    // The two axes read alike, 10 mL to one equivalent, jumps included.
+    for (double x : {0.25, 0.9, 0.999, 1.0, 1.001, 1.2, 1.5, 1.667, 1.8, 3.0})
+        EXPECT_NEAR(redoxPotentialAt(inFraction, x), redoxPotentialAt(inmL, 10 * x), 2 * scanStep()) << x;
+}
+
+// The worked examples whose titrant has one couple keep their axis. MnO4-
+// titrated with V+2 (three couples up to VO2+): the V+2 added first goes
+// all the way to VO2+, so the MnO4- is used up at 5/3 V per Mn, 83.33 mL,
+// now x = 1; half-way (41.67 mL, x = 0.5) E = E°(MnO4-/Mn+2) = 1.507 V.
+TEST_F(RedoxCurve, WorkedExamplesOnTheFractionAxis)
+{
+    imL = 0;
+    for (int n = 1; n <= 3; ++n)
+        for (Integer role : {0, 1}) {
+            storeExample(n);
+            ior(1) = role;
+            if (n == 3 && role == 1)
+                continue;
+            EXPECT_EQ(redoxVolumeScale(1), 1.0) << n << " " << role;
+        }
+    storeExample(3);
+    ior(1) = 1;
+    EXPECT_EQ(redoxVolumeScale(1), 3.0);
+    expectReadings("MnO4- by V+2, fraction titrated", {{0.5, 1.507}});
+    imL = 1;
+    expectReadings("MnO4- by V+2, mL", {{41.667, 1.507}});
+}
+
 // Iron metal takes no part in the solution: Fe+2 by Ce+4 is half-way at
 // 25 mL (E = 0.771) and at equivalence at 50 mL, (0.771 + 1.44)/2.
 TEST_F(RedoxCurve, SolidReductantCountsFromItsFirstDissolvedSpecies)
