@@ -2,10 +2,12 @@
 // refilling a series, Apply, the navigator, clear, the plot-style switch,
 // and the road from the menus to a Frost overlay and a redox-fraction keep
 // record, driven headless.
+#include <QAction>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -23,6 +25,15 @@ namespace {
 
 class ETest : public WindowTest {
   protected:
+    // A type item chosen in one test leaves its mark; the next choice of
+    // the same item would switch the type off.
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        for (QAction* a : main->menuBar()->findChildren<QAction*>())
+            a->setChecked(false);
+    }
+
     // Opens the window for a plot type the way the Plot and Solve items do.
     WindowEDialog& openFor(Integer plotType, Integer style = 1)
     {
@@ -157,6 +168,62 @@ TEST_F(ETest, ClearStoresABlankLadder)
     EXPECT_EQ(nK(1), 0);
     EXPECT_TRUE(name(3).isEmpty());
     EXPECT_TRUE(mytitle(3).isEmpty());
+}
+
+// The element radio and the stored element index agree after every opening,
+// example and clear, whether or not the radio is shown and whether or not
+// the selection had to change.
+TEST_F(ETest, ElementRadioAndIndexAgreeAfterOpeningsExamplesAndClear)
+{
+    auto agree = [](const WindowEDialog& w, Integer k) {
+        EXPECT_EQ(iel(no2), k);
+        EXPECT_TRUE(w.RadioButton2[static_cast<std::size_t>(k)]->isChecked()) << k;
+    };
+    for (Integer type : {31, 32, 35, 37}) {
+        SCOPED_TRACE(type);
+        iel(1) = 3;
+        WindowEDialog& w = openFor(type);
+        agree(w, 3);
+        // Button, element member (the solid, "N2", "Cl2").
+        const std::pair<QPushButton*, Integer> examples[] = {{w.BevelButtonExample4, 3}, {w.BevelButtonExample1, 0},
+                                                             {w.BevelButtonExample5, 1}, {w.BevelButtonExample2, 0},
+                                                             {w.BevelButtonExample4, 3}, {w.BevelButtonExample3, 0}};
+        for (const auto& [button, k] : examples) {
+            button->click();
+            agree(w, k);
+        }
+        w.BevelButtonExample5->click();
+        w.BevelButtonClear->click();
+        agree(w, 0);
+    }
+}
+
+// Plot > Distribution vs E, example 4 (nitrogen, element N2), then
+// Log[CONC] vs E, example 3 (manganese), then Frost: the manganese diagram
+// starts at Mn(s) (0, 0), with MnO2 at (4, 2 x -1.182 + 1.56 + 0.90 = 0.096)
+// and MnO4- at (7, 0.096 + 2 x 2.258 + 0.56 = 5.172), from the tabulated
+// potentials of the example.
+TEST_F(ETest, FrostAfterOtherModesStartsAtTheExamplesElement)
+{
+    main->item("DistributionE")->trigger();
+    WindowE().BevelButtonExample4->click();
+    ASSERT_EQ(iel(1), 3);
+    main->item("LogConcE")->trigger();
+    WindowE().BevelButtonExample2->click(); // "example 3"
+    main->item("Frost")->trigger();
+    ASSERT_EQ(itype, 35);
+    WindowEDialog& w = WindowE();
+    EXPECT_EQ(name(3), QStringLiteral("Manganese"));
+    EXPECT_EQ(iel(1), 0);
+    EXPECT_TRUE(w.RadioButton2[0]->isChecked());
+    const std::vector<FrostPoint> points = frostPoints(1);
+    ASSERT_EQ(points.size(), 6u);
+    EXPECT_NEAR(points[0].x, 0, 1e-6);
+    EXPECT_NEAR(points[0].y, 0, 1e-6);
+    EXPECT_NEAR(points[3].x, 4, 1e-6);
+    EXPECT_NEAR(points[3].y, 0.096, 1e-3);
+    EXPECT_NEAR(points[5].x, 7, 1e-6);
+    EXPECT_NEAR(points[5].y, 5.172, 1e-3);
 }
 
 TEST_F(ETest, PlotStyleSwitchesBetween37And38)
