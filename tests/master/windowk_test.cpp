@@ -17,6 +17,7 @@
 #include "platform/testing/recordinggraphics.h"
 #include "plot/masterion.h"
 #include "tests/support/windowtest.h"
+#include "windows/calculators/windowfraction.h"
 #include "windows/master/windowk.h"
 
 using namespace Module1;
@@ -297,6 +298,53 @@ TEST_F(KTest, KeepWritesTheAppliedForm)
     EXPECT_EQ(lines.value(1), QStringLiteral("Logarithmic concentration vs pCl"));
     EXPECT_EQ(lines.value(3), QStringLiteral("[Ag+] = 10^-9.7 x [Cl-]^-1"));
     file.remove();
+}
+
+// Species concentrations, keep: the record opens and fills the species
+// table and copies it as shown. With the example's Ks = 10^-9.7 at pCl 3,
+// [Ag+] = 10^-9.7 / 10^-3 = 10^-6.7 = 1.995e-7 mol/L (solubility product).
+// With activity corrections the caption reads "Chosen -log[Cl]" with the
+// ASCII hyphen, whatever minus sign the table shows.
+TEST_F(KTest, SpeciesKeepOpensAndCopiesTheTable)
+{
+    WindowKDialog& w = openFor(27);
+    w.BevelButtonExample->click();
+    w.EditField10->setText(QStringLiteral("3"));
+    w.PushButton4->click();
+    ASSERT_FALSE(windowFractionisopen);
+    const QString path = QDir::temp().filePath(QStringLiteral("velmo_species_keep.txt"));
+    fake.dialogs.savePath = path;
+    auto keep = [&] {
+        w.BevelButtonKeep->click();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        file.remove();
+        return text;
+    };
+
+    QStringList lines = keep().split(u'\n');
+    ASSERT_TRUE(windowFractionisopen);
+    const WindowFractionDialog& table = WindowFraction();
+    const int chosenLine = static_cast<int>(lines.indexOf(QStringLiteral("Chosen pCl = 3")));
+    ASSERT_GT(chosenLine, 0) << lines.join('|').toStdString();
+    EXPECT_EQ(lines.value(chosenLine + 1), QStringLiteral("[Ag+] = ") + table.EditField2[0]->text());
+    EXPECT_NEAR(val(table.EditField2[0]->text()), 1.995e-7, 0.001e-7);
+    // Every row as the table shows it; the master ion last, 10^-3 by pCl.
+    const QStringList rows = lines.mid(chosenLine + 1);
+    ASSERT_GE(rows.size(), 2);
+    for (int k = 0; k < rows.size() && !rows[k].isEmpty(); ++k)
+        EXPECT_EQ(rows[k].section(QStringLiteral("] = "), 1), table.EditField2[static_cast<std::size_t>(k)]->text());
+    const QString last = rows.last().isEmpty() ? rows.value(rows.size() - 2) : rows.last();
+    ASSERT_TRUE(last.startsWith(QStringLiteral("[Cl-] = "))) << last.toStdString();
+    EXPECT_NEAR(val(last.mid(8)), 1e-3, 1e-9);
+
+    w.Checkboxf->setChecked(true);
+    w.PushButton4->click();
+    ASSERT_EQ(table.StaticText3->text(), QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[Cl]"));
+    const QString text = keep();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nChosen -log[Cl] = 3\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0x2212)));
 }
 
 // The paint draws every row's equation text around the fields: "[", then

@@ -17,6 +17,7 @@
 #include "plot/plot.h"
 #include "plot/redox.h"
 #include "tests/support/windowtest.h"
+#include "windows/calculators/windowfraction.h"
 #include "windows/redox/windowe.h"
 
 using namespace Module1;
@@ -294,7 +295,8 @@ TEST_F(ETest, FrostOverlayFromTheMenus)
 }
 
 // Solve > Redox fractions, an example, keep: the record holds the Nernst
-// fractions at 0.5 V (see plots_test) and the species table stays closed.
+// fractions at 0.5 V (see plots_test), copied from the species table, which
+// the keep opens and fills and which stays open.
 TEST_F(ETest, RedoxFractionsKeepFromTheMenus)
 {
     dlc(1) = -1;
@@ -314,7 +316,36 @@ TEST_F(ETest, RedoxFractionsKeepFromTheMenus)
     EXPECT_EQ(lines.value(5), QStringLiteral("V(s) = solid"));
     EXPECT_NEAR(val(lines.value(7).section(QStringLiteral(" = "), 1)), 1.754e-3, 1e-6);
     EXPECT_NEAR(val(lines.value(8).section(QStringLiteral(" = "), 1)), 0.99825, 1e-5);
-    EXPECT_FALSE(windowFractionisopen);
+    ASSERT_TRUE(windowFractionisopen);
+    const WindowFractionDialog& table = WindowFraction();
+    for (std::size_t k = 0; k <= 4; ++k)
+        EXPECT_EQ(lines.value(5 + static_cast<int>(k)).section(QStringLiteral(" = "), 1), table.EditField2[k]->text());
+}
+
+// With the table open, the record copies what it shows, and a chosen
+// potential typed in the table is the one written.
+TEST_F(ETest, RedoxFractionsKeepCopiesTheOpenTable)
+{
+    dlc(1) = -1;
+    main->item("SolveRho")->trigger();
+    WindowEDialog& w = WindowE();
+    w.BevelButtonExample1->click(); // iron
+    w.PushButton6->click();         // Show Table
+    ASSERT_TRUE(windowFractionisopen);
+    WindowFractionDialog& table = WindowFraction();
+    table.EditField3->setText(QStringLiteral("0.771")); // E° of Fe+3/Fe+2: half and half (Nernst)
+    QTemporaryDir dir;
+    fake.dialogs.savePath = dir.filePath(QStringLiteral("fe_keep.txt"));
+    table.BevelButtonKeep->click();
+    QFile f(fake.dialogs.savePath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    EXPECT_EQ(lines.value(3), QStringLiteral("E = 0.771"));
+    EXPECT_EQ(lines.value(5), QStringLiteral("Fe(s) = solid"));
+    EXPECT_EQ(lines.value(6), QStringLiteral("Fe+2 = ") + table.EditField2[1]->text());
+    EXPECT_EQ(lines.value(7), QStringLiteral("Fe+3 = ") + table.EditField2[2]->text());
+    EXPECT_NEAR(val(table.EditField2[1]->text()), 0.5, 1e-3);
+    EXPECT_NEAR(val(table.EditField2[2]->text()), 0.5, 1e-3);
 }
 
 // The trace lines of the opening, in order; Return presses Apply.
