@@ -2,6 +2,7 @@
 // captions, the equation fields' places, the navigator and f box, the
 // example and clear, and Apply through to the model and the read-out.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
 #include "plot/masterion.h"
+#include "plot/plot.h"
 #include "tests/support/windowtest.h"
 #include "windows/calculators/windowfraction.h"
 #include "windows/master/windowk.h"
@@ -345,6 +347,49 @@ TEST_F(KTest, SpeciesKeepOpensAndCopiesTheTable)
     const QString text = keep();
     EXPECT_TRUE(text.contains(QStringLiteral("\nChosen -log[Cl] = 3\n"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QChar(0x2212)));
+}
+
+// With "exponents" clear the constants are K: the example's log K -9.7 and
+// a typed 0 are no K at all. The window shows "K > 0 required" and the
+// canvas stays blank (no legend without curves); K values, or the box
+// ticked again, draw the plot and hide the warning.
+TEST_F(KTest, KAtOrBelowZeroIsRequiredAndDrawsNothing)
+{
+    main->show();
+    WindowKDialog& w = openFor(21);
+    QCoreApplication::processEvents();
+    Module1::screen();
+    w.BevelButtonExample->click();
+    QCoreApplication::processEvents();
+    const int drawn = ink(main->Canvas1);
+    ASSERT_GT(drawn, 500);
+    ASSERT_TRUE(w.Label1->isHidden());
+
+    w.CheckboxExp->setChecked(false);
+    w.PushButton4->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.Label1->isHidden());
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("K > 0 required"));
+    EXPECT_EQ(ink(main->Canvas1), 0);
+
+    // The example again, now as K: every constant above 0.
+    w.BevelButtonExample->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.EditField3[0]->text(), QStringLiteral("1.8e-10"));
+    EXPECT_TRUE(w.Label1->isHidden());
+    EXPECT_GT(ink(main->Canvas1), 500);
+
+    w.EditField3[2]->setText(QStringLiteral("0"));
+    w.PushButton4->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.Label1->isHidden());
+    EXPECT_EQ(ink(main->Canvas1), 0);
+
+    w.CheckboxExp->setChecked(true); // log K 0 is K = 1
+    w.PushButton4->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.Label1->isHidden());
+    EXPECT_GT(ink(main->Canvas1), 500);
 }
 
 // The paint draws every row's equation text around the fields: "[", then
