@@ -260,6 +260,11 @@ TEST_F(KeysTest, EveryWindowsFieldKeepsItsEditingKeys)
     for (const char* opener : openers) {
         main->item(opener)->setEnabled(true);
         main->item(opener)->trigger();
+        // The species table of the two species solves, too.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QPushButton* b : top->findChildren<QPushButton*>())
+                if (top->isVisible() && b->isVisible() && b->text() == QLatin1String("Show Table"))
+                    b->click();
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top == main || !top->isVisible())
                 continue;
@@ -267,13 +272,19 @@ TEST_F(KeysTest, EveryWindowsFieldKeepsItsEditingKeys)
             if (field == nullptr)
                 continue;
             ++windowsSeen;
-            ASSERT_TRUE(activate(top)) << opener;
-            click(field);
+            // On an X display a window shown just before may take the
+            // activation back a moment later: click until the field has it.
+            for (int tries = 0; tries < 20 && QApplication::focusWidget() != field; ++tries) {
+                ASSERT_TRUE(activate(top)) << opener;
+                click(field);
+                if (QApplication::focusWidget() != field)
+                    QTest::qWait(20);
+            }
             ASSERT_EQ(QApplication::focusWidget(), field) << opener;
             const QPointer<QLineEdit> kept(field);
             for (const EditingCase& c : editingCases()) {
                 for (QKeyCombination key : controlBindings(c.key)) {
-                    SCOPED_TRACE(std::string(opener) + " " + top->objectName().toStdString() + " " +
+                    SCOPED_TRACE(std::string(opener) + " " + top->windowTitle().toStdString() + " " +
                                  field->objectName().toStdString() + ": " + c.what);
                     commands.clear();
                     c.setUp(field);
