@@ -184,6 +184,10 @@ TEST_F(CyclicWindowTest, RefusedScanRateWarnsAndLeavesTheCanvasBlank)
     QCoreApplication::processEvents();
     const int drawn = ink(main->Canvas1);
     ASSERT_GT(drawn, 500);
+    w.PushButton7->click(); // the data list
+    ASSERT_TRUE(WindowEDataisopen);
+    const int rows = WindowEData().rows()->rowCount();
+    ASSERT_GT(rows, 0);
     const QString required = QStringLiteral("Scan rate is required.\nTry 0.1 volts/sec.");
     for (const char* rate : {"-0.1", "0", "1e400", "-1e-9"}) {
         SCOPED_TRACE(rate);
@@ -192,12 +196,14 @@ TEST_F(CyclicWindowTest, RefusedScanRateWarnsAndLeavesTheCanvasBlank)
         QCoreApplication::processEvents();
         EXPECT_EQ(warning(w), required);
         EXPECT_EQ(ink(main->Canvas1), 0) << "no stale or stand-in voltammogram";
+        EXPECT_EQ(WindowEData().rows()->rowCount(), 0);
     }
     w.EditField[12]->setText("0.1");
     w.PushButton4->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(warning(w), QString());
     EXPECT_EQ(ink(main->Canvas1), drawn);
+    EXPECT_EQ(WindowEData().rows()->rowCount(), rows);
 }
 
 TEST_F(CyclicWindowTest, ExamplesChooseTheInitialSpeciesByTheAxisConventionAndClearResets)
