@@ -7,6 +7,7 @@
 
 #include "app/window1.h"
 #include "model/voltammetry.h"
+#include "model/voltammetryparameters.h"
 #include "plot/cyclic.h"
 #include "windows/cyclic/windowcyclic.h"
 #include "windows/cyclic/windowedata.h"
@@ -73,8 +74,14 @@ void refreshWindows()
             placeSlider(*main, r);
             captionSpecies(r);
         }
-        if (WindowEDataisopen)
-            WindowEData().rows()->setResult(r);
+        if (WindowEDataisopen) {
+            // A refused scan rate lists no rows, as the canvas draws none.
+            static const Result none;
+            bool refused = false;
+            for (Integer s = 1; s <= seriesCount(); ++s)
+                refused = refused || !scanRateUsable(s);
+            WindowEData().rows()->setResult(refused ? none : r);
+        }
     } catch (const std::exception&) {
         // The paint reports what fails; the refresh leaves the controls.
     }

@@ -284,11 +284,16 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
     // Before a shortcut acts: bring the enabled states up to date, and keep
     // a focused text field from claiming a key that a menu command owns,
     // except the field's own editing keys (Ctrl+A in a field selects all).
+    // A real key's override reaches the window before the field, so the
+    // focused widget decides, not the object that sees the event first.
     if (event->type() == QEvent::ShortcutOverride &&
         (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) != 0) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (isTextField(watched) && isEditingKey(key))
-            return QMainWindow::eventFilter(watched, event);
+        if ((isTextField(watched) || isTextField(QApplication::focusWidget())) && isEditingKey(key)) {
+            // Claimed here: a line edit does not claim delete-to-end itself.
+            event->accept();
+            return true;
+        }
         const QKeySequence pressed(key->keyCombination());
         const QList<QAction*> actions = menuBar()->findChildren<QAction*>();
         for (const QAction* a : actions) {

@@ -15,6 +15,7 @@
 #include "app/cyclicrefresh.h"
 #include "app/series.h"
 #include "app/shell.h"
+#include "keep/keep.h"
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "platform/graphics.h"
@@ -22,6 +23,7 @@
 #include "platform/seams.h"
 #include "plot/output/output.h"
 #include "plot/plot.h"
+#include "windows/calculators/windowfraction.h"
 #include "windows/help/bundle.h"
 #include "windows/help/definitionpages.h"
 
@@ -235,6 +237,9 @@ Window1::Window1()
         width = Canvas1->width();
         height = Canvas1->height();
     });
+    // The species solves' keep records copy the table as shown; reaching it
+    // opens and fills it when it is closed.
+    setSpeciesTableSource([] { return WindowFraction().shown(); });
 }
 
 void Window1::Paint(Graphics& g)
@@ -707,6 +712,7 @@ forms::Window1* existingWindow1()
 void destroyWindow1()
 {
     setCanvasSizeSource({});
+    setSpeciesTableSource({});
     delete theWindow.data();
 }
 

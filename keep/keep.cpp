@@ -4,11 +4,15 @@
 
 #include <QSaveFile>
 #include <exception>
+#include <utility>
 
 #include "keep/blocks.h"
 #include "keep/redox.h"
 #include "model/numtext.h"
 #include "platform/seams.h"
+#include "plot/masterion.h"
+#include "plot/plot.h"
+#include "plot/redox.h"
 
 namespace Module1 {
 
@@ -27,7 +31,40 @@ QString cleanFileName(const QString& text)
     return out.trimmed();
 }
 
+std::function<SpeciesTableText()>& tableSource()
+{
+    static std::function<SpeciesTableText()> source;
+    return source;
+}
+
+// The table of block code t as a fresh fill shows it.
+SpeciesTableText computedTable(Integer t)
+{
+    SpeciesTableText table;
+    table.chosen = cursor_pos;
+    if (t == 27 || t == 28) {
+        table.caption = masterChosenCaption();
+        for (const MasterTableRow& row : masterSpeciesTable(cursor_pos))
+            table.rows << row.text;
+    } else if (t == 37 || t == 38) {
+        table.caption = QStringLiteral("Chosen E");
+        for (const String& row : redoxFractionRows(seriesCount(), cursor_pos))
+            table.rows << row;
+    }
+    return table;
+}
+
 } // namespace
+
+std::function<SpeciesTableText()> setSpeciesTableSource(std::function<SpeciesTableText()> source)
+{
+    return std::exchange(tableSource(), std::move(source));
+}
+
+SpeciesTableText speciesTableShown(Integer t)
+{
+    return tableSource() ? tableSource()() : computedTable(t);
+}
 
 QString keepHeading(const QString& literal, Integer s)
 {
@@ -102,7 +139,10 @@ QStringList keepRecord(Integer t)
         keepDavies(out);
     else if (t == 30)
         keepBaseSaturation(out);
-    // The blocks of the other families join here as they land.
+    // A record is plain text with one minus sign, the ASCII hyphen, also
+    // where a caption it copies shows the typographic one.
+    for (QString& line : out)
+        line.replace(QChar(0x2212), u'-');
     return out;
 }
 

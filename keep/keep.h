@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "model/module1.h"
 
@@ -28,6 +29,22 @@ QString keepFileName();
 // Writes the lines, each followed by a line feed, as UTF-8, atomically.
 // Returns false with a reason in error when the file cannot be written.
 bool writeKeepFile(const QString& path, const QStringList& lines, QString* error);
+
+// What the species table shows: the caption and text of its chosen value
+// and the text of each value row, row 0 first.
+struct SpeciesTableText {
+    QString caption;
+    QString chosen;
+    QStringList rows;
+};
+
+// The species solves' blocks (27, 28, 37, 38) copy the species table as it
+// shows it. The window layer gives the table, opening and filling it when
+// it is closed; without a source (headless) the table of block code t is
+// computed from the model as a freshly filled table shows it.
+// Returns the source it replaces.
+std::function<SpeciesTableText()> setSpeciesTableSource(std::function<SpeciesTableText()> source);
+SpeciesTableText speciesTableShown(Integer t);
 
 // Shared line writers of the blocks, for one series.
 // Acid constants and the water product, as K or log K by Kalog(s).

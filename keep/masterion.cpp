@@ -94,13 +94,13 @@ void solveSpecies(QStringList& out)
     const Integer e = clampSeries(no2);
     solveInputs(QStringLiteral("Solve species concentrations"), n, out);
     out << QString();
-    // The table's lines from the model, as the table computes them: writing
-    // the record opens no window.
-    out << masterChosenCaption() + QStringLiteral(" = ") + cursor_pos;
-    const std::vector<MasterTableRow> table = masterSpeciesTable(cursor_pos);
-    for (Integer r = 0; r + 1 < static_cast<Integer>(table.size()); ++r)
-        out << u'[' + Ktext(2, r, n) + QStringLiteral("] = ") + table[static_cast<std::size_t>(r)].text;
-    out << u'[' + masterion(e) + QStringLiteral("] = ") + table.back().text;
+    // The table's lines as the table shows them (it opens when closed).
+    const SpeciesTableText table = speciesTableShown(27);
+    out << table.caption + QStringLiteral(" = ") + table.chosen;
+    const Integer rows = std::clamp<Integer>(masterLastRow(n) + 1, 0, 10);
+    for (Integer r = 0; r < rows; ++r)
+        out << u'[' + Ktext(2, r, n) + QStringLiteral("] = ") + table.rows.value(r);
+    out << u'[' + masterion(e) + QStringLiteral("] = ") + table.rows.value(rows);
 }
 
 } // namespace

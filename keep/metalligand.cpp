@@ -29,7 +29,6 @@ QString chargeText(const QString& typed)
     return str(static_cast<Integer>(std::clamp(val(typed), -1e9, 1e9)));
 }
 
-
 // "Log " when the other-ligand texts of series s are logarithms, as the
 // window's own Log K switch says; the texts are written as typed.
 QString bufferLog(Integer s)
@@ -45,7 +44,8 @@ void otherLigand(Integer s, QStringList& out)
     out << QStringLiteral("Other ligand, mol/L = ") + Kfbtext(1, s);
     for (Integer k = 1; k <= 6; ++k)
         if (!Kfbtext(k + 3, s).isEmpty())
-            out << QStringLiteral("Other ") + bufferLog(s) + QStringLiteral("Kf") + str(k) + QStringLiteral(" = ") + Kfbtext(k + 3, s);
+            out << QStringLiteral("Other ") + bufferLog(s) + QStringLiteral("Kf") + str(k) + QStringLiteral(" = ") +
+                       Kfbtext(k + 3, s);
     if (iDavies(s) == 1)
         out << QStringLiteral("other ligand charge = ") + Kfbtext(11, s);
 }
@@ -99,7 +99,8 @@ void titration(QStringList& out)
         out << Kfbtext(0, s);
         for (Integer k = 1; k <= 6; ++k)
             if (!Kfbtext(k + 3, s).isEmpty())
-                out << QStringLiteral("Buffer ") + bufferLog(s) + QStringLiteral("Kf") + str(k) + QStringLiteral(" = ") + Kfbtext(k + 3, s);
+                out << QStringLiteral("Buffer ") + bufferLog(s) + QStringLiteral("Kf") + str(k) +
+                           QStringLiteral(" = ") + Kfbtext(k + 3, s);
         out << QStringLiteral("Buffer formation function = ") + str(F0prime(s));
         out << kSeparator;
         out << QStringLiteral("Titrant acid dissociation");
@@ -186,8 +187,8 @@ ChosenValueLine chosenValueLine()
     line.text = cursor_pos;
     // The read-out is a pL in every metal-ligand solve, solved (15, 16) or
     // chosen (17, 18).
-    line.caption = iDavies(no2) == 1 ? QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[L]")
-                                     : QStringLiteral("Chosen pL");
+    // The record's minus is the ASCII hyphen, whatever the table shows.
+    line.caption = iDavies(no2) == 1 ? QStringLiteral("Chosen -log[L]") : QStringLiteral("Chosen pL");
     return line;
 }
 

@@ -4,6 +4,8 @@
 // potential (37, 38).
 #include "keep/redox.h"
 
+#include <algorithm>
+
 #include "keep/blocks.h"
 #include "keep/keep.h"
 #include "model/numtext.h"
@@ -72,8 +74,7 @@ void frost(QStringList& out)
     }
 }
 
-// The rows come from the same function as the species table's, so the
-// record never has to open the table.
+// The rows as the species table shows them (it opens when closed).
 void fractions(QStringList& out)
 {
     const Integer n = seriesCount();
@@ -81,9 +82,10 @@ void fractions(QStringList& out)
     out << name(3);
     out << QStringLiteral("E = ") + cursor_pos;
     out << QStringLiteral("pH = ") + str(pH(n));
-    const std::vector<String> rows = redoxFractionRows(n, cursor_pos);
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        out << speciesname(static_cast<Integer>(k), n) + QStringLiteral(" = ") + rows[k];
+    const SpeciesTableText table = speciesTableShown(37);
+    const Integer rows = std::min<Integer>(ladderRows(n), 10);
+    for (Integer k = 0; k <= rows; ++k)
+        out << speciesname(k, n) + QStringLiteral(" = ") + table.rows.value(k);
 }
 
 } // namespace

@@ -10,13 +10,18 @@ namespace voltammetry {
 
 using namespace Module1;
 
+bool scanRateUsable(Integer s)
+{
+    return val(cyclic(12, s)) > 0;
+}
+
 QString parameterWarning(Integer s)
 {
     const Single initial = valSingle(cyclic(13, s));
     maxx = valSingle(cyclic(14, s));
     minx = valSingle(cyclic(15, s));
     auto two = [](const char* a, const char* b) { return QString::fromLatin1(a) + CR + QString::fromLatin1(b); };
-    if (val(cyclic(12, s)) == 0)
+    if (!scanRateUsable(s))
         return two("Scan rate is required.", "Try 0.1 volts/sec.");
     if (minx > maxx)
         return QStringLiteral("Upper must be more positive than lower volts.");

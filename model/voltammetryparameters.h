@@ -17,6 +17,10 @@ using Module1::Integer;
 // Module1::maxx and minx to the series' upper and lower volts.
 QString parameterWarning(Integer s);
 
+// The scan rate of series s is above 0: a rate of 0 or less (also a text
+// that reads as 0) is refused, and no voltammogram is drawn for it.
+bool scanRateUsable(Integer s);
+
 // A built-in example (1..4): the vanadium couples started from each of
 // their oxidation states.
 struct Example {

@@ -9,6 +9,7 @@
 
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "model/voltammetryparameters.h"
 #include "platform/seams.h"
 #include "plot/plot.h"
 
@@ -370,6 +371,11 @@ void displaycyclic2(Graphics& g, const Result& r, const Run& run)
 void displaycyclic(Graphics& g)
 {
     try {
+        // A refused scan rate leaves the canvas blank: the simulation would
+        // run on a stand-in sweep time that belongs to no input shown.
+        for (Integer s = 1; s <= seriesCount(); ++s)
+            if (!voltammetry::scanRateUsable(s))
+                return;
         const Result& r = voltammetry::result();
         for (const Run& run : r.runs) {
             const Integer s = run.series;

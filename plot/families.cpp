@@ -34,6 +34,11 @@ void display20(Graphics& g)
     maxy = 0;
     minx = 0;
     davies(seriesCount());
+    // A K the window refuses leaves the canvas blank, not half drawn.
+    if (itype != 23 && itype != 24)
+        for (Integer s = 1; s <= seriesCount(); ++s)
+            if (!masterConstantsUsable(s))
+                return;
     switch (itype) {
     case 21:
     case 25:

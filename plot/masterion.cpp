@@ -56,6 +56,17 @@ bool masterRowPresent(Integer r, Integer s)
     return r >= 0 && r <= masterLastRow(s) && !Ktext(3, r, s).isEmpty();
 }
 
+bool masterConstantsUsable(Integer s)
+{
+    s = seriesIndex(s);
+    if (Kslog(s) == 1)
+        return true;
+    for (Integer r = 0; r <= masterLastRow(s); ++r)
+        if (masterRowPresent(r, s) && !(val(Ktext(3, r, s)) > 0))
+            return false;
+    return true;
+}
+
 namespace {
 
 // C^m of row r of series s, or 1 when m is 0 (even for C = 0).

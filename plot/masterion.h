@@ -34,6 +34,11 @@ Integer masterLastRow(Integer s);
 // is absent, even before a later row that has one.
 bool masterRowPresent(Integer r, Integer s);
 
+// False while series s takes its constants as K (not log K) and a row that
+// takes part holds a K that is not above 0: such a series has no
+// concentrations to draw, and the window asks for the value.
+bool masterConstantsUsable(Integer s);
+
 // K C^m of row r of series s (the factor C^m only when m is not 0), in
 // 64 bits: 0 is a species with no concentration at all; a value that is
 // not finite (C = 0 with m < 0, a log K beyond 32 bits) has no number and

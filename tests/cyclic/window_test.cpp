@@ -171,6 +171,41 @@ TEST_F(CyclicWindowTest, WarningsFollowTheirRulesInOrder)
     }
 }
 
+// A scan rate of 0 or less, or one that reads as 0 (1e400 overflows), is
+// refused with the window's warning and leaves no voltammogram on the
+// canvas; a usable rate draws again and clears the warning.
+TEST_F(CyclicWindowTest, RefusedScanRateWarnsAndLeavesTheCanvasBlank)
+{
+    main->show();
+    WindowCyclicDialog& w = open();
+    QCoreApplication::processEvents();
+    Module1::screen();
+    w.BevelButtonExample[0]->click();
+    QCoreApplication::processEvents();
+    const int drawn = ink(main->Canvas1);
+    ASSERT_GT(drawn, 500);
+    w.PushButton7->click(); // the data list
+    ASSERT_TRUE(WindowEDataisopen);
+    const int rows = WindowEData().rows()->rowCount();
+    ASSERT_GT(rows, 0);
+    const QString required = QStringLiteral("Scan rate is required.\nTry 0.1 volts/sec.");
+    for (const char* rate : {"-0.1", "0", "1e400", "-1e-9"}) {
+        SCOPED_TRACE(rate);
+        w.EditField[12]->setText(rate);
+        w.PushButton4->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(warning(w), required);
+        EXPECT_EQ(ink(main->Canvas1), 0) << "no stale or stand-in voltammogram";
+        EXPECT_EQ(WindowEData().rows()->rowCount(), 0);
+    }
+    w.EditField[12]->setText("0.1");
+    w.PushButton4->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(warning(w), QString());
+    EXPECT_EQ(ink(main->Canvas1), drawn);
+    EXPECT_EQ(WindowEData().rows()->rowCount(), rows);
+}
+
 TEST_F(CyclicWindowTest, ExamplesChooseTheInitialSpeciesByTheAxisConventionAndClearResets)
 {
     WindowCyclicDialog& w = open();

@@ -417,7 +417,8 @@ TEST_F(AlphaTest, KeepRecordReadsTheChosenValueWithoutOpeningTheTable)
     iDavies(1) = 1;
     w.process();
     record = keepRecord(17);
-    EXPECT_TRUE(record.contains(w.StaticText3->text() + " = " + w.EditField3->text()))
+    // The table's caption, with the record's one minus sign, the hyphen.
+    EXPECT_TRUE(record.contains(w.StaticText3->text().replace(QChar(0x2212), u'-') + " = " + w.EditField3->text()))
         << record.join("|").toStdString();
 }
 

@@ -2,6 +2,7 @@
 // captions, the equation fields' places, the navigator and f box, the
 // example and clear, and Apply through to the model and the read-out.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -16,7 +17,9 @@
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
 #include "plot/masterion.h"
+#include "plot/plot.h"
 #include "tests/support/windowtest.h"
+#include "windows/calculators/windowfraction.h"
 #include "windows/master/windowk.h"
 
 using namespace Module1;
@@ -297,6 +300,96 @@ TEST_F(KTest, KeepWritesTheAppliedForm)
     EXPECT_EQ(lines.value(1), QStringLiteral("Logarithmic concentration vs pCl"));
     EXPECT_EQ(lines.value(3), QStringLiteral("[Ag+] = 10^-9.7 x [Cl-]^-1"));
     file.remove();
+}
+
+// Species concentrations, keep: the record opens and fills the species
+// table and copies it as shown. With the example's Ks = 10^-9.7 at pCl 3,
+// [Ag+] = 10^-9.7 / 10^-3 = 10^-6.7 = 1.995e-7 mol/L (solubility product).
+// With activity corrections the caption reads "Chosen -log[Cl]" with the
+// ASCII hyphen, whatever minus sign the table shows.
+TEST_F(KTest, SpeciesKeepOpensAndCopiesTheTable)
+{
+    WindowKDialog& w = openFor(27);
+    w.BevelButtonExample->click();
+    w.EditField10->setText(QStringLiteral("3"));
+    w.PushButton4->click();
+    ASSERT_FALSE(windowFractionisopen);
+    const QString path = QDir::temp().filePath(QStringLiteral("velmo_species_keep.txt"));
+    fake.dialogs.savePath = path;
+    auto keep = [&] {
+        w.BevelButtonKeep->click();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        file.remove();
+        return text;
+    };
+
+    QStringList lines = keep().split(u'\n');
+    ASSERT_TRUE(windowFractionisopen);
+    const WindowFractionDialog& table = WindowFraction();
+    const int chosenLine = static_cast<int>(lines.indexOf(QStringLiteral("Chosen pCl = 3")));
+    ASSERT_GT(chosenLine, 0) << lines.join('|').toStdString();
+    EXPECT_EQ(lines.value(chosenLine + 1), QStringLiteral("[Ag+] = ") + table.EditField2[0]->text());
+    EXPECT_NEAR(val(table.EditField2[0]->text()), 1.995e-7, 0.001e-7);
+    // Every row as the table shows it; the master ion last, 10^-3 by pCl.
+    const QStringList rows = lines.mid(chosenLine + 1);
+    ASSERT_GE(rows.size(), 2);
+    for (int k = 0; k < rows.size() && !rows[k].isEmpty(); ++k)
+        EXPECT_EQ(rows[k].section(QStringLiteral("] = "), 1), table.EditField2[static_cast<std::size_t>(k)]->text());
+    const QString last = rows.last().isEmpty() ? rows.value(rows.size() - 2) : rows.last();
+    ASSERT_TRUE(last.startsWith(QStringLiteral("[Cl-] = "))) << last.toStdString();
+    EXPECT_NEAR(val(last.mid(8)), 1e-3, 1e-9);
+
+    w.Checkboxf->setChecked(true);
+    w.PushButton4->click();
+    ASSERT_EQ(table.StaticText3->text(), QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[Cl]"));
+    const QString text = keep();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nChosen -log[Cl] = 3\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0x2212)));
+}
+
+// With "exponents" clear the constants are K: the example's log K -9.7 and
+// a typed 0 are no K at all. The window shows "K > 0 required" and the
+// canvas stays blank (no legend without curves); K values, or the box
+// ticked again, draw the plot and hide the warning.
+TEST_F(KTest, KAtOrBelowZeroIsRequiredAndDrawsNothing)
+{
+    main->show();
+    WindowKDialog& w = openFor(21);
+    QCoreApplication::processEvents();
+    Module1::screen();
+    w.BevelButtonExample->click();
+    QCoreApplication::processEvents();
+    const int drawn = ink(main->Canvas1);
+    ASSERT_GT(drawn, 500);
+    ASSERT_TRUE(w.Label1->isHidden());
+
+    w.CheckboxExp->setChecked(false);
+    w.PushButton4->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.Label1->isHidden());
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("K > 0 required"));
+    EXPECT_EQ(ink(main->Canvas1), 0);
+
+    // The example again, now as K: every constant above 0.
+    w.BevelButtonExample->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.EditField3[0]->text(), QStringLiteral("1.8e-10"));
+    EXPECT_TRUE(w.Label1->isHidden());
+    EXPECT_GT(ink(main->Canvas1), 500);
+
+    w.EditField3[2]->setText(QStringLiteral("0"));
+    w.PushButton4->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.Label1->isHidden());
+    EXPECT_EQ(ink(main->Canvas1), 0);
+
+    w.CheckboxExp->setChecked(true); // log K 0 is K = 1
+    w.PushButton4->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.Label1->isHidden());
+    EXPECT_GT(ink(main->Canvas1), 500);
 }
 
 // The paint draws every row's equation text around the fields: "[", then

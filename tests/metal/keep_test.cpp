@@ -1,8 +1,8 @@
 // The keep blocks of the metal-ligand plot types, compared byte by byte,
 // and the keep button of the window writing a solve record whose numbers
 // satisfy the ligand mass balance.
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -11,8 +11,8 @@
 #include "kffixture.h"
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
-#include "plot/plot.h"
 #include "plot/otherligand.h"
+#include "plot/plot.h"
 
 using namespace Module1;
 
@@ -291,7 +291,9 @@ TEST_F(KfKeepTest, SolveDeltaWritesSeriesOneOnce)
     const QStringList head = {"T", "Solve delta", "slot name", "Chosen ionic strength = 0.1"};
     EXPECT_EQ(lines.mid(0, 4), head);
     EXPECT_EQ(lines.mid(9, 4), QStringList({"Metal charge = 2", "Ligand charge = -1", "Log Kf1 = 4", "Log Kf2 = 2"}));
-    EXPECT_TRUE(lines.contains("Chosen " + symbol_minus + "log[L] = 3"));
+    // One minus sign in every record: the ASCII hyphen.
+    EXPECT_TRUE(lines.contains("Chosen -log[L] = 3"));
+    EXPECT_FALSE(lines.join("\n").contains(QChar(0x2212)));
     EXPECT_FALSE(lines.join("\n").contains("other series"));
     EXPECT_EQ(lines.last(), " ");
     EXPECT_EQ(lines.count(" "), 1);

@@ -10,13 +10,24 @@ namespace {
 
 class MasterKeep : public MasterTest {
   protected:
+    // The blocks on their own, with no table window to copy, whether or
+    // not an earlier test built the main window.
     void SetUp() override
     {
         MasterTest::SetUp();
+        windowTable_ = setSpeciesTableSource({});
         name(2) = QStringLiteral("Rain");
         mytitle(2) = QStringLiteral("Rain water");
         carbonatedWater(1);
     }
+    void TearDown() override
+    {
+        setSpeciesTableSource(windowTable_);
+        MasterTest::TearDown();
+    }
+
+  private:
+    std::function<SpeciesTableText()> windowTable_;
 };
 
 const QStringList kCarbonateEquations = {
@@ -70,7 +81,8 @@ TEST_F(MasterKeep, SolveFoundAndFailed)
     EXPECT_EQ(keepRecord(26), expected);
 }
 
-// The table's lines come from the model: the record needs no open table.
+// Headless, with no table window to copy, the lines are those a freshly
+// filled table shows, computed from the model.
 TEST_F(MasterKeep, SpeciesConcentrationsWithoutTheTable)
 {
     itype = 27;

@@ -13,11 +13,22 @@ namespace {
 
 class RedoxKeep : public RedoxTest {
   protected:
+    // The blocks on their own, with no table window to copy, whether or
+    // not an earlier test built the main window.
     void SetUp() override
     {
         RedoxTest::SetUp();
+        windowTable_ = setSpeciesTableSource({});
         mytitle(3) = QStringLiteral("Iron");
     }
+    void TearDown() override
+    {
+        setSpeciesTableSource(windowTable_);
+        RedoxTest::TearDown();
+    }
+
+  private:
+    std::function<SpeciesTableText()> windowTable_;
 };
 
 const QStringList kIronLadder = {
@@ -116,8 +127,9 @@ TEST_F(RedoxKeep, FrostWithOneAndThreeSeries)
                            QStringLiteral("pH  = 0"), QStringLiteral("Element is species 1"), QStringLiteral(" ")}));
 }
 
-// The fractions of the last series at the chosen potential, from the same
-// rows as the species table (Nernst values at 0.5 V: see plots_test).
+// The fractions of the last series at the chosen potential; headless, the
+// rows a freshly filled species table shows (Nernst values at 0.5 V: see
+// plots_test).
 TEST_F(RedoxKeep, RedoxFractionsOfTheLastSeries)
 {
     example(1, Iron);

@@ -2,10 +2,12 @@
 // refilling a series, Apply, the navigator, clear, the plot-style switch,
 // and the road from the menus to a Frost overlay and a redox-fraction keep
 // record, driven headless.
+#include <QAction>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include "plot/plot.h"
 #include "plot/redox.h"
 #include "tests/support/windowtest.h"
+#include "windows/calculators/windowfraction.h"
 #include "windows/redox/windowe.h"
 
 using namespace Module1;
@@ -23,6 +26,15 @@ namespace {
 
 class ETest : public WindowTest {
   protected:
+    // A type item chosen in one test leaves its mark; the next choice of
+    // the same item would switch the type off.
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        for (QAction* a : main->menuBar()->findChildren<QAction*>())
+            a->setChecked(false);
+    }
+
     // Opens the window for a plot type the way the Plot and Solve items do.
     WindowEDialog& openFor(Integer plotType, Integer style = 1)
     {
@@ -159,6 +171,62 @@ TEST_F(ETest, ClearStoresABlankLadder)
     EXPECT_TRUE(mytitle(3).isEmpty());
 }
 
+// The element radio and the stored element index agree after every opening,
+// example and clear, whether or not the radio is shown and whether or not
+// the selection had to change.
+TEST_F(ETest, ElementRadioAndIndexAgreeAfterOpeningsExamplesAndClear)
+{
+    auto agree = [](const WindowEDialog& w, Integer k) {
+        EXPECT_EQ(iel(no2), k);
+        EXPECT_TRUE(w.RadioButton2[static_cast<std::size_t>(k)]->isChecked()) << k;
+    };
+    for (Integer type : {31, 32, 35, 37}) {
+        SCOPED_TRACE(type);
+        iel(1) = 3;
+        WindowEDialog& w = openFor(type);
+        agree(w, 3);
+        // Button, element member (the solid, "N2", "Cl2").
+        const std::pair<QPushButton*, Integer> examples[] = {{w.BevelButtonExample4, 3}, {w.BevelButtonExample1, 0},
+                                                             {w.BevelButtonExample5, 1}, {w.BevelButtonExample2, 0},
+                                                             {w.BevelButtonExample4, 3}, {w.BevelButtonExample3, 0}};
+        for (const auto& [button, k] : examples) {
+            button->click();
+            agree(w, k);
+        }
+        w.BevelButtonExample5->click();
+        w.BevelButtonClear->click();
+        agree(w, 0);
+    }
+}
+
+// Plot > Distribution vs E, example 4 (nitrogen, element N2), then
+// Log[CONC] vs E, example 3 (manganese), then Frost: the manganese diagram
+// starts at Mn(s) (0, 0), with MnO2 at (4, 2 x -1.182 + 1.56 + 0.90 = 0.096)
+// and MnO4- at (7, 0.096 + 2 x 2.258 + 0.56 = 5.172), from the tabulated
+// potentials of the example.
+TEST_F(ETest, FrostAfterOtherModesStartsAtTheExamplesElement)
+{
+    main->item("DistributionE")->trigger();
+    WindowE().BevelButtonExample4->click();
+    ASSERT_EQ(iel(1), 3);
+    main->item("LogConcE")->trigger();
+    WindowE().BevelButtonExample2->click(); // "example 3"
+    main->item("Frost")->trigger();
+    ASSERT_EQ(itype, 35);
+    WindowEDialog& w = WindowE();
+    EXPECT_EQ(name(3), QStringLiteral("Manganese"));
+    EXPECT_EQ(iel(1), 0);
+    EXPECT_TRUE(w.RadioButton2[0]->isChecked());
+    const std::vector<FrostPoint> points = frostPoints(1);
+    ASSERT_EQ(points.size(), 6u);
+    EXPECT_NEAR(points[0].x, 0, 1e-6);
+    EXPECT_NEAR(points[0].y, 0, 1e-6);
+    EXPECT_NEAR(points[3].x, 4, 1e-6);
+    EXPECT_NEAR(points[3].y, 0.096, 1e-3);
+    EXPECT_NEAR(points[5].x, 7, 1e-6);
+    EXPECT_NEAR(points[5].y, 5.172, 1e-3);
+}
+
 TEST_F(ETest, PlotStyleSwitchesBetween37And38)
 {
     WindowEDialog& w = openFor(37, -1);
@@ -227,7 +295,8 @@ TEST_F(ETest, FrostOverlayFromTheMenus)
 }
 
 // Solve > Redox fractions, an example, keep: the record holds the Nernst
-// fractions at 0.5 V (see plots_test) and the species table stays closed.
+// fractions at 0.5 V (see plots_test), copied from the species table, which
+// the keep opens and fills and which stays open.
 TEST_F(ETest, RedoxFractionsKeepFromTheMenus)
 {
     dlc(1) = -1;
@@ -247,7 +316,36 @@ TEST_F(ETest, RedoxFractionsKeepFromTheMenus)
     EXPECT_EQ(lines.value(5), QStringLiteral("V(s) = solid"));
     EXPECT_NEAR(val(lines.value(7).section(QStringLiteral(" = "), 1)), 1.754e-3, 1e-6);
     EXPECT_NEAR(val(lines.value(8).section(QStringLiteral(" = "), 1)), 0.99825, 1e-5);
-    EXPECT_FALSE(windowFractionisopen);
+    ASSERT_TRUE(windowFractionisopen);
+    const WindowFractionDialog& table = WindowFraction();
+    for (std::size_t k = 0; k <= 4; ++k)
+        EXPECT_EQ(lines.value(5 + static_cast<int>(k)).section(QStringLiteral(" = "), 1), table.EditField2[k]->text());
+}
+
+// With the table open, the record copies what it shows, and a chosen
+// potential typed in the table is the one written.
+TEST_F(ETest, RedoxFractionsKeepCopiesTheOpenTable)
+{
+    dlc(1) = -1;
+    main->item("SolveRho")->trigger();
+    WindowEDialog& w = WindowE();
+    w.BevelButtonExample1->click(); // iron
+    w.PushButton6->click();         // Show Table
+    ASSERT_TRUE(windowFractionisopen);
+    WindowFractionDialog& table = WindowFraction();
+    table.EditField3->setText(QStringLiteral("0.771")); // E° of Fe+3/Fe+2: half and half (Nernst)
+    QTemporaryDir dir;
+    fake.dialogs.savePath = dir.filePath(QStringLiteral("fe_keep.txt"));
+    table.BevelButtonKeep->click();
+    QFile f(fake.dialogs.savePath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    EXPECT_EQ(lines.value(3), QStringLiteral("E = 0.771"));
+    EXPECT_EQ(lines.value(5), QStringLiteral("Fe(s) = solid"));
+    EXPECT_EQ(lines.value(6), QStringLiteral("Fe+2 = ") + table.EditField2[1]->text());
+    EXPECT_EQ(lines.value(7), QStringLiteral("Fe+3 = ") + table.EditField2[2]->text());
+    EXPECT_NEAR(val(table.EditField2[1]->text()), 0.5, 1e-3);
+    EXPECT_NEAR(val(table.EditField2[2]->text()), 0.5, 1e-3);
 }
 
 // The trace lines of the opening, in order; Return presses Apply.

@@ -131,6 +131,16 @@ void WindowFractionDialog::process()
     shell::refreshMain();
 }
 
+Module1::SpeciesTableText WindowFractionDialog::shown() const
+{
+    SpeciesTableText table;
+    table.caption = StaticText3->text();
+    table.chosen = EditField3->text();
+    for (const QLineEdit* e : EditField2)
+        table.rows << e->text();
+    return table;
+}
+
 void WindowFractionDialog::EditField3_TextChanged()
 {
     if (!doprocess)

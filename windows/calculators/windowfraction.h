@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <array>
 
+#include "keep/keep.h"
 #include "model/module1.h"
 #include "windows/common/satellitewindow.h"
 
@@ -28,6 +29,8 @@ class WindowFractionDialog : public SatelliteWindow {
     void process() override;
     // Fills the chosen value and the ionic strength or pH, no recompute.
     void retrieve(Integer series) override;
+    // The chosen value and the value rows as the table shows them now.
+    Module1::SpeciesTableText shown() const;
 
     QPushButton* PushButton1 = nullptr;
     QPushButton* BevelButtonKeep = nullptr;

@@ -154,6 +154,7 @@ std::vector<ControlRow> formTable(WindowKDialog& w)
             .size(10)
             .styled(Centred | MultiLine)
             .as(w.LabelOverlay),
+        label("Label1", {282, 59, 88, 20}, "K > 0 required").hidden().styled(Bold | Red).as(w.Label1),
     };
     t.insert(t.end(), last.begin(), last.end());
     return t;

@@ -67,6 +67,7 @@ class WindowKDialog : public SatelliteWindow {
     QCheckBox* Checkboxf = nullptr;
     QLineEdit* EditField10 = nullptr;
     QLabel* StaticText40 = nullptr;
+    QLabel* Label1 = nullptr; // "K > 0 required", over the K column
     QLineEdit* Editfield9 = nullptr;
     QLabel* StaticText39 = nullptr;
     QLabel* LabelExample = nullptr;

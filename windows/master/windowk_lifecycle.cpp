@@ -16,6 +16,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "platform/paintergraphics.h"
+#include "plot/masterion.h"
 #include "plot/plot.h"
 #include "windows/master/windowk.h"
 
@@ -55,6 +56,11 @@ void placeField(QLineEdit* field, int left, int top, int width)
 void WindowKDialog::opening()
 {
     trace(QStringLiteral("WindowK.Opening"));
+    if (darkAppearance()) {
+        QPalette p = Label1->palette();
+        p.setColor(QPalette::WindowText, QColor(255, 225, 0));
+        Label1->setPalette(p);
+    }
     windowKisopen = true;
     setFixedWidth(kNarrow);
     placeBesideMain();
@@ -145,6 +151,8 @@ void WindowKDialog::refreshState()
     else
         caption = QStringLiteral("Chosen p") + (masterion(s).isEmpty() ? QStringLiteral("X") : stem);
     setControlText(QStringLiteral("StaticText40"), caption);
+    // Read as K, the stored constants of the series must be above 0.
+    setShown(Label1, !masterConstantsUsable(s));
 
     const bool held = doprocess;
     // The f box follows the series shown, after < and > and an Overlay

@@ -107,7 +107,7 @@ class WindowEDialog : public SatelliteWindow {
     void createControls();
     void bindHandlers();
     void configureForPlotType();
-    void showElementOf(Integer series);
+    void selectElement(Integer k); // the element radio and iel of the edited series
     void example(int number, const QPushButton* pressed);
 
     SeriesNavigator navigator_;

@@ -52,18 +52,22 @@ void WindowEDialog::PushButton1_Pressed()
 void WindowEDialog::PushButton2_Pressed()
 {
     stepSeries(-1);
-    showElementOf(no2);
+    selectElement(iel(no2));
 }
 
 void WindowEDialog::PushButton3_Pressed()
 {
     stepSeries(+1);
-    showElementOf(no2);
+    selectElement(iel(no2));
 }
 
-void WindowEDialog::showElementOf(Integer series)
+void WindowEDialog::selectElement(Integer k)
 {
-    RadioButton2[static_cast<std::size_t>(std::clamp<Integer>(iel(series), 0, kSpecies - 1))]->setChecked(true);
+    const Integer member = std::clamp<Integer>(k, 0, kSpecies - 1);
+    RadioButton2[static_cast<std::size_t>(member)]->setChecked(true);
+    // Checking the member already checked raises no change, and the radio
+    // of a fresh form says 0 whatever the series holds: write the index too.
+    iel(no2) = member;
 }
 
 void WindowEDialog::PushButton4_Pressed()
@@ -81,7 +85,7 @@ void WindowEDialog::PushButton6_Pressed()
 void WindowEDialog::BevelButtonClear_Pressed()
 {
     emptyfields();
-    RadioButton2[0]->setChecked(true);
+    selectElement(0);
     process();
 }
 
@@ -123,7 +127,7 @@ void WindowEDialog::example(int number, const QPushButton* pressed)
 {
     const eexamples::Example& ex = eexamples::example(number);
     emptyfields();
-    RadioButton2[static_cast<std::size_t>(std::clamp(ex.element, 0, kSpecies - 1))]->setChecked(true);
+    selectElement(ex.element);
     nameleft(3) = pressed->x() + 2;
     iscale = 0;
     doprocess = false;

@@ -71,7 +71,6 @@ void WindowEDialog::configureForPlotType()
             QStringLiteral("List species from lowest to highest oxidation state and select the element to be (0,0)."));
         for (QRadioButton* r : RadioButton2)
             setShown(r, true);
-        showElementOf(no2);
         break;
     case 37:
     case 38:
@@ -85,6 +84,9 @@ void WindowEDialog::configureForPlotType()
     default:
         break;
     }
+    // Hidden outside the Frost mode, the element radio still follows the
+    // edited series, so a later Frost opening or example starts from it.
+    selectElement(iel(no2));
 }
 
 void WindowEDialog::closing()
@@ -130,5 +132,4 @@ void WindowEDialog::paintFace(Graphics& g)
         subscript(g, name(3), static_cast<Single>(nameleft(3)), static_cast<Single>(height() - 0.5 * g.textHeight()));
         g.setTextSize(static_cast<double>(s));
     }
-
 }

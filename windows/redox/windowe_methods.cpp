@@ -77,7 +77,7 @@ void WindowEDialog::emptyfields()
             e->setText(QString());
     }
     EditField1[kSpecies]->setText(QString());
-    RadioButton2[0]->setChecked(true);
+    selectElement(0);
     EditField5->setText(QStringLiteral("0"));
     EditField6->setText(QString());
     EditField7->setText(QString());

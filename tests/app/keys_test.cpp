@@ -1,0 +1,324 @@
+// Keys as they arrive from a real keyboard: pressed at the window's handle,
+// so the shortcut override reaches the window before the focused field. A
+// focused text field keeps its own editing keys although a menu command has
+// the same key; with no field focused the menu keys still act.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "tests/support/windowtest.h"
+#include "windows/acid/windowka.h"
+#include "windows/redox/windowe.h"
+
+using namespace Module1;
+
+namespace {
+
+// A key as the keyboard delivers it to the window in front.
+void press(QWidget* window, QKeyCombination key)
+{
+    QTest::keyClick(window->windowHandle(), key.key(), key.keyboardModifiers());
+}
+
+void pressCtrl(QWidget* window, Qt::Key key)
+{
+    press(window, QKeyCombination(Qt::ControlModifier, key));
+}
+
+// Text typed key by key.
+void typeText(QWidget* window, const char* text)
+{
+    for (const char* c = text; *c != 0; ++c)
+        QTest::keyClick(window->windowHandle(), *c);
+}
+
+// A mouse click on a control, delivered to its window's handle.
+void click(QWidget* control)
+{
+    QWidget* top = control->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, control->mapTo(top, control->rect().center()));
+}
+
+bool activate(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// One editing key, how to set the field up for it and what it must leave.
+struct EditingCase {
+    const char* what;
+    QKeySequence::StandardKey key;
+    std::function<void(QLineEdit*)> setUp;
+    std::function<void(const QLineEdit*)> check;
+};
+
+QClipboard* clipboard()
+{
+    return QGuiApplication::clipboard();
+}
+
+void typeNine(QLineEdit* f)
+{
+    f->setText("0.125");
+    f->end(false);
+    QTest::keyClick(f->window()->windowHandle(), Qt::Key_9);
+}
+
+const std::vector<EditingCase>& editingCases()
+{
+    static const std::vector<EditingCase> cases = {
+        {"select all", QKeySequence::SelectAll,
+         [](QLineEdit* f) {
+             f->setText("0.125");
+             f->setCursorPosition(2);
+         },
+         [](const QLineEdit* f) { EXPECT_EQ(f->selectedText(), "0.125"); }},
+        {"copy", QKeySequence::Copy,
+         [](QLineEdit* f) {
+             f->setText("0.125");
+             f->selectAll();
+             clipboard()->clear();
+         },
+         [](const QLineEdit* f) {
+             EXPECT_EQ(clipboard()->text(), "0.125");
+             EXPECT_EQ(f->text(), "0.125");
+         }},
+        {"cut", QKeySequence::Cut,
+         [](QLineEdit* f) {
+             f->setText("0.125");
+             f->selectAll();
+             clipboard()->clear();
+         },
+         [](const QLineEdit* f) {
+             EXPECT_EQ(clipboard()->text(), "0.125");
+             EXPECT_EQ(f->text(), "");
+         }},
+        {"paste", QKeySequence::Paste,
+         [](QLineEdit* f) {
+             f->clear();
+             clipboard()->setText("7");
+         },
+         [](const QLineEdit* f) { EXPECT_EQ(f->text(), "7"); }},
+        {"undo", QKeySequence::Undo, typeNine, [](const QLineEdit* f) { EXPECT_EQ(f->text(), "0.125"); }},
+        {"redo", QKeySequence::Redo,
+         [](QLineEdit* f) {
+             typeNine(f);
+             f->undo();
+         },
+         [](const QLineEdit* f) { EXPECT_EQ(f->text(), "0.1259"); }},
+        {"delete to the end", QKeySequence::DeleteEndOfLine,
+         [](QLineEdit* f) {
+             f->setText("0.125");
+             f->setCursorPosition(2);
+         },
+         [](const QLineEdit* f) { EXPECT_EQ(f->text(), "0."); }},
+    };
+    return cases;
+}
+
+// The platform's Control bindings of a key: the ones a menu command could
+// also own. Delete to the end is Ctrl+K on X11 and has no Control binding
+// in the offscreen platform's scheme.
+QList<QKeyCombination> controlBindings(QKeySequence::StandardKey key)
+{
+    QList<QKeyCombination> found;
+    for (const QKeySequence& s : QKeySequence::keyBindings(key))
+        if (s.count() == 1 && s[0].keyboardModifiers() == Qt::ControlModifier)
+            found << s[0];
+    return found;
+}
+
+class KeysTest : public WindowTest {
+  protected:
+    void SetUp() override
+    {
+        closeAll(); // windows an earlier test of this area left open
+        WindowTest::SetUp();
+        for (QAction* a : main->menuBar()->findChildren<QAction*>()) {
+            a->setChecked(false);
+            a->setEnabled(true);
+            QObject::connect(a, &QAction::triggered, &recorder, [this, a] { commands << a->objectName(); });
+        }
+        main->show();
+        ASSERT_TRUE(activate(main));
+    }
+
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        main->hide();
+    }
+
+    // The first field the user can type in.
+    static QLineEdit* firstField(QWidget* window)
+    {
+        for (QLineEdit* f : window->findChildren<QLineEdit*>())
+            if (f->isVisible() && f->isEnabled() && !f->isReadOnly())
+                return f;
+        return nullptr;
+    }
+
+    QObject recorder; // owns the connections that record the menu commands
+    QStringList commands;
+};
+
+} // namespace
+
+// Ctrl+1, click Log Ka1, Ctrl+A: the field's text is selected; the plot
+// type, the window and the mark stay as they were.
+TEST_F(KeysTest, SelectAllInTheAcidWindowSelectsTheField)
+{
+    pressCtrl(main, Qt::Key_1);
+    ASSERT_EQ(commands, QStringList{"LogConcKa"});
+    ASSERT_TRUE(windowKaisopen);
+    WindowKaDialog& w = WindowKa();
+    ASSERT_TRUE(activate(&w));
+    const Integer type = itype;
+    QLineEdit* logKa1 = w.EditField2[0];
+    click(logKa1);
+    ASSERT_EQ(QApplication::focusWidget(), logKa1);
+    typeText(&w, "-4.76");
+    const QString text = logKa1->text();
+    ASSERT_EQ(text, "-4.76");
+    logKa1->setCursorPosition(1);
+
+    const QPointer<QLineEdit> kept(logKa1);
+    pressCtrl(&w, Qt::Key_A);
+    ASSERT_FALSE(kept.isNull()) << "the window was rebuilt";
+    EXPECT_EQ(logKa1->selectedText(), text);
+    EXPECT_EQ(itype, type);
+    EXPECT_TRUE(windowKaisopen);
+    EXPECT_TRUE(main->item("LogConcKa")->isChecked());
+    EXPECT_FALSE(main->item("SolveAlpha")->isChecked());
+    EXPECT_EQ(commands, QStringList{"LogConcKa"});
+}
+
+// The reduction window with three overlay series: Ctrl+A and Ctrl+K in a
+// field neither close it, lose the overlay nor blank the canvas, while
+// Ctrl+O, which no field uses, still adds a series.
+TEST_F(KeysTest, ReductionOverlaySurvivesTheFieldsEditingKeys)
+{
+    main->item("LogConcE")->trigger();
+    ASSERT_TRUE(windowEisopen);
+    WindowEDialog& w = WindowE();
+    ASSERT_TRUE(activate(&w));
+    w.BevelButtonExample1->click();
+    QLineEdit* field = w.EditField5; // pH
+    click(field);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    pressCtrl(&w, Qt::Key_O);
+    pressCtrl(&w, Qt::Key_O);
+    ASSERT_EQ(no, 3);
+    ASSERT_TRUE(activate(&w));
+    click(field);
+    const int drawn = ink(main->Canvas1);
+    ASSERT_GT(drawn, 0);
+    commands.clear();
+
+    // Rebuilding or closing the window would delete the field.
+    const QPointer<QLineEdit> kept(field);
+    field->setCursorPosition(0);
+    pressCtrl(&w, Qt::Key_A);
+    ASSERT_FALSE(kept.isNull()) << "the window was closed or rebuilt";
+    EXPECT_EQ(field->selectedText(), field->text());
+    // Ctrl+K is the field's where the platform binds it to delete to the
+    // end (X11); elsewhere it stays Toggle canvas.
+    if (controlBindings(QKeySequence::DeleteEndOfLine).contains(QKeyCombination(Qt::ControlModifier, Qt::Key_K))) {
+        field->setText("0.125");
+        field->setCursorPosition(2);
+        pressCtrl(&w, Qt::Key_K);
+        ASSERT_FALSE(kept.isNull()) << "the window was closed or rebuilt";
+        EXPECT_EQ(field->text(), "0.");
+    }
+
+    EXPECT_TRUE(commands.isEmpty()) << commands.join(' ').toStdString();
+    EXPECT_TRUE(windowEisopen);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(no, 3);
+    EXPECT_FALSE(main->item("FileClearCanvas")->isChecked());
+    EXPECT_GT(ink(main->Canvas1), 0) << "the canvas is not blanked";
+}
+
+// Every window the menus open: its first field keeps each editing key the
+// platform binds with Control, and no menu command runs.
+TEST_F(KeysTest, EveryWindowsFieldKeepsItsEditingKeys)
+{
+    const char* const openers[] = {"LogConcKa",    "TitrateAcid", "LogConc",           "TitrateKs",
+                                   "LogConcKf",    "TitrateKf",   "SolveSpecies",      "LogConcE",
+                                   "TitrateE",     "Pourbaix",    "CyclicVoltammetry", "SolveRho",
+                                   "OptionDavies", "OptionTitle", "OptionPreferences", "OptionBaseSaturation"};
+    int windowsSeen = 0;
+    for (const char* opener : openers) {
+        main->item(opener)->setEnabled(true);
+        main->item(opener)->trigger();
+        // The species table of the two species solves, too.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QPushButton* b : top->findChildren<QPushButton*>())
+                if (top->isVisible() && b->isVisible() && b->text() == QLatin1String("Show Table"))
+                    b->click();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == main || !top->isVisible())
+                continue;
+            QLineEdit* field = firstField(top);
+            if (field == nullptr)
+                continue;
+            ++windowsSeen;
+            // On an X display a window shown just before may take the
+            // activation back a moment later: click until the field has it.
+            for (int tries = 0; tries < 20 && QApplication::focusWidget() != field; ++tries) {
+                ASSERT_TRUE(activate(top)) << opener;
+                click(field);
+                if (QApplication::focusWidget() != field)
+                    QTest::qWait(20);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), field) << opener;
+            const QPointer<QLineEdit> kept(field);
+            for (const EditingCase& c : editingCases()) {
+                for (QKeyCombination key : controlBindings(c.key)) {
+                    SCOPED_TRACE(std::string(opener) + " " + top->windowTitle().toStdString() + " " +
+                                 field->objectName().toStdString() + ": " + c.what);
+                    commands.clear();
+                    c.setUp(field);
+                    press(top, key);
+                    // A menu command may have closed the window.
+                    ASSERT_FALSE(kept.isNull()) << commands.join(' ').toStdString();
+                    c.check(field);
+                    EXPECT_TRUE(commands.isEmpty()) << commands.join(' ').toStdString();
+                    EXPECT_TRUE(top->isVisible());
+                }
+            }
+        }
+        closeAll();
+    }
+    EXPECT_GE(windowsSeen, 10);
+}
+
+// With a button in front instead of a field, Ctrl+A and Ctrl+K are menu
+// commands again: Alpha fractions, then Toggle canvas.
+TEST_F(KeysTest, MenuKeysActWithNoFieldFocused)
+{
+    pressCtrl(main, Qt::Key_1);
+    WindowKaDialog& w = WindowKa();
+    ASSERT_TRUE(activate(&w));
+    QPushButton* help = w.BevelButtonHelp;
+    help->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), help);
+    commands.clear();
+
+    pressCtrl(&w, Qt::Key_A);
+    EXPECT_EQ(commands, QStringList{"SolveAlpha"});
+    EXPECT_TRUE(main->item("SolveAlpha")->isChecked());
+    ASSERT_TRUE(activate(main));
+    pressCtrl(main, Qt::Key_K);
+    EXPECT_EQ(commands, (QStringList{"SolveAlpha", "FileClearCanvas"}));
+    EXPECT_TRUE(main->item("FileClearCanvas")->isChecked());
+}
