@@ -49,6 +49,20 @@ int widestLine(const QFontMetrics& fm, const QString& text)
     return widest;
 }
 
+// Width of a field's text area in pixels.
+int textRoom(const QLineEdit* field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    // The line edit keeps two pixels on each side of its text.
+    const QMargins margins = field->textMargins();
+    return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - margins.left() -
+           margins.right() - 4;
+}
+
 bool fitsAt(const QWidget* control, const QFont& font)
 {
     const QFontMetrics fm(font);
@@ -70,6 +84,8 @@ bool fitsAt(const QWidget* control, const QFont& font)
         const QString text = button->text();
         return text.isEmpty() || widestLine(fm, text) <= buttonTextRoom(button);
     }
+    if (const auto* field = qobject_cast<const QLineEdit*>(control))
+        return fm.horizontalAdvance(field->text()) <= textRoom(field);
     return true;
 }
 
@@ -102,20 +118,6 @@ void fitText(QWidget* control)
 }
 
 namespace {
-
-// Width of a field's text area in pixels.
-int textRoom(const QLineEdit* field)
-{
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = field->rect();
-    option.lineWidth =
-        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-    // The line edit keeps two pixels on each side of its text.
-    const QMargins margins = field->textMargins();
-    return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - margins.left() -
-           margins.right() - 4;
-}
 
 QString fitted(const QLineEdit* field, double value, const QString& full, int mostDigits)
 {

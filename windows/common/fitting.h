@@ -19,7 +19,8 @@ void rememberTextSize(QWidget* control);
 // controls are left alone.
 void fitText(QWidget* control);
 
-// True when the control's whole text is shown at its current size.
+// True when the control's whole text is shown at its current size (a
+// label, a button, or a field: its text not scrolled out of sight).
 bool textFits(const QWidget* control);
 
 // The text of value for a field: the shortest text that reads back to it
