@@ -362,7 +362,8 @@ std::vector<MasterTableRow> masterSpeciesTable(const String& chosen)
             return;
         row.shown = true;
         row.concentration = c;
-        row.text = str(static_cast<Single>(c));
+        // Formed in 64 bits: its own text, not a 32-bit copy's.
+        row.text = str(c);
     };
     for (Integer r = 0; r < rows; ++r) {
         if (!masterRowPresent(r, s))

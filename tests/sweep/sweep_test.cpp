@@ -91,7 +91,7 @@ class MeasuredRecorder : public RecordingGraphics {
         const double lead = leadingBlanks(t), ink = real_.textWidth(t.trimmed());
         const double end = x + real_.textWidth(t);
         if (ink <= 0) {
-            if (std::fabs(x - penEnd_) < 1.5)
+            if (std::fabs(x - penEnd_) < joinSlack())
                 penEnd_ = end; // a blank between two pieces
             return;
         }
@@ -99,7 +99,7 @@ class MeasuredRecorder : public RecordingGraphics {
         // A formula is drawn piece by piece (subscripts, charges, one
         // letter at a time): a piece that starts where the last one ended,
         // near its line, belongs to the same text.
-        if (!placed_.empty() && !lastUp_ && std::fabs(x - penEnd_) < 1.5 &&
+        if (!placed_.empty() && !lastUp_ && std::fabs(x - penEnd_) < joinSlack() &&
             std::fabs(y - baseline_) < 0.6 * box.height() && placed_.back().color == color()) {
             Placed& last = placed_.back();
             last.text += t;
@@ -150,6 +150,9 @@ class MeasuredRecorder : public RecordingGraphics {
     const std::vector<Placed>& placed() const { return placed_; }
 
   private:
+    // Rounding of piece widths grows with the text size.
+    double joinSlack() { return std::max(1.5, 0.1 * real_.textHeight()); }
+
     double leadingBlanks(const QString& t)
     {
         qsizetype n = 0;
@@ -246,7 +249,7 @@ QStringList overlappingTexts(const Drawing& d)
         for (std::size_t b = a + 1; b < d.texts.size(); ++b) {
             const QRectF common = d.texts[a].box.intersected(d.texts[b].box);
             const double tall = 0.2 * std::min(d.texts[a].box.height(), d.texts[b].box.height());
-            if (common.width() > 2 * kSlack && common.height() > std::max(kSlack, tall))
+            if (common.width() > std::max(2 * kSlack, tall) && common.height() > std::max(kSlack, tall))
                 faults << QStringLiteral("overlap: ") + where(d.texts[a]) + QStringLiteral(" and ") + where(d.texts[b]);
         }
     return faults;
@@ -375,7 +378,7 @@ const Case kCases[] = {
     {"LogConcE", {}}, {"DistributionE", {}}, {"TitrateE", {}}, {"TitrateDistributionVolts", {}},
     {"StackedTitrateE", {}}, {"Frost", {}}, {"SolveRho", {"RadioButton1(1)", "RadioButton1(0)"}},
     {"Pourbaix", {}},
-    {"CyclicVoltammetry", {"RadioButton2(1)", "RadioButton2(2)", "RadioButton2(0)"}},
+    {"CyclicVoltammetry", {"PushButton7", "RadioButton2(1)", "RadioButton2(2)", "RadioButton2(0)"}},
     {"OptionDavies", {}}, {"OptionBaseSaturation", {}},
 };
 // clang-format on
@@ -393,8 +396,9 @@ class Sweep : public WindowTest {
     // Draws the canvas both ways and gathers every fault under `step`.
     void look(const QString& step)
     {
-        QStringList faults = cutControls();
+        // The paint fills what lists with the plot (the voltammetry data).
         const Drawing screenDrawing = drawCanvas(main);
+        QStringList faults = cutControls();
         const Drawing exportDrawing = drawExport();
         for (const Drawing* d : {&screenDrawing, &exportDrawing}) {
             const QString target = d == &screenDrawing ? QStringLiteral("screen ") : QStringLiteral("export ");

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QFontMetrics;
 class QLineEdit;
 class QWidget;
 
@@ -27,9 +28,13 @@ bool textFits(const QWidget* control);
 // when that fits the field's text area in the field's font, else the same
 // number with fewer significant digits (never cut, its start and exponent
 // always shown). Empty for a value that is not finite.
-// A 32-bit value starts from its own shortest text.
+// A 32-bit value starts from its own shortest text, cut to the seven
+// significant digits it holds.
 QString fittedNumber(const QLineEdit* field, double value);
 QString fittedNumber(const QLineEdit* field, float value);
+// The same for a room of that many pixels in that font (a table cell).
+QString fittedNumber(const QFontMetrics& fm, int room, double value);
+QString fittedNumber(const QFontMetrics& fm, int room, float value);
 // Writes fittedNumber into the field.
 void showNumber(QLineEdit* field, double value);
 void showNumber(QLineEdit* field, float value);
