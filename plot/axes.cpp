@@ -4,11 +4,11 @@
 // read-out, and the second y axis of buffer capacity curves.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/trace.h"
-#include "plot/cyclic.h"
 #include "plot/plot.h"
 
 namespace Module1 {
@@ -145,6 +145,27 @@ String masterIonStem(const String& masterionText)
     // cut at its first blank.
     const Integer at = cpos(masterionText + u' ', QStringLiteral("+- "), 1);
     return masterionText.left(at - 1);
+}
+
+String tickText(double value, double step)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (!(std::isfinite(step) && step > 0))
+        return str(std::round(value * 1000.0) / 1000.0);
+    // From the step's decimal place, up to four more: enough for any tick
+    // of n equal parts of a range typed with a few decimals.
+    const int first = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 15);
+    const double close = 1e-3 * step;
+    double rounded = value;
+    for (int d = first; d <= std::min(first + 4, 15); ++d) {
+        const double scale = std::pow(10.0, d);
+        rounded = std::nearbyint(value * scale) / scale;
+        if (std::fabs(rounded - value) <= close)
+            break;
+    }
+    // A tick at zero reads "0", never "-0".
+    return str(rounded == 0 ? 0.0 : rounded);
 }
 
 Single tickScale(Single range, Integer canvasWidth)
@@ -433,6 +454,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
     if (potential) {
         const Single r = ymax - ymin;
         Integer n = 0;
+        bool turnedName = false;
         auto horizontalName = [&] { g.drawText(u' ' + ylabel, x0d, yh(0.45f) + 0.25 * th); };
         if (itype == 35 || itype == 39) {
             const double two = 2.0 * static_cast<double>(r) * kUnitSlack;
@@ -448,27 +470,39 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                 n = n / 10;
             if (n <= 5)
                 n = 2 * n;
-            const QColor before = g.color();
-            g.setColor(Qt::black);
-            drawUpwardName(
-                g, IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA"), x0d);
-            g.setColor(before);
+            turnedName = true;
         } else {
             n = 10;
             horizontalName();
         }
-        if (n > 0 && n <= kMaxTicks) {
+        const bool ticked = n > 0 && n <= kMaxTicks;
+        std::vector<QString> labels;
+        double widest = 0;
+        if (ticked) {
+            const double step = static_cast<double>(r) / static_cast<double>(n);
+            for (Integer j = 0; j <= n; ++j) {
+                labels.push_back(tickText(static_cast<double>(ymax) - static_cast<double>(j) * step, step));
+                widest = std::max(widest, g.textWidth(labels.back() + u' '));
+            }
+        }
+        if (turnedName) {
+            // Left of the widest tick label, a blank's gap from it, as far
+            // as the canvas allows.
+            const double room = static_cast<double>(xw(0)) - widest - g.textWidth(QStringLiteral(" ")) - th;
+            const QColor before = g.color();
+            g.setColor(Qt::black);
+            drawUpwardName(g,
+                           IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA"),
+                           std::max(0.0, std::min(x0d, room)));
+            g.setColor(before);
+        }
+        if (ticked) {
             for (Integer j = 0; j <= n; ++j) {
                 const Single p = static_cast<Single>(j) / static_cast<Single>(n);
                 g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
                 if (itype != 34)
                     g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
-                const double v = static_cast<double>(ymax) -
-                                 static_cast<double>(j) * static_cast<double>(r) / static_cast<double>(n);
-                // Cyclic voltammetry's small currents keep distinct labels.
-                const QString label = itype == 36
-                                          ? voltammetry::tickLabel(v, static_cast<double>(r) / static_cast<double>(n))
-                                          : str(std::round(v * 1000.0) / 1000.0);
+                const QString& label = labels[static_cast<std::size_t>(j)];
                 g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
             }
         }

@@ -59,6 +59,12 @@ Integer titleSlot(Integer type);
 // Texts of a second vertical axis at the right edge of the box.
 void axes4(Graphics& g, const String& axisname, const String& toplabel, Single offset);
 
+// The label of a tick at value on an axis whose ticks lie step apart: the
+// value itself, with as many decimals as it takes to say it (from the
+// step's own decimal place on), so that every label names its tick and
+// neighbouring labels differ; 32-bit noise in the ends is rounded away.
+String tickText(double value, double step);
+
 // Tick scale of a horizontal range (labels are scaled values / scale).
 Single tickScale(Single range, Integer canvasWidth);
 // Tick step, in scaled units, for a range of `units` scaled units.

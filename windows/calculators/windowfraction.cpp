@@ -119,7 +119,7 @@ void WindowFractionDialog::process()
             const std::vector<MasterTableRow> rows = masterSpeciesTable(cursor_pos);
             for (std::size_t k = 0; k < rows.size() && k < EditField2.size(); ++k)
                 if (rows[k].shown)
-                    showNumber(EditField2[k], rows[k].concentration);
+                    showNumber(EditField2[k], static_cast<Single>(rows[k].concentration));
         } else if (redoxTypes()) {
             // rhoE fills only the dissolved species; the rest must not keep
             // an earlier ladder's fractions.
