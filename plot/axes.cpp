@@ -405,7 +405,12 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     const Integer slot = titleSlot(itype);
     if (slot >= 0) {
         const QString title = mytitle(slot);
-        subscript(g, title, static_cast<Single>(xw(1) - g.textWidth(title)), static_cast<Single>(0.95 * th));
+        // A charge is raised a quarter line: low enough that it is not cut
+        // at the top edge.
+        double baseline = 0.95 * th;
+        if (title.contains(u'+') || title.contains(u'-'))
+            baseline = std::max(baseline, g.textAscent() + 0.25 * th);
+        subscript(g, title, static_cast<Single>(xw(1) - g.textWidth(title)), static_cast<Single>(baseline));
     }
 
     // Cursor read-out: a chosen or solved value, or the failure of a solve.
@@ -477,14 +482,28 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         }
         const bool ticked = n > 0 && n <= kMaxTicks;
         std::vector<QString> labels;
-        double widest = 0;
         if (ticked) {
             const double step = static_cast<double>(r) / static_cast<double>(n);
-            for (Integer j = 0; j <= n; ++j) {
+            for (Integer j = 0; j <= n; ++j)
                 labels.push_back(tickText(static_cast<double>(ymax) - static_cast<double>(j) * step, step));
-                widest = std::max(widest, g.textWidth(labels.back() + u' '));
-            }
         }
+        // Labels that need many decimals are drawn smaller rather than cut
+        // at the canvas edge or run into the turned axis name.
+        const double textSize = g.textSize();
+        const double nameRoom = turnedName ? th + g.textWidth(QStringLiteral(" ")) : 0.0;
+        double labelSize = textSize;
+        auto widestLabel = [&] {
+            double widest = 0;
+            for (const QString& label : labels)
+                widest = std::max(widest, g.textWidth(label + u' '));
+            return widest;
+        };
+        double widest = widestLabel();
+        while (labelSize > 6 && widest + nameRoom > static_cast<double>(xw(0))) {
+            g.setTextSize(--labelSize);
+            widest = widestLabel();
+        }
+        g.setTextSize(textSize);
         if (turnedName) {
             // Left of the widest tick label, a blank's gap from it, as far
             // as the canvas allows.
@@ -497,14 +516,17 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             g.setColor(before);
         }
         if (ticked) {
+            g.setTextSize(labelSize);
+            const double thLabel = g.textHeight();
             for (Integer j = 0; j <= n; ++j) {
                 const Single p = static_cast<Single>(j) / static_cast<Single>(n);
                 g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
                 if (itype != 34)
                     g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
                 const QString& label = labels[static_cast<std::size_t>(j)];
-                g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
+                g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * thLabel);
             }
+            g.setTextSize(textSize);
         }
         if (ibord < 4)
             return;
