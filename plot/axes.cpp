@@ -62,6 +62,23 @@ void drawUpwardName(Graphics& g, const QString& text, double left)
     g.drawTextUp(text, x, y);
 }
 
+// A species row of the right-margin legend: a blank and the name from the
+// right edge of the box, drawn smaller when the name would run past the
+// canvas (a long formula in a narrow margin), never cut.
+void marginRow(Graphics& g, const QString& name, double baseline)
+{
+    const QString text = u' ' + name;
+    const double size = g.textSize();
+    const double room = static_cast<double>(canvaswidth) - static_cast<double>(xw(1));
+    double fitted = size;
+    // The raised charge of a formula is drawn in the same size: its width
+    // is the text's.
+    while (fitted > 6 && g.textWidth(text) > room)
+        g.setTextSize(--fitted);
+    subscript(g, text, xw(1), static_cast<Single>(baseline));
+    g.setTextSize(size);
+}
+
 // Ticks at both sides of the box and "1.0" to "0.0" at the left.
 void fractionScaleLeft(Graphics& g)
 {
@@ -373,8 +390,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             // Species legend of the master-ion and redox log plots.
             Integer r = 0;
             auto row = [&](const QString& name, Integer k) {
-                subscript(g, u' ' + name, xw(1),
-                          static_cast<Single>(yh(0) + th * (1.5 * static_cast<double>(k) + 1.0)));
+                marginRow(g, name, yh(0) + th * (1.5 * static_cast<double>(k) + 1.0));
             };
             if (itype <= 29) {
                 row(masterion(seriesCount()), 0);
@@ -576,8 +592,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             const Integer m = rowsOf(s);
             for (Integer k = 0; k <= m; ++k) {
                 g.setColor(paletteColor(k));
-                subscript(g, u' ' + speciesname(k, s), xw(1),
-                          static_cast<Single>(yh(0) + th * (1.5 * static_cast<double>(b + k) + 1.0)));
+                marginRow(g, speciesname(k, s), yh(0) + th * (1.5 * static_cast<double>(b + k) + 1.0));
             }
             b = b + m + 2;
         }
