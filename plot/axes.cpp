@@ -547,9 +547,11 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         if (ibord < 4)
             return;
         if (seriesCount() == 1) {
+            // Over the fraction scale, above the box: at the middle it
+            // would run into the scale's "0.5".
             g.setTextSize(static_cast<double>(textfontsize - 2));
             subscript(g, y2label, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(y2label + u' ')),
-                      static_cast<Single>(yh(0.5f) + 0.25 * g.textHeight()));
+                      static_cast<Single>(yh(0) - 0.25 * g.textHeight()));
             g.setTextSize(static_cast<double>(textfontsize));
         }
         const double thl = g.textHeight();
