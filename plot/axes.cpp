@@ -9,6 +9,7 @@
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "plot/metalligand.h"
 #include "plot/plot.h"
 
 namespace Module1 {
@@ -20,6 +21,15 @@ namespace {
 bool otherLigandDrawn(Integer s)
 {
     return itype >= 11 && itype <= 19 && F0prime(s) > 1;
+}
+
+// The fraction legend of a titration names the curves of the last series:
+// without a titration to draw (a series not yet filled) there are none.
+bool lastSeriesTitrated(Integer s)
+{
+    if (itype >= 11 && itype <= 19)
+        return metalTitratable(s);
+    return C(s) > 0 && B(s) > 0;
 }
 
 // Beyond this many ticks a scale is unreadable: none are drawn.
@@ -155,6 +165,34 @@ bool anyCorrections()
 }
 
 } // namespace
+
+namespace {
+// Rows of 21 series (index 0 unused) by 11 species.
+bool drawnRows[21][11] = {};
+bool rowsMarked = false;
+} // namespace
+
+void clearDrawnSpecies()
+{
+    rowsMarked = false;
+    for (auto& series : drawnRows)
+        std::fill(std::begin(series), std::end(series), false);
+}
+
+void markDrawnSpecies(Integer s, Integer k)
+{
+    if (s < 0 || s > 20 || k < 0 || k > 10)
+        return;
+    rowsMarked = true;
+    drawnRows[s][k] = true;
+}
+
+bool speciesRowShown(Integer s, Integer k)
+{
+    if (!rowsMarked)
+        return true;
+    return s >= 0 && s <= 20 && k >= 0 && k <= 10 && drawnRows[s][k];
+}
 
 String masterIonStem(const String& masterionText)
 {
@@ -354,7 +392,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
         if (ibord >= 4) {
             // Fraction legend and scale of a titration with its distribution.
             const Integer last = seriesCount();
-            const Integer m = rowsOf(last);
+            const Integer m = lastSeriesTitrated(last) ? rowsOf(last) : -1;
             const double md = static_cast<double>(m);
             for (Integer j = 0; j <= m; ++j) {
                 g.setColor(paletteColor(j));
@@ -363,7 +401,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
                           static_cast<Single>(yh(0.5f) + th * (2.0 * static_cast<double>(j) + 0.25 - md)));
             }
             g.setColor(nearBlack());
-            if (otherLigandDrawn(last)) {
+            if (m >= 0 && otherLigandDrawn(last)) {
                 const double J = md + 1;
                 subscript(g, y2label,
                           static_cast<Single>(static_cast<double>(canvaswidth) -
@@ -400,7 +438,8 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
                 const Integer m = rowsOf(s);
                 for (Integer j = 0; j <= m; ++j) {
                     g.setColor(paletteColor(j));
-                    row(speciesname(j, s), r + j);
+                    if (speciesRowShown(s, j))
+                        row(speciesname(j, s), r + j);
                 }
                 r = r + m + 1;
                 if (constantspeciesvalue(s) > 0) {
@@ -419,6 +458,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     g.setColor(nearBlack());
     th = g.textHeight();
     const Integer slot = titleSlot(itype);
+    double titleLeft = static_cast<double>(canvaswidth);
     if (slot >= 0) {
         const QString title = mytitle(slot);
         // A charge is raised a quarter line: low enough that it is not cut
@@ -427,6 +467,8 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
         if (title.contains(u'+') || title.contains(u'-'))
             baseline = std::max(baseline, g.textAscent() + 0.25 * th);
         subscript(g, title, static_cast<Single>(xw(1) - g.textWidth(title)), static_cast<Single>(baseline));
+        if (!title.trimmed().isEmpty())
+            titleLeft = static_cast<double>(xw(1)) - g.textWidth(title);
     }
 
     // Cursor read-out: a chosen or solved value, or the failure of a solve.
@@ -441,7 +483,12 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             const Single fp = static_cast<Single>(p);
             g.drawLine(xw(fp), yh(0), xw(fp), yh(1));
             const QString text = format(v, QStringLiteral("-0.000"));
-            g.drawText(text, xw(fp) - 0.5 * g.textWidth(text), yh(0) - th / 5.0);
+            // Centred on the line, unless that runs into the title (whose
+            // lowered digits reach down to it): then just left of the title.
+            double left = xw(fp) - 0.5 * g.textWidth(text);
+            if (left + g.textWidth(text) > titleLeft)
+                left = std::min(left, titleLeft - g.textWidth(text + u' '));
+            g.drawText(text, left, yh(0) - th / 5.0);
         }
     } else if (icursor == 2) {
         g.drawText(cursor_pos, xw(0), yh(0) - th / 5.0);
@@ -551,7 +598,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             // would run into the scale's "0.5".
             g.setTextSize(static_cast<double>(textfontsize - 2));
             subscript(g, y2label, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(y2label + u' ')),
-                      static_cast<Single>(yh(0) - 0.25 * g.textHeight()));
+                      static_cast<Single>(yh(0) - 0.4 * th));
             g.setTextSize(static_cast<double>(textfontsize));
         }
         const double thl = g.textHeight();
@@ -594,7 +641,8 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             const Integer m = rowsOf(s);
             for (Integer k = 0; k <= m; ++k) {
                 g.setColor(paletteColor(k));
-                marginRow(g, speciesname(k, s), yh(0) + th * (1.5 * static_cast<double>(b + k) + 1.0));
+                if (speciesRowShown(s, k))
+                    marginRow(g, speciesname(k, s), yh(0) + th * (1.5 * static_cast<double>(b + k) + 1.0));
             }
             b = b + m + 2;
         }

@@ -241,6 +241,8 @@ TEST_F(Axes, TitrationWithDistributionHasTheFractionPanel)
     itype = 4;
     ibord = 4;
     nK(1) = 2;
+    C(1) = 0.1f; // a titration to draw: its rows name its curves
+    B(1) = 0.1f;
     RecordingGraphics g(1024, 768);
     g.setTextSize(19);
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 3, 0, 14, symbol_alpha);
@@ -256,6 +258,13 @@ TEST_F(Axes, TitrationWithDistributionHasTheFractionPanel)
         if (op.text == symbol_alpha && op.x > xw(1))
             ++alphas;
     EXPECT_EQ(alphas, 3);
+
+    // Before any titration is filled in, no row names a curve.
+    C(1) = 0;
+    g.clear();
+    axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 3, 0, 14, symbol_alpha);
+    for (const DrawOp& op : g.ops())
+        EXPECT_FALSE(op.text == symbol_alpha && op.x > xw(1));
 }
 
 // Potential, Frost and current axes: interval counts and label arithmetic.
