@@ -587,7 +587,10 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                 if (itype != 34)
                     g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
                 const QString& label = labels[static_cast<std::size_t>(j)];
-                g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * thLabel);
+                // The lowest label sits on the bottom edge, clear of the
+                // first label of the horizontal axis under the corner.
+                const double baseline = j == n ? static_cast<double>(yh(1)) : yh(p) + 0.25 * thLabel;
+                g.drawText(label, rightAligned(g, label, xw(0)), baseline);
             }
             g.setTextSize(textSize);
         }

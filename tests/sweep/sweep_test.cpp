@@ -265,42 +265,46 @@ bool vertical(const DrawOp& l)
 }
 
 // The plot box frames: four lines drawn in a row that close a rectangle
-// (the axes draw one per panel). Each later line belongs to the last frame.
-// Every curve segment, tick and marker lies inside its frame.
+// (the axes draw one per panel; a split plot may draw a panel's curves
+// after the next panel's frame). Every other line - curve segment, tick,
+// marker - lies inside a frame.
 QStringList curvesOutsideBox(const Drawing& d)
 {
-    QStringList faults;
     std::vector<const DrawOp*> lines;
     for (const DrawOp& op : d.ops)
         if (op.kind == DrawOp::Line)
             lines.push_back(&op);
-    QRectF box;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i + 3 < lines.size()) {
-            const DrawOp &a = *lines[i], &b = *lines[i + 1], &c = *lines[i + 2], &e = *lines[i + 3];
-            if (vertical(a) && horizontal(b) && vertical(c) && horizontal(e) && a.x2 == b.x && b.x2 == c.x &&
-                c.y2 == e.y && e.x2 == a.x && a.x != c.x && a.y != a.y2) {
-                box = QRectF(QPointF(std::min(a.x, c.x), std::min(a.y, a.y2)),
-                             QPointF(std::max(a.x, c.x), std::max(a.y, a.y2)));
-                i += 3;
-                continue;
-            }
+    std::vector<QRectF> frames;
+    std::vector<bool> isFrame(lines.size(), false);
+    for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
+        const DrawOp &a = *lines[i], &b = *lines[i + 1], &c = *lines[i + 2], &e = *lines[i + 3];
+        if (vertical(a) && horizontal(b) && vertical(c) && horizontal(e) && a.x2 == b.x && b.x2 == c.x &&
+            c.y2 == e.y && e.x2 == a.x && a.x != c.x && a.y != a.y2) {
+            frames.emplace_back(QPointF(std::min(a.x, c.x), std::min(a.y, a.y2)),
+                                QPointF(std::max(a.x, c.x), std::max(a.y, a.y2)));
+            for (std::size_t k = i; k < i + 4; ++k)
+                isFrame[k] = true;
+            i += 3;
         }
-        if (box.isNull())
+    }
+    QStringList faults;
+    if (frames.empty())
+        return faults;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (isFrame[i])
             continue;
         const DrawOp& l = *lines[i];
         const double s = kSlack + 0.5 * l.penSize;
-        const QRectF room = box.adjusted(-s, -s, s, s);
-        if (!room.contains(QPointF(l.x, l.y)) || !room.contains(QPointF(l.x2, l.y2)))
-            faults << QStringLiteral("line (%1, %2)-(%3, %4) outside the box (%5, %6)-(%7, %8)")
+        const bool inside = std::any_of(frames.begin(), frames.end(), [&](const QRectF& box) {
+            const QRectF room = box.adjusted(-s, -s, s, s);
+            return room.contains(QPointF(l.x, l.y)) && room.contains(QPointF(l.x2, l.y2));
+        });
+        if (!inside)
+            faults << QStringLiteral("line (%1, %2)-(%3, %4) outside every plot box")
                           .arg(l.x, 0, 'f', 1)
                           .arg(l.y, 0, 'f', 1)
                           .arg(l.x2, 0, 'f', 1)
-                          .arg(l.y2, 0, 'f', 1)
-                          .arg(box.left(), 0, 'f', 1)
-                          .arg(box.top(), 0, 'f', 1)
-                          .arg(box.right(), 0, 'f', 1)
-                          .arg(box.bottom(), 0, 'f', 1);
+                          .arg(l.y2, 0, 'f', 1);
     }
     return faults;
 }
@@ -364,6 +368,7 @@ QStringList cutControls()
 struct Case {
     const char* command;
     std::vector<const char*> switches;
+    bool overlay = false; // the examples again, as overlay series
 };
 
 // clang-format off
@@ -378,7 +383,7 @@ const Case kCases[] = {
     {"LogConcE", {}}, {"DistributionE", {}}, {"TitrateE", {}}, {"TitrateDistributionVolts", {}},
     {"StackedTitrateE", {}}, {"Frost", {}}, {"SolveRho", {"RadioButton1(1)", "RadioButton1(0)"}},
     {"Pourbaix", {}},
-    {"CyclicVoltammetry", {"PushButton7", "RadioButton2(1)", "RadioButton2(2)", "RadioButton2(0)"}},
+    {"CyclicVoltammetry", {"PushButton7", "RadioButton2(1)", "RadioButton2(2)", "RadioButton2(0)"}, true},
     {"OptionDavies", {}}, {"OptionBaseSaturation", {}},
 };
 // clang-format on
@@ -442,7 +447,8 @@ class Sweep : public WindowTest {
         QCoreApplication::processEvents();
         const QString command = QString::fromLatin1(c.command);
         look(command);
-        for (const QPointer<QAbstractButton>& example : buttonsOfOpenWindows("BevelButtonExample", true)) {
+        const std::vector<QPointer<QAbstractButton>> examples = buttonsOfOpenWindows("BevelButtonExample", true);
+        for (const QPointer<QAbstractButton>& example : examples) {
             if (example.isNull() || !example->isVisibleTo(example->window()))
                 continue;
             const QString step = command + u' ' + example->objectName();
@@ -457,6 +463,17 @@ class Sweep : public WindowTest {
                     QCoreApplication::processEvents();
                     look(step + u' ' + QLatin1String(s));
                 }
+        }
+        // Overlays: each example again as a further series over the last.
+        if (!c.overlay)
+            return;
+        for (const QPointer<QAbstractButton>& example : examples) {
+            if (example.isNull() || !example->isVisibleTo(example->window()))
+                continue;
+            shell::menuItem(QStringLiteral("FileOverlay"))->trigger();
+            example->click();
+            QCoreApplication::processEvents();
+            look(command + QStringLiteral(" overlay ") + example->objectName());
         }
     }
 
