@@ -344,8 +344,16 @@ QStringList cutControls()
             if (!c->isVisibleTo(w) || c->objectName().isEmpty() || c->objectName().startsWith("qt_"))
                 continue;
             const QString name = w->windowTitle() + QStringLiteral(" / ") + c->objectName();
-            if (!textFits(c))
-                faults << QStringLiteral("cut: ") + name;
+            if (!textFits(c)) {
+                QString text;
+                if (auto* field = qobject_cast<QLineEdit*>(c))
+                    text = field->text();
+                else if (auto* label = qobject_cast<QLabel*>(c))
+                    text = label->text();
+                else if (auto* button = qobject_cast<QAbstractButton*>(c))
+                    text = button->text();
+                faults << QStringLiteral("cut: ") + name + QStringLiteral(" \"%1\"").arg(text);
+            }
             if (auto* table = qobject_cast<QTableView*>(c)) {
                 const QFontMetrics fm(table->font());
                 const int rows = std::min(table->model()->rowCount(), 60);
@@ -416,6 +424,10 @@ class Sweep : public WindowTest {
             QString file = step;
             file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
             screenDrawing.picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
+            int n = 0;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible())
+                    w->grab().save(pictures_ + u'/' + file + QStringLiteral("_window%1.png").arg(++n));
         }
         faults.removeDuplicates();
         for (const QString& f : faults)

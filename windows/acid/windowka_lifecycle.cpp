@@ -211,7 +211,7 @@ void WindowKaDialog::paintFace(Graphics& g)
             subscript(g, QString::fromLatin1(key[k - 1]), 214, static_cast<Single>(320 + k * step));
 
     if (!name(0).isEmpty())
-        subscript(g, name(0), static_cast<Single>(nameleft(0)), static_cast<Single>(height() - g.textHeight() / 2));
+        drawExampleName(g, name(0), static_cast<double>(nameleft(0)), height() - g.textHeight() / 2);
 
     g.setTextSize(static_cast<double>(e + 1));
     if (iDavies(no2) == 1) {

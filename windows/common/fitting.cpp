@@ -67,7 +67,10 @@ bool fitsAt(const QWidget* control, const QFont& font)
 {
     const QFontMetrics fm(font);
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        const QString text = label->text();
+        // A trailing line break adds an empty line that shows nothing.
+        QString text = label->text();
+        while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+            text.chop(1);
         if (text.isEmpty() || label->textFormat() == Qt::RichText)
             return true;
         const QRect room = label->contentsRect();
@@ -103,7 +106,8 @@ bool textFits(const QWidget* control)
 
 void fitText(QWidget* control)
 {
-    if (qobject_cast<QLabel*>(control) == nullptr && qobject_cast<QAbstractButton*>(control) == nullptr)
+    if (qobject_cast<QLabel*>(control) == nullptr && qobject_cast<QAbstractButton*>(control) == nullptr &&
+        qobject_cast<QLineEdit*>(control) == nullptr)
         return;
     const QVariant base = control->property(kBaseSize);
     if (!base.isValid() || base.toInt() <= 0)

@@ -14,10 +14,11 @@ class QWidget;
 // text fits again.
 void rememberTextSize(QWidget* control);
 
-// Shrinks a label's, check box's, radio button's or push button's text
-// size, from its remembered size down to 8 pixels, until its text fits
-// its rectangle (a wrapping label: its lines fit the height). Other
-// controls are left alone.
+// Shrinks a label's, check box's, radio button's, push button's or field's
+// text size, from its remembered size down to 8 pixels, until its text fits
+// its rectangle (a wrapping label: its lines fit the height; a field: its
+// whole text in sight, as an example's long name). Other controls are left
+// alone.
 void fitText(QWidget* control);
 
 // True when the control's whole text is shown at its current size (a

@@ -86,7 +86,7 @@ void WindowCyclicDialog::paintFace(Graphics& g)
     if (!name(3).isEmpty()) {
         const auto size = static_cast<Integer>(g.textSize());
         g.setTextSize(static_cast<double>(size - 2));
-        subscript(g, name(3), 173, static_cast<Single>(height() - g.textHeight() / 2 - 2));
+        drawExampleName(g, name(3), 173, height() - g.textHeight() / 2 - 2);
         g.setTextSize(static_cast<double>(size));
     }
 }
