@@ -9,7 +9,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -39,6 +41,7 @@ struct Placed {
     QString text;
     QRectF box;
     QColor color;
+    double baseline = 0; // of its first piece; NaN for turned text
 };
 
 // Records every call and draws it into a picture, measuring texts in the
@@ -46,7 +49,7 @@ struct Placed {
 class MeasuredRecorder : public RecordingGraphics {
   public:
     MeasuredRecorder(QPainter& painter, double width, double height)
-        : RecordingGraphics(width, height), real_(painter)
+        : RecordingGraphics(width, height), real_(painter), font_(painter.font())
     {
     }
 
@@ -95,17 +98,23 @@ class MeasuredRecorder : public RecordingGraphics {
                 penEnd_ = end; // a blank between two pieces
             return;
         }
-        const QRectF box(x + lead, y - real_.textAscent(), ink, real_.textHeight());
+        // Across, the advance; up and down, the ink (a line's font box is
+        // taller than its letters, and close rows of small text would
+        // seem to touch).
+        const QRectF tight = inkOf(t.trimmed());
+        if (tight.isEmpty())
+            return;
+        const QRectF box(x + lead, y + tight.top(), ink, tight.height());
         // A formula is drawn piece by piece (subscripts, charges, one
         // letter at a time): a piece that starts where the last one ended,
         // near its line, belongs to the same text.
         if (!placed_.empty() && !lastUp_ && std::fabs(x - penEnd_) < joinSlack() &&
-            std::fabs(y - baseline_) < 0.6 * box.height() && placed_.back().color == color()) {
+            std::fabs(y - baseline_) < 0.6 * real_.textHeight() && placed_.back().color == color()) {
             Placed& last = placed_.back();
             last.text += t;
             last.box = last.box.united(box);
         } else {
-            placed_.push_back({t.trimmed(), box, color()});
+            placed_.push_back({t.trimmed(), box, color(), y});
             baseline_ = y;
         }
         penEnd_ = end;
@@ -118,7 +127,8 @@ class MeasuredRecorder : public RecordingGraphics {
         const double lead = leadingBlanks(t), ink = real_.textWidth(t.trimmed());
         if (ink > 0)
             placed_.push_back(
-                {t.trimmed(), QRectF(x - real_.textAscent(), y - lead - ink, real_.textHeight(), ink), color()});
+                {t.trimmed(), QRectF(x - real_.textAscent(), y - lead - ink, real_.textHeight(), ink), color(),
+                 std::nan("")});
         lastUp_ = true;
     }
     void fillRect(double x, double y, double w, double h) override
@@ -150,6 +160,15 @@ class MeasuredRecorder : public RecordingGraphics {
     const std::vector<Placed>& placed() const { return placed_; }
 
   private:
+    QRectF inkOf(const QString& text)
+    {
+        QFont f = font_;
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize()))));
+        f.setBold(bold());
+        f.setItalic(italic());
+        return QFontMetricsF(f).tightBoundingRect(text);
+    }
+
     // Rounding of piece widths grows with the text size.
     double joinSlack() { return std::max(1.5, 0.1 * real_.textHeight()); }
 
@@ -162,6 +181,7 @@ class MeasuredRecorder : public RecordingGraphics {
     }
 
     PainterGraphics real_;
+    QFont font_;
     std::vector<Placed> placed_;
     double baseline_ = 0, penEnd_ = 0; // of the last text piece
     bool lastUp_ = false;
@@ -239,17 +259,23 @@ QStringList textsOutsideCanvas(const Drawing& d)
     return faults;
 }
 
-// No text crosses another. A formula is drawn in pieces side by side and
-// a line's font box is taller than its ink: boxes must overlap by more than
-// the slack, and by more than a fifth of the lower text's height.
+// No text crosses another or runs into it on its line. A formula drawn in
+// pieces is one text (see MeasuredRecorder); boxes are the ink's height,
+// and must share more than a fifth of the lower one's.
 QStringList overlappingTexts(const Drawing& d)
 {
     QStringList faults;
     for (std::size_t a = 0; a < d.texts.size(); ++a)
         for (std::size_t b = a + 1; b < d.texts.size(); ++b) {
-            const QRectF common = d.texts[a].box.intersected(d.texts[b].box);
+            // Two texts on one baseline with no gap read as one word; a
+            // piece set a little lower or higher beside another is a
+            // subscript made by hand ("ke1"), and only crossing counts.
+            const bool oneLine = std::fabs(d.texts[a].baseline - d.texts[b].baseline) < 0.01;
+            const double gap = oneLine ? 1.5 : -2 * kSlack;
+            const QRectF common =
+                d.texts[a].box.adjusted(-gap, 0, gap, 0).intersected(d.texts[b].box.adjusted(-gap, 0, gap, 0));
             const double tall = 0.2 * std::min(d.texts[a].box.height(), d.texts[b].box.height());
-            if (common.width() > std::max(2 * kSlack, tall) && common.height() > std::max(kSlack, tall))
+            if (common.width() > 0 && common.height() > std::max(kSlack, tall))
                 faults << QStringLiteral("overlap: ") + where(d.texts[a]) + QStringLiteral(" and ") + where(d.texts[b]);
         }
     return faults;
@@ -370,6 +396,58 @@ QStringList cutControls()
     return faults;
 }
 
+// What a window paints on its face (row names, signs, the example's name)
+// lies inside the window and clear of its shown controls' texts.
+QStringList cutFaces()
+{
+    QStringList faults;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* w = qobject_cast<SatelliteWindow*>(top);
+        if (w == nullptr || !w->isVisible())
+            continue;
+        QImage face(w->size(), QImage::Format_ARGB32);
+        QPainter painter(&face);
+        MeasuredRecorder rec(painter, w->width(), w->height());
+        rec.setTextSize(SatelliteWindow::kTextSize);
+        w->drawFace(rec);
+        Drawing d;
+        d.width = w->width();
+        d.height = w->height();
+        d.texts = rec.placed();
+        const QString where = w->windowTitle() + QStringLiteral(" face: ");
+        for (const QString& f : textsOutsideCanvas(d) + overlappingTexts(d))
+            faults << where + f;
+        // The text a shown control draws: a field's or button's whole
+        // rectangle, a label's text from its left end.
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w) || c->objectName().isEmpty() || c->objectName().startsWith("qt_"))
+                continue;
+            QRectF area;
+            if (qobject_cast<QLineEdit*>(c) != nullptr || qobject_cast<QAbstractButton*>(c) != nullptr) {
+                area = QRectF(c->mapTo(w, QPoint(0, 0)), c->size());
+            } else if (auto* label = qobject_cast<QLabel*>(c); label != nullptr && !label->text().isEmpty() &&
+                                                               label->alignment().testFlag(Qt::AlignLeft) &&
+                                                               !label->wordWrap()) {
+                const QFontMetrics fm(label->font());
+                const QRect room = label->contentsRect();
+                area = QRectF(label->mapTo(w, room.topLeft()),
+                              QSizeF(std::min(fm.horizontalAdvance(label->text()), room.width()), room.height()));
+                // Only the ink of the line, not the label's spare height.
+                area.setTop(area.center().y() - 0.5 * fm.ascent());
+                area.setBottom(area.center().y() + 0.5 * fm.ascent());
+            } else {
+                continue;
+            }
+            for (const Placed& p : d.texts) {
+                const QRectF common = p.box.intersected(area);
+                if (common.width() > 2 * kSlack && common.height() > 0.3 * p.box.height())
+                    faults << where + QStringLiteral("\"%1\" under %2").arg(p.text, c->objectName());
+            }
+        }
+    }
+    return faults;
+}
+
 // A user's round of a window: the command, then each example, then each
 // plot-style switch; `switches` are object names of buttons in the window
 // that the command opened.
@@ -411,7 +489,7 @@ class Sweep : public WindowTest {
     {
         // The paint fills what lists with the plot (the voltammetry data).
         const Drawing screenDrawing = drawCanvas(main);
-        QStringList faults = cutControls();
+        QStringList faults = cutControls() + cutFaces();
         const Drawing exportDrawing = drawExport();
         for (const Drawing* d : {&screenDrawing, &exportDrawing}) {
             const QString target = d == &screenDrawing ? QStringLiteral("screen ") : QStringLiteral("export ");
