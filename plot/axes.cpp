@@ -573,9 +573,9 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             const double room = static_cast<double>(xw(0)) - widest - g.textWidth(QStringLiteral(" ")) - th;
             const QColor before = g.color();
             g.setColor(Qt::black);
-            drawUpwardName(g,
-                           IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA"),
-                           std::max(0.0, std::min(x0d, room)));
+            drawUpwardName(
+                g, IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA"),
+                std::max(0.0, std::min(x0d, room)));
             g.setColor(before);
         }
         if (ticked) {

@@ -126,9 +126,8 @@ class MeasuredRecorder : public RecordingGraphics {
         real_.drawTextUp(t, x, y);
         const double lead = leadingBlanks(t), ink = real_.textWidth(t.trimmed());
         if (ink > 0)
-            placed_.push_back(
-                {t.trimmed(), QRectF(x - real_.textAscent(), y - lead - ink, real_.textHeight(), ink), color(),
-                 std::nan("")});
+            placed_.push_back({t.trimmed(), QRectF(x - real_.textAscent(), y - lead - ink, real_.textHeight(), ink),
+                               color(), std::nan("")});
         lastUp_ = true;
     }
     void fillRect(double x, double y, double w, double h) override
@@ -304,8 +303,8 @@ QStringList curvesOutsideBox(const Drawing& d)
     std::vector<bool> isFrame(lines.size(), false);
     for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
         const DrawOp &a = *lines[i], &b = *lines[i + 1], &c = *lines[i + 2], &e = *lines[i + 3];
-        if (vertical(a) && horizontal(b) && vertical(c) && horizontal(e) && a.x2 == b.x && b.x2 == c.x &&
-            c.y2 == e.y && e.x2 == a.x && a.x != c.x && a.y != a.y2) {
+        if (vertical(a) && horizontal(b) && vertical(c) && horizontal(e) && a.x2 == b.x && b.x2 == c.x && c.y2 == e.y &&
+            e.x2 == a.x && a.x != c.x && a.y != a.y2) {
             frames.emplace_back(QPointF(std::min(a.x, c.x), std::min(a.y, a.y2)),
                                 QPointF(std::max(a.x, c.x), std::max(a.y, a.y2)));
             for (std::size_t k = i; k < i + 4; ++k)
