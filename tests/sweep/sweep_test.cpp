@@ -1,18 +1,19 @@
 // One sweep over every input and option window, the way a user meets them:
 // each plot or solve command from the menu, each example, each plot-style
-// switch; then the main canvas drawn in the platform font, on screen and
-// at the PNG/PDF export size. What the user reads must be whole: captions
-// and program-written numbers fit their controls, texts lie inside the
-// canvas without crossing each other, curves stay in their box, and a
-// legend row stands only for a curve that was drawn.
+// switch (and, for the voltammetry, its data list and overlays); then the
+// main canvas drawn in the platform font, on screen and at the PNG/PDF
+// export size. What the user reads must be whole: captions, field texts and
+// list cells fit their controls, what a window paints on its face stays
+// inside it and clear of its controls, canvas texts lie inside the canvas
+// without crossing each other, curves stay in their box, and a legend row
+// stands only for a curve that was drawn.
+// VELMO_SWEEP_PICTURES=<folder> keeps a picture of every canvas and window
+// seen, to look at as a user would.
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QDir>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
