@@ -423,6 +423,9 @@ QStringList cutFaces()
             if (!c->isVisibleTo(w) || c->objectName().isEmpty() || c->objectName().startsWith("qt_"))
                 continue;
             QRectF area;
+            // A painted name that runs up to a label's text reads as one
+            // word with it ("H2O" and "+": a cation "H2O+").
+            double gap = -2 * kSlack;
             if (qobject_cast<QLineEdit*>(c) != nullptr || qobject_cast<QAbstractButton*>(c) != nullptr) {
                 area = QRectF(c->mapTo(w, QPoint(0, 0)), c->size());
             } else if (auto* label = qobject_cast<QLabel*>(c); label != nullptr && !label->text().isEmpty() &&
@@ -435,12 +438,13 @@ QStringList cutFaces()
                 // Only the ink of the line, not the label's spare height.
                 area.setTop(area.center().y() - 0.5 * fm.ascent());
                 area.setBottom(area.center().y() + 0.5 * fm.ascent());
+                gap = 1.5;
             } else {
                 continue;
             }
             for (const Placed& p : d.texts) {
-                const QRectF common = p.box.intersected(area);
-                if (common.width() > 2 * kSlack && common.height() > 0.3 * p.box.height())
+                const QRectF common = p.box.adjusted(-gap, 0, gap, 0).intersected(area);
+                if (common.width() > 0 && common.height() > 0.3 * p.box.height())
                     faults << where + QStringLiteral("\"%1\" under %2").arg(p.text, c->objectName());
             }
         }
