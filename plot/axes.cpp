@@ -4,11 +4,12 @@
 // read-out, and the second y axis of buffer capacity curves.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/trace.h"
-#include "plot/cyclic.h"
+#include "plot/metalligand.h"
 #include "plot/plot.h"
 
 namespace Module1 {
@@ -20,6 +21,15 @@ namespace {
 bool otherLigandDrawn(Integer s)
 {
     return itype >= 11 && itype <= 19 && F0prime(s) > 1;
+}
+
+// The fraction legend of a titration names the curves of the last series:
+// without a titration to draw (a series not yet filled) there are none.
+bool lastSeriesTitrated(Integer s)
+{
+    if (itype >= 11 && itype <= 19)
+        return metalTitratable(s);
+    return C(s) > 0 && B(s) > 0;
 }
 
 // Beyond this many ticks a scale is unreadable: none are drawn.
@@ -60,6 +70,23 @@ void drawUpwardName(Graphics& g, const QString& text, double left)
     const double x = left + g.textAscent();
     const double y = static_cast<double>(yh(0.5f)) + 0.5 * g.textWidth(text);
     g.drawTextUp(text, x, y);
+}
+
+// A species row of the right-margin legend: a blank and the name from the
+// right edge of the box, drawn smaller when the name would run past the
+// canvas (a long formula in a narrow margin), never cut.
+void marginRow(Graphics& g, const QString& name, double baseline)
+{
+    const QString text = u' ' + name;
+    const double size = g.textSize();
+    const double room = static_cast<double>(canvaswidth) - static_cast<double>(xw(1));
+    double fitted = size;
+    // The raised charge of a formula is drawn in the same size: its width
+    // is the text's.
+    while (fitted > 6 && g.textWidth(text) > room)
+        g.setTextSize(--fitted);
+    subscript(g, text, xw(1), static_cast<Single>(baseline));
+    g.setTextSize(size);
 }
 
 // Ticks at both sides of the box and "1.0" to "0.0" at the left.
@@ -139,12 +166,61 @@ bool anyCorrections()
 
 } // namespace
 
+namespace {
+// Rows of 21 series (index 0 unused) by 11 species.
+bool drawnRows[21][11] = {};
+bool rowsMarked = false;
+} // namespace
+
+void clearDrawnSpecies()
+{
+    rowsMarked = false;
+    for (auto& series : drawnRows)
+        std::fill(std::begin(series), std::end(series), false);
+}
+
+void markDrawnSpecies(Integer s, Integer k)
+{
+    if (s < 0 || s > 20 || k < 0 || k > 10)
+        return;
+    rowsMarked = true;
+    drawnRows[s][k] = true;
+}
+
+bool speciesRowShown(Integer s, Integer k)
+{
+    if (!rowsMarked)
+        return true;
+    return s >= 0 && s <= 20 && k >= 0 && k <= 10 && drawnRows[s][k];
+}
+
 String masterIonStem(const String& masterionText)
 {
     // The blank appended makes a name without a sign come out whole, or
     // cut at its first blank.
     const Integer at = cpos(masterionText + u' ', QStringLiteral("+- "), 1);
     return masterionText.left(at - 1);
+}
+
+String tickText(double value, double step)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (!(std::isfinite(step) && step > 0))
+        return str(std::round(value * 1000.0) / 1000.0);
+    // From the step's decimal place, up to four more: enough for any tick
+    // of n equal parts of a range typed with a few decimals.
+    const int first = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 15);
+    const double close = 1e-3 * step;
+    double rounded = value;
+    for (int d = first; d <= std::min(first + 4, 15); ++d) {
+        const double scale = std::pow(10.0, d);
+        rounded = std::nearbyint(value * scale) / scale;
+        if (std::fabs(rounded - value) <= close)
+            break;
+    }
+    // A tick at zero reads "0", never "-0".
+    return str(rounded == 0 ? 0.0 : rounded);
 }
 
 Single tickScale(Single range, Integer canvasWidth)
@@ -316,7 +392,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
         if (ibord >= 4) {
             // Fraction legend and scale of a titration with its distribution.
             const Integer last = seriesCount();
-            const Integer m = rowsOf(last);
+            const Integer m = lastSeriesTitrated(last) ? rowsOf(last) : -1;
             const double md = static_cast<double>(m);
             for (Integer j = 0; j <= m; ++j) {
                 g.setColor(paletteColor(j));
@@ -325,7 +401,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
                           static_cast<Single>(yh(0.5f) + th * (2.0 * static_cast<double>(j) + 0.25 - md)));
             }
             g.setColor(nearBlack());
-            if (otherLigandDrawn(last)) {
+            if (m >= 0 && otherLigandDrawn(last)) {
                 const double J = md + 1;
                 subscript(g, y2label,
                           static_cast<Single>(static_cast<double>(canvaswidth) -
@@ -352,8 +428,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             // Species legend of the master-ion and redox log plots.
             Integer r = 0;
             auto row = [&](const QString& name, Integer k) {
-                subscript(g, u' ' + name, xw(1),
-                          static_cast<Single>(yh(0) + th * (1.5 * static_cast<double>(k) + 1.0)));
+                marginRow(g, name, yh(0) + th * (1.5 * static_cast<double>(k) + 1.0));
             };
             if (itype <= 29) {
                 row(masterion(seriesCount()), 0);
@@ -363,7 +438,8 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
                 const Integer m = rowsOf(s);
                 for (Integer j = 0; j <= m; ++j) {
                     g.setColor(paletteColor(j));
-                    row(speciesname(j, s), r + j);
+                    if (speciesRowShown(s, j))
+                        row(speciesname(j, s), r + j);
                 }
                 r = r + m + 1;
                 if (constantspeciesvalue(s) > 0) {
@@ -382,9 +458,17 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     g.setColor(nearBlack());
     th = g.textHeight();
     const Integer slot = titleSlot(itype);
+    double titleLeft = static_cast<double>(canvaswidth);
     if (slot >= 0) {
         const QString title = mytitle(slot);
-        subscript(g, title, static_cast<Single>(xw(1) - g.textWidth(title)), static_cast<Single>(0.95 * th));
+        // A charge is raised a quarter line: low enough that it is not cut
+        // at the top edge.
+        double baseline = 0.95 * th;
+        if (title.contains(u'+') || title.contains(u'-'))
+            baseline = std::max(baseline, g.textAscent() + 0.25 * th);
+        subscript(g, title, static_cast<Single>(xw(1) - g.textWidth(title)), static_cast<Single>(baseline));
+        if (!title.trimmed().isEmpty())
+            titleLeft = static_cast<double>(xw(1)) - g.textWidth(title);
     }
 
     // Cursor read-out: a chosen or solved value, or the failure of a solve.
@@ -399,7 +483,12 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             const Single fp = static_cast<Single>(p);
             g.drawLine(xw(fp), yh(0), xw(fp), yh(1));
             const QString text = format(v, QStringLiteral("-0.000"));
-            g.drawText(text, xw(fp) - 0.5 * g.textWidth(text), yh(0) - th / 5.0);
+            // Centred on the line, unless that runs into the title (whose
+            // lowered digits reach down to it): then just left of the title.
+            double left = xw(fp) - 0.5 * g.textWidth(text);
+            if (left + g.textWidth(text) > titleLeft)
+                left = std::min(left, titleLeft - g.textWidth(text + u' '));
+            g.drawText(text, left, yh(0) - th / 5.0);
         }
     } else if (icursor == 2) {
         g.drawText(cursor_pos, xw(0), yh(0) - th / 5.0);
@@ -433,6 +522,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
     if (potential) {
         const Single r = ymax - ymin;
         Integer n = 0;
+        bool turnedName = false;
         auto horizontalName = [&] { g.drawText(u' ' + ylabel, x0d, yh(0.45f) + 0.25 * th); };
         if (itype == 35 || itype == 39) {
             const double two = 2.0 * static_cast<double>(r) * kUnitSlack;
@@ -448,36 +538,70 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                 n = n / 10;
             if (n <= 5)
                 n = 2 * n;
-            const QColor before = g.color();
-            g.setColor(Qt::black);
-            drawUpwardName(
-                g, IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA"), x0d);
-            g.setColor(before);
+            turnedName = true;
         } else {
             n = 10;
             horizontalName();
         }
-        if (n > 0 && n <= kMaxTicks) {
+        const bool ticked = n > 0 && n <= kMaxTicks;
+        std::vector<QString> labels;
+        if (ticked) {
+            const double step = static_cast<double>(r) / static_cast<double>(n);
+            for (Integer j = 0; j <= n; ++j)
+                labels.push_back(tickText(static_cast<double>(ymax) - static_cast<double>(j) * step, step));
+        }
+        // Labels that need many decimals are drawn smaller rather than cut
+        // at the canvas edge or run into the turned axis name.
+        const double textSize = g.textSize();
+        const double nameRoom = turnedName ? th + g.textWidth(QStringLiteral(" ")) : 0.0;
+        double labelSize = textSize;
+        auto widestLabel = [&] {
+            double widest = 0;
+            for (const QString& label : labels)
+                widest = std::max(widest, g.textWidth(label + u' '));
+            return widest;
+        };
+        double widest = widestLabel();
+        while (labelSize > 6 && widest + nameRoom > static_cast<double>(xw(0))) {
+            g.setTextSize(--labelSize);
+            widest = widestLabel();
+        }
+        g.setTextSize(textSize);
+        if (turnedName) {
+            // Left of the widest tick label, a blank's gap from it, as far
+            // as the canvas allows.
+            const double room = static_cast<double>(xw(0)) - widest - g.textWidth(QStringLiteral(" ")) - th;
+            const QColor before = g.color();
+            g.setColor(Qt::black);
+            drawUpwardName(
+                g, IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA"),
+                std::max(0.0, std::min(x0d, room)));
+            g.setColor(before);
+        }
+        if (ticked) {
+            g.setTextSize(labelSize);
+            const double thLabel = g.textHeight();
             for (Integer j = 0; j <= n; ++j) {
                 const Single p = static_cast<Single>(j) / static_cast<Single>(n);
                 g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
                 if (itype != 34)
                     g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
-                const double v = static_cast<double>(ymax) -
-                                 static_cast<double>(j) * static_cast<double>(r) / static_cast<double>(n);
-                // Cyclic voltammetry's small currents keep distinct labels.
-                const QString label = itype == 36
-                                          ? voltammetry::tickLabel(v, static_cast<double>(r) / static_cast<double>(n))
-                                          : str(std::round(v * 1000.0) / 1000.0);
-                g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
+                const QString& label = labels[static_cast<std::size_t>(j)];
+                // The lowest label sits on the bottom edge, clear of the
+                // first label of the horizontal axis under the corner.
+                const double baseline = j == n ? static_cast<double>(yh(1)) : yh(p) + 0.25 * thLabel;
+                g.drawText(label, rightAligned(g, label, xw(0)), baseline);
             }
+            g.setTextSize(textSize);
         }
         if (ibord < 4)
             return;
         if (seriesCount() == 1) {
+            // Over the fraction scale, above the box: at the middle it
+            // would run into the scale's "0.5".
             g.setTextSize(static_cast<double>(textfontsize - 2));
             subscript(g, y2label, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(y2label + u' ')),
-                      static_cast<Single>(yh(0.5f) + 0.25 * g.textHeight()));
+                      static_cast<Single>(yh(0) - 0.4 * th));
             g.setTextSize(static_cast<double>(textfontsize));
         }
         const double thl = g.textHeight();
@@ -520,8 +644,8 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             const Integer m = rowsOf(s);
             for (Integer k = 0; k <= m; ++k) {
                 g.setColor(paletteColor(k));
-                subscript(g, u' ' + speciesname(k, s), xw(1),
-                          static_cast<Single>(yh(0) + th * (1.5 * static_cast<double>(b + k) + 1.0)));
+                if (speciesRowShown(s, k))
+                    marginRow(g, speciesname(k, s), yh(0) + th * (1.5 * static_cast<double>(b + k) + 1.0));
             }
             b = b + m + 2;
         }

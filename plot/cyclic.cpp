@@ -63,11 +63,7 @@ std::array<QString, 3> speciesCaptions(Integer initialCase, Integer iupac)
 
 QString tickLabel(double value, double step)
 {
-    int decimals = 3;
-    if (std::isfinite(step) && step > 0)
-        decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 15);
-    const double scale = std::pow(10.0, decimals);
-    return str(std::nearbyint(value * scale) / scale);
+    return tickText(value, step);
 }
 
 } // namespace voltammetry
@@ -128,12 +124,11 @@ struct Mapping {
     }
 };
 
+// A trace segment in fractions of the box, cut at its edges: a later
+// series' wider trace never runs over the axes and their labels.
 void line(Graphics& g, double fx1, double fy1, double fx2, double fy2)
 {
-    const double x1 = xw(static_cast<Single>(fx1)), y1 = yh(static_cast<Single>(fy1));
-    const double x2 = xw(static_cast<Single>(fx2)), y2 = yh(static_cast<Single>(fy2));
-    if (std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))
-        g.drawLine(x1, y1, x2, y2);
+    boxLine(g, fx1, fy1, fx2, fy2);
 }
 
 void voltammogram(Graphics& g, const Result& r, const Run& run)

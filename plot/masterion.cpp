@@ -4,6 +4,7 @@
 #include "plot/masterion.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -373,6 +374,22 @@ LogLine masterIonLine(Single decades)
 
 // ---- Species concentrations at a chosen pX ----
 
+namespace {
+
+// A value formed from 32-bit constants holds about seven significant
+// digits: its text says no more than that.
+String heldText(double value)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+    double held = value;
+    if (r.ec == std::errc())
+        std::from_chars(buf, r.ptr, held);
+    return str(held);
+}
+
+} // namespace
+
 std::vector<MasterTableRow> masterSpeciesTable(const String& chosen)
 {
     const Integer s = seriesCount();
@@ -386,7 +403,7 @@ std::vector<MasterTableRow> masterSpeciesTable(const String& chosen)
             return;
         row.shown = true;
         row.concentration = c;
-        row.text = str(static_cast<Single>(c));
+        row.text = heldText(c);
     };
     for (Integer r = 0; r < rows; ++r) {
         if (!masterRowPresent(r, s))

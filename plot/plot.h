@@ -59,6 +59,12 @@ Integer titleSlot(Integer type);
 // Texts of a second vertical axis at the right edge of the box.
 void axes4(Graphics& g, const String& axisname, const String& toplabel, Single offset);
 
+// The label of a tick at value on an axis whose ticks lie step apart: the
+// value itself, with as many decimals as it takes to say it (from the
+// step's own decimal place on), so that every label names its tick and
+// neighbouring labels differ; 32-bit noise in the ends is rounded away.
+String tickText(double value, double step);
+
 // Tick scale of a horizontal range (labels are scaled values / scale).
 Single tickScale(Single range, Integer canvasWidth);
 // Tick step, in scaled units, for a range of `units` scaled units.
@@ -67,6 +73,14 @@ Integer tickStep(Integer units, Integer plotType);
 // The master ion's formula cut before its charge ("Fe+3" -> "Fe"): the
 // stem of the "p" axis names, here and in the families that build them.
 String masterIonStem(const String& masterion);
+
+// The species rows of a legend stand for curves drawn. A family that knows
+// which of its species' curves reach the box marks them (series s, row k);
+// the legend then leaves out the others. Each display starts unmarked, and
+// a family that marks nothing keeps every row.
+void clearDrawnSpecies();
+void markDrawnSpecies(Integer s, Integer k);
+bool speciesRowShown(Integer s, Integer k);
 
 // The pale band of an indicator's transition range (titrations only).
 void indicator(Graphics& g);

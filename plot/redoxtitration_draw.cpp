@@ -20,7 +20,7 @@ namespace {
 void stackedLabel(Graphics& g, Integer s)
 {
     const QString text =
-        QStringLiteral("pH = ") + format(static_cast<double>(pH(s)), QStringLiteral("#.00")) + QStringLiteral("  ");
+        QStringLiteral("pH = ") + format(static_cast<double>(pH(s)), QStringLiteral("0.00")) + QStringLiteral("  ");
     const double th = g.textHeight();
     const double y = ior(1) == 0 ? static_cast<double>(yh(1)) - th * (static_cast<double>(no - s) + 0.6)
                                  : static_cast<double>(yh(0)) + th * (static_cast<double>(s) + 0.4);
@@ -136,14 +136,18 @@ void displayRedoxTitration(Graphics& g)
     for (Integer s = 1; s <= seriesCount(); ++s) {
         const QColor curveColour = seriesColor(s);
         g.setColor(curveColour);
-        if (itype == 40)
-            stackedLabel(g, s);
         // An empty x range draws the frame only.
         if (!(range > 0))
             continue;
         const RedoxTitrationCurve curve = redoxTitrationCurve(s, ranges);
+        // A stacked curve's pH is named only when the curve is drawn.
+        bool labelled = itype != 40;
         for (const RedoxTitrationChain& chain : curve.chains) {
             const std::vector<std::size_t> kept = visibleSteps(chain, range, span, itype == 34);
+            if (!labelled && kept.size() > 1) {
+                stackedLabel(g, s);
+                labelled = true;
+            }
             for (std::size_t k = 1; k < kept.size(); ++k) {
                 const RedoxTitrationPoint& a = chain[kept[k - 1]];
                 const RedoxTitrationPoint& b = chain[kept[k]];

@@ -135,3 +135,27 @@ TEST_F(Fitting, ProgramWrittenFieldsShowTheirStart)
 }
 
 } // namespace
+
+namespace {
+
+// A 32-bit value holds about seven significant digits (24 bits): its text
+// never says more, though the shortest text that reads back may need nine.
+TEST_F(Fitting, SingleValuesShowNoMoreDigitsThanTheyHold)
+{
+    QLineEdit field;
+    field.resize(300, 22);
+    // 10^-7.4 = 3.98107170...e-08 (the species table's example): its 32-bit
+    // copy reads back as 3.9810715e-08, two digits past what it holds.
+    EXPECT_EQ(fittedNumber(&field, static_cast<float>(std::pow(10.0, -7.4))), QStringLiteral("3.981072e-08"));
+    EXPECT_EQ(fittedNumber(&field, 1.6408094e-14F), QStringLiteral("1.640809e-14"));
+    EXPECT_EQ(fittedNumber(&field, 0.1F), QStringLiteral("0.1"));
+    EXPECT_EQ(fittedNumber(&field, -0.0175F), QStringLiteral("-0.0175"));
+    // A table cell of a given width: the same rule, fewer digits to fit.
+    const QFontMetrics fm(field.font());
+    const QString cell = fittedNumber(fm, fm.horizontalAdvance(QStringLiteral("-1.0093e-05")), -1.0092903e-05F);
+    EXPECT_LE(fm.horizontalAdvance(cell), fm.horizontalAdvance(QStringLiteral("-1.0093e-05")));
+    EXPECT_TRUE(cell.endsWith(QStringLiteral("e-05"))) << cell.toStdString();
+    EXPECT_NEAR(Module1::val(cell), -1.0092903e-05, 1e-9);
+}
+
+} // namespace

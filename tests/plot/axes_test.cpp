@@ -241,6 +241,8 @@ TEST_F(Axes, TitrationWithDistributionHasTheFractionPanel)
     itype = 4;
     ibord = 4;
     nK(1) = 2;
+    C(1) = 0.1f; // a titration to draw: its rows name its curves
+    B(1) = 0.1f;
     RecordingGraphics g(1024, 768);
     g.setTextSize(19);
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 3, 0, 14, symbol_alpha);
@@ -256,6 +258,13 @@ TEST_F(Axes, TitrationWithDistributionHasTheFractionPanel)
         if (op.text == symbol_alpha && op.x > xw(1))
             ++alphas;
     EXPECT_EQ(alphas, 3);
+
+    // Before any titration is filled in, no row names a curve.
+    C(1) = 0;
+    g.clear();
+    axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 3, 0, 14, symbol_alpha);
+    for (const DrawOp& op : g.ops())
+        EXPECT_FALSE(op.text == symbol_alpha && op.x > xw(1));
 }
 
 // Potential, Frost and current axes: interval counts and label arithmetic.
@@ -421,5 +430,31 @@ TEST_F(Axes, MinusLogNameEndsBeforeTheAxis)
                 }
             }
         }
+    }
+}
+
+// A tick label names its tick: n equal parts of a typed range, each label
+// the tick's own value, with the decimals it needs (ranges from the
+// voltammetry examples: Upper 1.2, Lower -0.3 in ten parts; a current range
+// 0.2 to -0.09 in four).
+TEST(TickText, LabelsNameTheirTicks)
+{
+    const struct {
+        float top, bottom;
+        int parts;
+        std::vector<const char*> labels;
+    } cases[] = {
+        {1.2f, -0.3f, 10, {"1.2", "1.05", "0.9", "0.75", "0.6", "0.45", "0.3", "0.15", "0", "-0.15", "-0.3"}},
+        {0.2f, -0.09f, 4, {"0.2", "0.1275", "0.055", "-0.0175", "-0.09"}},
+        {0.015f, -0.015f, 6, {"0.015", "0.01", "0.005", "0", "-0.005", "-0.01", "-0.015"}},
+        {10, -10, 20, {"10", "9",  "8",  "7",  "6",  "5",  "4",  "3",  "2",  "1",  "0",
+                       "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9", "-10"}},
+    };
+    for (const auto& c : cases) {
+        const double range = static_cast<double>(c.top) - static_cast<double>(c.bottom);
+        const double step = range / c.parts;
+        for (int j = 0; j <= c.parts; ++j)
+            EXPECT_EQ(tickText(static_cast<double>(c.top) - j * step, step), QString::fromLatin1(c.labels[j]))
+                << c.top << ' ' << j;
     }
 }

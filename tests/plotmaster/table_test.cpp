@@ -26,6 +26,9 @@ TEST_F(MasterTable, ConcentrationsAtTheChosenpX)
         EXPECT_NEAR(table[r].concentration / expected[r], 1, 1e-4) << r;
         EXPECT_NEAR(val(table[r].text) / expected[r], 1, 1e-4) << r;
     }
+    // Formed from 32-bit constants, a value says no more than the seven
+    // digits they hold: 10^-7.4 = 3.98107170e-08 reads "3.981072e-08".
+    EXPECT_EQ(table[3].text, QStringLiteral("3.981072e-08"));
 }
 
 // With activity corrections the spectator ion keeps its typed 0.01 M (its

@@ -187,7 +187,7 @@ TEST_F(RedoxCurve, StackedByPhCopiesSeriesOne)
     }
     // Labels: "#.00" writes pH 0 without its leading zero.
     const QString text = g.allText();
-    EXPECT_TRUE(text.contains(QStringLiteral("pH = .00  "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("pH = 0.00  "))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("pH = 8.00  ")));
     EXPECT_EQ(g.nonFinite(), 0);
 

@@ -221,7 +221,7 @@ TEST_F(RTest, RolePopupsNameTheTitration)
     // oxidant-first name has two blanks, a role change rebuilds it.
     w.PopupMenu1->setCurrentIndex(1);
     w.BevelButtonExample3->click();
-    EXPECT_EQ(name(3), "Titration of MnO4- with  V+2");
+    EXPECT_EQ(name(3), "Titration of MnO4- with V+2");
     EXPECT_EQ(mytitle(5), name(3));
     EXPECT_EQ(w.PopupMenu1->currentIndex(), 1);
     EXPECT_EQ(nameleft(3), 245);

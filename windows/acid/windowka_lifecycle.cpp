@@ -13,6 +13,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "windows/acid/windowka.h"
+#include "windows/common/fitting.h"
 #include "windows/common/partners.h"
 
 using namespace Module1;
@@ -63,10 +64,10 @@ void WindowKaDialog::opening()
 
     if (Kalog(no2) == 1) {
         CheckboxLogK->setChecked(true);
-        EditFieldKw->setText(str(Module1::log10(Kw(no2))));
+        showNumber(EditFieldKw, Module1::log10(Kw(no2)));
     } else {
         CheckboxLogK->setChecked(false);
-        EditFieldKw->setText(str(Kw(no2)));
+        showNumber(EditFieldKw, Kw(no2));
     }
     if (titration(itype))
         RadioButton1[ab(no2) == -1 ? 0 : 1]->setChecked(true);
@@ -211,7 +212,7 @@ void WindowKaDialog::paintFace(Graphics& g)
             subscript(g, QString::fromLatin1(key[k - 1]), 214, static_cast<Single>(320 + k * step));
 
     if (!name(0).isEmpty())
-        subscript(g, name(0), static_cast<Single>(nameleft(0)), static_cast<Single>(height() - g.textHeight() / 2));
+        drawExampleName(g, name(0), static_cast<double>(nameleft(0)), height() - g.textHeight() / 2);
 
     g.setTextSize(static_cast<double>(e + 1));
     if (iDavies(no2) == 1) {

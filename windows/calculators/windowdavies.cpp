@@ -1,6 +1,8 @@
 // The activity-corrections calculator: its form, handlers and face.
 #include "windows/calculators/windowdavies.h"
 
+#include "windows/common/fitting.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -88,8 +90,8 @@ void WindowDaviesDialog::process()
 {
     trace(QStringLiteral("WindowDavies.process"));
     for (Integer z = 0; z <= 5; ++z)
-        EditField1[z]->setText(str(f(z)));
-    EditField4->setText(str(waterProductAt(f(1))));
+        showNumber(EditField1[z], f(z));
+    showNumber(EditField4, waterProductAt(f(1)));
 }
 
 void WindowDaviesDialog::EditField3_TextChanged()

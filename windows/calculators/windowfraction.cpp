@@ -2,6 +2,8 @@
 // the painted row labels.
 #include "windows/calculators/windowfraction.h"
 
+#include "windows/common/fitting.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,14 +118,19 @@ void WindowFractionDialog::process()
         if (masterTypes()) {
             const std::vector<MasterTableRow> rows = masterSpeciesTable(cursor_pos);
             for (std::size_t k = 0; k < rows.size() && k < EditField2.size(); ++k)
-                EditField2[k]->setText(rows[k].text);
+                if (rows[k].shown)
+                    showNumber(EditField2[k], static_cast<Single>(rows[k].concentration));
         } else if (redoxTypes()) {
             // rhoE fills only the dissolved species; the rest must not keep
             // an earlier ladder's fractions.
             p.fill(0);
             const std::vector<String> rows = redoxFractionRows(n, cursor_pos);
-            for (std::size_t k = 0; k < rows.size() && k < EditField2.size(); ++k)
-                EditField2[k]->setText(rows[k]);
+            for (std::size_t k = 0; k < rows.size() && k < EditField2.size(); ++k) {
+                if (holdsNumber(rows[k]))
+                    showNumber(EditField2[k], val(rows[k]));
+                else
+                    EditField2[k]->setText(rows[k]);
+            }
         }
     }
     doprocess = true;

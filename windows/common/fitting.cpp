@@ -49,11 +49,28 @@ int widestLine(const QFontMetrics& fm, const QString& text)
     return widest;
 }
 
+// Width of a field's text area in pixels.
+int textRoom(const QLineEdit* field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    // The line edit keeps two pixels on each side of its text.
+    const QMargins margins = field->textMargins();
+    return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - margins.left() -
+           margins.right() - 4;
+}
+
 bool fitsAt(const QWidget* control, const QFont& font)
 {
     const QFontMetrics fm(font);
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        const QString text = label->text();
+        // A trailing line break adds an empty line that shows nothing.
+        QString text = label->text();
+        while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+            text.chop(1);
         if (text.isEmpty() || label->textFormat() == Qt::RichText)
             return true;
         const QRect room = label->contentsRect();
@@ -70,6 +87,8 @@ bool fitsAt(const QWidget* control, const QFont& font)
         const QString text = button->text();
         return text.isEmpty() || widestLine(fm, text) <= buttonTextRoom(button);
     }
+    if (const auto* field = qobject_cast<const QLineEdit*>(control))
+        return fm.horizontalAdvance(field->text()) <= textRoom(field);
     return true;
 }
 
@@ -87,7 +106,8 @@ bool textFits(const QWidget* control)
 
 void fitText(QWidget* control)
 {
-    if (qobject_cast<QLabel*>(control) == nullptr && qobject_cast<QAbstractButton*>(control) == nullptr)
+    if (qobject_cast<QLabel*>(control) == nullptr && qobject_cast<QAbstractButton*>(control) == nullptr &&
+        qobject_cast<QLineEdit*>(control) == nullptr)
         return;
     const QVariant base = control->property(kBaseSize);
     if (!base.isValid() || base.toInt() <= 0)
@@ -103,51 +123,71 @@ void fitText(QWidget* control)
 
 namespace {
 
-// Width of a field's text area in pixels.
-int textRoom(const QLineEdit* field)
+// The shortest text of value with at most mostDigits significant digits.
+QString withDigits(double value, int digits)
 {
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = field->rect();
-    option.lineWidth =
-        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-    // The line edit keeps two pixels on each side of its text.
-    const QMargins margins = field->textMargins();
-    return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - margins.left() -
-           margins.right() - 4;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    if (r.ec != std::errc())
+        return {};
+    // Back through the plain conversion, so that the text reads as every
+    // other number text does ("1e-05", never "1e-5").
+    double rounded = value;
+    std::from_chars(buf, r.ptr, rounded);
+    return Module1::str(rounded);
 }
 
-QString fitted(const QLineEdit* field, double value, const QString& full, int mostDigits)
+QString fitted(const QFontMetrics& fm, int room, double value, const QString& full, int mostDigits)
 {
-    if (full.isEmpty())
-        return full;
-    const int room = textRoom(field);
-    const QFontMetrics fm(field->font());
-    if (fm.horizontalAdvance(full) <= room)
+    if (full.isEmpty() || fm.horizontalAdvance(full) <= room)
         return full;
     QString text = full;
     for (int digits = mostDigits; digits >= 1; --digits) {
-        char buf[64];
-        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
-        if (r.ec != std::errc())
+        const QString shorter = withDigits(value, digits);
+        if (shorter.isEmpty())
             continue;
-        text = QString::fromLatin1(buf, static_cast<int>(r.ptr - buf));
+        text = shorter;
         if (fm.horizontalAdvance(text) <= room)
             break;
     }
     return text;
 }
 
+// A 32-bit value holds about seven significant digits: its shortest text
+// that reads back may need nine, and the last two would say more than the
+// value knows.
+constexpr int kSingleDigits = 7;
+
+QString singleText(float value)
+{
+    const QString shortest = Module1::str(value);
+    if (shortest.isEmpty() || !std::isfinite(value))
+        return shortest;
+    const QString held = withDigits(static_cast<double>(value), kSingleDigits);
+    return held.size() < shortest.size() ? held : shortest;
+}
+
 } // namespace
 
 QString fittedNumber(const QLineEdit* field, double value)
 {
-    return fitted(field, value, Module1::str(value), 16);
+    return fitted(QFontMetrics(field->font()), textRoom(field), value, Module1::str(value), 16);
 }
 
 QString fittedNumber(const QLineEdit* field, float value)
 {
-    return fitted(field, static_cast<double>(value), Module1::str(value), 8);
+    return fitted(QFontMetrics(field->font()), textRoom(field), static_cast<double>(value), singleText(value),
+                  kSingleDigits);
+}
+
+QString fittedNumber(const QFontMetrics& fm, int room, double value)
+{
+    return fitted(fm, room, value, Module1::str(value), 16);
+}
+
+QString fittedNumber(const QFontMetrics& fm, int room, float value)
+{
+    return fitted(fm, room, static_cast<double>(value), singleText(value), kSingleDigits);
 }
 
 void showNumber(QLineEdit* field, double value)

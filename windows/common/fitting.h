@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QFontMetrics;
 class QLineEdit;
 class QWidget;
 
@@ -13,22 +14,28 @@ class QWidget;
 // text fits again.
 void rememberTextSize(QWidget* control);
 
-// Shrinks a label's, check box's, radio button's or push button's text
-// size, from its remembered size down to 8 pixels, until its text fits
-// its rectangle (a wrapping label: its lines fit the height). Other
-// controls are left alone.
+// Shrinks a label's, check box's, radio button's, push button's or field's
+// text size, from its remembered size down to 8 pixels, until its text fits
+// its rectangle (a wrapping label: its lines fit the height; a field: its
+// whole text in sight, as an example's long name). Other controls are left
+// alone.
 void fitText(QWidget* control);
 
-// True when the control's whole text is shown at its current size.
+// True when the control's whole text is shown at its current size (a
+// label, a button, or a field: its text not scrolled out of sight).
 bool textFits(const QWidget* control);
 
 // The text of value for a field: the shortest text that reads back to it
 // when that fits the field's text area in the field's font, else the same
 // number with fewer significant digits (never cut, its start and exponent
 // always shown). Empty for a value that is not finite.
-// A 32-bit value starts from its own shortest text.
+// A 32-bit value starts from its own shortest text, cut to the seven
+// significant digits it holds.
 QString fittedNumber(const QLineEdit* field, double value);
 QString fittedNumber(const QLineEdit* field, float value);
+// The same for a room of that many pixels in that font (a table cell).
+QString fittedNumber(const QFontMetrics& fm, int room, double value);
+QString fittedNumber(const QFontMetrics& fm, int room, float value);
 // Writes fittedNumber into the field.
 void showNumber(QLineEdit* field, double value);
 void showNumber(QLineEdit* field, float value);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/shell.h"
+#include "model/formula.h"
 #include "platform/paintergraphics.h"
 #include "platform/seams.h"
 #include "windows/common/fitting.h"
@@ -248,4 +249,17 @@ void SatelliteWindow::drawFace(Graphics& g)
     paintFace(g);
     if (dark)
         g.setColor(QColor(1, 1, 1));
+}
+
+void SatelliteWindow::drawExampleName(Graphics& g, const QString& name, double left, double baseline) const
+{
+    constexpr double margin = 4;
+    const double size = g.textSize();
+    const double room = static_cast<double>(width()) - 2 * margin;
+    double fitted = size;
+    while (fitted > 8 && g.textWidth(name) > room)
+        g.setTextSize(--fitted);
+    const double x = std::max(margin, std::min(left, static_cast<double>(width()) - margin - g.textWidth(name)));
+    Module1::subscript(g, name, static_cast<Module1::Single>(x), static_cast<Module1::Single>(baseline));
+    g.setTextSize(size);
 }

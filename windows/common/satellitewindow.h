@@ -104,6 +104,10 @@ class SatelliteWindow : public QDialog {
     // in the face's ink: white in the dark appearance (near-black again
     // after), else the context's.
     virtual void paintFace(Graphics& /*g*/) {}
+    // The example's name on the face, as a formula from `left` at that
+    // baseline: moved left, and drawn smaller when it must, so that it
+    // ends inside the window.
+    void drawExampleName(Graphics& g, const QString& name, double left, double baseline) const;
 
     // Builds the control table (see controltable.h).
     void build(const std::vector<ControlRow>& table);

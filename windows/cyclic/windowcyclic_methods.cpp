@@ -72,13 +72,20 @@ void WindowCyclicDialog::paintFace(Graphics& g)
     // Each rate constant's caption twice: "k  1, ..." and, 3 pixels lower,
     // its e or c in the gap after the k, lowered like a subscript.
     const std::pair<int, QString> captions[] = {
-        {54, QStringLiteral("mol/L")},      {86, e + QStringLiteral("1, volts")},
-        {118, QStringLiteral("n1")},        {150, e + QStringLiteral("2, volts")},
-        {182, QStringLiteral("n2")},        {241, QStringLiteral("A, cm+2")},
-        {266, QStringLiteral("D, cm+2/s")}, {291, QStringLiteral("k  1, cm/s")},
-        {294, QStringLiteral("  e")},       {316, QStringLiteral("k  1, s-1")},
-        {319, QStringLiteral("  c")},       {341, QStringLiteral("k  2, cm/s")},
-        {344, QStringLiteral("  e")},       {366, QStringLiteral("k  2, s-1")},
+        {54, QStringLiteral("mol/L")},
+        {86, e + QStringLiteral("1, volts")},
+        {118, QStringLiteral("n1")},
+        {150, e + QStringLiteral("2, volts")},
+        {182, QStringLiteral("n2")},
+        {241, QStringLiteral("A, cm\u00B2")},
+        {266, QStringLiteral("D, cm\u00B2/s")},
+        {291, QStringLiteral("k  1, cm/s")},
+        {294, QStringLiteral("  e")},
+        {316, QStringLiteral("k  1, s-1")},
+        {319, QStringLiteral("  c")},
+        {341, QStringLiteral("k  2, cm/s")},
+        {344, QStringLiteral("  e")},
+        {366, QStringLiteral("k  2, s-1")},
         {369, QStringLiteral("  c")},
     };
     for (const auto& [y, text] : captions)
@@ -86,7 +93,7 @@ void WindowCyclicDialog::paintFace(Graphics& g)
     if (!name(3).isEmpty()) {
         const auto size = static_cast<Integer>(g.textSize());
         g.setTextSize(static_cast<double>(size - 2));
-        subscript(g, name(3), 173, static_cast<Single>(height() - g.textHeight() / 2 - 2));
+        drawExampleName(g, name(3), 173, height() - g.textHeight() / 2 - 2);
         g.setTextSize(static_cast<double>(size));
     }
 }

@@ -7,10 +7,13 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 
+#include "model/numtext.h"
 #include "model/trace.h"
+#include "windows/common/fitting.h"
 #include "windows/common/wiring.h"
 #include "windows/cyclic/windowcyclic.h"
 
@@ -48,7 +51,15 @@ QVariant CyclicDataModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return voltammetry::dataCell(result_, index.row(), index.column());
+    const QString text = voltammetry::dataCell(result_, index.row(), index.column());
+    // A number wider than its column shows fewer digits, never a cut one.
+    if (view_ == nullptr || !holdsNumber(text))
+        return text;
+    const QFontMetrics fm(view_->font());
+    // The cell keeps the focus frame's margin and a pixel on each side.
+    const int room =
+        view_->columnWidth(index.column()) - 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    return fittedNumber(fm, room, valSingle(text));
 }
 
 WindowEDataDialog::WindowEDataDialog() : SatelliteWindow(QStringLiteral("Cyclic Voltammetry Data"), 370, 210)
@@ -63,6 +74,7 @@ WindowEDataDialog::WindowEDataDialog() : SatelliteWindow(QStringLiteral("Cyclic 
     Listbox1 = new QTableView(this);
     Listbox1->setObjectName(QStringLiteral("Listbox1"));
     Listbox1->setModel(model_);
+    model_->setView(Listbox1);
     Listbox1->setGeometry(0, 0, 370, 180);
     Listbox1->horizontalHeader()->hide();
     Listbox1->verticalHeader()->hide();

@@ -24,8 +24,12 @@ class CyclicDataModel : public QAbstractTableModel {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The list that shows the rows: its columns' widths and font decide
+    // how many digits of a number fit.
+    void setView(const QTableView* view) { view_ = view; }
 
   private:
+    const QTableView* view_ = nullptr;
     voltammetry::Result result_;
     bool filled_ = false;
 };

@@ -237,7 +237,7 @@ void WindowBufferKfDialog::paintFace(Graphics& g)
     if (!name(5).isEmpty()) {
         const auto n = static_cast<Integer>(g.textSize());
         g.setTextSize(static_cast<double>(n - 2));
-        subscript(g, name(5), static_cast<Single>(nameleft(5)), static_cast<Single>(height() - g.textHeight() / 2));
+        drawExampleName(g, name(5), static_cast<double>(nameleft(5)), height() - g.textHeight() / 2);
         g.setTextSize(static_cast<double>(n));
     }
     // Without a buffer there is no acid-constant row (its field is hidden).

@@ -186,7 +186,7 @@ void WindowKDialog::paintFace(Graphics& g)
     if (!name(2).isEmpty()) {
         const auto size = static_cast<Integer>(g.textSize());
         g.setTextSize(static_cast<double>(size - 2));
-        subscript(g, name(2), static_cast<Single>(nameleft(2)), static_cast<Single>(height() - g.textHeight() / 2));
+        drawExampleName(g, name(2), static_cast<double>(nameleft(2)), height() - g.textHeight() / 2);
         g.setTextSize(static_cast<double>(size));
     }
 }

@@ -202,7 +202,7 @@ void WindowKfDialog::paintFace(Graphics& g)
     if (!name(1).isEmpty()) {
         const auto l = static_cast<Integer>(g.textSize());
         g.setTextSize(static_cast<double>(l - 2));
-        subscript(g, name(1), static_cast<Single>(nameleft(1)), static_cast<Single>(height() - g.textHeight() / 2));
+        drawExampleName(g, name(1), static_cast<double>(nameleft(1)), height() - g.textHeight() / 2);
         g.setTextSize(static_cast<double>(l));
     }
 

@@ -154,8 +154,11 @@ void WindowPDialog::paintFace(Graphics& g)
     const double top = std::trunc(g.textHeight() + 23);
     for (int i = 1; i <= pourbaix::kRows; ++i) {
         const auto y = static_cast<Single>(top + 35.0 * i);
-        subscript(g, f.names[pourbaix::kOther], 97, y);
-        subscript(g, f.names[pourbaix::kMasterIon], 176, y);
+        // Each name ends a blank before the "+" that follows it (at 126 and
+        // 203), so the sign never reads as the name's charge ("H2O+").
+        const double blank = g.textWidth(QStringLiteral(" "));
+        drawFitted(g, f.names[pourbaix::kOther], 97, y, 126 - 97 - blank);
+        drawFitted(g, f.names[pourbaix::kMasterIon], 176, y, 203 - 176 - blank);
         subscript(g, QStringLiteral("e-"), 253, y);
         if (f.names[i].isEmpty() && i != 1)
             continue;
@@ -168,7 +171,7 @@ void WindowPDialog::paintFace(Graphics& g)
     if (!name(3).isEmpty()) {
         const double size = std::trunc(g.textSize());
         g.setTextSize(size - 2);
-        subscript(g, name(3), static_cast<Single>(nameleft(3)), static_cast<Single>(height() - 0.5 * g.textHeight()));
+        drawExampleName(g, name(3), static_cast<double>(nameleft(3)), height() - 0.5 * g.textHeight());
         g.setTextSize(size);
     }
     g.setColor(before);

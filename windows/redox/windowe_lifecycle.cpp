@@ -99,6 +99,22 @@ void WindowEDialog::refreshState()
     overlay();
 }
 
+namespace {
+
+// A species name from left within room pixels: drawn smaller when it is
+// wider, never running into what follows it.
+void fittedName(Graphics& g, const QString& name, double left, Single y, double room)
+{
+    const double size = g.textSize();
+    double fitted = size;
+    while (fitted > 6 && g.textWidth(name) > room)
+        g.setTextSize(--fitted);
+    subscript(g, name, static_cast<Single>(left), y);
+    g.setTextSize(size);
+}
+
+} // namespace
+
 void WindowEDialog::paintFace(Graphics& g)
 {
     trace(QStringLiteral("WindowE.Paint"));
@@ -111,13 +127,17 @@ void WindowEDialog::paintFace(Graphics& g)
         subscript(g, QStringLiteral("H+"), 194, y);
         subscript(g, QStringLiteral("H2O"), 353, y);
         if (!EditField1[static_cast<std::size_t>(i + 1)]->text().isEmpty() || i == 1) {
-            subscript(g, EditField1[static_cast<std::size_t>(i + 1)]->text(), 32, y);
-            subscript(g, EditField1[static_cast<std::size_t>(i)]->text(), 259, y);
+            // Each name ends before the "+" after it (a long name drawn
+            // smaller), so that its charge never reads as doubled.
+            const double blank = g.textWidth(QStringLiteral(" "));
+            fittedName(g, EditField1[static_cast<std::size_t>(i + 1)]->text(), 32, y, 89 - 32 - blank);
+            fittedName(g, EditField1[static_cast<std::size_t>(i)]->text(), 259, y, 311 - 259 - blank);
         }
     }
 
-    // The equilibrium sign: two half-arrows, after "H+ ".
-    const double x0 = 194 + static_cast<Integer>(g.textWidth(QStringLiteral("H+ ")));
+    // The equilibrium sign: two half-arrows, after "H+ ", wholly before the
+    // next field (at 231) whatever the font.
+    const double x0 = std::min(194.0 + static_cast<Integer>(g.textWidth(QStringLiteral("H+ "))), 231.0 - 14.0);
     for (int j = 1; j <= kRows; ++j) {
         const double m = 35 * j + 44;
         g.drawLine(x0, m - 1, x0 + 12, m - 1);
@@ -129,7 +149,7 @@ void WindowEDialog::paintFace(Graphics& g)
     if (!name(3).isEmpty()) {
         const auto s = static_cast<Integer>(g.textSize());
         g.setTextSize(static_cast<double>(s - 2));
-        subscript(g, name(3), static_cast<Single>(nameleft(3)), static_cast<Single>(height() - 0.5 * g.textHeight()));
+        drawExampleName(g, name(3), static_cast<double>(nameleft(3)), height() - 0.5 * g.textHeight());
         g.setTextSize(static_cast<double>(s));
     }
 }

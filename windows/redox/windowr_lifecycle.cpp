@@ -58,7 +58,7 @@ void WindowRDialog::paintFace(Graphics& g)
     if (!name(3).isEmpty()) {
         const auto size = static_cast<Integer>(g.textSize());
         g.setTextSize(static_cast<double>(size - 2));
-        subscript(g, name(3), static_cast<Single>(nameleft(3)), static_cast<Single>(height() - g.textHeight() / 2));
+        drawExampleName(g, name(3), static_cast<double>(nameleft(3)), height() - g.textHeight() / 2);
         g.setTextSize(static_cast<double>(size));
     }
 }

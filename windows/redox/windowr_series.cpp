@@ -51,7 +51,7 @@ const RedoxExample kExamples[3] = {
           {"5", "8", "4", "1.507"},
           {},
           {}},
-         "Titration of V+2 with MnO4-", "Titration of MnO4- with  V+2"),
+         "Titration of V+2 with MnO4-", "Titration of MnO4- with V+2"),
 };
 
 } // namespace
