@@ -47,3 +47,40 @@ class Graphics {
     virtual double width() const = 0;
     virtual double height() const = 0;
 };
+
+// Measures what a drawing would cover without drawing: the text state and
+// metrics are those of another context, every drawing call does nothing
+// until a subclass notes what it would cover.
+class MeasuringGraphics : public Graphics {
+public:
+    explicit MeasuringGraphics(Graphics& g) : g_(g) {}
+
+    void setColor(const QColor& c) override { g_.setColor(c); }
+    QColor color() const override { return g_.color(); }
+    void setPenSize(double s) override { g_.setPenSize(s); }
+    double penSize() const override { return g_.penSize(); }
+    void setTextSize(double s) override { g_.setTextSize(s); }
+    double textSize() const override { return g_.textSize(); }
+    void setBold(bool on) override { g_.setBold(on); }
+    bool bold() const override { return g_.bold(); }
+    void setItalic(bool on) override { g_.setItalic(on); }
+    bool italic() const override { return g_.italic(); }
+    double textWidth(const QString& t) override { return g_.textWidth(t); }
+    double textHeight() override { return g_.textHeight(); }
+    double textAscent() override { return g_.textAscent(); }
+
+    void drawLine(double, double, double, double) override {}
+    void drawText(const QString&, double, double) override {}
+    void drawTextUp(const QString&, double, double) override {}
+    void fillRect(double, double, double, double) override {}
+    void drawRect(double, double, double, double) override {}
+    void fillOval(double, double, double, double) override {}
+    void drawOval(double, double, double, double) override {}
+    void drawPicture(const QImage&, double, double, double, double) override {}
+    bool newPage() override { return false; }
+    double width() const override { return g_.width(); }
+    double height() const override { return g_.height(); }
+
+private:
+    Graphics& g_;
+};

@@ -1,5 +1,6 @@
 // Curves cut at the edges of the plot box, so that no family draws over its
 // frame, axis labels or title.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,11 +8,11 @@
 
 namespace Module1 {
 
-void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double left, double top, double right,
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
                  double bottom)
 {
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
-        return;
+        return false;
     if (left > right)
         std::swap(left, right);
     if (top > bottom)
@@ -24,7 +25,7 @@ void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0)
-                return; // parallel to this edge and outside it
+                return false; // parallel to this edge and outside it
             continue;
         }
         const double t = q[k] / p[k];
@@ -33,9 +34,21 @@ void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double
         else
             t1 = std::min(t1, t);
         if (t0 > t1)
-            return;
+            return false;
     }
-    g.drawLine(x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy);
+    const double sx = x1, sy = y1;
+    x1 = sx + t0 * dx;
+    y1 = sy + t0 * dy;
+    x2 = sx + t1 * dx;
+    y2 = sy + t1 * dy;
+    return true;
+}
+
+void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double left, double top, double right,
+                 double bottom)
+{
+    if (clipSegment(x1, y1, x2, y2, left, top, right, bottom))
+        g.drawLine(x1, y1, x2, y2);
 }
 
 void plotBoxLine(Graphics& g, double x1, double y1, double x2, double y2)

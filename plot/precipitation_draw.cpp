@@ -54,7 +54,7 @@ public:
         rows_ = std::max(1, static_cast<int>(std::ceil((bottom - top) / kCell)) + 1);
         std::vector<unsigned char> marked(static_cast<std::size_t>(columns_ * rows_), 0);
         for (PixelLine l : lines) {
-            if (!within(l, left, top, right, bottom))
+            if (!clipSegment(l.x1, l.y1, l.x2, l.y2, left, top, right, bottom))
                 continue;
             // Samples a cell apart: every point of the segment lies within
             // half a cell of one, so within the cell around a query.
@@ -87,32 +87,6 @@ public:
 
 private:
     static constexpr double kCell = 4; // pixels
-
-    // Cuts the segment to the rectangle (Liang-Barsky); false when it
-    // misses it.
-    static bool within(PixelLine& l, double left, double top, double right, double bottom)
-    {
-        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-        const double p[4] = {-dx, dx, -dy, dy};
-        const double q[4] = {l.x1 - left, right - l.x1, l.y1 - top, bottom - l.y1};
-        double t0 = 0, t1 = 1;
-        for (int k = 0; k < 4; ++k) {
-            if (p[k] == 0) {
-                if (q[k] < 0)
-                    return false;
-                continue;
-            }
-            const double t = q[k] / p[k];
-            if (p[k] < 0)
-                t0 = std::max(t0, t);
-            else
-                t1 = std::min(t1, t);
-            if (t0 > t1)
-                return false;
-        }
-        l = {l.x1 + t0 * dx, l.y1 + t0 * dy, l.x1 + t1 * dx, l.y1 + t1 * dy};
-        return true;
-    }
 
     int column(double x) const { return static_cast<int>(std::floor((x - left_) / kCell)); }
     int row(double y) const { return static_cast<int>(std::floor((y - top_) / kCell)); }

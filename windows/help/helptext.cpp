@@ -116,26 +116,13 @@ void drawLine(Graphics& g, const HelpLine& line, double y, double step)
 
 // Passes metrics through and keeps the right and bottom edges of what
 // would be drawn, drawing nothing.
-class Bounds final : public Graphics {
+class Bounds final : public MeasuringGraphics {
   public:
-    explicit Bounds(Graphics& g) : g_(g) {}
-    void setColor(const QColor& c) override { g_.setColor(c); }
-    QColor color() const override { return g_.color(); }
-    void setPenSize(double s) override { g_.setPenSize(s); }
-    double penSize() const override { return g_.penSize(); }
-    void setTextSize(double s) override { g_.setTextSize(s); }
-    double textSize() const override { return g_.textSize(); }
-    void setBold(bool on) override { g_.setBold(on); }
-    bool bold() const override { return g_.bold(); }
-    void setItalic(bool on) override { g_.setItalic(on); }
-    bool italic() const override { return g_.italic(); }
-    double textWidth(const QString& t) override { return g_.textWidth(t); }
-    double textHeight() override { return g_.textHeight(); }
-    double textAscent() override { return g_.textAscent(); }
+    using MeasuringGraphics::MeasuringGraphics;
     void drawLine(double x1, double y1, double x2, double y2) override { extend(std::max(x1, x2), std::max(y1, y2)); }
     void drawText(const QString& t, double x, double y) override
     {
-        extend(x + g_.textWidth(t), y + g_.textHeight() - g_.textAscent());
+        extend(x + textWidth(t), y + textHeight() - textAscent());
     }
     void drawTextUp(const QString&, double x, double y) override { extend(x, y); }
     void fillRect(double x, double y, double w, double h) override { extend(x + w, y + h); }
@@ -143,9 +130,6 @@ class Bounds final : public Graphics {
     void fillOval(double x, double y, double w, double h) override { extend(x + w, y + h); }
     void drawOval(double x, double y, double w, double h) override { extend(x + w, y + h); }
     void drawPicture(const QImage&, double x, double y, double w, double h) override { extend(x + w, y + h); }
-    bool newPage() override { return false; }
-    double width() const override { return g_.width(); }
-    double height() const override { return g_.height(); }
 
     QSizeF extent() const { return {right_, bottom_}; }
 
@@ -155,7 +139,6 @@ class Bounds final : public Graphics {
         right_ = std::max(right_, x);
         bottom_ = std::max(bottom_, y);
     }
-    Graphics& g_;
     double right_ = 0, bottom_ = 0;
 };
 

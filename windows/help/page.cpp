@@ -121,36 +121,14 @@ double programTextWidth(Graphics& g, const QString& text)
 
 // Measures the reach of a formula from its drawing: every text box (ascent
 // over, descent under its own baseline) and every bar.
-class ReachProbe final : public Graphics {
+class ReachProbe final : public MeasuringGraphics {
   public:
-    explicit ReachProbe(Graphics& g) : g_(g) {}
-    void setColor(const QColor& c) override { g_.setColor(c); }
-    QColor color() const override { return g_.color(); }
-    void setPenSize(double s) override { g_.setPenSize(s); }
-    double penSize() const override { return g_.penSize(); }
-    void setTextSize(double s) override { g_.setTextSize(s); }
-    double textSize() const override { return g_.textSize(); }
-    void setBold(bool on) override { g_.setBold(on); }
-    bool bold() const override { return g_.bold(); }
-    void setItalic(bool on) override { g_.setItalic(on); }
-    bool italic() const override { return g_.italic(); }
-    double textWidth(const QString& t) override { return g_.textWidth(t); }
-    double textHeight() override { return g_.textHeight(); }
-    double textAscent() override { return g_.textAscent(); }
+    using MeasuringGraphics::MeasuringGraphics;
     void drawLine(double, double y1, double, double y2) override { cover(std::min(y1, y2), std::max(y1, y2)); }
     void drawText(const QString&, double, double y) override
     {
-        cover(y - g_.textAscent(), y + g_.textHeight() - g_.textAscent());
+        cover(y - textAscent(), y + textHeight() - textAscent());
     }
-    void drawTextUp(const QString&, double, double) override {}
-    void fillRect(double, double, double, double) override {}
-    void drawRect(double, double, double, double) override {}
-    void fillOval(double, double, double, double) override {}
-    void drawOval(double, double, double, double) override {}
-    void drawPicture(const QImage&, double, double, double, double) override {}
-    bool newPage() override { return false; }
-    double width() const override { return g_.width(); }
-    double height() const override { return g_.height(); }
     FormulaReach reach() const { return reach_; }
 
   private:
@@ -159,7 +137,6 @@ class ReachProbe final : public Graphics {
         reach_.up = std::max(reach_.up, -top);
         reach_.down = std::max(reach_.down, bottom);
     }
-    Graphics& g_;
     FormulaReach reach_;
 };
 
