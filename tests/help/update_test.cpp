@@ -151,7 +151,7 @@ TEST(UpdateJudge, RepliesAndTheirMessages)
         {answer("0.1 " + QByteArray(platform::kMostGetBytes, ' ')), Outcome::BadLink, badLink},
         {answer("99999999999.1 June 1, 2027"), Outcome::BadLink, badLink},
         {answer("6.4294967297 June 1, 2027"), Outcome::BadLink, badLink},
-        {answer(QByteArray("6.10\0 March\x07 1,\x1b 2026", 24)), Outcome::RunningNewer,
+        {answer(QByteArray("6.10") + '\0' + " March\x07 1,\x1b 2026"), Outcome::RunningNewer,
          "You are running version " + kRunning + cr + "which is newer than online 6.10 March 1, 2026."},
         {answer("", 0, NetError::Timeout), Outcome::NoNetwork, noNet},
         {answer("", 0, NetError::Tls), Outcome::NoNetwork, noNet},
