@@ -2,6 +2,8 @@
 // and the nine stacked curves of 40 (U+4 by Ce+4), computed and drawn into
 // a 1024 x 768 picture at the default resolution and at the finest.
 // Targets: under 4 ms at the default resolution, under 8 ms at the finest.
+// The stacked curves over the widest range typed potentials can give
+// (-100 to 100 V) at the finest resolution: under 100 ms, as every paint.
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -56,7 +58,34 @@ void paintRedoxTitration(benchmark::State& state)
     benchpaint::timePaints(state, display30, [&] { setUp(type, resolution); });
 }
 
+// Stacked titration whose typed potentials are far beyond any chemistry:
+// the range runs to its limits, -100 to 100 V.
+void setUpWidestRange()
+{
+    benchpaint::plotSettings(40, 4);
+    imL = 0;
+    C(1) = 5;
+    B(1) = 0.5f;
+    mL(1) = 1000;
+    ref(1) = 100;
+    row(1, 3, 0, -1e30f);
+    row(2, 1, 1000, 1000);
+    row(3, 100, 1e30f, 3);
+    row(4, 2, 3, 3e38f);
+    row(5, 1e6f, 1e6f, 1e-30f);
+    row(6, 0.001f, 1, 2);
+    nK(1) = nK2(1) = 3;
+}
+
+void paintRedoxTitrationWidestRange(benchmark::State& state)
+{
+    setUpWidestRange();
+    benchpaint::timePaints(state, display30, setUpWidestRange);
+}
+
 } // namespace
+
+BENCHMARK(paintRedoxTitrationWidestRange)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(paintRedoxTitration)
     ->ArgNames({"type", "ires"})

@@ -2,13 +2,13 @@
 // code, the shared line writers and the atomic write.
 #include "keep/keep.h"
 
-#include <QSaveFile>
 #include <exception>
 #include <utility>
 
 #include "keep/blocks.h"
 #include "keep/redox.h"
 #include "model/numtext.h"
+#include "platform/savefile.h"
 #include "platform/seams.h"
 #include "plot/masterion.h"
 #include "plot/plot.h"
@@ -162,29 +162,13 @@ QString keepFileName()
 
 bool writeKeepFile(const QString& path, const QStringList& lines, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error != nullptr)
-            *error = file.errorString();
-        return false;
-    }
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    if (file.write(bytes) != bytes.size()) {
-        if (error != nullptr)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error != nullptr)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return platform::saveFile(
+        path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, error);
 }
 
 void textfile(Integer t)

@@ -4,6 +4,7 @@
 
 #include "model/numtext.h"
 #include "model/typed.h"
+#include "platform/seams.h"
 
 namespace Module1 {
 
@@ -34,8 +35,11 @@ namespace {
 bool signOrDigit(QChar c) { return c == u'+' || c == u'-' || (c >= u'0' && c <= u'9'); }
 } // namespace
 
-void subscript(Graphics& g, const String& text, Single x, Single y)
+void subscript(Graphics& g, const String& typed, Single x, Single y)
 {
+    // Each character is placed by the width of the text before it: a name of
+    // thousands of characters would take seconds to lay out.
+    const String text = platform::elideLongText(typed);
     const double xd = x;
     const double yd = y;
     if (text.startsWith(u':')) {

@@ -37,12 +37,18 @@ class NetTransfer {
     virtual void abort() = 0;
 };
 
+// A GET (the version file, a line of text) delivers at most this many
+// bytes of its body and one more: an answer without end then ends there,
+// and the caller sees that it was too long.
+inline constexpr qsizetype kMostGetBytes = 4096;
+
 class Network {
   public:
     virtual ~Network() = default;
     // Whether a network seems to be there at all (asked before a request).
     virtual bool available() = 0;
-    // GET of url; done runs once, later, from the event loop.
+    // GET of url; done runs once, later, from the event loop, with at most
+    // kMostGetBytes + 1 bytes of the body.
     virtual std::unique_ptr<NetTransfer> get(const QUrl& url, int timeoutMs,
                                              std::function<void(const NetReply&)> done) = 0;
     // GET of url delivered chunk by chunk: data gets each chunk with the

@@ -50,14 +50,20 @@ void install(Dialogs* d) { currentDialogs = d ? d : &nullDialogs; }
 void install(SystemLog* l) { currentLog = l ? l : &nullLog; }
 void install(Sound* s) { currentSound = s ? s : &nullSound; }
 
-QString elideLongLines(const QString& text)
+QString elideLongText(const QString& line)
 {
     constexpr qsizetype longest = 120;
     constexpr qsizetype head = 60;
+    if (line.size() <= longest)
+        return line;
+    return line.left(head) + QChar(0x2026) + line.right(longest - head - 1);
+}
+
+QString elideLongLines(const QString& text)
+{
     QStringList lines = text.split(u'\n');
     for (QString& line : lines)
-        if (line.size() > longest)
-            line = line.left(head) + QChar(0x2026) + line.right(longest - head - 1);
+        line = elideLongText(line);
     return lines.join(u'\n');
 }
 

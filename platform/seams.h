@@ -46,6 +46,9 @@ void install(Sound* sound);
 // A message line longer than a line's worth (a pasted text quoted whole)
 // keeps its start and its end around an ellipsis, so the box fits the screen.
 QString elideLongLines(const QString& text);
+// The same for one line of text: past 120 characters, its first 60, an
+// ellipsis and its last 59.
+QString elideLongText(const QString& line);
 
 // Shows a message now, or, while a paint is under way, queues it (once per
 // text) to be shown after the paint: a paint never opens a dialog.

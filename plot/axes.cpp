@@ -9,6 +9,7 @@
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "platform/seams.h"
 #include "plot/metalligand.h"
 #include "plot/plot.h"
 
@@ -293,7 +294,7 @@ void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, S
         xlabel = correctedXName(xlabel);
 
     double th = g.textHeight();
-    subscript(g, xlabel, static_cast<Single>(xw(0.5f) - 0.5 * g.textWidth(xlabel)),
+    subscript(g, xlabel, static_cast<Single>(xw(0.5f) - 0.5 * g.textWidth(platform::elideLongText(xlabel))),
               static_cast<Single>(static_cast<double>(canvasheight) - 0.25 * th));
 
     const Single f = tickScale(xmax - xmin, canvaswidth);
@@ -460,7 +461,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     const Integer slot = titleSlot(itype);
     double titleLeft = static_cast<double>(canvaswidth);
     if (slot >= 0) {
-        const QString title = mytitle(slot);
+        const QString title = platform::elideLongText(mytitle(slot));
         // A charge is raised a quarter line: low enough that it is not cut
         // at the top edge.
         double baseline = 0.95 * th;
@@ -613,7 +614,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         Integer e = 0, b = 0;
         for (Integer s = 1; s <= seriesCount(); ++s) {
             for (Integer k = 0; k <= c; ++k) {
-                const QString name = speciesname(k, s);
+                const QString name = platform::elideLongText(speciesname(k, s));
                 const Integer q = k - e + b;
                 if (!name.isEmpty() && q < 20) {
                     // The Pourbaix raster paints row k in kolor(k): its legend follows.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "model/numtext.h"
@@ -35,8 +36,17 @@ QString timeLabel(const Result& r, Integer value)
         return QStringLiteral("0 seconds, 0 volts");
     const double seconds = std::nearbyint(static_cast<double>(value) / static_cast<double>(r.n) * run->t);
     const Integer k = selectedStep(value, r.n);
-    return str(static_cast<Integer>(std::isfinite(seconds) ? seconds : 0)) + QStringLiteral(" seconds, ") +
-           str(run->vv[static_cast<std::size_t>(k)]) + QStringLiteral(" volts");
+    // Whole seconds while they fit the integer (2^63); the longer times of a
+    // scan rate near 0 in the scientific form of the 32-bit time.
+    constexpr double kIntegerEnd = 9223372036854775808.0;
+    QString time = str(Integer{0});
+    if (std::fabs(seconds) < kIntegerEnd)
+        time = str(static_cast<Integer>(seconds));
+    else if (std::fabs(seconds) <= static_cast<double>(std::numeric_limits<Single>::max()))
+        time = str(static_cast<Single>(seconds));
+    else if (std::isfinite(seconds))
+        time = str(seconds);
+    return time + QStringLiteral(" seconds, ") + str(run->vv[static_cast<std::size_t>(k)]) + QStringLiteral(" volts");
 }
 
 std::array<QString, 3> speciesCaptions(Integer initialCase, Integer iupac)

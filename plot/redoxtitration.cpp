@@ -21,6 +21,12 @@ constexpr double kPotentialLimit = 100;
 // A potential grid longer than this (a reference electrode typed far
 // beyond any chemistry) is not scanned at all.
 constexpr double kMaxGridPoints = 1e7;
+// Potentials one paint scans over all its series at most. Typed potentials
+// far from any chemistry widen the range up to 200 V, 120,000 points a
+// curve at the finest resolution, hundreds to a pixel of the plot's
+// height; past this budget the step widens instead, so that no input
+// makes a paint slow. Ranges of a few volts keep their resolution.
+constexpr double kMostScanPoints = 36000;
 
 // A 32-bit value of a double, NaN beyond the 32-bit range (a plain cast
 // of such a value is undefined).
@@ -298,7 +304,11 @@ RedoxTitrationCurve redoxTitrationCurve(Integer s, const RedoxTitrationRanges& r
     if (!(maxxd > 0) || !std::isfinite(v))
         return curve;
 
-    const double S = static_cast<double>(redoxTitrationPointsPerVolt());
+    const double span = static_cast<double>(ranges.maxy) - static_cast<double>(ranges.miny);
+    const double budget = kMostScanPoints / static_cast<double>(std::max<Integer>(seriesCount(), 1));
+    double S = static_cast<double>(redoxTitrationPointsPerVolt());
+    if (span * S > budget)
+        S = budget / span;
     const double reference = static_cast<double>(ref(s));
     const double bottom = static_cast<double>(ranges.miny) + reference;
     const double lo = bottom * S;

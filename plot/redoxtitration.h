@@ -84,10 +84,12 @@ struct RedoxTitrationCurve {
 };
 
 // The curve of series s within the ranges: the potential scan over
-// miny..maxy (shifted by the reference electrode), each segment kept when
-// one of its ends lies inside 0..maxx and its first point above the
-// bottom of the box, cut at the x range's edges (fractions recomputed at
-// the cut potentials).
+// miny..maxy (shifted by the reference electrode), at
+// redoxTitrationPointsPerVolt(), or in wider steps where the series of one
+// paint would otherwise scan more than 36,000 potentials together (a range
+// of tens of volts). Each segment is kept when one of its ends lies inside
+// 0..maxx and its first point above the bottom of the box, cut at the x
+// range's edges (fractions recomputed at the cut potentials).
 RedoxTitrationCurve redoxTitrationCurve(Integer s, const RedoxTitrationRanges& ranges);
 
 // The potential of the curve where the titrant is x, interpolated within

@@ -129,6 +129,18 @@ std::unique_ptr<NetTransfer> QtNetwork::start(const QUrl& url, int timeoutMs,
     request.setSslConfiguration(tls);
     QNetworkReply* reply = manager_->get(request);
     auto received = std::make_shared<qint64>(0);
+    auto cut = std::make_shared<bool>(false);
+    if (!data) {
+        // Past the most a GET delivers, the rest is not read: the transfer
+        // ends, and its answer holds the bytes that came first.
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cut] {
+            if (!*cut && reply->bytesAvailable() > kMostGetBytes) {
+                *cut = true;
+                reply->setProperty("velmoCut", reply->read(kMostGetBytes + 1));
+                reply->abort();
+            }
+        });
+    }
     if (data) {
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, data, received] {
             const QByteArray chunk = reply->readAll();
@@ -137,7 +149,7 @@ std::unique_ptr<NetTransfer> QtNetwork::start(const QUrl& url, int timeoutMs,
             data(chunk, *received, length.isValid() ? length.toLongLong() : -1);
         });
     }
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, data, done] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, data, done, cut] {
         NetReply r;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         r.status = status.isValid() ? status.toInt() : 0;
@@ -146,8 +158,12 @@ std::unique_ptr<NetTransfer> QtNetwork::start(const QUrl& url, int timeoutMs,
         // An answer with an error status is still an answer: the status tells.
         r.error = r.status > 0 && reply->error() >= QNetworkReply::ContentAccessDenied ? NetError::None
                                                                                        : errorKind(reply->error());
-        if (!data)
-            r.body = reply->readAll();
+        if (*cut) {
+            r.error = NetError::None;
+            r.body = reply->property("velmoCut").toByteArray();
+        } else if (!data) {
+            r.body = reply->read(kMostGetBytes + 1);
+        }
         reply->disconnect();
         reply->deleteLater();
         done(r);

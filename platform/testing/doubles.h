@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <deque>
 
+#include "platform/savefile.h"
 #include "platform/seams.h"
 
 class FakeDialogs : public platform::Dialogs {
@@ -41,6 +42,22 @@ class FakeSound : public platform::Sound {
 public:
     void play(const QString& name) override { played.append(name); }
     QStringList played;
+};
+
+// The flush that ends a save, failing as on a full disk, for the lifetime
+// of the double; nothing is flushed.
+class FullDiskFlush : public platform::SaveFlush {
+public:
+    FullDiskFlush() { platform::install(this); }
+    ~FullDiskFlush() override { platform::install(static_cast<platform::SaveFlush*>(nullptr)); }
+    FullDiskFlush(const FullDiskFlush&) = delete;
+    FullDiskFlush& operator=(const FullDiskFlush&) = delete;
+    QString flush(QFileDevice&) override
+    {
+        ++flushes;
+        return QStringLiteral("No space left on device");
+    }
+    int flushes = 0;
 };
 
 // Installs fresh doubles for the lifetime of a test and removes them after.

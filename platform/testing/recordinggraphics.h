@@ -34,7 +34,11 @@ class RecordingGraphics : public Graphics {
     void setItalic(bool on) override { italic_ = on; }
     bool italic() const override { return italic_; }
 
-    double textWidth(const QString& text) override { return 0.5 * size_ * static_cast<double>(text.size()); }
+    double textWidth(const QString& text) override
+    {
+        measured_ += text.size();
+        return 0.5 * size_ * static_cast<double>(text.size());
+    }
     double textHeight() override { return 1.25 * size_; }
     double textAscent() override { return size_; }
 
@@ -65,11 +69,14 @@ class RecordingGraphics : public Graphics {
     QString allText() const;
     // Number of calls given a non-finite coordinate.
     int nonFinite() const;
+    // Characters measured so far: the work of laying text out.
+    qsizetype measured() const { return measured_; }
 
   private:
     void add(DrawOp::Kind kind, const QString& text, double x, double y, double x2, double y2);
 
     std::vector<DrawOp> ops_;
+    qsizetype measured_ = 0;
     QColor color_{Qt::black};
     double pen_ = 1, size_ = 12, w_, h_;
     bool bold_ = false, italic_ = false, paged_ = false;

@@ -10,13 +10,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
 #include <exception>
 
 #include "model/numtext.h"
 #include "platform/paintergraphics.h"
+#include "platform/savefile.h"
 #include "platform/seams.h"
 #include "plot/output/pdfpagesetup.h"
 #include "plot/outputcore.h"
@@ -99,22 +99,11 @@ void reportDrawingFailure(const std::exception& e)
 // and an earlier file intact; a failure is reported, never passed over.
 bool saveFile(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        report(QStringLiteral("The file could not be saved:\n") + path + u'\n' + file.errorString());
-        return false;
-    }
-    if (!write(file)) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        report(QStringLiteral("The file could not be saved:\n") + path + (why.isEmpty() ? QString() : u'\n' + why));
-        return false;
-    }
-    if (!file.commit()) {
-        report(QStringLiteral("The file could not be saved:\n") + path + u'\n' + file.errorString());
-        return false;
-    }
-    return true;
+    QString why;
+    if (platform::saveFile(path, write, &why))
+        return true;
+    report(QStringLiteral("The file could not be saved:\n") + path + (why.isEmpty() ? QString() : u'\n' + why));
+    return false;
 }
 
 QString pixels(Integer w, Integer h)

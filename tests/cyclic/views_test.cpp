@@ -180,5 +180,41 @@ TEST_F(CyclicTest, CaptionsAndTimeLabelOfTheProfiles)
     EXPECT_EQ(voltammetry::timeLabel(voltammetry::result(), 170), "17 seconds, 1 volts");
 }
 
+// A scan rate near 0 makes the sweep last longer than the label's integer
+// (2^63 s) holds: such a time is shown in scientific form, never cast.
+TEST_F(CyclicTest, TimeLabelBeyondTheIntegerIsScientific)
+{
+    struct Case {
+        Single duration; // s
+        Integer value;   // of 400 steps
+        const char* label;
+    };
+    const Case cases[] = {
+        {40, 170, "17 seconds, 0 volts"},
+        {1e30F, 200, "5e+29 seconds, 0 volts"},
+        {1.8e19F, 400, "1.8e+19 seconds, 0 volts"},
+        {3e38F, 400, "3e+38 seconds, 0 volts"},
+    };
+    for (const Case& c : cases) {
+        voltammetry::Result r;
+        r.n = 400;
+        r.runs.resize(1);
+        r.runs[0].t = c.duration;
+        r.runs[0].vv.assign(401, 0);
+        EXPECT_EQ(voltammetry::timeLabel(r, c.value), c.label) << c.duration;
+    }
+
+    // The user's way there: scan rate 1e-30 V/s, the concentration view, the
+    // slider half-way.
+    Texts t = example(1);
+    t.scan = QStringLiteral("1e-30");
+    put(1, t);
+    icyclic = 2;
+    const voltammetry::Result& r = voltammetry::result();
+    const QString label = voltammetry::timeLabel(r, r.n / 2);
+    EXPECT_TRUE(label.contains(QStringLiteral("e+")) && label.endsWith(QStringLiteral(" volts")))
+        << label.toStdString();
+}
+
 } // namespace
 } // namespace cyclictest

@@ -545,3 +545,48 @@ TEST(Pages, NoParagraphEndsOnALoneWord)
         }
     }
 }
+
+// The reader on markup it does not expect: braces that never close (the two
+// byte strings a fuzzer found overflowing the stack) and fractions nested
+// far deeper than any page. The page is not laid out; it shows one line of
+// plain text naming the line at fault. Formula text drawn directly stays
+// within a bounded depth too.
+TEST(Pages, MalformedMarkupIsOneLineOfPlainText)
+{
+    const QString deep = QStringLiteral("{").repeated(100000) + u'x' + QStringLiteral("}").repeated(100000);
+    struct Case {
+        const char* what;
+        QString source;
+        qsizetype line;
+    };
+    const Case cases[] = {
+        {"equation with an open brace", QString::fromLatin1("\x0c= a{b"), 1},
+        {"formula word with an open brace", QString::fromLatin1("\x0c`x{y`\n"), 1},
+        {"deep nesting", QStringLiteral("# Heading\ntext\n= ") + deep + QStringLiteral("/{y}"), 3},
+        {"a brace closed first", QStringLiteral("= }a{"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingGraphics g;
+        const help::MarkupPage page(c.source, g);
+        ASSERT_EQ(page.ops().size(), 1u);
+        EXPECT_EQ(page.ops()[0].kind, help::MarkupPage::Op::Text);
+        EXPECT_EQ(page.ops()[0].text, help::pageMalformed(c.line));
+        EXPECT_FALSE(page.ops()[0].text.contains(u'\n'));
+        EXPECT_GT(page.height(), 0);
+        page.draw(g);
+        EXPECT_EQ(g.texts().size(), 1u);
+    }
+    // A comment may hold anything; fractions one deep within another lay out.
+    RecordingGraphics g;
+    const help::MarkupPage fine(QStringLiteral("% a{b\n= {1}/{{x}/{y}}"), g);
+    ASSERT_EQ(fine.ops().size(), 1u);
+    EXPECT_EQ(fine.ops()[0].kind, help::MarkupPage::Op::Formula);
+
+    for (const QString& formula : {QStringLiteral("a{b"), QStringLiteral("{x}"), deep + QStringLiteral("/{y}")}) {
+        RecordingGraphics direct;
+        direct.setTextSize(10);
+        help::drawFormula(direct, formula, 0, 100);
+        EXPECT_TRUE(std::isfinite(help::formulaWidth(direct, formula)));
+    }
+}

@@ -139,6 +139,21 @@ TEST_F(QtNetworkSeam, ATrustedCertificateSucceeds)
     EXPECT_EQ(r.declared, 16);
 }
 
+// A version reply of megabytes is not read to its end: the answer holds
+// the first bytes and one more than a GET delivers, so that the caller
+// sees it was too long.
+TEST_F(QtNetworkSeam, ALongReplyIsCutShort)
+{
+    const QByteArray body = "0.1 " + QByteArray(8 << 20, 'x');
+    TlsServer server(*cert, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    platform::QtNetwork net({cert->cert});
+    const NetReply r = fetch(net, at(server.port()));
+    EXPECT_EQ(r.error, NetError::None);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, body.left(platform::kMostGetBytes + 1));
+}
+
 TEST_F(QtNetworkSeam, NoRedirectFromHttpsToHttp)
 {
     TlsServer server(*cert, "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/velmo_version.txt\r\n"

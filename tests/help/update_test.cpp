@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include "platform/testing/netdoubles.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/windowtest.h"
 #include "windows/help/update.h"
 #include "windows/help/windowdownload.h"
@@ -144,6 +145,14 @@ TEST(UpdateJudge, RepliesAndTheirMessages)
         {answer("6.30 June 1, 2026", 404), Outcome::BadLink, badLink},
         {answer("6.30 June\n6.40 July"), Outcome::BadLink, badLink},
         {answer("June 2026"), Outcome::BadLink, badLink},
+        // Hostile replies: megabytes on one line, a segment past the
+        // comparison's integer, control characters (never shown).
+        {answer("0.1 " + QByteArray(4 << 20, 'x')), Outcome::BadLink, badLink},
+        {answer("0.1 " + QByteArray(platform::kMostGetBytes, ' ')), Outcome::BadLink, badLink},
+        {answer("99999999999.1 June 1, 2027"), Outcome::BadLink, badLink},
+        {answer("6.4294967297 June 1, 2027"), Outcome::BadLink, badLink},
+        {answer(QByteArray("6.10") + '\0' + " March\x07 1,\x1b 2026"), Outcome::RunningNewer,
+         "You are running version " + kRunning + cr + "which is newer than online 6.10 March 1, 2026."},
         {answer("", 0, NetError::Timeout), Outcome::NoNetwork, noNet},
         {answer("", 0, NetError::Tls), Outcome::NoNetwork, noNet},
         {answer("", 0, NetError::Refused), Outcome::NoNetwork, noNet},
@@ -283,6 +292,39 @@ TEST_F(UpdateWindow, AFailedDownloadKeepsNothing)
         w.close();
     }
 }
+
+// A whole archive onto a full desktop: nothing is kept (Qt 6.4's commit()
+// alone reports success and keeps an empty archive), nothing is opened, the
+// files there stay as they were, and the window says the download failed.
+class UpdateOnAFullDisk : public UpdateWindow, public ::testing::WithParamInterface<FullDiskFolder::Kind> {};
+
+TEST_P(UpdateOnAFullDisk, KeepsAndOpensNothing)
+{
+    FullDiskFolder disk(GetParam());
+    if (!disk.ready())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QByteArray earlier = QByteArray("an earlier file on the desktop, ").repeated(25);
+    disk.earlier("notes.txt", earlier);
+    disk.fill();
+    net.desktop.dir = disk.folder();
+    WindowDownloadDialog& w = offered();
+    w.PushButton2->click();
+    const QByteArray zip = zipFixture();
+    net.network.feed(1, zip, zip.size());
+    NetReply done = answer({});
+    done.declared = zip.size();
+    net.network.answer(1, done);
+    EXPECT_EQ(disk.files(), QStringList{"notes.txt"});
+    EXPECT_EQ(disk.contents("notes.txt").toStdString(), earlier.toStdString());
+    EXPECT_TRUE(net.desktop.opened.isEmpty());
+    EXPECT_EQ(w.StaticText2->text(), update::failedDownloadMessage());
+    EXPECT_TRUE(w.PushButton2->isEnabled());
+    EXPECT_NE(openWindow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, UpdateOnAFullDisk,
+                         ::testing::Values(FullDiskFolder::Kind::Tmpfs, FullDiskFolder::Kind::FailingFlush),
+                         [](const auto& info) { return std::string(fullDiskName(info.param)); });
 
 TEST_F(UpdateWindow, AnUnwritableDesktopStartsNoDownload)
 {

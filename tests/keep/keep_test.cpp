@@ -12,6 +12,7 @@
 #include "platform/testing/doubles.h"
 #include "platform/testing/recordinggraphics.h"
 #include "plot/plot.h"
+#include "tests/support/fulldisk.h"
 
 using namespace Module1;
 
@@ -339,3 +340,34 @@ TEST_F(KeepTest, FailedWriteIsReportedAndLeavesNoFile)
     EXPECT_FALSE(writeKeepFile(path, {"x"}, &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// A record kept again onto a full disk: the 800 bytes of the earlier record
+// stay byte for byte, no temporary file is left, and one message says the
+// record could not be written. (Qt 6.4's commit() alone reports success
+// and leaves an empty file.)
+class KeepOnAFullDisk : public KeepTest, public ::testing::WithParamInterface<FullDiskFolder::Kind> {};
+
+TEST_P(KeepOnAFullDisk, LeavesTheEarlierRecordAsItWas)
+{
+    FullDiskFolder disk(GetParam());
+    if (!disk.ready())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QByteArray earlier = QByteArray("Acid Base Titration\n").repeated(40);
+    disk.earlier("HA_keep.txt", earlier);
+    disk.fill();
+    itype = 3;
+    no = 1;
+    weakAcid(1, "HA", 0.1F);
+    const QString path = disk.path("HA_keep.txt");
+    fake.dialogs.savePath = path;
+    textfile(3);
+    EXPECT_EQ(disk.contents("HA_keep.txt").toStdString(), earlier.toStdString());
+    EXPECT_EQ(disk.files(), QStringList{"HA_keep.txt"});
+    ASSERT_EQ(fake.dialogs.messages.size(), 1);
+    EXPECT_TRUE(fake.dialogs.messages[0].startsWith("The keep record could not be written to " + path + "."))
+        << fake.dialogs.messages[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, KeepOnAFullDisk,
+                         ::testing::Values(FullDiskFolder::Kind::Tmpfs, FullDiskFolder::Kind::FailingFlush),
+                         [](const auto& info) { return std::string(fullDiskName(info.param)); });

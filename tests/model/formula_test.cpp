@@ -68,6 +68,31 @@ TEST(FormulaText, SubscriptKeepsThePlainWidth)
     EXPECT_NEAR(ops[5].y, 50 + 0.25 * 12.5, 1e-9); // the 3 of NH3, lowered by a quarter height
 }
 
+// Formula text past 120 characters (a name typed thousands of characters
+// long) is drawn as a message line is elided: its first 60 characters, an
+// ellipsis, its last 59. Each character is placed by measuring the text
+// before it, so the elided text bounds that work.
+TEST(FormulaText, LongTextIsDrawnElided)
+{
+    struct Case {
+        qsizetype length;
+        qsizetype drawn;
+    };
+    const Case cases[] = {{120, 120}, {121, 120}, {5000, 120}};
+    for (const Case& c : cases) {
+        const QString text = QStringLiteral("Fe") + QString(c.length - 4, u'x') + QStringLiteral("+3");
+        RecordingGraphics g;
+        subscript(g, text, 0, 100);
+        QString drawn;
+        for (const auto& op : g.texts())
+            drawn += op.text;
+        EXPECT_EQ(drawn.size(), c.drawn) << c.length;
+        EXPECT_EQ(drawn.contains(QChar(0x2026)), c.length > 120) << c.length;
+        EXPECT_TRUE(drawn.startsWith(QStringLiteral("Fex")) && drawn.endsWith(QStringLiteral("x+3"))) << c.length;
+        EXPECT_LE(g.measured(), 120 * 120) << c.length;
+    }
+}
+
 TEST(FormulaText, ConstantRowLabels)
 {
     RecordingGraphics g;

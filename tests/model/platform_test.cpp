@@ -1,7 +1,11 @@
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 #include "model/module1.h"
 #include "model/trace.h"
@@ -51,4 +55,52 @@ TEST(PainterGraphics, DrawsOnAnImageAndDropsNonFiniteCoordinates)
     }
     EXPECT_EQ(QColor(image.pixel(50, 30)).red(), 1);
     EXPECT_EQ(image.pixel(50, 10), QColor(Qt::white).rgb());
+}
+
+// Every writer saves through saveFile: the named file holds the new bytes
+// only when the whole of them is on the disk; otherwise it keeps the earlier
+// bytes, no temporary file is left, and there is a reason.
+TEST(SaveFile, ReplacesTheFileOnlyWhenAllOfItIsWritten)
+{
+    struct Case {
+        const char* what;
+        bool writerSucceeds;
+        bool diskFull;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"written whole", true, false, true},
+        {"the writer fails", false, false, false},
+        {"the last flush fails", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("record.txt");
+        {
+            QFile earlier(path);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        std::optional<FullDiskFlush> full;
+        if (c.diskFull)
+            full.emplace();
+        QString why;
+        const bool saved = platform::saveFile(
+            path, [&](QIODevice& file) { return file.write("new") == 3 && c.writerSucceeds; }, &why);
+        EXPECT_EQ(saved, c.saved);
+        QFile back(path);
+        ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+        EXPECT_EQ(back.readAll().toStdString(), c.saved ? "new" : "earlier");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"record.txt"});
+        EXPECT_EQ(why.isEmpty(), c.saved) << why.toStdString();
+        if (c.diskFull) {
+            EXPECT_EQ(full->flushes, 1);
+            EXPECT_EQ(why, QStringLiteral("No space left on device"));
+        }
+    }
+    QString why;
+    EXPECT_FALSE(platform::saveFile(
+        "/no/such/folder/record.txt", [](QIODevice&) { return true; }, &why));
+    EXPECT_FALSE(why.isEmpty());
 }

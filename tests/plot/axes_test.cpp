@@ -397,6 +397,27 @@ TEST_F(Axes, TitleAndCursor)
     EXPECT_FLOAT_EQ(failure->x, xw(0));
 }
 
+// A title typed thousands of characters long is drawn elided as a message
+// line is (first 60 characters, an ellipsis, last 59) and still ends at the
+// box's right edge: it is placed by the text drawn.
+TEST_F(Axes, LongTitleIsElidedAndStillEndsAtTheBox)
+{
+    itype = 5;
+    mytitle(0) = QStringLiteral("T") + QString(5000, u'i') + QStringLiteral("H");
+    RecordingGraphics g(1024, 768);
+    g.setTextSize(19);
+    axes(g, QStringLiteral("pH"), symbol_alpha, 0, 14, 0, 0, QString());
+    QString title;
+    double end = 0;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Text && op.y < yh(0) - 19) {
+            title += op.text;
+            end = std::max(end, op.x + 0.5 * 19 * static_cast<double>(op.text.size()));
+        }
+    EXPECT_EQ(title, QStringLiteral("T") + QString(59, u'i') + QChar(0x2026) + QString(58, u'i') + QStringLiteral("H"));
+    EXPECT_NEAR(end, xw(1), 1e-3);
+}
+
 // With corrections on, the y-axis name "-log[H+]" ends before the axis in
 // the platform font, at every canvas size and font setting.
 TEST_F(Axes, MinusLogNameEndsBeforeTheAxis)

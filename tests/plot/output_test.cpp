@@ -11,6 +11,7 @@
 #include "plot/output/output.h"
 #include "plot/outputcore.h"
 #include "plotfixture.h"
+#include "tests/support/fulldisk.h"
 
 using namespace Module1;
 using namespace plottest;
@@ -177,6 +178,46 @@ TEST_F(Output, CancelledOrFailedSavesLeaveTheScreenAlone)
     EXPECT_TRUE(platform.dialogs.messages[1].contains(QStringLiteral("plot.pdf")));
     expectScreenGeometry();
 }
+
+// A picture or document saved again onto a full disk: the earlier file
+// stays byte for byte, no temporary file is left, one message says the
+// file could not be saved, and the screen geometry is back. (Qt 6.4's
+// commit() alone reports success and leaves an empty file.)
+class OutputOnAFullDisk : public Output, public ::testing::WithParamInterface<FullDiskFolder::Kind> {};
+
+TEST_P(OutputOnAFullDisk, LeavesTheEarlierFileAsItWas)
+{
+    struct Case {
+        const char* file;
+        void (*save)();
+    };
+    const Case cases[] = {{"CH3COOH.png", saveplotpng}, {"CH3COOH.pdf", saveplotpdf}};
+    FullDiskFolder disk(GetParam());
+    if (!disk.ready())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QByteArray earlier = QByteArray("an earlier plot, ").repeated(50);
+    for (const Case& c : cases)
+        disk.earlier(c.file, earlier);
+    disk.fill();
+    ipf = 0; // half the window's size: quick
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        platform.dialogs.messages.clear();
+        const QString file = disk.path(c.file);
+        platform.dialogs.savePath = file;
+        c.save();
+        EXPECT_EQ(disk.contents(c.file).toStdString(), earlier.toStdString());
+        ASSERT_EQ(platform.dialogs.messages.size(), 1);
+        EXPECT_TRUE(platform.dialogs.messages[0].startsWith(QStringLiteral("The file could not be saved:\n") + file))
+            << platform.dialogs.messages[0].toStdString();
+        expectScreenGeometry();
+    }
+    EXPECT_EQ(disk.files(), (QStringList{"CH3COOH.pdf", "CH3COOH.png"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, OutputOnAFullDisk,
+                         ::testing::Values(FullDiskFolder::Kind::Tmpfs, FullDiskFolder::Kind::FailingFlush),
+                         [](const auto& info) { return std::string(fullDiskName(info.param)); });
 
 // One landscape page of the scaled canvas, creator "Velmo", whose text
 // names the axes in plain letters; the screen names come back.

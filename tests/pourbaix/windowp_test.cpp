@@ -250,3 +250,28 @@ TEST_F(WindowPTest, PaintShowsNamesAndHalfReactionsWithoutMarks)
         }
     }
 }
+
+// A species name of thousands of characters typed into the iron example's
+// first name field (it once stopped the program for seconds): each of the
+// five rows in use draws it elided as a message line is, its first 60
+// characters, an ellipsis and its last 59, once in the element's gap and
+// once in the half reaction. Laying the whole face out measures fewer
+// characters than 30 passes over the name; drawn whole, each of its
+// characters was placed by measuring the name up to it.
+TEST_F(WindowPTest, LongNamesAreDrawnElided)
+{
+    WindowPDialog& w = open();
+    w.BevelButtonExample2->click();
+    const QString name = QStringLiteral("Fe") + QString(3000, u'x') + QStringLiteral("(s)");
+    w.EditField1[0]->setText(name);
+    RecordingGraphics g;
+    w.drawFace(g);
+    const QString drawn = g.allText();
+    EXPECT_EQ(drawn.count(QChar(0x2026)), 10);
+    // 114 of the name's x in the element's gap; fewer in a half reaction,
+    // which as a whole is elided again.
+    const qsizetype shownOfName = (60 - 2) + (59 - 3);
+    EXPECT_GE(drawn.count(u'x'), 5 * shownOfName);
+    EXPECT_LE(drawn.count(u'x'), 10 * shownOfName);
+    EXPECT_LT(g.measured(), 30 * name.size());
+}

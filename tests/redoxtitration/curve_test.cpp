@@ -200,6 +200,46 @@ TEST_F(RedoxCurve, StackedByPhCopiesSeriesOne)
     EXPECT_NEAR(potentialAt(1, 25), 0.771, scanStep());
 }
 
+// An oxidant typed at 7 V stretches the stacked range to -1..7.5 V. At the
+// finest resolution (600 points a volt) the nine curves would scan 45,900
+// potentials in each paint (a range typed at 100 V, 540,000); they scan
+// 36,000 in wider steps instead, and still pass the equivalence point
+// (2 E' + 7)/3 within one such step. The ordinary example keeps the
+// resolution's own step.
+TEST_F(RedoxCurve, FarTypedPotentialsWidenTheStepNotThePaint)
+{
+    itype = 40;
+    ires = 4;
+    storeExample(2);
+    stackRedoxSeries();
+    auto scanned = [](const RedoxTitrationRanges& r) {
+        std::size_t points = 0;
+        double step = 0;
+        for (Integer l = 1; l <= 9; ++l)
+            for (const RedoxTitrationChain& chain : redoxTitrationCurve(l, r).chains) {
+                points += chain.size();
+                if (chain.size() > 2)
+                    step = chain[2].E - chain[1].E;
+            }
+        return std::pair{points, step};
+    };
+    EXPECT_NEAR(scanned(redoxTitrationRanges()).second, 1.0 / 600, 1e-9);
+
+    for (Integer l = 1; l <= 9; ++l)
+        ER(0, 4, l) = 7;
+    const RedoxTitrationRanges r = redoxTitrationRanges();
+    ASSERT_FLOAT_EQ(r.miny, -1.0f);
+    ASSERT_FLOAT_EQ(r.maxy, 7.5f);
+    const auto [points, step] = scanned(r);
+    EXPECT_LE(points, 36000u + 9 * 2); // and the cuts at the x range's ends
+    EXPECT_NEAR(step, 8.5 * 9 / 36000, 1e-9);
+    for (const Integer phValue : {0, 4, 8}) {
+        const double formal = 0.334 - 2 * s * phValue;
+        EXPECT_NEAR(redoxPotentialAt(redoxTitrationCurve(phValue + 1, r), 100), equivalence(2, formal, 1, 7), step)
+            << "pH " << phValue;
+    }
+}
+
 // Type 34: the fractions of each ladder add up to 1 along the curve.
 TEST_F(RedoxCurve, DistributionFractionsSumToOne)
 {

@@ -27,6 +27,40 @@ const QColor kInk(1, 1, 1);
 const QColor kRule(150, 150, 150);
 const QColor kShade(236, 240, 246);
 
+// Fractions are laid out within fractions at most this deep; deeper text,
+// and a brace that opens no fraction, is drawn as it stands. Each level is
+// one call deeper, so this bounds the stack whatever the text.
+constexpr int kMostNesting = 8;
+int nesting = 0;
+
+class Nested {
+  public:
+    Nested() { ++nesting; }
+    ~Nested() { --nesting; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+};
+
+// The first line (from 1) whose braces do not close or nest deeper than
+// fractions may; 0 when every line is well formed.
+qsizetype malformedLine(const QStringList& lines)
+{
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        if (lines[n].trimmed().startsWith(u'%'))
+            continue;
+        int depth = 0;
+        for (QChar c : lines[n]) {
+            if (c == u'{' && ++depth > kMostNesting)
+                return n + 1;
+            if (c == u'}' && --depth < 0)
+                return n + 1;
+        }
+        if (depth != 0)
+            return n + 1;
+    }
+    return 0;
+}
+
 // A number, with punctuation after it, is drawn as it stands.
 bool isNumber(const QString& w)
 {
@@ -154,35 +188,33 @@ struct Term {
 
 std::vector<Term> parseEquation(const QString& text)
 {
-    std::vector<Term> parts;
-    QString run;
-    auto group = [&](qsizetype& i) {
-        // text[i] is '{': returns the text up to the matching '}'.
-        int depth = 0;
-        QString out;
-        for (++i; i < text.size(); ++i) {
-            if (text[i] == u'{')
-                ++depth;
-            if (text[i] == u'}' && depth-- == 0)
-                break;
-            out += text[i];
-        }
-        return out;
-    };
+    // The brace closing each opening one (-1: none), found in one pass, so
+    // that nested braces are not each scanned to their end again.
+    std::vector<qsizetype> closing(static_cast<std::size_t>(text.size()), -1);
+    std::vector<qsizetype> open;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'{') {
-            qsizetype j = i;
-            const QString num = group(j);
-            if (j + 2 < text.size() && text[j + 1] == u'/' && text[j + 2] == u'{') {
-                j += 2;
-                const QString den = group(j);
-                if (!run.isEmpty())
-                    parts.push_back({run, {}, {}, false});
-                run.clear();
-                parts.push_back({{}, num, den, true});
-                i = j;
-                continue;
-            }
+            open.push_back(i);
+        } else if (text[i] == u'}' && !open.empty()) {
+            closing[static_cast<std::size_t>(open.back())] = i;
+            open.pop_back();
+        }
+    }
+    auto closes = [&](qsizetype i) { return closing[static_cast<std::size_t>(i)]; };
+    std::vector<Term> parts;
+    QString run;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype j = text[i] == u'{' ? closes(i) : -1;
+        if (j >= 0 && j + 2 < text.size() && text[j + 1] == u'/' && text[j + 2] == u'{') {
+            // A denominator never closed runs to the end of the text.
+            const qsizetype d = j + 2;
+            const qsizetype end = closes(d) >= 0 ? closes(d) : text.size();
+            if (!run.isEmpty())
+                parts.push_back({run, {}, {}, false});
+            run.clear();
+            parts.push_back({{}, text.mid(i + 1, j - i - 1), text.mid(d + 1, end - d - 1), true});
+            i = end;
+            continue;
         }
         run += text[i];
     }
@@ -424,8 +456,10 @@ double formulaWidth(Graphics& g, const QString& text)
 {
     if (isProgramText(text))
         return programTextWidth(g, text.mid(2, text.size() - 4));
-    if (text.contains(u'{'))
+    if (text.contains(u'{') && nesting < kMostNesting) {
+        const Nested in;
         return equationWidth(g, text);
+    }
     QString laid;
     const QStringList words = text.split(u' ');
     for (qsizetype i = 0; i < words.size(); ++i)
@@ -446,7 +480,8 @@ void drawFormula(Graphics& g, const QString& text, double x, double y)
         Module1::subscript(g, text.mid(2, text.size() - 4), static_cast<float>(x), static_cast<float>(y));
         return;
     }
-    if (text.contains(u'{')) {
+    if (text.contains(u'{') && nesting < kMostNesting) {
+        const Nested in;
         drawEquation(g, text, x, y);
         return;
     }
@@ -474,6 +509,17 @@ MarkupPage::MarkupPage(const QString& source)
 
 void MarkupPage::layout(const QString& source, Graphics& g)
 {
+    const QStringList lines = source.split(u'\n');
+    if (const qsizetype bad = malformedLine(lines)) {
+        // Not laid out: one line of plain text says which line is at fault.
+        g.setTextSize(kBody);
+        g.setBold(false);
+        g.setItalic(false);
+        const double y = 0.4 * g.textHeight() + g.textAscent();
+        ops_.push_back({Op::Text, pageMalformed(bad), kLeft, y, 0, 0, kBody, false, false, kInk});
+        height_ = std::ceil(y + g.textHeight() + 30);
+        return;
+    }
     Layout out(g, ops_);
     QString paragraph;
     QString example;
@@ -488,7 +534,7 @@ void MarkupPage::layout(const QString& source, Graphics& g)
             out.paragraph(example, kLeft + 24, kBody, true);
         example.clear();
     };
-    for (const QString& raw : source.split(u'\n')) {
+    for (const QString& raw : lines) {
         const QString line = raw.trimmed();
         if (!line.startsWith(u'>'))
             flushExample();

@@ -12,6 +12,9 @@
 //   @ note ...           a paragraph in small type (the page's sources)
 //   (blank line)         ends a paragraph or a table
 //   % comment            not drawn
+// Braces belong to fractions: each closes on its own line, and fractions
+// nest at most eight deep. A page that breaks this is not laid out; it
+// shows one line of plain text instead (pageMalformed).
 // Formula text is drawn as Module1::subscript draws chemical formulas
 // (numbers before a charge lowered, the charge raised, "\" before a word
 // for plain text); in addition "_" lowers and "^" raises the rest of a
@@ -70,6 +73,13 @@ class MarkupPage final : public DefinitionPage {
     std::vector<Op> ops_;
     double height_ = 0;
 };
+
+// What a page shows in place of markup whose braces do not close, or nest
+// fractions more than eight deep: one line of plain text naming the line.
+inline QString pageMalformed(qsizetype line)
+{
+    return QStringLiteral("This definition page could not be read: line %1 is malformed.").arg(line);
+}
 
 // Formula text: its width, and its drawing with the baseline at y.
 double formulaWidth(Graphics& g, const QString& text);

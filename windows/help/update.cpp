@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "model/module1.h"
+#include "platform/seams.h"
 
 namespace update {
 
@@ -29,18 +30,51 @@ QString leadingVersion(const QString& text)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+namespace {
+
+// Whether every segment of a version number fits the comparison's integer:
+// "99999999999.1" is no version, not the newest one.
+bool segmentsFit(const QString& version)
+{
+    for (const QString& segment : version.split(u'.')) {
+        bool fits = false;
+        segment.toInt(&fits);
+        if (!fits)
+            return false;
+    }
+    return true;
+}
+
+// The reply as a message shows it: without control characters (a NUL and
+// the like), a long line elided as any message line is.
+QString shown(const QString& reply)
+{
+    QString out;
+    for (QChar c : reply)
+        if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format)
+            out.append(c);
+    return platform::elideLongText(out);
+}
+
+} // namespace
+
 Verdict judge(const platform::NetReply& reply, const QString& running)
 {
     const QString cr = Module1::CR;
     if (reply.error != platform::NetError::None)
         return {Outcome::NoNetwork, noNetworkMessage()};
-    const QString online = QString::fromUtf8(reply.body).trimmed();
+    const Verdict badLink{Outcome::BadLink, QStringLiteral("There is a problem with the update link.") + cr +
+                                                QStringLiteral("Please use a browser to access link.")};
+    // The version file is one short line: anything longer is no version file.
+    if (reply.body.size() > platform::kMostGetBytes)
+        return badLink;
+    const QString text = QString::fromUtf8(reply.body).trimmed();
+    const QString online = shown(text);
     const QString published = leadingVersion(online);
     const QString mine = leadingVersion(running);
-    if (reply.status != 200 || online.isEmpty() || online.contains(u'<') || online.contains(u'\n') ||
-        online.contains(u'\r') || published.isEmpty() || mine.isEmpty())
-        return {Outcome::BadLink, QStringLiteral("There is a problem with the update link.") + cr +
-                                      QStringLiteral("Please use a browser to access link.")};
+    if (reply.status != 200 || online.isEmpty() || online.contains(u'<') || text.contains(u'\n') ||
+        text.contains(u'\r') || published.isEmpty() || mine.isEmpty() || !segmentsFit(published) || !segmentsFit(mine))
+        return badLink;
     const int order = QVersionNumber::compare(QVersionNumber::fromString(published), QVersionNumber::fromString(mine));
     if (order == 0)
         return {Outcome::UpToDate, QStringLiteral("You are running version ") + running + u'.' + cr + cr +

@@ -26,7 +26,10 @@ QString failedDownloadMessage();
 // version text (a version number, a blank, a release date). The reply is
 // trimmed; an empty one, a web page ("<"), more than one line, a status
 // other than 200 or a text without a leading version number is a bad
-// link; versions are compared by number, not as text.
+// link; versions are compared by number, not as text. A reply longer
+// than a GET delivers (platform::kMostGetBytes) or a version segment past
+// the integer ("99999999999.1") is a bad link too; control characters of a
+// reply are never shown, and a long one is elided as a message line is.
 Verdict judge(const platform::NetReply& reply, const QString& running);
 
 // The leading version number of a version text ("6.20 May 1, 2026" gives

@@ -8,6 +8,7 @@
 
 #include "app/shell.h"
 #include "model/trace.h"
+#include "platform/savefile.h"
 #include "windows/common/wiring.h"
 #include "windows/help/update.h"
 
@@ -154,7 +155,9 @@ void WindowDownloadDialog::arrived(const platform::NetReply& reply)
     downloader_.reset(); // finished: Download may start a new one after a failure
     const bool whole = reply.error == platform::NetError::None && reply.status == 200 && !writeFailed_ &&
                        (reply.declared < 0 || reply.declared == received_) && update::isZip(head_, tail_, received_);
-    if (!whole || !file_ || !file_->commit()) {
+    // Kept only when it is all on the disk: a full disk keeps and opens
+    // nothing.
+    if (!whole || !file_ || !platform::commitSave(*file_, nullptr)) {
         failed();
         return;
     }

@@ -11,6 +11,7 @@
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "platform/seams.h"
 #include "windows/common/partners.h"
 #include "windows/pourbaix/windowp.h"
 
@@ -45,8 +46,10 @@ double fittingSize(Graphics& g, const QString& text, double room)
 }
 
 // Draws text from left, or ending at `left` when rightEnd, within room.
-void drawFitted(Graphics& g, const QString& text, double left, Single y, double room, bool rightEnd = false)
+// A long text is fitted as subscript draws it, elided.
+void drawFitted(Graphics& g, const QString& typed, double left, Single y, double room, bool rightEnd = false)
 {
+    const QString text = platform::elideLongText(typed);
     const double size = g.textSize();
     g.setTextSize(fittingSize(g, text, room));
     const double x = rightEnd ? left - g.textWidth(text) : left;
@@ -150,7 +153,11 @@ void WindowPDialog::paintFace(Graphics& g)
 
     // Each row's names beside its fields and, for rows in use, the element,
     // the species and the row as a reduction half reaction.
-    const pourbaix::Form f = form();
+    // A name is elided before it joins a half reaction, so that the
+    // reaction keeps each of its names' ends.
+    pourbaix::Form f = form();
+    for (QString& name : f.names)
+        name = platform::elideLongText(name);
     const double top = std::trunc(g.textHeight() + 23);
     for (int i = 1; i <= pourbaix::kRows; ++i) {
         const auto y = static_cast<Single>(top + 35.0 * i);
