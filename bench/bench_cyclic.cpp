@@ -2,15 +2,11 @@
 // inputs change; the widest span at one to three electrons), of drawing
 // type 36 from a kept result into a 1024 x 768 picture (every repaint and
 // slider move), and of twenty series from changed inputs to a painted plot.
-#include <QColor>
-#include <QImage>
-#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "bench/paint.h"
 #include "model/module1.h"
 #include "model/voltammetry.h"
-#include "platform/paintergraphics.h"
 #include "plot/cyclic.h"
 #include "plot/plot.h"
 
@@ -130,19 +126,12 @@ void BM_CyclicTwentySeriesPainted(benchmark::State& state)
     const bool cold = state.range(0) == 1;
     if (!cold)
         voltammetry::result();
-    QImage picture(1024, 768, QImage::Format_RGB32);
-    for (auto _ : state) {
-        if (cold)
-            voltammetry::forget();
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        PainterGraphics g(painter);
-        g.setColor(QColor(1, 1, 1));
-        g.setTextSize(static_cast<double>(textfontsize));
+    // Cold: the simulation is forgotten inside the timed paint, so that
+    // the paint simulates every series again.
+    benchpaint::timePaints(state, cold ? +[](Graphics& g) {
+        voltammetry::forget();
         display30(g);
-        painter.end();
-        benchmark::DoNotOptimize(picture.constBits());
-    }
+    } : display30);
     state.SetLabel(cold ? "cold" : "cached");
 }
 
