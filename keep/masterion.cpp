@@ -20,13 +20,13 @@ Integer clampSeries(Integer s)
     return std::clamp<Integer>(s, 1, 20);
 }
 
-// "pCl", or "-log[Cl]" with activity corrections on; "X" for no ion.
+// "pCl", or "-log[Cl]" when the series is computed with corrections; "X" for no ion.
 QString againstName(Integer s)
 {
     QString stem = masterIonStem(masterion(s));
     if (masterion(s).isEmpty())
         stem = QStringLiteral("X");
-    return iDavies(s) == 1 ? QStringLiteral("-log[") + stem + u']' : QStringLiteral("p") + stem;
+    return masterCorrected(s) ? QStringLiteral("-log[") + stem + u']' : QStringLiteral("p") + stem;
 }
 
 // "[CO2(g)] = 0.0003162", only when series s names a constant species.

@@ -10,6 +10,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "platform/seams.h"
+#include "plot/masterion.h"
 #include "plot/metalligand.h"
 #include "plot/plot.h"
 
@@ -159,8 +160,10 @@ QString correctedXName(const QString& xlabel)
 
 bool anyCorrections()
 {
+    // A master-ion plot that cannot correct one series draws none corrected.
+    const bool master = itype == 21 || itype == 22 || (itype >= 25 && itype <= 28);
     for (Integer s = 1; s <= seriesCount(); ++s)
-        if (iDavies(s) == 1)
+        if (master ? masterCorrected(s) : iDavies(s) == 1)
             return true;
     return false;
 }

@@ -163,18 +163,27 @@ bool masterChargesFit(Integer s)
     return fits;
 }
 
+bool masterCorrectionsUsable()
+{
+    for (Integer s = 1; s <= seriesCount(); ++s)
+        if (iDavies(s) == 1 && !masterChargesFit(s))
+            return false;
+    return true;
+}
+
+bool masterCorrected(Integer s)
+{
+    return iDavies(s) == 1 && masterCorrectionsUsable();
+}
+
 bool correctMasterSeries(Integer s, bool tell)
 {
     const Integer last = masterLastRow(s);
-    bool corrected = iDavies(s) == 1;
+    const bool corrected = masterCorrected(s);
+    const bool fits = corrected || iDavies(s) != 1;
+    if (!fits && tell)
+        platform::showMessage(QStringLiteral("Ion charges are too large for activity corrections!"));
     const Integer zX = formulacharge(masterion(seriesIndex(no2)));
-    const bool fits = !corrected || masterChargesFit(s);
-    if (!fits) {
-        if (tell)
-            platform::showMessage(QStringLiteral("Ion charges are too large for activity corrections!"));
-        iDavies(s) = 0;
-        corrected = false;
-    }
     if (corrected)
         davies(s);
     for (Integer r = 0; r <= last; ++r) {
@@ -244,16 +253,11 @@ MasterIonSolve solveMasterIon(Integer s)
 
 void recomputeMasterIon()
 {
-    // One plot, one choice: charges too large in any corrected series turn
-    // the corrections off in every series, with one message.
-    bool fits = true;
-    for (Integer s = 1; s <= seriesCount() && fits; ++s)
-        fits = iDavies(s) != 1 || masterChargesFit(s);
-    if (!fits) {
+    // One plot, one choice: charges too large in any corrected series leave
+    // every series uncorrected, with one message. The ticks stay, so the
+    // corrections return once the charge is mended.
+    if (!masterCorrectionsUsable())
         platform::showMessage(QStringLiteral("Ion charges are too large for activity corrections!"));
-        for (Integer s = 1; s <= seriesCount(); ++s)
-            iDavies(s) = 0;
-    }
     for (Integer s = 1; s <= seriesCount(); ++s)
         correctMasterSeries(s, false);
     if (itype == 25 || itype == 26) {
@@ -427,7 +431,7 @@ String masterChosenCaption()
     String stem = masterIonStem(masterion(e));
     if (stem.isEmpty())
         stem = QStringLiteral("X");
-    if (iDavies(e) == 1)
+    if (masterCorrected(e))
         return QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[") + stem + u']';
     return QStringLiteral("Chosen p") + stem;
 }

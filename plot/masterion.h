@@ -84,12 +84,21 @@ MasterForm masterFormOf(Integer s);
 // within those of Module1::f.
 bool masterChargesFit(Integer s);
 
+// Whether every series with corrections ticked has charges that fit: one
+// plot is drawn either with each series' own choice or with none corrected.
+bool masterCorrectionsUsable();
+
+// Whether series s is computed with activity corrections: ticked, and no
+// series of the plot holds a charge beyond those of Module1::f. The tick
+// itself is the user's and stays as it is.
+bool masterCorrected(Integer s);
+
 // Ks(1, r, s) of every present row of series s from its parsed constant,
-// corrected for activity when iDavies(s) is 1: K / f(|z|) times f(|zX|)^n
-// (zX the charge of masterion(no2), z of the species). A row with n = 0 is
-// a concentration held fixed and is never corrected. Charges beyond
-// those of Module1::f leave the series uncorrected and its corrections
-// off; with tell the model's message says so. Returns false then.
+// corrected for activity when masterCorrected(s): K / f(|z|) times
+// f(|zX|)^n (zX the charge of masterion(no2), z of the species). A row with
+// n = 0 is a concentration held fixed and is never corrected. When the
+// series is ticked but cannot be corrected, with tell the model's message
+// says so, and the result is false.
 bool correctMasterSeries(Integer s, bool tell = true);
 
 // The read-out of a solve without an answer.
@@ -110,7 +119,7 @@ MasterIonSolve solveMasterIon(Integer s);
 
 // What Apply computes once the edited series is stored: every series'
 // constants corrected (charges too large in any series with corrections
-// turn them off in every series, with one message), then for plot types 25
+// leave every series uncorrected, with one message, the ticks unchanged), then for plot types 25
 // and 26 series no2 solved into icursor and cursor_pos, for 27 and 28 the
 // chosen pX read out as stored (icursor 1).
 void recomputeMasterIon();

@@ -215,9 +215,14 @@ double redoxVolumeScale(Integer s)
 {
     // Fraction titrated: 1 at the first equivalence point, every electron
     // of the titrant counted (MnO4- to Mn+2 is 5 where its lowest couple
-    // is 2), so the axis reads the mL axis in equivalents.
+    // is 2), so the axis reads the mL axis in equivalents of the analyte's
+    // first step.
     if (imL != 1) {
-        const double steps = titrantSteps(s);
+        double steps = titrantSteps(s);
+        // The balance counts an oxidant in its lowest couple, yet in the
+        // flask its top couple is the one used up first: x = 1 there.
+        if (ior(s) != 0 && oxidantRows(s) >= 1)
+            steps *= electrons(4, s) / electrons(3 + oxidantRows(s), s);
         return std::isfinite(steps) && steps > 0 ? steps : 1.0;
     }
     if (!(B(s) > 0 && C(s) > 0))

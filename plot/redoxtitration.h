@@ -21,10 +21,12 @@ Integer redoxTitrationPointsPerVolt();
 // lowest species is a solid (iMs), whose row the fractions leave out.
 Integer firstDissolvedRow(Integer s);
 
-// Volume scale of series s: 1 on the fraction-titrated axis; with the mL
-// axis the titrant volume, in mL, of one equivalent of the analyte's
-// first dissolved step (0 without both concentrations). NaN when a first
-// step has no electrons.
+// Volume scale of series s: on the fraction-titrated axis the titrant's
+// electrons in its balance unit, scaled so that x = 1 at the analyte's
+// first equivalence point (its top couple for an oxidant, its lowest
+// dissolved one for a reductant); with the mL axis the titrant volume, in
+// mL, of one unit of the balance (0 without both concentrations). NaN
+// when a first step has no electrons.
 double redoxVolumeScale(Integer s);
 
 // The x extent series s asks for: the analyte fully titrated plus one

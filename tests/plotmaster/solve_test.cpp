@@ -167,7 +167,8 @@ TEST_F(MasterSolve, CorrectsEachConstantOnce)
 }
 
 // Charges beyond those of the activity coefficients: one message for all
-// series, the series computed uncorrected, no fault.
+// series, the series computed uncorrected, no fault; the ticks stay the
+// user's, so the corrections act again once the charge is mended.
 TEST_F(MasterSolve, ChargesTooLargeAreComputedUncorrected)
 {
     no = 2;
@@ -179,7 +180,8 @@ TEST_F(MasterSolve, ChargesTooLargeAreComputedUncorrected)
     platform::flushMessages();
     EXPECT_EQ(platform.dialogs.messages,
               QStringList{QStringLiteral("Ion charges are too large for activity corrections!")});
-    EXPECT_EQ(iDavies(1), 0);
+    EXPECT_EQ(iDavies(1), 1);
+    EXPECT_FALSE(masterCorrected(1));
     EXPECT_FLOAT_EQ(Ks(1, 0, 1), 1e-3f);
 
     // Only series 1 too charged: one plot is drawn with one choice, so
@@ -191,9 +193,18 @@ TEST_F(MasterSolve, ChargesTooLargeAreComputedUncorrected)
     recomputeMasterIon();
     platform::flushMessages();
     EXPECT_EQ(platform.dialogs.messages.size(), 1);
-    EXPECT_EQ(iDavies(1), 0);
-    EXPECT_EQ(iDavies(2), 0);
+    EXPECT_EQ(iDavies(1), 1);
+    EXPECT_EQ(iDavies(2), 1);
     EXPECT_FLOAT_EQ(Ks(1, 0, 2), Ksparsed(0, 2));
+
+    // Series 1 mended: both series corrected again, with no message.
+    platform.dialogs.messages.clear();
+    silverChloride(1);
+    recomputeMasterIon();
+    platform::flushMessages();
+    EXPECT_TRUE(platform.dialogs.messages.isEmpty());
+    EXPECT_TRUE(masterCorrected(1) && masterCorrected(2));
+    EXPECT_NE(Ks(1, 0, 2), Ksparsed(0, 2));
 }
 
 // The store: rows with a constant are numbered, named and parsed; nK is the

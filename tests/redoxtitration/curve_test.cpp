@@ -2,6 +2,10 @@
 // half-equivalence points at the standard potential of the titrated
 // couple, equivalence points from the electron balance, excess titrant by
 // the Nernst equation; their ranges; and input that must not break them.
+#include <array>
+#include <string>
+#include <vector>
+
 #include <QSet>
 
 #include "platform/testing/recordinggraphics.h"
@@ -150,6 +154,70 @@ TEST_F(RedoxCurve, WorkedExamplesOnTheFractionAxis)
     expectReadings("MnO4- by V+2, fraction titrated", {{0.5, 1.507}});
     imL = 1;
     expectReadings("MnO4- by V+2, mL", {{41.667, 1.507}});
+}
+
+// One analyte ladder of 1 to 3 couples, 0.4 V apart with 1, 2 and 3
+// electrons, in the flask, titrated with a one-electron couple far off;
+// no H+, pH 0. On the fraction axis x = 1 is the first equivalence point:
+// for an oxidant the top couple is used up first, for a reductant its
+// lowest. Half-way through a step E is that step's E°, and on both axes
+// the curve is the same, 1 x to mL1 (50 mL of 0.02 M, titrant 0.1 M:
+// mL1 = 50 x 0.02 x z1 / 0.1 with z1 the electrons of the first step).
+TEST_F(RedoxCurve, FractionAxisIsOneAtTheFirstEquivalenceOfEitherAnalyte)
+{
+    const std::array<const char*, 3> electrons = {"1", "2", "3"};
+    for (Integer role : {0, 1})
+        for (int couples = 1; couples <= 3; ++couples) {
+            RedoxForm f;
+            f.reference = "0";
+            f.initialmL = "50";
+            std::vector<double> E0, z; // the analyte's couples in the order they react
+            if (role == 1) {
+                f.species = {"", "R", "R+", "", "", "", "", "", ""};
+                f.rows[1] = {"1", "0", "0", "-0.4"};
+                const std::array<const char*, 4> names = {"A", "B", "C", "D"};
+                for (int k = 0; k <= couples; ++k)
+                    f.species[static_cast<std::size_t>(5 + k)] = names[static_cast<std::size_t>(couples - k)];
+                for (int k = 0; k < couples; ++k)
+                    f.rows[static_cast<std::size_t>(4 + k)] = {electrons[static_cast<std::size_t>(k)], "0", "0",
+                                                               QString::number(0.4 * (k + 1))};
+                for (int k = couples - 1; k >= 0; --k) {
+                    E0.push_back(0.4 * (k + 1));
+                    z.push_back(k + 1);
+                }
+                f.oxidantConcentration = "0.02";
+                f.reductantConcentration = "0.1";
+            } else {
+                f.species = {"", "A", "B", "C", "D", "O", "O-", "", ""};
+                for (int k = couples + 1; k <= 3; ++k)
+                    f.species[static_cast<std::size_t>(k + 1)].clear();
+                for (int k = 0; k < couples; ++k) {
+                    f.rows[static_cast<std::size_t>(1 + k)] = {electrons[static_cast<std::size_t>(k)], "0", "0",
+                                                               QString::number(0.4 * k)};
+                    E0.push_back(0.4 * k);
+                    z.push_back(k + 1);
+                }
+                f.rows[4] = {"1", "0", "0", "1.6"};
+                f.reductantConcentration = "0.02";
+                f.oxidantConcentration = "0.1";
+            }
+            redoxr::storeSeries(f, 1);
+            ior(1) = role;
+            const double mL1 = 50 * 0.02 * z[0] / 0.1;
+            const std::string what = (role == 1 ? "oxidant of " : "reductant of ") + std::to_string(couples);
+            imL = 1;
+            const RedoxTitrationCurve inmL = redoxTitrationCurve(1, redoxTitrationRanges());
+            imL = 0;
+            const RedoxTitrationCurve inFraction = redoxTitrationCurve(1, redoxTitrationRanges());
+            EXPECT_NEAR(redoxPotentialAt(inFraction, 0.5), E0[0], 0.01) << what;
+            if (couples > 1)
+                EXPECT_NEAR(redoxPotentialAt(inFraction, 1 + 0.5 * z[1] / z[0]), E0[1], 0.01) << what;
+            // The jump of the first equivalence lies at x = 1.
+            EXPECT_GT(std::fabs(redoxPotentialAt(inFraction, 1.02) - redoxPotentialAt(inFraction, 0.98)), 0.1) << what;
+            for (double x : {0.25, 0.5, 0.98, 1.02, 1.3})
+                EXPECT_NEAR(redoxPotentialAt(inFraction, x), redoxPotentialAt(inmL, mL1 * x), 2 * scanStep())
+                    << what << " at " << x;
+        }
 }
 
 // Iron metal takes no part in the solution: Fe+2 by Ce+4 is half-way at

@@ -146,7 +146,7 @@ void WindowKDialog::refreshState()
     const Integer s = no2;
     const QString stem = masterIonStem(EditField5->text());
     QString caption;
-    if (iDavies(s) == 1)
+    if (masterCorrected(s))
         caption = QStringLiteral("Chosen -log[") + (masterion(s).isEmpty() ? QStringLiteral("X") : stem) + u']';
     else
         caption = QStringLiteral("Chosen p") + (masterion(s).isEmpty() ? QStringLiteral("X") : stem);
@@ -155,8 +155,7 @@ void WindowKDialog::refreshState()
     setShown(Label1, !masterConstantsUsable(s));
 
     const bool held = doprocess;
-    // The f box follows the series shown, after < and > and an Overlay
-    // too, and after a recomputation that had to turn corrections off.
+    // The f box follows the series shown, after < and > and an Overlay too.
     if (Checkboxf->isChecked() != (iDavies(s) == 1))
         wDavies(s);
     doprocess = false;

@@ -70,9 +70,6 @@ void WindowKDialog::process()
     trace(QStringLiteral("WindowK.process"));
     store(no2);
     recomputeMasterIon();
-    // Charges beyond the coefficients turned the corrections off.
-    if (Checkboxf->isChecked() != (iDavies(no2) == 1))
-        wDavies(no2);
     if (SatelliteWindow* w = partners::open(Partner::Fraction)) {
         w->retrieve(no2);
         w->process();
