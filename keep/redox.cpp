@@ -1,7 +1,8 @@
 // Keep blocks of the reduction-equilibria plot types: the ladder of every
-// series as typed, with the pH (31, 35), the concentration (32) and the
-// element (35); and the redox fractions of the last series at the chosen
-// potential (37, 38).
+// series as typed, with the pH (31, 35), the concentration (32, and 31
+// where the shares depend on it) and the element (35); and the redox
+// fractions of the last series at the chosen potential (37, 38), with the
+// concentration where the shares depend on it.
 #include "keep/redox.h"
 
 #include <algorithm>
@@ -46,6 +47,11 @@ QString pHLine(Integer s)
     return QStringLiteral("pH  = ") + str(pH(s));
 }
 
+QString concentrationLine(Integer s)
+{
+    return QStringLiteral("Concentration  = ") + str(C(s));
+}
+
 // Blocks 31 and 32: the ladder, a blank line, the pH and in 32 the
 // concentration.
 void againstPotential(const QString& heading, bool concentration, QStringList& out)
@@ -58,7 +64,7 @@ void againstPotential(const QString& heading, bool concentration, QStringList& o
         // A ladder with a species of two atoms shares the element by its
         // concentration: the distribution records it too.
         if (concentration || !ladderUnitCoefficients(s))
-            out << QStringLiteral("Concentration  = ") + str(C(s));
+            out << concentrationLine(s);
         out << kSeparator;
     }
 }
@@ -82,6 +88,9 @@ void fractions(QStringList& out)
     out << name(3);
     out << QStringLiteral("E = ") + cursor_pos;
     out << QStringLiteral("pH = ") + str(pH(n));
+    // Shares of an element with a species of two atoms depend on it.
+    if (!ladderUnitCoefficients(n))
+        out << concentrationLine(n);
     const SpeciesTableText table = speciesTableShown(37);
     const Integer rows = std::min<Integer>(ladderRows(n), 10);
     for (Integer k = 0; k <= rows; ++k)

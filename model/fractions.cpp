@@ -285,13 +285,25 @@ Double ladderAtoms(Integer species, Integer s)
 
 namespace {
 
+// The exponent of row r at E, log10 of a[Ox] over b[Red] in the row's own
+// powers: the two products single precision, the rest double.
+double rowExponent(Integer r, Single E, Integer s)
+{
+    const Single t1 = pH(s) * EE(2, r, s);
+    const Single t2 = (E - EE(0, r, s)) * EE(1, r, s);
+    return static_cast<double>(t1) + static_cast<double>(t2) / kNernstSlope;
+}
+
 // The element's atoms shared among the dissolved species of a ladder with
 // species of more than one atom (Cl2 beside Cl-): with the row
 // a Ox + n e- + m H+ = b Red, a log[Ox] - b log[Red] = x, so every log
 // concentration is L_k = alpha_k u + beta_k in u = log of the lowest
 // dissolved species, and u makes the atoms add up to C. Their sum grows
 // with u and its logarithm is convex, so Newton's steps from above come
-// down on the root without passing it.
+// down on the root without passing it. A solid lowest species, at unit
+// activity, caps u at x / a of its row where it is stable: the dissolved
+// total is then less than C, and the shares are of what is dissolved, as
+// the log C plot draws it.
 void atomLadder(Single E, Integer s, Integer firstRow, Integer q)
 {
     double alpha[9] = {1}, beta[9] = {0}, logAtoms[9] = {0};
@@ -300,9 +312,7 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q)
     for (Integer k = 1; k <= q; ++k) {
         const Integer r = firstRow + k - 1;
         const double a = ladderCoefficient(4, r, s), b = ladderCoefficient(5, r, s);
-        const Single t1 = pH(s) * EE(2, r, s);
-        const Single t2 = (E - EE(0, r, s)) * EE(1, r, s);
-        const double x = static_cast<double>(t1) + static_cast<double>(t2) / kNernstSlope;
+        const double x = rowExponent(r, E, s);
         alpha[k] = b * alpha[k - 1] / a;
         beta[k] = (x + b * beta[k - 1]) / a;
         logAtoms[k] = std::log10(ladderAtoms(firstSpecies + k, s));
@@ -341,6 +351,13 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q)
             u -= step;
             if (!(step > 1e-15 * std::max(1.0, std::fabs(u))))
                 break;
+        }
+        // A solid whose row moves no electrons never saturates (nor does
+        // the log C plot draw it).
+        if (iMs(s) == 1 && EE(1, 1, s) != 0) {
+            const double onSolid = rowExponent(1, E, s) / ladderCoefficient(4, 1, s);
+            if (onSolid < u)
+                u = onSolid;
         }
         for (Integer k = 0; k <= q; ++k)
             logs[k] = logAtoms[k] + alpha[k] * u + beta[k];

@@ -23,9 +23,14 @@ std::vector<FrostPoint> frostPoints(Integer s)
         const double z = static_cast<double>(EE(1, k, s));
         const double E0 = static_cast<double>(EE(0, k, s));
         const double m = static_cast<double>(EE(2, k, s));
+        // A point is per atom of the element, however the row is written:
+        // "Cl2 + 2 e- = 2 Cl-" moves two electrons over two atoms.
+        double atoms = ladderCoefficient(4, k, s) * ladderAtoms(k + 1, s);
+        if (!std::isfinite(atoms) || !(atoms > 0))
+            atoms = 1; // absurd coefficients: counted as written
         const auto i = static_cast<std::size_t>(k);
-        electrons[i] = electrons[i - 1] + z;
-        nE[i] = nE[i - 1] + z * E0 - kNernstSlope * m * ph;
+        electrons[i] = electrons[i - 1] + z / atoms;
+        nE[i] = nE[i - 1] + (z * E0 - kNernstSlope * m * ph) / atoms;
     }
     const auto e = static_cast<std::size_t>(element);
     std::vector<FrostPoint> out;

@@ -84,9 +84,12 @@ struct FrostPoint {
     double y = 0;
 };
 
-// The species of series s from the lowest oxidation state up (0..nK): a
-// row adds z E° - 0.05916 m pH to nE, so its potential at the pH is
-// E° - 0.05916 (m / z) pH. An element index beyond the ladder counts as 0.
+// The species of series s from the lowest oxidation state up (0..nK), per
+// atom of the element: a row of z electrons over A atoms (its upper
+// coefficient times the atoms of its upper species) adds z / A to the
+// oxidation state and (z E° - 0.05916 m pH) / A to nE, so its potential
+// at the pH is E° - 0.05916 (m / z) pH. An element index beyond the ladder
+// counts as 0.
 std::vector<FrostPoint> frostPoints(Integer s);
 
 // The axes of the diagram over series 1..no: x from the lowest to the

@@ -230,6 +230,49 @@ TEST_F(Fractions, RedoxLadderFractions)
     EXPECT_EQ(p(1), 42.0);
 }
 
+// Hg(s), Hg2+2, Hg+2 (0.5 Hg2+2 + e- = Hg(s), 0.7973 V; Hg+2 + e- =
+// 0.5 Hg2+2, 0.920 V; 0.01 M). Hg+2's share of the dissolved atoms, with
+// r = 10^((E - 0.920)/0.05916) = [Hg+2] / [Hg2+2]^0.5: where the solid
+// stands (below 0.7292 V) [Hg2+2]^0.5 = 10^((E - 0.7973)/0.05916), so the
+// share is K / (2 + K), K = 10^(-0.1227/0.05916), at every E; above it
+// y = [Hg2+2]^0.5 solves 2 y^2 + r y = C and the share is r y / C. A
+// solid whose row moves no electrons never caps the dissolved total.
+TEST_F(Fractions, SolidCapsTheDissolvedTotalOfATwoAtomLadder)
+{
+    const double c = 0.01;
+    const double K = std::pow(10.0, -(0.920 - 0.7973) / 0.05916);
+    const double saturation = 0.7973 + 0.05916 * std::log10(std::sqrt(c / (2 + K)));
+    const auto shared = [&](double E) {
+        const double r = std::pow(10.0, (E - 0.920) / 0.05916);
+        const double y = (std::sqrt(r * r + 8 * c) - r) / 4;
+        return r * y / c;
+    };
+    nK(1) = 2;
+    iMs(1) = 1;
+    C(1) = static_cast<Single>(c);
+    const Single rows[3][6] = {{}, {0.7973f, 1, 0, 0, 0.5f, 1}, {0.920f, 1, 0, 0, 1, 0.5f}};
+    for (Integer r = 1; r <= 2; ++r)
+        for (Integer kind = 0; kind <= 5; ++kind)
+            EE(kind, r, 1) = rows[r][kind];
+    const struct {
+        double E;
+        double share;
+    } cases[] = {{0.2, 0.004198}, {0.6, 0.004198}, {0.7, 0.004198}, {0.8, shared(0.8)}, {0.9, shared(0.9)}};
+    for (const auto& e : cases) {
+        SCOPED_TRACE(e.E);
+        EXPECT_NEAR(e.share, e.E < saturation ? K / (2 + K) : shared(e.E), 1e-6);
+        rhoE(static_cast<Single>(e.E), 1);
+        EXPECT_NEAR(p(1), e.share, 2e-4 * e.share);
+        EXPECT_NEAR(p(0) + p(1), 1, 1e-12);
+    }
+    // At the saturation both sides meet.
+    EXPECT_NEAR(shared(saturation), K / (2 + K), 1e-9);
+
+    EE(1, 1, 1) = 0;
+    rhoE(0.2f, 1);
+    EXPECT_NEAR(p(1), shared(0.2), 1e-3 * shared(0.2));
+}
+
 TEST_F(Fractions, WideScanWithManyElectronsStaysFinite)
 {
     nK(1) = 4;

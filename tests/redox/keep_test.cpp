@@ -77,33 +77,43 @@ TEST_F(RedoxKeep, DistributionAndLogConcentrationWithOneAndThreeSeries)
     }
 }
 
-// Frost: no blank line before the pH; the element as a 1-based species.
-// A ladder of one species writes it alone, with no half-reaction line.
 // A ladder with a species of two atoms: its coefficients stand in the
-// half-reaction lines where they are not 1, the distribution records the
-// concentration the shares depend on, and the redox fractions are the
-// shares of the atoms (0.5 Cl2 + e- = Cl- at E°, 0.1 M: y + 2 y^2 = 0.1,
-// Cl- 0.8541).
+// half-reaction lines where they are not 1, in the distribution and the
+// Frost records alike; every record whose shares depend on the
+// concentration writes it (31, 37 and 38 as 32 does); and the redox
+// fractions are the shares of the atoms (0.5 Cl2 + e- = Cl- at E°, 0.1 M:
+// y + 2 y^2 = 0.1, Cl- 0.8541).
 TEST_F(RedoxKeep, CoefficientsAndConcentrationOfADimerLadder)
 {
     example(1, Chlorine, 0, 0.1f);
-    const QStringList lines = keepRecord(31);
-    EXPECT_TRUE(lines.contains(QStringLiteral("0.5 Cl2 + 1 e- + 0 H+ = Cl- + 0 H2O, Eo = 1.396")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("HOCl + 1 e- + 1 H+ = 0.5 Cl2 + 1 H2O, Eo = 1.630")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("ClO4- + 2 e- + 2 H+ = ClO3- + 1 H2O, Eo = 1.226")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Concentration  = 0.1")));
+    for (Integer code : {31, 35}) {
+        SCOPED_TRACE(code);
+        const QStringList lines = keepRecord(code);
+        EXPECT_TRUE(lines.contains(QStringLiteral("0.5 Cl2 + 1 e- + 0 H+ = Cl- + 0 H2O, Eo = 1.396")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("HOCl + 1 e- + 1 H+ = 0.5 Cl2 + 1 H2O, Eo = 1.630")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("ClO4- + 2 e- + 2 H+ = ClO3- + 1 H2O, Eo = 1.226")));
+        // The Frost diagram does not depend on the concentration.
+        EXPECT_EQ(lines.contains(QStringLiteral("Concentration  = 0.1")), code == 31);
+    }
 
     ladder(1, QStringLiteral("Cl-"), {{"0.5", "Cl2", "1", "0", "1", "0", "1.396"}}, 0, 0.1f);
     speciesname(0, 1) = QStringLiteral("Cl-");
     speciesname(1, 1) = QStringLiteral("Cl2");
     cursor_pos = QStringLiteral("1.396");
-    const QStringList fractions = keepRecord(37);
-    ASSERT_EQ(fractions.size(), 7);
-    EXPECT_TRUE(fractions[5].startsWith(QStringLiteral("Cl- = ")));
-    EXPECT_NEAR(val(fractions[5].mid(6)), 0.8541, 1e-4);
-    EXPECT_NEAR(val(fractions[6].mid(6)), 0.1459, 1e-4);
+    for (Integer code : {37, 38}) {
+        SCOPED_TRACE(code);
+        const QStringList fractions = keepRecord(code);
+        ASSERT_EQ(fractions.size(), 8);
+        EXPECT_EQ(fractions.mid(3, 3), (QStringList{QStringLiteral("E = 1.396"), QStringLiteral("pH = 0"),
+                                                    QStringLiteral("Concentration  = 0.1")}));
+        ASSERT_TRUE(fractions[6].startsWith(QStringLiteral("Cl- = ")));
+        EXPECT_NEAR(val(fractions[6].mid(6)), 0.8541, 1e-4);
+        EXPECT_NEAR(val(fractions[7].mid(6)), 0.1459, 1e-4);
+    }
 }
 
+// Frost: no blank line before the pH; the element as a 1-based species.
+// A ladder of one species writes it alone, with no half-reaction line.
 TEST_F(RedoxKeep, FrostWithOneAndThreeSeries)
 {
     example(1, Iron);

@@ -2,6 +2,7 @@
 // against potential, the saturation of a solid, the Frost diagram and the
 // redox fractions at a chosen potential, against the Nernst equation.
 #include <cmath>
+#include <functional>
 
 #include "model/formula.h"
 #include "model/numtext.h"
@@ -272,6 +273,185 @@ TEST_F(RedoxPlots, DimerSharesTheElementsAtoms)
     const auto logs = redoxLogConcentrationCurves(redoxPotentialRange());
     EXPECT_NEAR(valueAt(logs[0].species[0], 1.45), std::log10(0.02385), 2e-3);
     EXPECT_NEAR(valueAt(logs[0].species[1], 1.45), std::log10(0.1 * 0.7615 / 2), 2e-3);
+}
+
+namespace {
+
+// Chlorine's first two couples written per atom (as the example) and
+// written whole: Cl2 + 2 e- = 2 Cl- and 2 HOCl + 2 e- + 2 H+ = Cl2 + 2 H2O.
+// Both are the same equilibria.
+void chlorineLadder(Integer s, bool whole, Single ph, Single conc)
+{
+    if (whole)
+        ladder(s, QStringLiteral("Cl-"),
+               {{"1", "Cl2", "2", "0", "2", "0", "1.396"}, {"2", "HOCl", "2", "2", "1", "2", "1.630"}}, ph, conc);
+    else
+        ladder(s, QStringLiteral("Cl-"),
+               {{"0.5", "Cl2", "1", "0", "1", "0", "1.396"}, {"1", "HOCl", "1", "1", "0.5", "1", "1.630"}}, ph, conc);
+}
+
+// Hg(s), Hg2+2, Hg+2: 0.5 Hg2+2 + e- = Hg(s), 0.7973 V, and
+// Hg+2 + e- = 0.5 Hg2+2, 0.920 V (Bard, Parsons and Jordan).
+void mercuryLadder(Integer s, Single conc)
+{
+    ladder(s, QStringLiteral("Hg(s)"),
+           {{"0.5", "Hg2+2", "1", "0", "1", "0", "0.7973"}, {"1", "Hg+2", "1", "0", "0.5", "0", "0.920"}}, 0, conc);
+}
+
+} // namespace
+
+// A Frost point is per atom of the element, however the couple is written:
+// x moves by n / atoms and nE by (n E° - 0.05916 m pH) / atoms, the atoms
+// of the couple's species as balanced. Chlorine (element Cl2): Cl- at
+// -2 x 1.396 / 2 = -1.396, HOCl at 2 x 1.630 / 2 = 1.630, at pH 7
+// (2 x 1.630 - 0.05916 x 2 x 7) / 2 = 1.2159. Mercury (element Hg):
+// Hg2+2 at (1, 0.7973), Hg+2 at (2, 0.7973 + 0.920). Iron's second couple
+// written 2 Fe+3 + 2 e- = 2 Fe+2 still moves one electron per atom.
+TEST_F(RedoxPlots, FrostPointsArePerAtomOfTheElement)
+{
+    using Points = std::vector<std::pair<double, double>>;
+    const auto chlorine = [](bool whole, Single ph) { return [=] { chlorineLadder(1, whole, ph, 0.1f); }; };
+    const struct {
+        const char* name;
+        std::function<void()> type;
+        Integer element;
+        Points points;
+    } cases[] = {
+        {"Cl per atom, pH 0", chlorine(false, 0), 1, {{-1, -1.396}, {0, 0}, {1, 1.630}}},
+        {"Cl whole, pH 0", chlorine(true, 0), 1, {{-1, -1.396}, {0, 0}, {1, 1.630}}},
+        {"Cl whole, pH 7", chlorine(true, 7), 1, {{-1, -1.396}, {0, 0}, {1, 1.21588}}},
+        {"Cl whole, element Cl-", chlorine(true, 0), 0, {{0, 0}, {1, 1.396}, {2, 3.026}}},
+        {"Hg", [] { mercuryLadder(1, 0.01f); }, 0, {{0, 0}, {1, 0.7973}, {2, 1.7173}}},
+        {"Fe, 2 Fe+3",
+         [] {
+             ladder(1, QStringLiteral("Fe(s)"),
+                    {{"1", "Fe+2", "2", "0", "1", "0", "-0.44"}, {"2", "Fe+3", "2", "0", "2", "0", "0.771"}});
+         },
+         0,
+         {{0, 0}, {2, -0.880}, {3, -0.109}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.type();
+        iel(1) = c.element;
+        const std::vector<FrostPoint> pts = frostPoints(1);
+        ASSERT_EQ(pts.size(), c.points.size());
+        for (std::size_t k = 0; k < pts.size(); ++k) {
+            EXPECT_NEAR(pts[k].x, c.points[k].first, 1e-6) << k;
+            EXPECT_NEAR(pts[k].y, c.points[k].second, 1e-4) << k;
+        }
+    }
+
+    // The diagram drawn from the whole-written couples: the labels and the
+    // axes of the per-atom points (x -1 to 1, y -2 to 3).
+    chlorineLadder(1, true, 0, 0.1f);
+    iel(1) = 1;
+    itype = 35;
+    RecordingGraphics g(1024, 768);
+    display30(g);
+    const QString text = g.allText();
+    EXPECT_TRUE(text.contains(QStringLiteral("-1.396"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("+1.630"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("2.792")));
+    EXPECT_EQ(minx, -1.0f);
+    EXPECT_EQ(maxx, 1.0f);
+    EXPECT_EQ(miny, -2.0f);
+    EXPECT_EQ(maxy, 3.0f);
+}
+
+// Below its saturation the solid fixes the dissolved total, and the shares
+// are of the dissolved atoms. Closed forms for mercury: with
+// r = 10^((E - 0.920)/0.05916) = [Hg+2] / [Hg2+2]^0.5, below saturation
+// [Hg2+2]^0.5 = 10^((E - 0.7973)/0.05916), so Hg+2's share of the atoms,
+// [Hg+2] / ([Hg+2] + 2 [Hg2+2]) = 1 / (1 + 2 x 10^(0.1227/0.05916)) =
+// 0.004198 at every E; above it y = [Hg2+2]^0.5 solves 2 y^2 + r y = C and
+// the share is r y / C. Saturation where [Hg2+2] (2 + K) = C, K =
+// 10^(-0.1227/0.05916): 0.7292 V at C = 0.01.
+TEST_F(RedoxPlots, SolidBoundSharesAreOfTheDissolvedElement)
+{
+    const double K = std::pow(10.0, -(0.920 - 0.7973) / 0.05916);
+    const double c = 0.01;
+    const double saturation = 0.7973 + 0.05916 * std::log10(std::sqrt(c / (2 + K)));
+    EXPECT_NEAR(saturation, 0.7292, 1e-4);
+    const auto mercuricShare = [&](double E) {
+        if (E < saturation)
+            return K / (2 + K);
+        const double r = std::pow(10.0, (E - 0.920) / 0.05916);
+        const double y = (std::sqrt(r * r + 8 * c) - r) / 4;
+        return r * y / c;
+    };
+    EXPECT_NEAR(mercuricShare(0.2), 0.004198, 1e-6);
+
+    mercuryLadder(1, static_cast<Single>(c));
+    EXPECT_NEAR(saturationPotential(1), saturation, 1e-5);
+    const PotentialRange range = redoxPotentialRange();
+    const auto fractions = redoxFractionCurves(range);
+    const auto logs = redoxLogConcentrationCurves(range);
+    for (double E : {0.2, 0.6, 0.7, 0.725, 0.735, 0.8, 0.9, 1.2}) {
+        SCOPED_TRACE(E);
+        const double expected = mercuricShare(E);
+        const auto rows = redoxFractionRows(1, QString::number(E));
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0], QStringLiteral("solid"));
+        EXPECT_NEAR(val(rows[2]), expected, 1e-4 * expected);
+        EXPECT_NEAR(val(rows[1]) + val(rows[2]), 1, 1e-6);
+        EXPECT_NEAR(valueAt(fractions[0].species[1], E), expected, 1e-4 * expected);
+        // The log C curves: Hg+2 over the dissolved atoms.
+        const double mercurous = 2 * std::pow(10.0, valueAt(logs[0].species[0], E));
+        const double mercuric = std::pow(10.0, valueAt(logs[0].species[1], E));
+        EXPECT_NEAR(mercuric / (mercuric + mercurous), expected, 1e-4 * expected);
+    }
+}
+
+// Every view of one ladder tells the same shares: the distribution curves
+// (31), the log C curves (32) weighed by each species' atoms, and the rows
+// of the redox-fraction table and record (37, 38); a couple written whole
+// gives what the same couple written per atom gives.
+TEST_F(RedoxPlots, EveryViewOfALadderTellsTheSameShares)
+{
+    const struct {
+        const char* name;
+        std::function<void()> type;
+        std::vector<double> atoms; // of the dissolved species, lowest first
+        std::vector<double> potentials;
+    } cases[] = {
+        {"Cl per atom, 0.1 M", [] { chlorineLadder(1, false, 0, 0.1f); }, {1, 2, 1}, {1.30, 1.38, 1.45, 1.6}},
+        {"Cl whole, 0.1 M", [] { chlorineLadder(1, true, 0, 0.1f); }, {1, 2, 1}, {1.30, 1.38, 1.45, 1.6}},
+        {"Cl whole, 0.001 M", [] { chlorineLadder(1, true, 0, 0.001f); }, {1, 2, 1}, {1.30, 1.38, 1.45, 1.6}},
+        {"Cl example, pH 2", [] { example(1, Chlorine, 2, 0.1f); }, {1, 2, 1, 1, 1, 1, 1}, {1.2, 1.38, 1.5}},
+        {"Hg, 0.01 M", [] { mercuryLadder(1, 0.01f); }, {2, 1}, {0.2, 0.6, 0.7, 0.8, 0.9}},
+        {"Fe", [] { example(1, Iron); }, {1, 1}, {-0.6, 0.5, 0.8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.type();
+        const PotentialRange range = redoxPotentialRange();
+        const auto fractions = redoxFractionCurves(range);
+        const auto logs = redoxLogConcentrationCurves(range);
+        const std::size_t first = ladderHasSolid(1) ? 1 : 0;
+        ASSERT_EQ(fractions[0].species.size(), c.atoms.size());
+        for (double E : c.potentials) {
+            SCOPED_TRACE(E);
+            const auto rows = redoxFractionRows(1, QString::number(E));
+            double total = 0;
+            for (std::size_t k = 0; k < c.atoms.size(); ++k)
+                total += c.atoms[k] * std::pow(10.0, valueAt(logs[0].species[k], E));
+            for (std::size_t k = 0; k < c.atoms.size(); ++k) {
+                const double share = valueAt(fractions[0].species[k], E);
+                const double fromLogs = c.atoms[k] * std::pow(10.0, valueAt(logs[0].species[k], E)) / total;
+                EXPECT_NEAR(share, fromLogs, 1e-5 * std::max(share, 1e-3)) << k;
+                EXPECT_NEAR(val(rows[first + k]), share, 1e-5 * std::max(share, 1e-3)) << k;
+            }
+        }
+    }
+    // Written whole or per atom, the same curves.
+    chlorineLadder(1, false, 0, 0.1f);
+    const auto perAtom = redoxFractionCurves(redoxPotentialRange());
+    chlorineLadder(1, true, 0, 0.1f);
+    const auto whole = redoxFractionCurves(redoxPotentialRange());
+    for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t i = 0; i < whole[0].species[k].size(); ++i)
+            ASSERT_NEAR(whole[0].species[k][i].y, perAtom[0].species[k][i].y, 1e-6) << k << " " << i;
 }
 
 // Ladders whose coefficients are all 1 share out the element whatever its

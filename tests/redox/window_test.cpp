@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
 
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
@@ -346,6 +348,124 @@ TEST_F(ETest, RedoxFractionsKeepCopiesTheOpenTable)
     EXPECT_EQ(lines.value(7), QStringLiteral("Fe+3 = ") + table.EditField2[2]->text());
     EXPECT_NEAR(val(table.EditField2[1]->text()), 0.5, 1e-3);
     EXPECT_NEAR(val(table.EditField2[2]->text()), 0.5, 1e-3);
+}
+
+// The mol/L pair shows wherever the drawn shares depend on the
+// concentration: always for the log concentrations, and for the shares
+// (31, 37) where the edited series' ladder has a coefficient other than 1
+// (chlorine's and nitrogen's dimers), never for the Frost diagram.
+TEST_F(ETest, MolLShowsWhereTheSharesDependOnTheConcentration)
+{
+    const struct {
+        Integer type, style;
+        int example;
+        bool molL;
+    } cases[] = {
+        {31, 1, 5, true},  {31, 1, 4, true},   {31, 1, 1, false}, {32, 1, 1, true}, {35, 1, 5, false},
+        {37, -1, 5, true}, {37, -1, 1, false}, {37, 1, 1, true},  {37, 1, 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("type %1 style %2 example %3").arg(c.type).arg(c.style).arg(c.example).toStdString());
+        WindowEDialog& w = openFor(c.type, c.style);
+        QPushButton* const buttons[] = {w.BevelButtonExample1, w.BevelButtonExample3, w.BevelButtonExample2,
+                                        w.BevelButtonExample4, w.BevelButtonExample5};
+        buttons[c.example - 1]->click();
+        EXPECT_EQ(shown(w.EditField7), c.molL);
+        EXPECT_EQ(shown(w.Label6), c.molL);
+        // Closed and opened again, the stored ladder decides at once.
+        w.close();
+        WindowEDialog& again = openFor(c.type, c.style);
+        EXPECT_EQ(shown(again.EditField7), c.molL);
+    }
+
+    // Switching distribution and log conc keeps the pair for chlorine.
+    WindowEDialog& w = openFor(37, -1);
+    w.BevelButtonExample5->click();
+    w.RadioButton1[1]->setChecked(true);
+    EXPECT_EQ(itype, 38);
+    w.RadioButton1[0]->setChecked(true);
+    EXPECT_EQ(itype, 37);
+    EXPECT_TRUE(shown(w.EditField7));
+    // A coefficient typed into iron's ladder shows it at Apply.
+    w.BevelButtonExample1->click();
+    EXPECT_FALSE(shown(w.EditField7));
+    QTest::keyClicks(w.EditField9[2], QStringLiteral("0.5"));
+    QTest::keyClick(w.EditField9[2], Qt::Key_Return);
+    EXPECT_TRUE(shown(w.EditField7));
+}
+
+// With overlays the pair follows the series being edited: chlorine in
+// series 1, iron in series 2 of a distribution plot.
+TEST_F(ETest, MolLFollowsTheEditedSeries)
+{
+    main->item("DistributionE")->trigger();
+    ASSERT_EQ(itype, 31);
+    WindowEDialog& w = WindowE();
+    w.BevelButtonExample5->click();
+    EXPECT_TRUE(shown(w.EditField7));
+    main->_FileOverlay_Action();
+    ASSERT_EQ(no, 2);
+    ASSERT_EQ(no2, 2);
+    w.BevelButtonExample1->click();
+    EXPECT_FALSE(shown(w.EditField7));
+    w.PushButton2->click(); // "<": series 1, chlorine
+    EXPECT_EQ(no2, 1);
+    EXPECT_TRUE(shown(w.EditField7));
+    EXPECT_EQ(w.EditField7->text(), QStringLiteral("0.1"));
+    w.PushButton3->click(); // ">": series 2, iron
+    EXPECT_EQ(no2, 2);
+    EXPECT_FALSE(shown(w.EditField7));
+}
+
+// Solve > Redox fractions with chlorine, the mol/L emptied: the warning
+// shows; 0.001 M applied goes into the record, whose shares are those of
+// 0.001 M. At 1.38 V, pH 0, with y = [Cl-], [Cl2] = r^2 y^2 and [HOCl] =
+// q r y (r = 10^(-0.016/0.05916), q = 10^(-0.25/0.05916)), and each higher
+// species a fixed multiple of HOCl by its row's Nernst ratio, so that the
+// atoms add up to C in a quadratic: 2 r^2 y^2 + (1 + q r h) y = C, h the
+// sum of the multiples. Cl2's share 2 r^2 y^2 / C is 7.016e-5 at 0.001 M
+// and 6.920e-3 at 0.1 M.
+TEST_F(ETest, RedoxFractionsOfADimerLadderRecordTheConcentration)
+{
+    dlc(1) = -1;
+    main->item("SolveRho")->trigger();
+    ASSERT_EQ(itype, 37);
+    WindowEDialog& w = WindowE();
+    w.BevelButtonExample5->click();
+    ASSERT_TRUE(shown(w.EditField7));
+    w.EditField6->setText(QStringLiteral("1.38"));
+    w.EditField7->setText(QString());
+    w.PushButton4->click();
+    EXPECT_TRUE(shown(w.Label7));
+    w.EditField7->setText(QStringLiteral("0.001"));
+    w.PushButton4->click();
+    EXPECT_FALSE(shown(w.Label7));
+    QTemporaryDir dir;
+    fake.dialogs.savePath = dir.filePath(QStringLiteral("cl_keep.txt"));
+    w.BevelButtonKeep->click();
+    QFile f(fake.dialogs.savePath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    EXPECT_EQ(lines.mid(3, 3), (QStringList{"E = 1.38", "pH = 0", "Concentration  = 0.001"}));
+    const auto chlorineShare = [](double c) {
+        const double E = 1.38;
+        const double r = std::pow(10.0, (E - 1.396) / 0.05916);
+        const double q = std::pow(10.0, (E - 1.630) / 0.05916);
+        // ClO2-, ClO2, ClO3-, ClO4- over HOCl: electrons and E° of rows 3-6.
+        double h = 1, chain = 1;
+        for (const auto [n, E0] : {std::pair{2.0, 1.674}, {1.0, 1.068}, {1.0, 1.130}, {2.0, 1.226}}) {
+            chain *= std::pow(10.0, n * (E - E0) / 0.05916);
+            h += chain;
+        }
+        const double a = 2 * r * r, b = 1 + q * r * h;
+        const double y = (std::sqrt(b * b + 4 * a * c) - b) / (2 * a);
+        return a * y * y / c;
+    };
+    EXPECT_NEAR(chlorineShare(0.001), 7.016e-5, 1e-8);
+    EXPECT_NEAR(chlorineShare(0.1), 6.920e-3, 1e-6);
+    EXPECT_EQ(lines.value(7).section(QStringLiteral(" = "), 0, 0), QStringLiteral("Cl2"));
+    EXPECT_NEAR(val(lines.value(7).section(QStringLiteral(" = "), 1)), chlorineShare(0.001), 1e-3 * 7.016e-5);
 }
 
 // The trace lines of the opening, in order; Return presses Apply.

@@ -107,6 +107,9 @@ class WindowEDialog : public SatelliteWindow {
     void createControls();
     void bindHandlers();
     void configureForPlotType();
+    // The mol/L pair, for the ladder of series s: the log concentrations
+    // always read it, the shares where a species has two atoms.
+    void showConcentration(Integer s);
     void selectElement(Integer k); // the element radio and iel of the edited series
     void example(int number, const QPushButton* pressed);
 

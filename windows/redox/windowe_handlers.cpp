@@ -32,6 +32,7 @@ void WindowEDialog::RadioButton1_ValueChanged(int /*member*/)
     const bool distribution = RadioButton1[0]->isChecked();
     dlc(no) = distribution ? -1 : 1;
     choosePlotStyle(distribution, {{37, {Label6, EditField7}}});
+    showConcentration(no2);
     if (doprocess)
         process();
 }

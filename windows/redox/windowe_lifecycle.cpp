@@ -57,14 +57,10 @@ void WindowEDialog::configureForPlotType()
     switch (itype) {
     case 31:
     case 32:
-        setShown(Label6, itype == 32);
-        setShown(EditField7, itype == 32);
         setShown(Label5, false);
         setShown(EditField6, false);
         break;
     case 35:
-        setShown(Label6, false);
-        setShown(EditField7, false);
         setShown(Label5, false);
         setShown(EditField6, false);
         Label1->setText(
@@ -87,6 +83,29 @@ void WindowEDialog::configureForPlotType()
     // Hidden outside the Frost mode, the element radio still follows the
     // edited series, so a later Frost opening or example starts from it.
     selectElement(iel(no2));
+    showConcentration(no2);
+}
+
+void WindowEDialog::showConcentration(Integer s)
+{
+    bool shown = false;
+    switch (itype) {
+    case 32:
+    case 38:
+        shown = true;
+        break;
+    case 31:
+    case 37:
+        // 0.5 Cl2 + e- = Cl-: how the element is shared depends on C.
+        shown = !ladderUnitCoefficients(s);
+        break;
+    case 35:
+        break;
+    default:
+        return;
+    }
+    setShown(Label6, shown);
+    setShown(EditField7, shown);
 }
 
 void WindowEDialog::closing()

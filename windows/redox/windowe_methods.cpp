@@ -63,6 +63,7 @@ void WindowEDialog::retrieve(Integer s)
     EditField5->setText(str(pH(s)));
     EditField7->setText(str(C(s)));
     EditField6->setText(cursor_pos);
+    showConcentration(s);
     refresh();
     doprocess = true;
 }
@@ -94,6 +95,7 @@ void WindowEDialog::process()
         icursor = 1;
     }
     store(no2);
+    showConcentration(no2);
     // Only a warning: the series is stored and drawn either way.
     setShown(Label7, C(no2) <= 0 && !EditField7->isHidden());
     if (SatelliteWindow* w = partners::open(Partner::Fraction)) {
