@@ -68,7 +68,9 @@ void BM_CyclicSimulateWidestSpan(benchmark::State& state)
 // The costliest input found by a sweep over electrons (1-3 in either
 // couple), rate constants (ke 1e-5 to 1e39, kc 0 to 1e39), scan rates
 // (1e-4 to 1e6 V/s) and directions over the widest span: slow transfers
-// with fast decays at 0.1 mV/s, n 3 and 1.
+// with fast decays at 0.1 mV/s, n 3 and 1; started at the lower end
+// rising (0), falling (1, the sweep turns upwards at once), and at the
+// upper end falling (2).
 void BM_CyclicSimulateCostliest(benchmark::State& state)
 {
     model(1);
@@ -76,6 +78,41 @@ void BM_CyclicSimulateCostliest(benchmark::State& state)
                            "10000", "0.001", "10000", "0.0001", "-2.5", "2",      "-2.5",    "rising"};
     for (int c = 1; c <= 16; ++c)
         cyclic(c, 1) = QString::fromLatin1(texts[c - 1]);
+    if (state.range(0) >= 1)
+        cyclic(16, 1) = QStringLiteral("falling");
+    if (state.range(0) == 2)
+        cyclic(13, 1) = QStringLiteral("2");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
+}
+
+// Fast following decays at several electrons: one couple, n 3, ke 1e6,
+// kc 1e4 at 0.1 V/s from 0.5 to -1 V (0); example 1 with three electrons
+// in both couples and both kc 7.4e5 at 1.86 mV/s (1); the same over the
+// widest span with ke 1 (2).
+void BM_CyclicSimulateFastDecay(benchmark::State& state)
+{
+    model(1);
+    vanadium(1, 1);
+    switch (state.range(0)) {
+    case 0: {
+        const char* texts[] = {"0",   "3", "",  "",    "0.01", "0.0314", "0.00001", "1e6",
+                               "1e4", "1", "0", "0.1", "0.5",  "0.5",    "-1",      "falling"};
+        for (int c = 1; c <= 16; ++c)
+            cyclic(c, 1) = QString::fromLatin1(texts[c - 1]);
+        break;
+    }
+    case 2:
+        cyclic(8, 1) = cyclic(10, 1) = QStringLiteral("1");
+        cyclic(14, 1) = QStringLiteral("2");
+        cyclic(15, 1) = QStringLiteral("-2.5");
+        [[fallthrough]];
+    default:
+        cyclic(2, 1) = cyclic(4, 1) = QStringLiteral("3");
+        cyclic(9, 1) = cyclic(11, 1) = QStringLiteral("740000");
+        cyclic(12, 1) = QStringLiteral("0.00186");
+        break;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
 }
@@ -151,7 +188,8 @@ BENCHMARK(BM_CyclicSimulateWidestSpan)
     ->ArgsProduct({{1, 2, 3}, {0, 1}})
     ->ArgNames({"n", "fastest"})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CyclicSimulateCostliest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicSimulateCostliest)->DenseRange(0, 2, 1)->ArgName("start")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicSimulateFastDecay)->DenseRange(0, 2, 1)->ArgName("case")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateTwenty)
     ->Arg(1)
     ->Arg(2)

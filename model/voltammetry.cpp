@@ -35,17 +35,21 @@ using namespace Module1;
 namespace {
 
 // Grid: first spacing as a share of the diffusion length of one thermal
-// voltage of sweep (and of the reaction layer of a decay), ratio of
-// neighbouring spacings, far edge in diffusion lengths of the whole sweep.
+// voltage of sweep, ratio of neighbouring spacings, far edge in diffusion
+// lengths of the whole sweep. The reaction layer of a fast decay needs no
+// points of its own: its couplings are exact for any thickness.
 constexpr double kFirstSpacing = 0.03;
-constexpr double kReactionLayerShare = 0.2;
 constexpr double kGridRatio = 1.07;
 constexpr double kGridReach = 6;
-// Past this many points the ratio grows instead (reaction layers of very
-// fast decays): the cost of a step stays bounded.
+// Past this many points the ratio grows instead (very wide, slow sweeps):
+// the cost of a step stays bounded.
 constexpr std::size_t kMaxNodes = 120;
-// Sub-steps: the share of the bulk converted at the electrode changes by at
-// most this much within one, for each direction of each couple.
+// Sub-steps: the share of the bulk converted at the electrode, and its
+// square root, change by at most this much within one, for each direction
+// of each couple. The root keeps the sub-steps short at the foot of a wave,
+// where the current grows several-fold per step while the share is still
+// small: coarse steps there leave the peak that follows a tenth of a
+// percent low when a fast decay sharpens the wave (n of 2 or more).
 constexpr double kShareStep = 0.02;
 constexpr int kMaxSubSteps = 256; // above what four shares can change in one step
 // Concentrations this small against the bulk are written as 0 (no denormals).
@@ -254,9 +258,6 @@ class Solver {
             decay_ = {in.kc1, 0, in.kc2};
         }
         double h0 = kFirstSpacing * std::sqrt(D * thermalVolts() / (nmax * sweepRate));
-        for (double k : decay_)
-            if (k > 0)
-                h0 = std::min(h0, kReactionLayerShare * std::sqrt(D / k));
         h0 = std::clamp(h0, reach * 1e-12, reach / 10);
         std::vector<double> hs;
         for (double h : spacings(h0, reach))
@@ -270,10 +271,34 @@ class Solver {
         vol_[0] = 0.5 * hs[0];
         for (std::size_t j = 1; j < N; ++j)
             vol_[j] = 0.5 * (hs[j - 1] + hs[j]);
-        inner_.resize(N + 1);
-        for (std::size_t j = 0; j < N; ++j)
-            inner_[j + 1] = D / hs[j];
-        inner_[0] = 0;
+        // Couplings between neighbouring nodes and the diagonal of the
+        // diffusion and decay, per species. With a decay k the couplings are
+        // those of the exact solutions exp(+-x/mu), mu = sqrt(D/k), between
+        // two nodes, so that a reaction layer a few spacings thick is
+        // carried as exactly as a thick one (the plain ones, D/h and a
+        // decay k times the volume, are their limit for k h^2/D -> 0).
+        for (int s = 0; s < 3; ++s) {
+            std::vector<double>& inner = inner_[s];
+            std::vector<double>& diag = diag_[s];
+            inner.assign(N + 1, 0.0);
+            diag.assign(N, 0.0);
+            const double kappa = decay_[s] > 0 ? std::sqrt(decay_[s] / D) : 0.0;
+            std::vector<double> side(N); // the diagonal's share from the spacing right of node j
+            for (std::size_t j = 0; j < N; ++j) {
+                const double x = kappa * hs[j];
+                if (x > 1e-4) {
+                    // D kappa / sinh(x) and D kappa coth(x), without overflow.
+                    const double e = std::exp(-x), q = -std::expm1(-2 * x);
+                    inner[j + 1] = D * kappa * 2 * e / q;
+                    side[j] = D * kappa * (1 + e * e) / q;
+                } else {
+                    inner[j + 1] = D / hs[j] - decay_[s] * hs[j] / 6;
+                    side[j] = D / hs[j] + decay_[s] * hs[j] / 3;
+                }
+            }
+            for (std::size_t j = 0; j < N; ++j)
+                diag[j] = side[j] + (j > 0 ? side[j - 1] : 0.0);
+        }
         const double C = static_cast<double>(in.C);
         bulk_ = {icase == 0 ? C : 0.0, icase == 1 || icase == 2 ? C : 0.0, icase == 3 ? C : 0.0};
         for (int s = 0; s < 3; ++s) {
@@ -400,17 +425,19 @@ class Solver {
             lower.assign(N + 1, 0.0);
             pivot.assign(N, 0.0);
             carry.assign(N, 0.0);
-            const double a = lead / tau + decay_[s];
-            // Row j: -inner[j] c[j-1] + (a vol[j] + inner[j] + inner[j+1]) c[j] - inner[j+1] c[j+1].
-            double p = a * vol_[N - 1] + inner_[N - 1] + inner_[N];
+            const double a = lead / tau;
+            const std::vector<double>& inner = inner_[s];
+            const std::vector<double>& diag = diag_[s];
+            // Row j: -inner[j] c[j-1] + (a vol[j] + diag[j]) c[j] - inner[j+1] c[j+1].
+            double p = a * vol_[N - 1] + diag[N - 1];
             pivot[N - 1] = 1 / p;
             for (std::size_t j = N - 1; j-- > 0;) {
-                lower[j + 1] = inner_[j + 1] * pivot[j + 1]; // multiplier that removes c[j+1] from row j
-                p = a * vol_[j] + inner_[j] + inner_[j + 1] - lower[j + 1] * inner_[j + 1];
+                lower[j + 1] = inner[j + 1] * pivot[j + 1]; // multiplier that removes c[j+1] from row j
+                p = a * vol_[j] + diag[j] - lower[j + 1] * inner[j + 1];
                 pivot[j] = 1 / p;
             }
             for (std::size_t j = 0; j < N; ++j)
-                carry[j] = inner_[j] * pivot[j];
+                carry[j] = inner[j] * pivot[j];
         }
         return f;
     }
@@ -427,8 +454,7 @@ class Solver {
         const double *o0 = before_[0].data(), *o1 = before_[1].data(), *o2 = before_[2].data();
         const double *l0 = f.lower[0].data(), *l1 = f.lower[1].data(), *l2 = f.lower[2].data();
         const double *wn = f.now.data(), *wb = f.before.data();
-        const double far = inner_[N];
-        double c0 = far * bulk_[0], c1 = far * bulk_[1], c2 = far * bulk_[2];
+        double c0 = inner_[0][N] * bulk_[0], c1 = inner_[1][N] * bulk_[1], c2 = inner_[2][N] * bulk_[2];
         double m0 = 0, m1 = 0, m2 = 0; // multipliers of the row after
         for (std::size_t j = N; j-- > 0;) {
             c0 = wn[j] * n0[j] - wb[j] * o0[j] + m0 * c0;
@@ -498,7 +524,11 @@ class Solver {
     Inputs in_;
     double dt_ = 0;
     std::array<double, 3> decay_{};
-    std::vector<double> nodes_, vol_, inner_; // inner_[j]: D over the spacing left of node j
+    std::vector<double> nodes_, vol_;
+    // Per species: inner_[s][j] couples node j to node j - 1 (D over the
+    // spacing without a decay); diag_[s][j] is the diffusion and decay
+    // part of row j.
+    std::array<std::vector<double>, 3> inner_, diag_;
     std::array<double, 3> bulk_{};
     std::array<std::vector<double>, 3> now_, before_, next_, work_;
     std::map<std::pair<int, int>, Factor> factors_;
@@ -647,9 +677,12 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
     for (std::size_t f = 1; f < steps; ++f) {
         const double from = static_cast<double>(vv[f - 1]), to = static_cast<double>(vv[f]);
         const std::array<double, 4> after = solver.shares(to);
-        double change = 0;
-        for (int k = 0; k < 4; ++k)
+        double change = 0, rootChange = 0;
+        for (int k = 0; k < 4; ++k) {
             change += std::fabs(after[k] - before[k]);
+            rootChange += std::fabs(std::sqrt(after[k]) - std::sqrt(before[k]));
+        }
+        change = std::max(change, rootChange);
         before = after;
         // Sub-steps may grow by at most a factor 2 from one step to the
         // next, for the stability of BDF2 with changing steps.

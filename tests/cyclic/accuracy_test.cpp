@@ -1,7 +1,10 @@
 // Accuracy of the simulation at the default resolution: peaks against the
-// closed forms of linear-sweep voltammetry, and the kinetic cases converged
-// (halving every grid spacing and every time step moves no peak by more
-// than 0.1 % or 0.3 mV).
+// closed forms of linear-sweep voltammetry, and every kinetic case within
+// 0.1 % and 0.1 mV of its converged peaks. The converged value is
+// extrapolated from runs with every grid spacing and time step divided by
+// 2 and by 4, (4 fine - coarse) / 3 for a second-order scheme: a check that
+// only halving moves no peak by 0.1 % would let a true error of 0.13 %
+// through.
 #include <cmath>
 
 #include "cyclicfixture.h"
@@ -32,9 +35,38 @@ Texts farCouple(const char* n, const char* ke)
     return with(oneCouple(), {{&Texts::n1, n}, {&Texts::ke1, ke}, {&Texts::lower, "-1"}});
 }
 
+// Two couples, n1 3 at 0.5 V and n2 1 at -1.5 V, slow transfers (ke 0.001
+// cm/s) with fast decays (kc 1e4 /s) at 0.1 mV/s over the widest span
+// (2 to -2.5 V): the costliest input of a sweep over the window's range.
+// Started at the lower end "falling", so the sweep turns upwards at once.
+Texts slowTwoStep()
+{
+    Texts t = defaults();
+    t.E1 = "0.5";
+    t.n1 = "3";
+    t.E2 = "-1.5";
+    t.n2 = "1";
+    t.ke1 = t.ke2 = "0.001";
+    t.kc1 = t.kc2 = "10000";
+    t.scan = "0.0001";
+    t.initial = t.lower = "-2.5";
+    t.upper = "2";
+    t.direction = "falling";
+    return t;
+}
+
+// Three electrons in both couples of example 1, fast decays of both
+// products (kc 7.4e5 /s) at 1.86 mV/s.
+Texts threeAndThree(const char* kc1, const char* kc2)
+{
+    return with(
+        example(1),
+        {{&Texts::n1, "3"}, {&Texts::n2, "3"}, {&Texts::kc1, kc1}, {&Texts::kc2, kc2}, {&Texts::scan, "0.00186"}});
+}
+
 TEST_F(CyclicTest, ReversiblePeaksMatchRandlesSevcikAndTheirSeparation)
 {
-    for (int n : {1, 2}) {
+    for (int n : {1, 2, 3}) {
         const QByteArray electrons = QByteArray::number(n);
         const auto p = finePeaks(simulate(farCouple(electrons.constData(), "1e6")));
         ASSERT_EQ(p.size(), 2u) << "n = " << n;
@@ -79,7 +111,38 @@ TEST_F(CyclicTest, IrreversibleAndFollowingReactionPeaksMatchTheirClosedForms)
     }
 }
 
-TEST_F(CyclicTest, KineticCasesAreConvergedAtTheDefaultResolution)
+TEST_F(CyclicTest, FastFollowingDecayAtSeveralElectronsMatchesTheKineticLimit)
+{
+    // EC in the kinetic zone (lambda = kc RT/(nFv) of 840 and 8400 at n 3,
+    // 1260 and 12600 at n 2): ip = 0.4958 nFAC sqrt(nFvD/RT), Ep = E0 -
+    // 0.780 RT/nF + RT/2nF ln(lambda), so Ep moves 29/n mV positive per
+    // decade of kc (Nicholson & Shain 1964, case VI, with n electrons). The
+    // sweep spans 0.3 V, so that samples 1.5 mV apart read a wave only
+    // RT/nF wide. A peak a tenth of a percent low, as coarse sub-steps at
+    // the foot of the wave gave, fails.
+    for (int n : {2, 3}) {
+        const QByteArray electrons = QByteArray::number(n);
+        std::vector<Peak> p[2];
+        for (int k = 0; k < 2; ++k) {
+            const char* kc = k == 0 ? "10000" : "100000";
+            p[k] = finePeaks(simulate(with(oneCouple(), {{&Texts::n1, electrons.constData()},
+                                                         {&Texts::ke1, "1e6"},
+                                                         {&Texts::kc1, kc},
+                                                         {&Texts::initial, "0.25"},
+                                                         {&Texts::upper, "0.25"},
+                                                         {&Texts::lower, "-0.05"}})));
+            ASSERT_EQ(p[k].size(), 1u) << "n = " << n << ", kc " << kc;
+            const double ip = 0.4958 * n * kFAC * std::sqrt(n * kScan * kD / kRT_F);
+            const double lambda = (k == 0 ? 1e4 : 1e5) * kRT_F / (n * kScan);
+            EXPECT_NEAR(p[k][0].mA, ip, 0.001 * ip) << "n = " << n << ", kc " << kc;
+            EXPECT_NEAR(p[k][0].volts, (-0.780 + 0.5 * std::log(lambda)) * kRT_F / n, 0.0001)
+                << "n = " << n << ", kc " << kc;
+        }
+        EXPECT_NEAR(p[1][0].volts - p[0][0].volts, 0.5 * kRT_F / n * std::log(10.0), 0.0001) << "n = " << n;
+    }
+}
+
+TEST_F(CyclicTest, KineticCasesAreWithinATenthOfAPercentOfTheirConvergedPeaks)
 {
     struct Case {
         const char* what;
@@ -96,15 +159,42 @@ TEST_F(CyclicTest, KineticCasesAreConvergedAtTheDefaultResolution)
         {"n 3", farCouple("3", "1")},
         {"example 1", example(1)},
         {"example 4", example(4)},
+        // Fast following decays (lambda >= 10) at two and three electrons.
+        {"EC n 2, kc 1e4", with(farCouple("2", "1e6"), {{&Texts::kc1, "10000"}})},
+        {"EC n 3, kc 1e4", with(farCouple("3", "1e6"), {{&Texts::kc1, "10000"}})},
+        {"EC n 3, kc 1e6", with(farCouple("3", "1e6"), {{&Texts::kc1, "1000000"}})},
+        {"EC n 3, kc 100", with(farCouple("3", "1e6"), {{&Texts::kc1, "100"}})},
+        // Slow scans with fast decays.
+        {"EC n 2, kc 1e4, 1 mV/s", with(farCouple("2", "1e6"), {{&Texts::kc1, "10000"}, {&Texts::scan, "0.001"}})},
+        {"n 3 and 1, kc 1e4, 0.1 mV/s, from the lower end", slowTwoStep()},
+        {"n 3 and 1, kc 1e4, 0.1 mV/s, from the upper end", with(slowTwoStep(), {{&Texts::initial, "2"}})},
+        {"n 3 and 3, ke 1, kc 7.4e5, 1.86 mV/s, widest span", with(slowTwoStep(), {{&Texts::n2, "3"},
+                                                                                   {&Texts::ke1, "1"},
+                                                                                   {&Texts::ke2, "1"},
+                                                                                   {&Texts::kc1, "740000"},
+                                                                                   {&Texts::kc2, "740000"},
+                                                                                   {&Texts::scan, "0.00186"}})},
+        {"n 3 and 3, both kc 7.4e5, 1.86 mV/s", threeAndThree("740000", "740000")},
+        {"n 3 and 3, second kc 7.4e5, 1.86 mV/s", threeAndThree("0", "740000")},
+        // Decays too fast to hold: the grid must still resolve diffusion.
+        {"example 1, kc 1e39", with(example(1), {{&Texts::kc1, "1e39"}, {&Texts::kc2, "1e39"}})},
     };
     for (const Case& c : cases) {
         const auto coarse = finePeaks(simulate(c.texts));
         const auto fine = finePeaks(simulate(c.texts, 2));
-        ASSERT_EQ(coarse.size(), fine.size()) << c.what;
+        const auto finer = finePeaks(simulate(c.texts, 4));
         ASSERT_FALSE(coarse.empty()) << c.what;
+        ASSERT_EQ(coarse.size(), fine.size()) << c.what;
+        ASSERT_EQ(coarse.size(), finer.size()) << c.what;
         for (std::size_t k = 0; k < coarse.size(); ++k) {
-            EXPECT_NEAR(coarse[k].mA, fine[k].mA, 0.001 * std::fabs(fine[k].mA)) << c.what << " peak " << k;
-            EXPECT_NEAR(coarse[k].volts, fine[k].volts, 0.0003) << c.what << " peak " << k;
+            const double mA = (4 * finer[k].mA - fine[k].mA) / 3;
+            const double volts = (4 * finer[k].volts - fine[k].volts) / 3;
+            // The finest run is within a sixteenth of the default's error
+            // of the extrapolation: the scheme converges at second order,
+            // so the extrapolation is the converged peak.
+            EXPECT_NEAR(finer[k].mA, mA, 0.0001 * std::fabs(mA)) << c.what << " peak " << k;
+            EXPECT_NEAR(coarse[k].mA, mA, 0.001 * std::fabs(mA)) << c.what << " peak " << k;
+            EXPECT_NEAR(coarse[k].volts, volts, 0.0001) << c.what << " peak " << k;
         }
     }
 }
