@@ -77,10 +77,7 @@ void refreshWindows()
         if (WindowEDataisopen) {
             // A refused scan rate lists no rows, as the canvas draws none.
             static const Result none;
-            bool refused = false;
-            for (Integer s = 1; s <= seriesCount(); ++s)
-                refused = refused || !scanRateUsable(s);
-            WindowEData().rows()->setResult(refused ? none : r);
+            WindowEData().rows()->setResult(scanRatesUsable() ? r : none);
         }
     } catch (const std::exception&) {
         // The paint reports what fails; the refresh leaves the controls.

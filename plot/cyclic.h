@@ -37,7 +37,9 @@ struct SliderPlace {
 };
 SliderPlace sliderPlace(int windowWidth);
 
-// The slider's label: "<seconds> seconds, <volts> volts" of the step shown.
+// The slider's label: "<seconds> seconds, <volts> volts" of the step shown,
+// the seconds to a thousandth of the sweep's length (whole seconds for
+// sweeps of 10000 s and longer).
 QString timeLabel(const Result& r, Integer value);
 
 // Captions of species buttons 0..2 for a series' initial case and the axis

@@ -1,0 +1,167 @@
+// The voltammetry canvas the way a user meets it: Ctrl+8, an example, a
+// view, a species, the axis convention, overlays, the scan rate, and a font
+// size and window size chosen in Settings; drawn in the platform font.
+// Every text must be readable: inside the canvas, clear of every other
+// text and of the plot box's edges, and never smaller than the plot's text
+// size. VELMO_CYCLIC_PICTURES=<folder> keeps a picture of each canvas.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QCheckBox>
+#include <QSlider>
+
+#include "measured.h"
+#include "plot/plot.h"
+#include "tests/support/windowtest.h"
+#include "windows/cyclic/windowcyclic.h"
+#include "windows/settings/windowpreferences.h"
+
+using namespace Module1;
+
+namespace {
+
+using cyclictest::InkText;
+using cyclictest::MeasuredGraphics;
+
+struct Canvas {
+    std::vector<DrawOp> ops;
+    std::vector<InkText> texts;
+    QImage picture;
+};
+
+Canvas paint(forms::Window1* main)
+{
+    Module1::screen();
+    Canvas c;
+    c.picture = QImage(static_cast<int>(canvaswidth), static_cast<int>(canvasheight), QImage::Format_ARGB32);
+    c.picture.fill(Qt::white);
+    QPainter painter(&c.picture);
+    MeasuredGraphics g(painter, static_cast<double>(canvaswidth), static_cast<double>(canvasheight));
+    main->Paint(g);
+    c.ops = g.ops();
+    c.texts = g.inkTexts();
+    return c;
+}
+
+QString where(const InkText& t)
+{
+    return QStringLiteral("\"%1\" (%2, %3, %4 x %5)")
+        .arg(t.text)
+        .arg(t.box.x(), 0, 'f', 1)
+        .arg(t.box.y(), 0, 'f', 1)
+        .arg(t.box.width(), 0, 'f', 1)
+        .arg(t.box.height(), 0, 'f', 1);
+}
+
+// What a reader would find wrong with the texts of a canvas.
+QStringList unreadable(const Canvas& c)
+{
+    QStringList faults;
+    const double slack = 0.5; // antialiasing
+    const QRectF canvas(-slack, -slack, static_cast<double>(canvaswidth) + 2 * slack,
+                        static_cast<double>(canvasheight) + 2 * slack);
+    const double left = xw(0), right = xw(1), top = yh(0), bottom = yh(1);
+    for (std::size_t a = 0; a < c.texts.size(); ++a) {
+        const InkText& t = c.texts[a];
+        if (!canvas.contains(t.box))
+            faults << QStringLiteral("outside the canvas: ") + where(t);
+        if (t.size + 1e-9 < std::max<double>(1, static_cast<double>(textfontsize)))
+            faults << QStringLiteral("smaller than the text size %1: ").arg(textfontsize) + where(t);
+        // The box's edges: a text touching one reads as struck through.
+        const QRectF ink = t.box.adjusted(slack, slack, -slack, -slack);
+        const bool acrossVertical = ink.top() < bottom && ink.bottom() > top &&
+                                    ((ink.left() < left && ink.right() > left) ||
+                                     (ink.left() < right && ink.right() > right));
+        const bool acrossHorizontal = ink.left() < right && ink.right() > left &&
+                                      ((ink.top() < top && ink.bottom() > top) ||
+                                       (ink.top() < bottom && ink.bottom() > bottom));
+        if (acrossVertical || acrossHorizontal)
+            faults << QStringLiteral("on the box's edge: ") + where(t);
+        for (std::size_t b = a + 1; b < c.texts.size(); ++b) {
+            // Texts closer than a pixel across read as one word.
+            const QRectF common = t.box.adjusted(-1, 0, 1, 0).intersected(c.texts[b].box.adjusted(-1, 0, 1, 0));
+            if (common.width() > 0 && common.height() > slack)
+                faults << QStringLiteral("overlap: ") + where(t) + QStringLiteral(" and ") + where(c.texts[b]);
+        }
+    }
+    return faults;
+}
+
+class CyclicCanvasTest : public WindowTest {
+  protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        main->show();
+        pictures_ = QString::fromLocal8Bit(qgetenv("VELMO_CYCLIC_PICTURES"));
+        main->item("CyclicVoltammetry")->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    static WindowCyclicDialog& window() { return WindowCyclic(); }
+
+    // The Settings window's font size (0..4: -2 .. +2) and window size row.
+    static void settings(int font, int sizeRow)
+    {
+        WindowPreferencesDialog& p = WindowPreferences();
+        p.RadioButton2[static_cast<std::size_t>(font)]->click();
+        p.PopupMenu1->setCurrentIndex(sizeRow);
+        QCoreApplication::processEvents();
+    }
+
+    void look(const QString& step)
+    {
+        const Canvas c = paint(main);
+        if (!pictures_.isEmpty()) {
+            QString file = step;
+            file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.+-]+")), QStringLiteral("_"));
+            c.picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
+        }
+        QStringList faults = unreadable(c);
+        faults.removeDuplicates();
+        for (const QString& f : faults)
+            ADD_FAILURE() << step.toStdString() << ": " << f.toStdString();
+    }
+
+    QString pictures_;
+};
+
+TEST_F(CyclicCanvasTest, EveryViewAtEveryFontSizeShowsReadableTexts)
+{
+    const int rows[] = {0, 2, 6}; // 640x480, 1024x768, 1920x1080
+    for (int row : rows)
+        for (int font = 0; font < 5; ++font) {
+            settings(font, row);
+            for (const char* scan : {"0.1", "4"})
+                for (int example = 0; example < 4; ++example) {
+                    window().BevelButtonExample[static_cast<std::size_t>(example)]->click();
+                    window().EditField[12]->setText(QString::fromLatin1(scan));
+                    window().PushButton4->click();
+                    for (int iupac : {1, 0}) {
+                        window().CheckBoxIUPAC->setChecked(iupac == 1);
+                        for (int view = 0; view < 3; ++view) {
+                            window().RadioButton2[static_cast<std::size_t>(view)]->click();
+                            const int species = view == 2 ? 4 : 1;
+                            for (int s = 0; s < species; ++s) {
+                                if (view == 2)
+                                    window().RadioButton3[static_cast<std::size_t>(s)]->click();
+                                QCoreApplication::processEvents();
+                                look(QStringLiteral("size%1 font%2 scan%3 example%4 iupac%5 view%6 species%7")
+                                         .arg(row)
+                                         .arg(font)
+                                         .arg(scan)
+                                         .arg(example + 1)
+                                         .arg(iupac)
+                                         .arg(view)
+                                         .arg(s));
+                            }
+                        }
+                    }
+                }
+        }
+}
+
+} // namespace
