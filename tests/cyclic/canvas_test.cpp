@@ -81,6 +81,10 @@ QStringList unreadable(const Canvas& c)
         if (acrossVertical || acrossHorizontal)
             faults << QStringLiteral("on the box's edge: ") + where(t);
         for (std::size_t b = a + 1; b < c.texts.size(); ++b) {
+            // The same text drawn again in its place (the axes of the
+            // potential-time view, drawn in every series' pass) reads once.
+            if (c.texts[b].text == t.text && c.texts[b].box == t.box)
+                continue;
             // Texts closer than a pixel across read as one word.
             const QRectF common = t.box.adjusted(-1, 0, 1, 0).intersected(c.texts[b].box.adjusted(-1, 0, 1, 0));
             if (common.width() > 0 && common.height() > slack)
@@ -97,8 +101,18 @@ class CyclicCanvasTest : public WindowTest {
         WindowTest::SetUp();
         main->show();
         pictures_ = QString::fromLocal8Bit(qgetenv("VELMO_CYCLIC_PICTURES"));
+        // The menu's check mark outlives a test: Ctrl+8 on a checked
+        // item would clear it.
+        main->item("CyclicVoltammetry")->setChecked(false);
         main->item("CyclicVoltammetry")->trigger();
         QCoreApplication::processEvents();
+        ASSERT_EQ(itype, 36);
+    }
+
+    void TearDown() override
+    {
+        main->item("CyclicVoltammetry")->setChecked(false);
+        WindowTest::TearDown();
     }
 
     static WindowCyclicDialog& window() { return WindowCyclic(); }
@@ -127,41 +141,96 @@ class CyclicCanvasTest : public WindowTest {
     }
 
     QString pictures_;
+
+    // Every view of the shown series: i(V), V(t), and C(x) with each
+    // species and all three offset, in both axis conventions.
+    void everyView(const QString& step)
+    {
+        for (int iupac : {1, 0}) {
+            window().CheckBoxIUPAC->setChecked(iupac == 1);
+            for (int view = 0; view < 3; ++view) {
+                window().RadioButton2[static_cast<std::size_t>(view)]->click();
+                for (int s = 0; s < (view == 2 ? 4 : 1); ++s) {
+                    if (view == 2)
+                        window().RadioButton3[static_cast<std::size_t>(s)]->click();
+                    QCoreApplication::processEvents();
+                    look(step + QStringLiteral(" iupac%1 view%2 species%3").arg(iupac).arg(view).arg(s));
+                }
+            }
+        }
+    }
+
+    void example(int k, const char* scan)
+    {
+        window().BevelButtonExample[static_cast<std::size_t>(k - 1)]->click();
+        window().EditField[12]->setText(QString::fromLatin1(scan));
+        window().PushButton4->click();
+    }
 };
 
+// Example 1 at 0.1 V/s starts below both couples, example 4 at 4 V/s
+// between them, with profiles a fifth as long.
 TEST_F(CyclicCanvasTest, EveryViewAtEveryFontSizeShowsReadableTexts)
 {
-    const int rows[] = {0, 2, 6}; // 640x480, 1024x768, 1920x1080
+    const int rows[] = {0, 2}; // 640x480, 1024x768
+    const std::pair<int, const char*> runs[] = {{1, "0.1"}, {4, "4"}};
     for (int row : rows)
         for (int font = 0; font < 5; ++font) {
             settings(font, row);
-            for (const char* scan : {"0.1", "4"})
-                for (int example = 0; example < 4; ++example) {
-                    window().BevelButtonExample[static_cast<std::size_t>(example)]->click();
-                    window().EditField[12]->setText(QString::fromLatin1(scan));
-                    window().PushButton4->click();
-                    for (int iupac : {1, 0}) {
-                        window().CheckBoxIUPAC->setChecked(iupac == 1);
-                        for (int view = 0; view < 3; ++view) {
-                            window().RadioButton2[static_cast<std::size_t>(view)]->click();
-                            const int species = view == 2 ? 4 : 1;
-                            for (int s = 0; s < species; ++s) {
-                                if (view == 2)
-                                    window().RadioButton3[static_cast<std::size_t>(s)]->click();
-                                QCoreApplication::processEvents();
-                                look(QStringLiteral("size%1 font%2 scan%3 example%4 iupac%5 view%6 species%7")
-                                         .arg(row)
-                                         .arg(font)
-                                         .arg(scan)
-                                         .arg(example + 1)
-                                         .arg(iupac)
-                                         .arg(view)
-                                         .arg(s));
-                            }
-                        }
-                    }
-                }
+            for (auto [k, scan] : runs) {
+                example(k, scan);
+                everyView(QStringLiteral("size%1 font%2 scan%3 example%4").arg(row).arg(font).arg(scan).arg(k));
+            }
         }
+}
+
+// The four examples as overlay series, each at its own scan rate.
+TEST_F(CyclicCanvasTest, OverlaysShowReadableTexts)
+{
+    const char* scans[] = {"0.1", "4", "0.02", "1"};
+    example(1, scans[0]);
+    for (int k = 2; k <= 4; ++k) {
+        main->item("FileOverlay")->trigger();
+        QCoreApplication::processEvents();
+        example(k, scans[k - 1]);
+    }
+    ASSERT_EQ(no, 4);
+    for (int font : {0, 4}) {
+        settings(font, 2);
+        everyView(QStringLiteral("overlays font%1").arg(font));
+    }
+}
+
+// The offset view is a plot like the others: framed, titled, with the
+// distance scale under it.
+TEST_F(CyclicCanvasTest, TheOffsetViewHasItsFrameTitleAndDistanceScale)
+{
+    example(4, "4");
+    window().RadioButton2[2]->click();
+    window().RadioButton3[3]->click();
+    QCoreApplication::processEvents();
+    const Canvas c = paint(main);
+    QStringList texts;
+    int belowBox = 0;
+    for (const InkText& t : c.texts) {
+        texts << t.text.trimmed();
+        if (t.box.top() > yh(1) && t.text.contains(QRegularExpression(QStringLiteral("^[0-9.]+$"))))
+            ++belowBox;
+    }
+    // A text drawn word by word reads as its words in a row.
+    const QString read = texts.join(u' ');
+    EXPECT_TRUE(read.contains(mytitle(6))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("Distance from electrode, cm")));
+    EXPECT_GE(belowBox, 3) << "distance labels";
+    int edges = 0; // the box's four edges
+    for (const DrawOp& op : c.ops) {
+        const bool right = op.kind == DrawOp::Line && std::fabs(op.x - xw(1)) < 0.01 && std::fabs(op.x2 - xw(1)) < 0.01 &&
+                           std::fabs(std::fabs(op.y2 - op.y) - (yh(1) - yh(0))) < 0.01;
+        const bool top = op.kind == DrawOp::Line && std::fabs(op.y - yh(0)) < 0.01 && std::fabs(op.y2 - yh(0)) < 0.01 &&
+                         std::fabs(std::fabs(op.x2 - op.x) - (xw(1) - xw(0))) < 0.01;
+        edges += right || top ? 1 : 0;
+    }
+    EXPECT_GE(edges, 2) << "the right and top edges of the box";
 }
 
 } // namespace

@@ -79,13 +79,14 @@ class MeasuredGraphics : public RecordingGraphics {
         const bool joined = !texts_.empty() && !texts_.back().turned && std::fabs(x - penEnd_) < slack &&
                             std::fabs(y - baseline_) < 0.6 * real_.textHeight();
         penEnd_ = x + real_.textWidth(t);
+        if (joined)
+            texts_.back().text += t;
         if (ink.isEmpty())
             return;
         const QRectF tight = inkOf(ink);
         const double lead = real_.textWidth(t.left(t.indexOf(ink.at(0))));
         const QRectF box(x + lead + tight.left(), y + tight.top(), tight.width(), tight.height());
         if (joined) {
-            texts_.back().text += t;
             texts_.back().box = texts_.back().box.united(box);
             texts_.back().size = std::min(texts_.back().size, textSize());
             return;
