@@ -36,8 +36,8 @@ QString timeLabel(const Result& r, Integer value)
         return QStringLiteral("0 seconds, 0 volts");
     const double exact = static_cast<double>(value) / static_cast<double>(r.n) * static_cast<double>(run->t);
     const Integer k = selectedStep(value, r.n);
-    const QString volts = QStringLiteral(" seconds, ") + str(run->vv[static_cast<std::size_t>(k)]) +
-                          QStringLiteral(" volts");
+    const QString volts =
+        QStringLiteral(" seconds, ") + str(run->vv[static_cast<std::size_t>(k)]) + QStringLiteral(" volts");
     // To a thousandth of the sweep's length: a sweep of a few seconds
     // reads in milliseconds, one of minutes in whole seconds.
     const double t = static_cast<double>(run->t);

@@ -4,13 +4,13 @@
 // Every text must be readable: inside the canvas, clear of every other
 // text and of the plot box's edges, and never smaller than the plot's text
 // size. VELMO_CYCLIC_PICTURES=<folder> keeps a picture of each canvas.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QCheckBox>
 #include <QSlider>
 
 #include "measured.h"
@@ -72,12 +72,12 @@ QStringList unreadable(const Canvas& c)
             faults << QStringLiteral("smaller than the text size %1: ").arg(textfontsize) + where(t);
         // The box's edges: a text touching one reads as struck through.
         const QRectF ink = t.box.adjusted(slack, slack, -slack, -slack);
-        const bool acrossVertical = ink.top() < bottom && ink.bottom() > top &&
-                                    ((ink.left() < left && ink.right() > left) ||
-                                     (ink.left() < right && ink.right() > right));
-        const bool acrossHorizontal = ink.left() < right && ink.right() > left &&
-                                      ((ink.top() < top && ink.bottom() > top) ||
-                                       (ink.top() < bottom && ink.bottom() > bottom));
+        const bool acrossVertical =
+            ink.top() < bottom && ink.bottom() > top &&
+            ((ink.left() < left && ink.right() > left) || (ink.left() < right && ink.right() > right));
+        const bool acrossHorizontal =
+            ink.left() < right && ink.right() > left &&
+            ((ink.top() < top && ink.bottom() > top) || (ink.top() < bottom && ink.bottom() > bottom));
         if (acrossVertical || acrossHorizontal)
             faults << QStringLiteral("on the box's edge: ") + where(t);
         for (std::size_t b = a + 1; b < c.texts.size(); ++b) {
@@ -224,7 +224,8 @@ TEST_F(CyclicCanvasTest, TheOffsetViewHasItsFrameTitleAndDistanceScale)
     EXPECT_GE(belowBox, 3) << "distance labels";
     int edges = 0; // the box's four edges
     for (const DrawOp& op : c.ops) {
-        const bool right = op.kind == DrawOp::Line && std::fabs(op.x - xw(1)) < 0.01 && std::fabs(op.x2 - xw(1)) < 0.01 &&
+        const bool right = op.kind == DrawOp::Line && std::fabs(op.x - xw(1)) < 0.01 &&
+                           std::fabs(op.x2 - xw(1)) < 0.01 &&
                            std::fabs(std::fabs(op.y2 - op.y) - (yh(1) - yh(0))) < 0.01;
         const bool top = op.kind == DrawOp::Line && std::fabs(op.y - yh(0)) < 0.01 && std::fabs(op.y2 - yh(0)) < 0.01 &&
                          std::fabs(std::fabs(op.x2 - op.x) - (xw(1) - xw(0))) < 0.01;

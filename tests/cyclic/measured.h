@@ -104,9 +104,8 @@ class MeasuredGraphics : public RecordingGraphics {
         const QRectF tight = inkOf(ink);
         const double lead = real_.textWidth(t.left(t.indexOf(ink.at(0))));
         // Turned a quarter to the left about (x, y): along the text is up.
-        texts_.push_back({ink,
-                          QRectF(x + tight.top(), y - lead - tight.right(), tight.height(), tight.width()),
-                          textSize(), true});
+        texts_.push_back(
+            {ink, QRectF(x + tight.top(), y - lead - tight.right(), tight.height(), tight.width()), textSize(), true});
     }
     void fillRect(double x, double y, double w, double h) override
     {

@@ -199,7 +199,7 @@ TEST_F(CyclicTest, TimeLabelShowsTheDigitsTheSweepNeeds)
         {2.5F, 100, "0.625"},  // 1.6 V/s
         {0.5F, 2, "0.0025"},   // 8 V/s, a raw value between slider steps
         {40, 171, "17.1"},     // 0.1 V/s
-        {40, 170, "17"},
+        {40, 170, "17"},       // no trailing zero
         {800, 1, "2"},         // 0.005 V/s: 2 s
         {40000, 171, "17100"}, // 0.0001 V/s: whole seconds
     };
