@@ -16,6 +16,7 @@
 #include "measured.h"
 #include "plot/plot.h"
 #include "tests/support/windowtest.h"
+#include "windows/common/fitting.h"
 #include "windows/cyclic/windowcyclic.h"
 #include "windows/settings/windowpreferences.h"
 
@@ -135,6 +136,9 @@ class CyclicCanvasTest : public WindowTest {
             c.picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
         }
         QStringList faults = unreadable(c);
+        // The time and potential of the profiles, under the slider.
+        if (main->Label1->isVisibleTo(main) && !textFits(main->Label1))
+            faults << QStringLiteral("cut: the slider's label \"%1\"").arg(main->Label1->text());
         faults.removeDuplicates();
         for (const QString& f : faults)
             ADD_FAILURE() << step.toStdString() << ": " << f.toStdString();
@@ -146,6 +150,7 @@ class CyclicCanvasTest : public WindowTest {
     // species and all three offset, in both axis conventions.
     void everyView(const QString& step)
     {
+        main->Slider1->setValue(133); // between two steps of the slider
         for (int iupac : {1, 0}) {
             window().CheckBoxIUPAC->setChecked(iupac == 1);
             for (int view = 0; view < 3; ++view) {
