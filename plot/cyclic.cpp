@@ -218,9 +218,9 @@ void verticalAxisName(Graphics& g, const QString& name)
     g.drawText(u' ' + name, static_cast<double>(x0), baseline);
 }
 
-// The ticks of the current axis from lo (bottom) to hi (top), at round
+// The ticks of a vertical axis from lo (bottom) to hi (top), at round
 // values whose labels, in the plot's text size, stand at least a line and
-// a fifth apart.
+// a half apart.
 struct VerticalTicks {
     std::vector<std::pair<double, QString>> ticks;
     double widest = 0; // of the labels, with the blank that ends them
@@ -233,7 +233,7 @@ VerticalTicks verticalTicks(Graphics& g, double lo, double hi)
     if (!(range > 0) || !std::isfinite(range))
         return out;
     const double height = static_cast<double>(yh(1)) - static_cast<double>(yh(0));
-    const double apart = 1.2 * g.textHeight();
+    const double apart = 1.5 * g.textHeight();
     double decade = std::pow(10.0, std::floor(std::log10(range / 200)));
     for (int tries = 0; tries < 40 && out.ticks.empty(); ++tries, decade *= 10)
         for (double mantissa : {1.0, 2.0, 5.0}) {
@@ -288,33 +288,31 @@ class WithoutTurnedText : public MeasuringGraphics {
     Graphics& g_;
 };
 
-// The axes of a view. The axes routine draws the frame, the title and the
-// vertical scale of the potential and the concentration; the horizontal
-// ticks are chosen here, by the room their labels take, and so are those
-// of the current, whose labels take the margin beside the box: its turned
-// name stays beside them where they leave it room, else it goes above the
-// box, where the names of the other vertical axes go.
+// The axes of a view. The axes routine draws the frame and the title; the
+// ticks of both axes are chosen here, at round values, by the room their
+// labels take. The axes routine is asked for a current axis without a
+// range, which draws no scale of its own: only the turned name of the
+// current, kept beside the labels where they leave it room. Every other
+// vertical name goes above the box.
 void viewAxes(Graphics& g, const QString& xlabel, const QString& ylabel, Single xmin, Single xmax, Single ymin,
               Single ymax, bool mirrored = false)
 {
-    if (ylabel.startsWith(u'i')) {
-        const double lo = static_cast<double>(ymin), hi = static_cast<double>(ymax);
-        const VerticalTicks v = verticalTicks(g, lo, hi);
-        const double blank = g.textWidth(QStringLiteral(" "));
-        const bool beside = v.widest + blank + g.textHeight() <= static_cast<double>(xw(0)) - static_cast<double>(x0);
-        if (beside) {
-            axes(g, xlabel, ylabel, 0, 0, 0, 0, QString());
-        } else {
-            WithoutTurnedText quiet(g);
-            axes(quiet, xlabel, ylabel, 0, 0, 0, 0, QString());
-            verticalAxisName(g, IUPAC != 0 ? QStringLiteral("Oxidation Current, mA")
-                                           : QStringLiteral("Reduction Current, mA"));
-        }
-        drawVerticalTicks(g, v, lo, hi);
+    const double lo = static_cast<double>(ymin), hi = static_cast<double>(ymax);
+    const VerticalTicks v = verticalTicks(g, lo, hi);
+    const QString currentName =
+        IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA");
+    const bool current = ylabel.startsWith(u'i');
+    const double blank = g.textWidth(QStringLiteral(" "));
+    const bool beside =
+        current && v.widest + blank + g.textHeight() <= static_cast<double>(xw(0)) - static_cast<double>(x0);
+    if (beside) {
+        axes(g, xlabel, QStringLiteral("i, mA"), 0, 0, 0, 0, QString());
     } else {
-        axes(g, xlabel, QString(), 0, 0, ymin, ymax, QString());
-        verticalAxisName(g, ylabel);
+        WithoutTurnedText quiet(g);
+        axes(quiet, xlabel, QStringLiteral("i, mA"), 0, 0, 0, 0, QString());
+        verticalAxisName(g, current ? currentName : ylabel);
     }
+    drawVerticalTicks(g, v, lo, hi);
     horizontalTicks(g, static_cast<double>(xmin), static_cast<double>(xmax), mirrored);
 }
 

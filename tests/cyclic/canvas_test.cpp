@@ -189,6 +189,21 @@ TEST_F(CyclicCanvasTest, EveryViewAtEveryFontSizeShowsReadableTexts)
         }
 }
 
+// Ranges typed with odd ends and a concentration of three digits, in the
+// smallest window with the largest text: the ticks still fall where their
+// labels have room.
+TEST_F(CyclicCanvasTest, OddRangesInTheSmallestWindowShowReadableTexts)
+{
+    settings(4, 0);
+    example(1, "0.1");
+    window().EditField[5]->setText(QStringLiteral("0.0123"));
+    window().EditField[13]->setText(QStringLiteral("-0.2"));
+    window().EditField[14]->setText(QStringLiteral("0.45"));
+    window().EditField[15]->setText(QStringLiteral("-0.3"));
+    window().PushButton4->click();
+    everyView(QStringLiteral("odd ranges"));
+}
+
 // The four examples as overlay series, each at its own scan rate.
 TEST_F(CyclicCanvasTest, OverlaysShowReadableTexts)
 {
