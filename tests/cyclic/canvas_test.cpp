@@ -14,6 +14,7 @@
 #include <QSlider>
 
 #include "measured.h"
+#include "plot/outputcore.h"
 #include "plot/plot.h"
 #include "tests/support/windowtest.h"
 #include "windows/common/fitting.h"
@@ -45,6 +46,31 @@ Canvas paint(forms::Window1* main)
     c.ops = g.ops();
     c.texts = g.inkTexts();
     return c;
+}
+
+// The plot as a PNG or PDF export draws it, at the saving size; measured
+// only. The faults are read in the export's geometry.
+QStringList unreadable(const Canvas& c);
+QStringList unreadableExport()
+{
+    const Single screenPf = pf;
+    exportGeometry();
+    QImage one(1, 1, QImage::Format_ARGB32);
+    Canvas c;
+    {
+        QPainter painter(&one);
+        MeasuredGraphics g(painter, static_cast<double>(canvaswidth), static_cast<double>(canvasheight));
+        g.setTextSize(static_cast<double>(textfontsize));
+        outputDispatch(g);
+        c.ops = g.ops();
+        c.texts = g.inkTexts();
+    }
+    QStringList faults;
+    for (const QString& f : unreadable(c))
+        faults << QStringLiteral("export: ") + f;
+    pf = screenPf;
+    Module1::screen();
+    return faults;
 }
 
 QString where(const InkText& t)
@@ -135,7 +161,7 @@ class CyclicCanvasTest : public WindowTest {
             file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.+-]+")), QStringLiteral("_"));
             c.picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
         }
-        QStringList faults = unreadable(c);
+        QStringList faults = unreadable(c) + unreadableExport();
         // The time and potential of the profiles, under the slider.
         if (main->Label1->isVisibleTo(main) && !textFits(main->Label1))
             faults << QStringLiteral("cut: the slider's label \"%1\"").arg(main->Label1->text());
