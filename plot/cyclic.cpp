@@ -220,7 +220,9 @@ void verticalAxisName(Graphics& g, const QString& name)
 
 // The ticks of a vertical axis from lo (bottom) to hi (top), at round
 // values whose labels, in the plot's text size, stand at least a line and
-// a half apart.
+// a half apart and fit the margin beside the box (a coarser step has
+// shorter labels); where no step gives labels that narrow, the finest
+// step whose labels stand apart.
 struct VerticalTicks {
     std::vector<std::pair<double, QString>> ticks;
     double widest = 0; // of the labels, with the blank that ends them
@@ -228,27 +230,37 @@ struct VerticalTicks {
 
 VerticalTicks verticalTicks(Graphics& g, double lo, double hi)
 {
-    VerticalTicks out;
+    VerticalTicks fallback;
     const double range = hi - lo;
     if (!(range > 0) || !std::isfinite(range))
-        return out;
+        return fallback;
     const double height = static_cast<double>(yh(1)) - static_cast<double>(yh(0));
+    const double margin = static_cast<double>(xw(0)) - static_cast<double>(x0);
     const double apart = 1.5 * g.textHeight();
     double decade = std::pow(10.0, std::floor(std::log10(range / 200)));
-    for (int tries = 0; tries < 40 && out.ticks.empty(); ++tries, decade *= 10)
+    bool found = false;
+    for (int tries = 0; tries < 40; ++tries, decade *= 10)
         for (double mantissa : {1.0, 2.0, 5.0}) {
             const double step = mantissa * decade;
             const double first = std::ceil(lo / step - 1e-6), last = std::floor(hi / step + 1e-6);
+            if (last < first)
+                return fallback; // steps beyond the range: no tick left
             if (!(last - first <= 1000) || step / range * height < apart)
                 continue;
+            VerticalTicks v;
             for (double k = first; k <= last; ++k) {
                 QString label = tickText(k * step, step);
-                out.widest = std::max(out.widest, g.textWidth(label + u' '));
-                out.ticks.emplace_back(k * step, std::move(label));
+                v.widest = std::max(v.widest, g.textWidth(label + u' '));
+                v.ticks.emplace_back(k * step, std::move(label));
             }
-            break;
+            if (v.widest <= margin)
+                return v;
+            if (!found) {
+                fallback = std::move(v);
+                found = true;
+            }
         }
-    return out;
+    return fallback;
 }
 
 void drawVerticalTicks(Graphics& g, const VerticalTicks& v, double lo, double hi)

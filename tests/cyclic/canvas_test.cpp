@@ -215,9 +215,9 @@ TEST_F(CyclicCanvasTest, EveryViewAtEveryFontSizeShowsReadableTexts)
         }
 }
 
-// Ranges typed with odd ends and a concentration of three digits, in the
-// smallest window with the largest text: the ticks still fall where their
-// labels have room.
+// Ranges typed with odd ends and a concentration of three digits, and the
+// small currents of a slow sweep, in small windows with the largest text:
+// the ticks still fall where their labels have room.
 TEST_F(CyclicCanvasTest, OddRangesInTheSmallestWindowShowReadableTexts)
 {
     settings(4, 0);
@@ -228,6 +228,11 @@ TEST_F(CyclicCanvasTest, OddRangesInTheSmallestWindowShowReadableTexts)
     window().EditField[15]->setText(QStringLiteral("-0.3"));
     window().PushButton4->click();
     everyView(QStringLiteral("odd ranges"));
+    // Small currents of a slow sweep: labels of three decimals would be
+    // wider than the margin of an 800 x 600 window.
+    settings(4, 1);
+    example(2, "0.005");
+    everyView(QStringLiteral("slow sweep"));
 }
 
 // The four examples as overlay series, each at its own scan rate.
