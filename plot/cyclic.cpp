@@ -84,11 +84,6 @@ std::array<QString, 3> speciesCaptions(Integer initialCase, Integer iupac)
     return c;
 }
 
-QString tickLabel(double value, double step)
-{
-    return tickText(value, step);
-}
-
 } // namespace voltammetry
 
 namespace Module1 {

@@ -46,9 +46,4 @@ QString timeLabel(const Result& r, Integer value);
 // convention; empty texts for a case without captions.
 std::array<QString, 3> speciesCaptions(Integer initialCase, Integer iupac);
 
-// A tick label of a value on an axis whose ticks lie `step` apart: rounded
-// to the step's decimal place (at least three decimals are never lost on
-// coarse steps), so that small ranges keep distinct labels.
-QString tickLabel(double value, double step);
-
 } // namespace voltammetry
