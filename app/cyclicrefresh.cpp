@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+#include <algorithm>
 #include <exception>
 
 #include "app/window1.h"
@@ -30,7 +31,6 @@ void placeSlider(forms::Window1& main, const Result& r)
     QLabel* label = main.Label1;
     const SliderPlace place = sliderPlace(main.width());
     setGeometryIfChanged(slider, {place.left, place.top, place.width, slider->height()});
-    setGeometryIfChanged(label, {place.left, place.top + slider->height(), place.width, label->height()});
     const int n = static_cast<int>(r.n);
     if (slider->minimum() != 0 || slider->maximum() != n)
         slider->setRange(0, n);
@@ -40,6 +40,12 @@ void placeSlider(forms::Window1& main, const Result& r)
         slider->setPageStep(static_cast<int>(kStride));
     sliderValue = slider->value();
     const QString text = timeLabel(r, sliderValue);
+    // As wide as the slider, or as its text where that is wider (a small
+    // window): centred under the slider, within the canvas.
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 2 * label->margin() + 4;
+    const int width = std::min(std::max(place.width, needed), main.Canvas1->width());
+    const int left = std::clamp(place.left - (width - place.width) / 2, 0, main.Canvas1->width() - width);
+    setGeometryIfChanged(label, {left, place.top + slider->height(), width, label->height()});
     if (label->text() != text)
         label->setText(text);
 }
@@ -77,10 +83,7 @@ void refreshWindows()
         if (WindowEDataisopen) {
             // A refused scan rate lists no rows, as the canvas draws none.
             static const Result none;
-            bool refused = false;
-            for (Integer s = 1; s <= seriesCount(); ++s)
-                refused = refused || !scanRateUsable(s);
-            WindowEData().rows()->setResult(refused ? none : r);
+            WindowEData().rows()->setResult(scanRatesUsable() ? r : none);
         }
     } catch (const std::exception&) {
         // The paint reports what fails; the refresh leaves the controls.

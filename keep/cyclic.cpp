@@ -4,6 +4,7 @@
 #include "keep/blocks.h"
 #include "keep/keep.h"
 #include "model/voltammetry.h"
+#include "model/voltammetryparameters.h"
 
 namespace Module1 {
 
@@ -37,8 +38,9 @@ void keepCyclic(QStringList& out)
         out << QStringLiteral(" ");
     }
     // The rows come from a simulation of the stored series made now, not
-    // from a list that a deferred repaint has yet to refill.
-    if (icyclic == 0 || icyclic == 1)
+    // from a list that a deferred repaint has yet to refill; a refused scan
+    // rate lists none, as the list shows none.
+    if ((icyclic == 0 || icyclic == 1) && voltammetry::scanRatesUsable())
         out << voltammetry::dataRows(voltammetry::result());
     out << QStringLiteral(" ");
 }

@@ -2,9 +2,11 @@
 #include "model/voltammetryparameters.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "model/numtext.h"
+#include "model/voltammetry.h"
 
 namespace voltammetry {
 
@@ -12,7 +14,26 @@ using namespace Module1;
 
 bool scanRateUsable(Integer s)
 {
-    return val(cyclic(12, s)) > 0;
+    // Read in 32 bits, as the simulation reads it: a rate that is 0 there
+    // ("1e-46", "1e400") or below the normal numbers would sweep on a
+    // stand-in time. So would a sweep whose duration or time step a 32-bit
+    // number cannot hold (a rate near 0 or beyond any instrument).
+    const Single scan = valSingle(cyclic(12, s));
+    if (!(scan >= FLT_MIN) || !std::isfinite(scan))
+        return false;
+    const double span = std::fabs(static_cast<double>(valSingle(cyclic(14, s)) - valSingle(cyclic(15, s))));
+    if (span == 0)
+        return true; // no sweep: upper and lower alike
+    const double t = span * 2 / static_cast<double>(scan);
+    return t <= static_cast<double>(FLT_MAX) && t / static_cast<double>(timeSteps()) >= static_cast<double>(FLT_MIN);
+}
+
+bool scanRatesUsable()
+{
+    for (Integer s = 1; s <= seriesCount(); ++s)
+        if (!scanRateUsable(s))
+            return false;
+    return true;
 }
 
 QString parameterWarning(Integer s)

@@ -17,9 +17,14 @@ using Module1::Integer;
 // Module1::maxx and minx to the series' upper and lower volts.
 QString parameterWarning(Integer s);
 
-// The scan rate of series s is above 0: a rate of 0 or less (also a text
-// that reads as 0) is refused, and no voltammogram is drawn for it.
+// The scan rate of series s is a positive number the simulation can hold
+// in 32 bits, and so are the duration and the time step of its sweep: a
+// rate of 0 or less, a text that reads as 0, or a rate too small for 32
+// bits is refused, and no voltammogram is drawn for it.
 bool scanRateUsable(Integer s);
+// Every drawn series' scan rate is usable: the canvas, the data list and
+// the keep record show a simulation only then.
+bool scanRatesUsable();
 
 // A built-in example (1..4): the vanadium couples started from each of
 // their oxidation states.

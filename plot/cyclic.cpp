@@ -34,8 +34,21 @@ QString timeLabel(const Result& r, Integer value)
     const Run* run = r.runs.empty() ? nullptr : &r.runs.front();
     if (run == nullptr || r.n <= 0)
         return QStringLiteral("0 seconds, 0 volts");
-    const double seconds = std::nearbyint(static_cast<double>(value) / static_cast<double>(r.n) * run->t);
+    const double exact = static_cast<double>(value) / static_cast<double>(r.n) * static_cast<double>(run->t);
     const Integer k = selectedStep(value, r.n);
+    const QString volts =
+        QStringLiteral(" seconds, ") + str(run->vv[static_cast<std::size_t>(k)]) + QStringLiteral(" volts");
+    // To a thousandth of the sweep's length: a sweep of a few seconds
+    // reads in milliseconds, one of minutes in whole seconds.
+    const double t = static_cast<double>(run->t);
+    const int decimals =
+        std::isfinite(t) && t > 0 ? std::clamp(3 - static_cast<int>(std::floor(std::log10(t))), 0, 40) : 0;
+    if (decimals > 0) {
+        const double scale = std::pow(10.0, decimals);
+        const double rounded = std::nearbyint(exact * scale) / scale;
+        return str(rounded == 0 ? 0.0 : rounded) + volts;
+    }
+    const double seconds = std::nearbyint(exact);
     // Whole seconds while they fit the integer (2^63); the longer times of a
     // scan rate near 0 in the scientific form of the 32-bit time.
     constexpr double kIntegerEnd = 9223372036854775808.0;
@@ -46,7 +59,7 @@ QString timeLabel(const Result& r, Integer value)
         time = str(static_cast<Single>(seconds));
     else if (std::isfinite(seconds))
         time = str(seconds);
-    return time + QStringLiteral(" seconds, ") + str(run->vv[static_cast<std::size_t>(k)]) + QStringLiteral(" volts");
+    return time + volts;
 }
 
 std::array<QString, 3> speciesCaptions(Integer initialCase, Integer iupac)
@@ -69,11 +82,6 @@ std::array<QString, 3> speciesCaptions(Integer initialCase, Integer iupac)
     if (iupac != 0)
         std::swap(c[0], c[2]);
     return c;
-}
-
-QString tickLabel(double value, double step)
-{
-    return tickText(value, step);
 }
 
 } // namespace voltammetry
@@ -141,6 +149,180 @@ void line(Graphics& g, double fx1, double fy1, double fx2, double fy2)
     boxLine(g, fx1, fy1, fx2, fy2);
 }
 
+// ---- Axes ----
+
+// The ticks and labels of the horizontal axis from lo to hi (mirrored:
+// hi at the left), at round values (1, 2 or 5 times a power of ten) far
+// enough apart that neighbouring labels, in the plot's text size, keep a
+// gap of two blanks between them.
+void horizontalTicks(Graphics& g, double lo, double hi, bool mirrored)
+{
+    const double range = hi - lo;
+    if (!(range > 0) || !std::isfinite(range))
+        return;
+    const double width = static_cast<double>(xw(1)) - static_cast<double>(xw(0));
+    const double gap = g.textWidth(QStringLiteral("  "));
+    std::vector<std::pair<double, QString>> ticks;
+    // From a step of a two-hundredth of the range upwards; the widest
+    // label of a step sets whether its ticks are far enough apart.
+    double decade = std::pow(10.0, std::floor(std::log10(range / 200)));
+    for (int tries = 0; tries < 40; ++tries, decade *= 10) {
+        bool fits = false;
+        for (double mantissa : {1.0, 2.0, 5.0}) {
+            const double step = mantissa * decade;
+            const double first = std::ceil(lo / step - 1e-6), last = std::floor(hi / step + 1e-6);
+            if (!(last - first <= 1000))
+                continue;
+            ticks.clear();
+            double widest = 0;
+            for (double k = first; k <= last; ++k) {
+                const double v = k * step;
+                QString label = tickText(v, step);
+                widest = std::max(widest, g.textWidth(label));
+                ticks.emplace_back(v, std::move(label));
+            }
+            if (widest + gap <= step / range * width) {
+                fits = true;
+                break;
+            }
+        }
+        if (fits)
+            break;
+        ticks.clear();
+    }
+    const double tl = static_cast<double>(static_cast<Integer>(pf * 5.0f));
+    const double th = g.textHeight();
+    for (const auto& [v, label] : ticks) {
+        const double p = mirrored ? (hi - v) / range : (v - lo) / range;
+        const double x = static_cast<double>(xw(static_cast<Single>(p)));
+        g.drawLine(x, yh(1), x, yh(1) - tl);
+        g.drawLine(x, yh(0), x, yh(0) + tl);
+        g.drawText(label, x - 0.5 * g.textWidth(label), static_cast<double>(yh(1)) + th);
+    }
+}
+
+// The name of the vertical axis, above the box's top left corner: in the
+// margin beside the box it would run into the tick labels or the box's
+// edge. Its letters end above the top tick label, whose baseline lies a
+// quarter line below the box's top.
+void verticalAxisName(Graphics& g, const QString& name)
+{
+    const double th = g.textHeight(), ascent = g.textAscent();
+    const double topLabel = static_cast<double>(yh(0)) + 0.25 * th - ascent;
+    const double baseline = std::max(ascent, topLabel - 0.1 * th - (th - ascent));
+    g.drawText(u' ' + name, static_cast<double>(x0), baseline);
+}
+
+// The ticks of a vertical axis from lo (bottom) to hi (top), at round
+// values whose labels, in the plot's text size, stand at least a line and
+// a half apart and fit the margin beside the box (a coarser step has
+// shorter labels); where no step gives labels that narrow, the finest
+// step whose labels stand apart.
+struct VerticalTicks {
+    std::vector<std::pair<double, QString>> ticks;
+    double widest = 0; // of the labels, with the blank that ends them
+};
+
+VerticalTicks verticalTicks(Graphics& g, double lo, double hi)
+{
+    VerticalTicks fallback;
+    const double range = hi - lo;
+    if (!(range > 0) || !std::isfinite(range))
+        return fallback;
+    const double height = static_cast<double>(yh(1)) - static_cast<double>(yh(0));
+    const double margin = static_cast<double>(xw(0)) - static_cast<double>(x0);
+    const double apart = 1.5 * g.textHeight();
+    double decade = std::pow(10.0, std::floor(std::log10(range / 200)));
+    bool found = false;
+    for (int tries = 0; tries < 40; ++tries, decade *= 10)
+        for (double mantissa : {1.0, 2.0, 5.0}) {
+            const double step = mantissa * decade;
+            const double first = std::ceil(lo / step - 1e-6), last = std::floor(hi / step + 1e-6);
+            if (last < first)
+                return fallback; // steps beyond the range: no tick left
+            if (!(last - first <= 1000) || step / range * height < apart)
+                continue;
+            VerticalTicks v;
+            for (double k = first; k <= last; ++k) {
+                QString label = tickText(k * step, step);
+                v.widest = std::max(v.widest, g.textWidth(label + u' '));
+                v.ticks.emplace_back(k * step, std::move(label));
+            }
+            if (v.widest <= margin)
+                return v;
+            if (!found) {
+                fallback = std::move(v);
+                found = true;
+            }
+        }
+    return fallback;
+}
+
+void drawVerticalTicks(Graphics& g, const VerticalTicks& v, double lo, double hi)
+{
+    const double tl = static_cast<double>(static_cast<Integer>(pf * 5.0f));
+    const double th = g.textHeight();
+    for (const auto& [value, label] : v.ticks) {
+        const double p = (hi - value) / (hi - lo);
+        const double y = static_cast<double>(yh(static_cast<Single>(p)));
+        g.drawLine(xw(0), y, xw(0) + tl, y);
+        g.drawLine(xw(1), y, xw(1) - tl, y);
+        // A label at the bottom edge sits on it, clear of the first label
+        // of the horizontal axis under the corner.
+        const double baseline = p > 0.999 ? static_cast<double>(yh(1)) : y + 0.25 * th;
+        g.drawText(label, static_cast<double>(xw(0)) - g.textWidth(label + u' '), baseline);
+    }
+}
+
+// The drawing of another context without its turned texts: the axes
+// routine's turned name of the current axis, where the tick labels leave
+// it no room beside the box.
+class WithoutTurnedText : public MeasuringGraphics {
+  public:
+    explicit WithoutTurnedText(Graphics& g) : MeasuringGraphics(g), g_(g) {}
+    void drawLine(double x1, double y1, double x2, double y2) override { g_.drawLine(x1, y1, x2, y2); }
+    void drawText(const QString& t, double x, double y) override { g_.drawText(t, x, y); }
+    void fillRect(double x, double y, double w, double h) override { g_.fillRect(x, y, w, h); }
+    void drawRect(double x, double y, double w, double h) override { g_.drawRect(x, y, w, h); }
+    void fillOval(double x, double y, double w, double h) override { g_.fillOval(x, y, w, h); }
+    void drawOval(double x, double y, double w, double h) override { g_.drawOval(x, y, w, h); }
+    void drawPicture(const QImage& p, double x, double y, double w, double h) override
+    {
+        g_.drawPicture(p, x, y, w, h);
+    }
+
+  private:
+    Graphics& g_;
+};
+
+// The axes of a view. The axes routine draws the frame and the title; the
+// ticks of both axes are chosen here, at round values, by the room their
+// labels take. The axes routine is asked for a current axis without a
+// range, which draws no scale of its own: only the turned name of the
+// current, kept beside the labels where they leave it room. Every other
+// vertical name goes above the box.
+void viewAxes(Graphics& g, const QString& xlabel, const QString& ylabel, Single xmin, Single xmax, Single ymin,
+              Single ymax, bool mirrored = false)
+{
+    const double lo = static_cast<double>(ymin), hi = static_cast<double>(ymax);
+    const VerticalTicks v = verticalTicks(g, lo, hi);
+    const QString currentName =
+        IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA");
+    const bool current = ylabel.startsWith(u'i');
+    const double blank = g.textWidth(QStringLiteral(" "));
+    const bool beside =
+        current && v.widest + blank + g.textHeight() <= static_cast<double>(xw(0)) - static_cast<double>(x0);
+    if (beside) {
+        axes(g, xlabel, QStringLiteral("i, mA"), 0, 0, 0, 0, QString());
+    } else {
+        WithoutTurnedText quiet(g);
+        axes(quiet, xlabel, QStringLiteral("i, mA"), 0, 0, 0, 0, QString());
+        verticalAxisName(g, current ? currentName : ylabel);
+    }
+    drawVerticalTicks(g, v, lo, hi);
+    horizontalTicks(g, static_cast<double>(xmin), static_cast<double>(xmax), mirrored);
+}
+
 void voltammogram(Graphics& g, const Result& r, const Run& run)
 {
     const Integer l = run.series;
@@ -168,10 +350,11 @@ void voltammogram(Graphics& g, const Result& r, const Run& run)
             maxy *= 0.75f;
             miny *= 0.75f;
         }
+        // Classical orientation: the potential rises to the left.
         if (IUPAC == 0)
-            axes(g, QStringLiteral("Volts"), QStringLiteral("i, mA"), minx, maxx, miny, maxy, QString());
+            viewAxes(g, QStringLiteral("Volts"), QStringLiteral("i, mA"), minx, maxx, miny, maxy, true);
         else
-            axes(g, QStringLiteral("Volts"), QStringLiteral("i, mA"), minx, maxx, -maxy, -miny, QString());
+            viewAxes(g, QStringLiteral("Volts"), QStringLiteral("i, mA"), minx, maxx, -maxy, -miny);
     }
     if (sameLimits(l) || maxx == minx || maxy == miny)
         return;
@@ -212,7 +395,7 @@ void potentialTime(Graphics& g, const Run& run)
     }
     if (!(T > 0) || !std::isfinite(T))
         T = 1;
-    axes(g, QStringLiteral("sec"), QStringLiteral("Volts"), 0, T, miny, maxy, QString());
+    viewAxes(g, QStringLiteral("sec"), QStringLiteral("Volts"), 0, T, miny, maxy);
     const double pen = g.penSize();
     g.setPenSize(2 * pen);
     g.setColor(seriesTraceColor(l));
@@ -266,24 +449,6 @@ void profile(Graphics& g, const Result& r, const Run& run, Grid grid, Integer i,
     }
 }
 
-void offsetFrame(Graphics& g, const Run& run)
-{
-    g.setColor(nearBlack());
-    g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf) * 0.5);
-    g.drawLine(xw(0), yh(0), xw(0), yh(1));
-    const double th = g.textHeight();
-    g.drawText(QStringLiteral("Distance from electrode"), xw(0.33f), static_cast<double>(canvasheight) - th);
-    g.drawText(QStringLiteral(" mmol/L"), static_cast<double>(x0), yh(0.45f) + 0.25 * th);
-    const double c = 1000.0 * static_cast<double>(run.C);
-    for (int j = 0; j <= 10; ++j) {
-        const Single p = static_cast<Single>(j) / 10.0f;
-        g.drawLine(xw(0), yh(p), xw(0) + 5.0 * static_cast<double>(pf), yh(p));
-        const QString label = voltammetry::tickLabel(c - j * c / 10, c / 10);
-        g.drawText(label, xw(0) - g.textWidth(label + u' '), yh(p) + 0.25 * th);
-    }
-    g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
-}
-
 void smallVoltammogram(Graphics& g, const Result& r, const Run& run, Integer k)
 {
     const Integer s = run.series;
@@ -330,11 +495,13 @@ void displaycyclic2(Graphics& g, const Result& r, const Run& run)
     if (r.n <= 0 || r.m < 2 || run.o.empty())
         return;
     const bool offsetView = icxbutton > 2 || icxbutton < 0;
-    if (offsetView)
-        offsetFrame(g, run);
-    else
-        axes(g, QStringLiteral("Distance from electrode, cm"), QStringLiteral("mmol/L"), minx, maxx, miny, maxy,
-             QString());
+    // The offset view draws each species' profiles in a third of the box
+    // width: its distance axis spans three times the single view's, the
+    // scale of every profile, reading true for the species at the left.
+    const Single axisEnd = offsetView ? static_cast<Single>(3.0 * static_cast<double>(maxx)) : maxx;
+    viewAxes(g, QStringLiteral("Distance from electrode, cm"), QStringLiteral("mmol/L"), minx, axisEnd, miny, maxy);
+    if (offsetView) // the base pen of the offset view, whose profiles are drawn a pf narrower
+        g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
     const Integer k = voltammetry::selectedStep(voltammetry::sliderValue, r.n);
     const bool profilesDrawable = maxx > 0 && maxy > 0 && std::isfinite(maxx) && std::isfinite(maxy);
     const Grid middle = GridI;
@@ -378,9 +545,8 @@ void displaycyclic(Graphics& g)
     try {
         // A refused scan rate leaves the canvas blank: the simulation would
         // run on a stand-in sweep time that belongs to no input shown.
-        for (Integer s = 1; s <= seriesCount(); ++s)
-            if (!voltammetry::scanRateUsable(s))
-                return;
+        if (!voltammetry::scanRatesUsable())
+            return;
         const Result& r = voltammetry::result();
         for (const Run& run : r.runs) {
             const Integer s = run.series;

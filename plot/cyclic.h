@@ -37,16 +37,13 @@ struct SliderPlace {
 };
 SliderPlace sliderPlace(int windowWidth);
 
-// The slider's label: "<seconds> seconds, <volts> volts" of the step shown.
+// The slider's label: "<seconds> seconds, <volts> volts" of the step shown,
+// the seconds to a thousandth of the sweep's length (whole seconds for
+// sweeps of 10000 s and longer).
 QString timeLabel(const Result& r, Integer value);
 
 // Captions of species buttons 0..2 for a series' initial case and the axis
 // convention; empty texts for a case without captions.
 std::array<QString, 3> speciesCaptions(Integer initialCase, Integer iupac);
-
-// A tick label of a value on an axis whose ticks lie `step` apart: rounded
-// to the step's decimal place (at least three decimals are never lost on
-// coarse steps), so that small ranges keep distinct labels.
-QString tickLabel(double value, double step);
 
 } // namespace voltammetry

@@ -79,9 +79,11 @@ TEST_F(CyclicTest, TheReductionPeakPointsUpClassicallyAndDownInIupacOrientation)
             if (run.vi[f] > run.vi[at])
                 at = f;
         const QString title = iupac ? "Oxidation Current, mA" : "Reduction Current, mA";
+        // Turned beside the tick labels, or above the box where they leave
+        // it no room.
         bool titled = false;
         for (const DrawOp& op : g.ops())
-            titled = titled || (op.kind == DrawOp::TextUp && op.text == title);
+            titled = titled || ((op.kind == DrawOp::TextUp || op.kind == DrawOp::Text) && op.text.trimmed() == title);
         EXPECT_TRUE(titled) << iupac;
         // Trace: lines after the axes, in order; segment at-1 -> at ends at the peak.
         std::vector<DrawOp> trace;
@@ -178,6 +180,44 @@ TEST_F(CyclicTest, CaptionsAndTimeLabelOfTheProfiles)
     icyclic = 2;
     // Step 170 of example 1: 17 s at the upper potential, 1 V.
     EXPECT_EQ(voltammetry::timeLabel(voltammetry::result(), 170), "17 seconds, 1 volts");
+}
+
+// The slider's time reads to a thousandth of the sweep's length, so that a
+// sweep of a second or a few is not "0 seconds" at every position: the
+// exact time of a slider value v of n steps is v / n of the sweep.
+TEST_F(CyclicTest, TimeLabelShowsTheDigitsTheSweepNeeds)
+{
+    struct Case {
+        Single duration; // s
+        Integer value;   // of 400 steps
+        const char* seconds;
+    };
+    const Case cases[] = {
+        {1, 170, "0.425"},     // 4 V/s over 2 V and back
+        {1, 10, "0.025"},      // one step of the slider
+        {1, 400, "1"},         // the end of the sweep
+        {2.5F, 100, "0.625"},  // 1.6 V/s
+        {0.5F, 2, "0.0025"},   // 8 V/s, a raw value between slider steps
+        {40, 171, "17.1"},     // 0.1 V/s
+        {40, 170, "17"},       // no trailing zero
+        {800, 1, "2"},         // 0.005 V/s: 2 s
+        {40000, 171, "17100"}, // 0.0001 V/s: whole seconds
+    };
+    for (const Case& c : cases) {
+        voltammetry::Result r;
+        r.n = 400;
+        r.runs.resize(1);
+        r.runs[0].t = c.duration;
+        r.runs[0].vv.assign(401, 0);
+        EXPECT_EQ(voltammetry::timeLabel(r, c.value), QString::fromLatin1(c.seconds) + " seconds, 0 volts")
+            << c.duration << " s at " << c.value;
+    }
+    // The user's way: example 1 at 4 V/s lasts 1 s; step 170 is at 1 V.
+    Texts t = example(1);
+    t.scan = QStringLiteral("4");
+    put(1, t);
+    icyclic = 2;
+    EXPECT_EQ(voltammetry::timeLabel(voltammetry::result(), 170), "0.425 seconds, 1 volts");
 }
 
 // A scan rate near 0 makes the sweep last longer than the label's integer

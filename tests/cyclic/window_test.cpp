@@ -171,9 +171,11 @@ TEST_F(CyclicWindowTest, WarningsFollowTheirRulesInOrder)
     }
 }
 
-// A scan rate of 0 or less, or one that reads as 0 (1e400 overflows), is
-// refused with the window's warning and leaves no voltammogram on the
-// canvas; a usable rate draws again and clears the warning.
+// A scan rate of 0 or less, or one the simulation cannot hold in 32 bits
+// (1e400 overflows, 1e-46 and 1e-300 underflow to 0, 1e-40 is below the
+// normal numbers), is refused with the window's warning and leaves no
+// voltammogram on the canvas, no rows in the data list and none in the
+// keep record; a usable rate draws again and clears the warning.
 TEST_F(CyclicWindowTest, RefusedScanRateWarnsAndLeavesTheCanvasBlank)
 {
     main->show();
@@ -189,7 +191,9 @@ TEST_F(CyclicWindowTest, RefusedScanRateWarnsAndLeavesTheCanvasBlank)
     const int rows = WindowEData().rows()->rowCount();
     ASSERT_GT(rows, 0);
     const QString required = QStringLiteral("Scan rate is required.\nTry 0.1 volts/sec.");
-    for (const char* rate : {"-0.1", "0", "1e400", "-1e-9"}) {
+    QTemporaryDir dir;
+    fake.dialogs.savePath = dir.filePath("kept.txt");
+    for (const char* rate : {"-0.1", "0", "1e400", "-1e-9", "1e-46", "1e-300", "1e-40"}) {
         SCOPED_TRACE(rate);
         w.EditField[12]->setText(rate);
         w.PushButton4->click();
@@ -197,6 +201,12 @@ TEST_F(CyclicWindowTest, RefusedScanRateWarnsAndLeavesTheCanvasBlank)
         EXPECT_EQ(warning(w), required);
         EXPECT_EQ(ink(main->Canvas1), 0) << "no stale or stand-in voltammogram";
         EXPECT_EQ(WindowEData().rows()->rowCount(), 0);
+        w.BevelButtonKeep->click();
+        QFile file(fake.dialogs.savePath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString kept = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(kept.contains(QStringLiteral("Scan rate, V/s = ") + rate));
+        EXPECT_FALSE(kept.contains(QStringLiteral("Index1"))) << "no rows of a stand-in sweep";
     }
     w.EditField[12]->setText("0.1");
     w.PushButton4->click();
@@ -204,6 +214,21 @@ TEST_F(CyclicWindowTest, RefusedScanRateWarnsAndLeavesTheCanvasBlank)
     EXPECT_EQ(warning(w), QString());
     EXPECT_EQ(ink(main->Canvas1), drawn);
     EXPECT_EQ(WindowEData().rows()->rowCount(), rows);
+
+    // The sweep's duration, 2 (upper - lower) / rate, must be a 32-bit
+    // number too: over 4.5 V at 1.2e-38 V/s it is 7.5e38 s, beyond the
+    // largest (3.4e38); ten times faster it holds.
+    w.EditField[14]->setText("2");
+    w.EditField[15]->setText("-2.5");
+    w.EditField[13]->setText("0");
+    for (auto [rate, refused] : {std::pair{"1.2e-38", true}, {"1.2e-37", false}}) {
+        SCOPED_TRACE(rate);
+        w.EditField[12]->setText(rate);
+        w.PushButton4->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(warning(w), refused ? required : QString());
+        EXPECT_EQ(WindowEData().rows()->rowCount() == 0, refused);
+    }
 }
 
 TEST_F(CyclicWindowTest, ExamplesChooseTheInitialSpeciesByTheAxisConventionAndClearResets)
