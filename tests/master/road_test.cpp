@@ -3,6 +3,7 @@
 // overlay series edited through the navigator.
 #include <cmath>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -79,6 +80,9 @@ TEST_F(MasterRoad, OverlayAddsASeries)
 // corrected, and the record says so.
 TEST_F(MasterRoad, MendedChargeBringsTheCorrectionsBack)
 {
+    // The main window, and with it the check marks, outlives each test: a
+    // marked item would be unmarked by this command.
+    main->item("LogConc")->setChecked(false);
     main->item("LogConc")->trigger();
     WindowKDialog& w = WindowK();
     w.BevelButtonExample->click();
