@@ -210,8 +210,9 @@ TEST_F(RedoxCurve, FractionAxisIsOneAtTheFirstEquivalenceOfEitherAnalyte)
             imL = 0;
             const RedoxTitrationCurve inFraction = redoxTitrationCurve(1, redoxTitrationRanges());
             EXPECT_NEAR(redoxPotentialAt(inFraction, 0.5), E0[0], 0.01) << what;
-            if (couples > 1)
+            if (couples > 1) {
                 EXPECT_NEAR(redoxPotentialAt(inFraction, 1 + 0.5 * z[1] / z[0]), E0[1], 0.01) << what;
+            }
             // The jump of the first equivalence lies at x = 1.
             EXPECT_GT(std::fabs(redoxPotentialAt(inFraction, 1.02) - redoxPotentialAt(inFraction, 0.98)), 0.1) << what;
             for (double x : {0.25, 0.5, 0.98, 1.02, 1.3})
