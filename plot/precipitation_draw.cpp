@@ -26,7 +26,7 @@ struct PixelLine {
 // Points closer than this, in pixels, to the line that joins their
 // neighbours are left out of the drawing: far below what the pen shows,
 // and each line stroked costs time.
-constexpr double kPixelTolerance = 0.5;
+constexpr double kPixelTolerance = 0.3;
 
 // The points of one unbroken run of a curve that the drawing keeps: the
 // ends, and every point that strays from the chord of the points kept
@@ -75,12 +75,12 @@ std::vector<QPointF> keptPoints(const std::vector<QPointF>& run)
 // as boxLine maps them, broken where a point is not finite, thinned to
 // the points the drawing needs.
 template <typename Y1, typename Y2>
-void curveLines(const std::vector<PrecipitationSegment>& segments, Y1 y1, Y2 y2, std::vector<PixelLine>& out)
+void curveLines(const std::vector<PrecipitationSegment>& segments, Y1 y1, Y2 y2, bool thin, std::vector<PixelLine>& out)
 {
     const double range = maxx;
     std::vector<QPointF> run;
     auto flush = [&] {
-        const std::vector<QPointF> kept = keptPoints(run);
+        const std::vector<QPointF> kept = thin ? keptPoints(run) : run;
         for (std::size_t i = 1; i < kept.size(); ++i)
             out.push_back({kept[i - 1].x(), kept[i - 1].y(), kept[i].x(), kept[i].y()});
         run.clear();
@@ -106,18 +106,18 @@ struct SeriesLines {
     std::vector<PixelLine> titrant, analyte;
 };
 
-SeriesLines seriesLines(const std::vector<PrecipitationSegment>& segments)
+SeriesLines seriesLines(const std::vector<PrecipitationSegment>& segments, bool thin)
 {
     const double top = maxy;
     SeriesLines lines;
     if (ititrant == 1)
         curveLines(
             segments, [&](const PrecipitationSegment& p) { return 1 - p.pT1 / top; },
-            [&](const PrecipitationSegment& p) { return 1 - p.pT2 / top; }, lines.titrant);
+            [&](const PrecipitationSegment& p) { return 1 - p.pT2 / top; }, thin, lines.titrant);
     if (ianalyte == 1)
         curveLines(
             segments, [&](const PrecipitationSegment& p) { return 1 + p.logA1 / top; },
-            [&](const PrecipitationSegment& p) { return 1 + p.logA2 / top; }, lines.analyte);
+            [&](const PrecipitationSegment& p) { return 1 + p.logA2 / top; }, thin, lines.analyte);
     return lines;
 }
 
@@ -245,10 +245,13 @@ void drawPrecipitation(Graphics& g)
     g.setTextSize(static_cast<double>(textfontsize) - 3.0 * static_cast<double>(pf));
 
     // Each series' curves as the lines drawn, computed once for the label
-    // place and the drawing.
+    // place and the drawing. The stacked plot strokes fifteen pairs of
+    // curves, and the time goes into the strokes: it draws only the points
+    // a pixel shows. The other plots draw every point.
+    const bool thin = itype == 24;
     std::vector<SeriesLines> curves;
     for (Integer s = 1; s <= seriesCount(); ++s)
-        curves.push_back(seriesLines(precipitationSegments(s, maxx, maxy)));
+        curves.push_back(seriesLines(precipitationSegments(s, maxx, maxy), thin));
     auto drawn = [&](Integer s) {
         const SeriesLines& c = curves[static_cast<std::size_t>(s - 1)];
         return !c.titrant.empty() || !c.analyte.empty();
