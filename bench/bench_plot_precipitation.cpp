@@ -1,7 +1,7 @@
 // Speed of a whole precipitation-titration paint: plot types 23 and 24 with
 // their examples computed and drawn into a 1024 x 768 picture, at the
-// default resolution and at the finest. Targets: under 4 ms at the default
-// resolution, under 8 ms at the finest.
+// default resolution and at the finest. Targets: type 24 under 3 ms at the
+// default resolution and under 5 ms at the finest.
 #include <benchmark/benchmark.h>
 #include <cmath>
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace Module1 {
@@ -102,14 +101,17 @@ PrecipitationWindow precipitationWindow(Integer s)
     // The ion product of the totals, C phi C / (1 + r phi)^2, is largest
     // at phi = 1 / r, where it is C B / 4: below Ks no solid ever forms.
     // Above it the solid is there between the two roots of
-    // Ks (1 + r phi)^2 = C^2 phi, whose product is 1 / r^2.
+    // Ks (1 + r phi)^2 = C^2 phi, whose product is 1 / r^2; the smaller
+    // one is taken from that product, free of cancellation.
     const double K = Ks(1, 1, s), c = C(s), b = B(s), r = c / b;
     if (!(c * b > 4 * K))
         return w;
-    const double root = c * std::sqrt(c * c - 4 * r * K);
-    w.last = (c * c - 2 * r * K + root) / (2 * r * r * K);
-    w.first = 1 / (r * r * w.last);
-    w.forms = std::isfinite(w.first) && std::isfinite(w.last) && w.first < w.last;
+    const double sum = c * c - 2 * r * K + c * std::sqrt(c * c - 4 * r * K);
+    w.first = 2 * K / sum;
+    w.last = sum / (2 * r * r * K);
+    if (std::isnan(w.last))
+        w.last = std::numeric_limits<double>::infinity();
+    w.forms = std::isfinite(w.first) && w.first > 0 && w.first < w.last;
     return w;
 }
 
@@ -119,55 +121,89 @@ struct Point {
     double x = 0, pT = 0, logA = 0;
 };
 
-// The point where the segment from p to c reaches x = e.
-Point at(const Point& p, const Point& c, double e)
-{
-    const double t = (e - p.x) / (c.x - p.x);
-    return {e, p.pT + (c.pT - p.pT) * t, p.logA + (c.logA - p.logA) * t};
-}
+// Deeper than any concentration a double holds: the p grid stops here
+// whatever range it is asked for.
+constexpr double kDeepestP = 330;
+// How far, in p units, a chord next to a corner may stray from the curve
+// before the stretch is halved.
+constexpr double kChordTolerance = 2e-4;
+// At most this many halvings of one stretch.
+constexpr int kDeepestHalving = 12;
 
-// The points of series s without solid, fraction titrated from hi down
-// to lo (both included): an even grid across the axis for the analyte
-// and the titrant's p grid for the titrant, which is steep near phi = 0.
-// x holds the fraction titrated. No titrant at all has pTitrant +inf.
-void dilutedPoints(Integer s, double hi, double lo, double phiRight, Single maxy, std::vector<Point>& out)
-{
-    if (!(hi >= lo))
-        return;
-    const double c = C(s), b = B(s), r = c / b;
-    const double a = precipitationPointsPerUnit();
-    std::vector<double> phis{hi, lo};
-    // Only the grid points between lo and hi: phi = right j / steps, and
-    // the titrant's total rises with phi.
-    const auto steps = static_cast<Integer>(20 * a);
-    if (phiRight > 0) {
-        const auto first = std::max<Integer>(1, static_cast<Integer>(std::floor(lo / phiRight * steps)));
-        const auto last = std::min<Integer>(steps - 1, static_cast<Integer>(std::ceil(hi / phiRight * steps)));
-        for (Integer j = first; j <= last; ++j)
-            phis.push_back(phiRight * static_cast<double>(j) / static_cast<double>(steps));
+// One series' titration in 64 bits, exact at any fraction titrated.
+class Titration {
+  public:
+    explicit Titration(Integer s) : K_(Ks(1, 1, s)), c_(C(s)), b_(B(s)), r_(c_ / b_), solid_(precipitationWindow(s)) {}
+
+    const PrecipitationWindow& solid() const { return solid_; }
+    bool overSolid(double phi) const { return solid_.forms && phi > solid_.first && phi < solid_.last; }
+
+    // Without solid the ions are only diluted: at fraction titrated phi
+    // the volume has grown by the factor 1 + r phi, r = C / B. Over the
+    // solid [A] - [T] = (C V0 - B V) / (V0 + V) with [A][T] = Ks; the
+    // larger ion comes from the root and the smaller from Ks, so that
+    // neither loses digits.
+    Point at(double phi) const
+    {
+        const double grow = 1 + r_ * phi;
+        double analyte = c_ / grow, titrant = c_ * phi / grow;
+        if (overSolid(phi)) {
+            const double d = c_ * (1 - phi) / grow;
+            const double root = std::sqrt(d * d / 4 + K_);
+            if (d >= 0) {
+                analyte = d / 2 + root;
+                titrant = K_ / analyte;
+            } else {
+                titrant = root - d / 2;
+                analyte = K_ / titrant;
+            }
+        }
+        return {phi, titrant > 0 ? -std::log10(titrant) : std::numeric_limits<double>::infinity(), std::log10(analyte)};
     }
-    const double fewest = dilutedTitrant(lo, c, r), most = dilutedTitrant(hi, c, r);
-    const auto kFirst =
-        most > 0 ? std::max<Integer>(0, static_cast<Integer>(std::floor(-std::log10(most) * a)) - 1) : 0;
-    const auto kLast = fewest > 0 ? std::min<Integer>(static_cast<Integer>(maxy * a),
-                                                      static_cast<Integer>(std::ceil(-std::log10(fewest) * a)) + 1)
-                                  : static_cast<Integer>(maxy * a);
-    for (Integer k = kFirst; k <= kLast; ++k) {
-        const double t = std::pow(10.0, -static_cast<double>(k) / a);
-        if (t < b)
-            phis.push_back(t / (c - r * t));
+
+    // The points where pTitrant is k / a on the curve, added to out when
+    // their fraction titrated lies in 0..right. Over the solid the balance
+    // solved for phi; without it the diluted titrant total.
+    void titrantGrid(double a, double deepest, double right, std::vector<Point>& out) const
+    {
+        for (Integer k = 0; k <= deepest * a; ++k) {
+            const double p = static_cast<double>(k) / a;
+            const double x = k == 0 ? 1.0 : std::pow(10.0, -p);
+            if (solid_.forms) {
+                const double phi = (K_ - c_ * x - x * x) * (b_ / c_) / (x * x - b_ * x - K_);
+                if (overSolid(phi) && phi <= right)
+                    out.push_back({phi, p, std::log10(K_ / x)});
+            }
+            if (x < b_) {
+                const double phi = x / (c_ - r_ * x);
+                if (phi >= 0 && phi <= right && !overSolid(phi))
+                    out.push_back({phi, p, std::log10(c_ / (1 + r_ * phi))});
+            }
+        }
     }
-    std::sort(phis.begin(), phis.end(), std::greater<>());
-    double last = std::numeric_limits<double>::infinity();
-    for (double phi : phis) {
-        if (phi > hi || phi < lo || phi == last)
-            continue;
-        last = phi;
-        const double titrant = dilutedTitrant(phi, c, r);
-        out.push_back({phi, titrant > 0 ? -std::log10(titrant) : std::numeric_limits<double>::infinity(),
-                       std::log10(dilutedAnalyte(phi, c, r))});
+
+    // Adds to out, from p down to q, the points that bring every chord
+    // between them within the tolerance of the curve.
+    void refine(const Point& p, const Point& q, int depth, std::vector<Point>& out) const
+    {
+        const double mid = 0.5 * (p.x + q.x);
+        if (depth == 0 || !(mid < p.x && mid > q.x))
+            return;
+        const Point m = at(mid);
+        double stray = std::fabs(m.logA - 0.5 * (p.logA + q.logA));
+        if (std::isfinite(p.pT) && std::isfinite(q.pT))
+            stray = std::max(stray, std::fabs(m.pT - 0.5 * (p.pT + q.pT)));
+        if (!(stray > kChordTolerance))
+            return;
+        refine(p, m, depth - 1, out);
+        out.push_back(m);
+        refine(m, q, depth - 1, out);
     }
-}
+
+  private:
+    double K_, c_, b_, r_;
+    PrecipitationWindow solid_;
+};
 
 } // namespace
 
@@ -176,61 +212,66 @@ std::vector<PrecipitationSegment> precipitationSegments(Integer s, Single maxx, 
     std::vector<PrecipitationSegment> out;
     if (!precipitable(s) || !(maxx > 0))
         return out;
-    const Single K = Ks(1, 1, s), c = C(s), b = B(s);
+    const Titration titration(s);
+    const PrecipitationWindow& solid = titration.solid();
     const double a = precipitationPointsPerUnit();
     const double right = maxx;
     const double phiRight = fractionAt(right, s);
-    const PrecipitationWindow solid = precipitationWindow(s);
+    if (!(phiRight > 0) || !std::isfinite(phiRight))
+        return out;
 
-    // Every point of the curve in fraction titrated, from the right end of
-    // the axis down to 0: titrant in excess, the solid, analyte in excess.
+    // Every point exactly on the curve, in fraction titrated over the
+    // axis: both ends and where the solid appears and dissolves; without
+    // solid an even grid across the axis, and the titrant's p grid, which
+    // follows the steep stretches, over the solid too.
+    std::vector<Point> seeds;
+    std::vector<double> corners;
+    if (solid.forms && solid.first < phiRight)
+        corners.push_back(solid.first);
+    if (solid.forms && solid.last < phiRight)
+        corners.push_back(solid.last);
+    for (double phi : corners)
+        seeds.push_back(titration.at(phi));
+    seeds.push_back(titration.at(0));
+    seeds.push_back(titration.at(phiRight));
+    const auto steps = static_cast<Integer>(20 * a);
+    for (Integer j = 1; j < steps; ++j) {
+        const double phi = phiRight * static_cast<double>(j) / static_cast<double>(steps);
+        if (!titration.overSolid(phi))
+            seeds.push_back(titration.at(phi));
+    }
+    titration.titrantGrid(a, std::min(static_cast<double>(maxy), kDeepestP), phiRight, seeds);
+    // From the right end of the axis down to 0, as the curve is drawn.
+    std::sort(seeds.begin(), seeds.end(), [](const Point& l, const Point& r) { return l.x > r.x; });
+
+    // Where the solid appears or dissolves the curve turns sharply, and a
+    // grid step next to it would cut the corner: those stretches are
+    // halved until their chords follow the curve.
+    auto atCorner = [&](const Point& p) { return std::find(corners.begin(), corners.end(), p.x) != corners.end(); };
     std::vector<Point> points;
-    if (!solid.forms) {
-        dilutedPoints(s, phiRight, 0, phiRight, maxy, points);
-    } else {
-        if (solid.last < phiRight)
-            dilutedPoints(s, phiRight, solid.last, phiRight, maxy, points);
-        else
-            dilutedPoints(s, solid.last, solid.last, phiRight, maxy, points);
-        for (Integer k = 0; k <= maxy * a; ++k) {
-            // Titrant ion concentration over the solid. The balance is
-            // taken in 64 bits: near the equivalence point of a
-            // concentrated titration its two sides differ by less than a
-            // 32-bit value resolves, and the fraction titrated would
-            // jitter about 1.
-            const double x = k == 0 ? 1.0 : std::pow(10.0, -static_cast<double>(k) / a);
-            const double Kd = K, cd = c, bd = b;
-            const double phi = (Kd - cd * x - x * x) * (bd / cd) / (x * x - bd * x - Kd);
-            // Only where the solid is really there: elsewhere the same
-            // balance would dissolve solid that never formed.
-            if (phi > solid.first && phi < solid.last)
-                points.push_back({phi, static_cast<double>(k) / a, std::log10(Kd / x)});
+    points.reserve(seeds.size() + 64);
+    for (const Point& p : seeds) {
+        if (!points.empty()) {
+            if (p.x == points.back().x)
+                continue;
+            const Point previous = points.back();
+            if (atCorner(previous) || atCorner(p))
+                titration.refine(previous, p, kDeepestHalving, points);
         }
-        dilutedPoints(s, solid.first, 0, phiRight, maxy, points);
+        points.push_back(p);
     }
 
-    Point previous;
-    bool first = true;
-    for (Point current : points) {
-        if (imL == 1)
-            current.x = static_cast<double>(mL(s)) * current.x * c / b;
-        Point p = previous;
-        previous = current;
-        if (first) {
-            first = false;
+    const double toAxis =
+        imL == 1 ? static_cast<double>(mL(s)) * static_cast<double>(C(s)) / static_cast<double>(B(s)) : 1;
+    out.reserve(points.size());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point& p = points[i - 1];
+        const Point& q = points[i];
+        // The right end lies exactly on the axis's end.
+        const double x1 = i == 1 ? right : p.x * toAxis, x2 = q.x * toAxis;
+        if (!std::isfinite(x1) || !std::isfinite(x2))
             continue;
-        }
-        if (!std::isfinite(current.x) || !std::isfinite(p.x))
-            continue;
-        // Only a segment that reaches into the range is drawn, cut at the
-        // edge it crosses; one wholly beyond an edge is left out.
-        if (!(std::max(p.x, current.x) > 0 && std::min(p.x, current.x) < right))
-            continue;
-        if (p.x > right)
-            p = at(p, current, right);
-        if (current.x > right)
-            current = at(p, current, right);
-        out.push_back({p.x, p.pT, p.logA, current.x, current.pT, current.logA});
+        out.push_back({x1, p.pT, p.logA, x2, q.pT, q.logA});
     }
     return out;
 }

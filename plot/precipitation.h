@@ -48,7 +48,8 @@ Single precipitationRangeY();
 
 // Where the solid of series s is present, in fraction titrated: only
 // while the ion product of the diluted totals exceeds Ks, strictly between
-// first and last. forms is false when it never does (C B / 4 <= Ks).
+// first and last (last may be +infinity). forms is false when it never
+// does (C B / 4 <= Ks).
 struct PrecipitationWindow {
     bool forms = false;
     double first = 0, last = 0;
@@ -63,11 +64,15 @@ struct PrecipitationSegment {
 };
 
 // The drawn segments of series s within 0..maxx, from the right end of the
-// axis down to 0. Over the solid, pTitrant stepped from 0 to maxy and the
-// fraction titrated from the mass balance with dilution,
-// [A] − [T] = (C V0 − B V) / (V0 + V), [A] = Ks / [T]; without solid the
-// diluted totals, [A] = C V0 / (V0 + V) and [T] = B V / (V0 + V). Before
-// the first drop pTitrant is +infinity (that end is not drawn).
+// axis down to 0. Every point lies exactly on the curve: over the solid
+// the mass balance with dilution, [A] − [T] = (C V0 − B V) / (V0 + V),
+// [A] = Ks / [T]; without solid the diluted totals, [A] = C V0 / (V0 + V)
+// and [T] = B V / (V0 + V). The points are both ends of the axis, where
+// the solid appears and dissolves, the pTitrant grid (a points per p
+// unit) and, without solid, an even grid across the axis; next to the
+// corners where the solid appears or dissolves the stretches are halved
+// until their chords follow the curve. Before the first drop pTitrant is
+// +infinity (that end is not drawn).
 std::vector<PrecipitationSegment> precipitationSegments(Integer s, Single maxx, Single maxy);
 
 // pAnalyte of series s at x along its drawn segments (linear between

@@ -23,23 +23,102 @@ struct PixelLine {
     double x1, y1, x2, y2;
 };
 
-std::vector<PixelLine> pixelLines(const std::vector<PrecipitationSegment>& segments)
+// Points closer than this, in pixels, to the line that joins their
+// neighbours are left out of the drawing: far below what the pen shows,
+// and each line stroked costs time.
+constexpr double kPixelTolerance = 0.3;
+
+// The points of one unbroken run of a curve that the drawing keeps: the
+// ends, and every point that strays from the chord of the points kept
+// around it by more than the tolerance (halving the run at the point that
+// strays most, Douglas and Peucker).
+std::vector<QPointF> keptPoints(const std::vector<QPointF>& run)
 {
-    const double range = maxx, top = maxy;
-    std::vector<PixelLine> out;
-    auto add = [&](double xa, double ya, double xb, double yb) {
-        const PixelLine l{xw(static_cast<Single>(xa / range)), yh(static_cast<Single>(ya)),
-                          xw(static_cast<Single>(xb / range)), yh(static_cast<Single>(yb))};
-        if (std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2))
-            out.push_back(l);
+    if (run.size() < 3)
+        return run;
+    std::vector<char> keep(run.size(), 0);
+    keep.front() = keep.back() = 1;
+    std::vector<std::pair<std::size_t, std::size_t>> stretches{{0, run.size() - 1}};
+    while (!stretches.empty()) {
+        const auto [from, to] = stretches.back();
+        stretches.pop_back();
+        const QPointF a = run[from], b = run[to];
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+        const double length = std::sqrt(dx * dx + dy * dy);
+        double farthest = 0;
+        std::size_t at = from;
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const double ux = run[i].x() - a.x(), uy = run[i].y() - a.y();
+            // Off the chord, or off its end point when the ends coincide.
+            const double off = length > 0 ? std::fabs(ux * dy - uy * dx) / length : std::sqrt(ux * ux + uy * uy);
+            if (off > farthest) {
+                farthest = off;
+                at = i;
+            }
+        }
+        if (farthest > kPixelTolerance) {
+            keep[at] = 1;
+            if (at - from > 1)
+                stretches.emplace_back(from, at);
+            if (to - at > 1)
+                stretches.emplace_back(at, to);
+        }
+    }
+    std::vector<QPointF> out;
+    for (std::size_t i = 0; i < run.size(); ++i)
+        if (keep[i])
+            out.push_back(run[i]);
+    return out;
+}
+
+// One curve of a series in pixels, as the lines drawn: its points mapped
+// as boxLine maps them, broken where a point is not finite, thinned to
+// the points the drawing needs.
+template <typename Y1, typename Y2>
+void curveLines(const std::vector<PrecipitationSegment>& segments, Y1 y1, Y2 y2, bool thin, std::vector<PixelLine>& out)
+{
+    const double range = maxx;
+    std::vector<QPointF> run;
+    auto flush = [&] {
+        const std::vector<QPointF> kept = thin ? keptPoints(run) : run;
+        for (std::size_t i = 1; i < kept.size(); ++i)
+            out.push_back({kept[i - 1].x(), kept[i - 1].y(), kept[i].x(), kept[i].y()});
+        run.clear();
     };
     for (const PrecipitationSegment& p : segments) {
-        if (ititrant == 1)
-            add(p.x1, 1 - p.pT1 / top, p.x2, 1 - p.pT2 / top);
-        if (ianalyte == 1)
-            add(p.x1, 1 + p.logA1 / top, p.x2, 1 + p.logA2 / top);
+        const QPointF a(xw(static_cast<Single>(p.x1 / range)), yh(static_cast<Single>(y1(p))));
+        const QPointF b(xw(static_cast<Single>(p.x2 / range)), yh(static_cast<Single>(y2(p))));
+        if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) {
+            flush();
+            continue;
+        }
+        if (run.empty() || run.back() != a) {
+            flush();
+            run.push_back(a);
+        }
+        run.push_back(b);
     }
-    return out;
+    flush();
+}
+
+// The drawn lines of a series: the titrant curve, then the analyte curve.
+struct SeriesLines {
+    std::vector<PixelLine> titrant, analyte;
+};
+
+SeriesLines seriesLines(const std::vector<PrecipitationSegment>& segments, bool thin)
+{
+    const double top = maxy;
+    SeriesLines lines;
+    if (ititrant == 1)
+        curveLines(
+            segments, [&](const PrecipitationSegment& p) { return 1 - p.pT1 / top; },
+            [&](const PrecipitationSegment& p) { return 1 - p.pT2 / top; }, thin, lines.titrant);
+    if (ianalyte == 1)
+        curveLines(
+            segments, [&](const PrecipitationSegment& p) { return 1 + p.logA1 / top; },
+            [&](const PrecipitationSegment& p) { return 1 + p.logA2 / top; }, thin, lines.analyte);
+    return lines;
 }
 
 // Where the curves run, in cells of a few pixels over the plot box: each
@@ -98,56 +177,56 @@ private:
     std::vector<int> sums_;
 };
 
-// The concentration labels of the stacked curves, one column in series
-// order with right-aligned texts. It stands where no curve runs: first
-// the usual corner (on the bottom right under the analyte curves, hanging
-// from the top right when only the titrant curves are drawn), then the
-// other corners, then anywhere in the box; where every place is crossed,
-// the place crossed least.
+// A column of labels, right-aligned texts one text height apart, placed
+// where no curve runs: first the usual corner (on the bottom right when
+// bottomFirst, as under falling curves, else hanging from the top right),
+// then the other corners, then anywhere in the box; where every place is
+// crossed, the place crossed least. The places are tried in that order
+// and the search ends at the first clear one.
 struct LabelColumn {
     double right = 0;    // right end of every text
     double baseline = 0; // baseline of the first text
 };
 
-LabelColumn placeLabels(Graphics& g, const std::vector<QString>& texts, const std::vector<PixelLine>& lines)
+struct LabelTexts {
+    double width = 0;  // the widest text
+    double height = 0; // text height, the distance between baselines
+    double ascent = 0;
+    std::size_t count = 0;
+};
+
+LabelColumn placeLabels(const LabelTexts& texts, const std::vector<PixelLine>& lines, bool bottomFirst)
 {
-    const double h = g.textHeight(), ascent = g.textAscent();
-    double width = 0;
-    for (const QString& t : texts)
-        width = std::max(width, g.textWidth(t));
-    const double count = static_cast<double>(texts.size());
+    const double h = texts.height, width = texts.width;
+    const double count = static_cast<double>(texts.count);
     const double left = xw(0), right = xw(1), top = yh(0), bottom = yh(1);
     const CurveCells cells(left, top, right, bottom, lines);
-    // The column as one rectangle, as wide as its widest text: the texts
-    // are alike in width.
-    auto crossings = [&](const LabelColumn& c) {
-        return cells.count(QRectF(c.right - width, c.baseline - ascent, width, count * h));
-    };
     const double fromTop = top + 1.4 * h;
     const double fromBottom = bottom - (count - 1 + 0.6) * h;
     const double leftEdge = left + width + 0.5 * h;
-    std::vector<LabelColumn> candidates;
-    if (ianalyte == 1)
-        candidates.push_back({right, fromBottom});
-    candidates.push_back({right, fromTop});
-    candidates.push_back({right, fromBottom});
-    candidates.push_back({leftEdge, fromTop});
-    candidates.push_back({leftEdge, fromBottom});
-    const double stepX = std::max(1.0, 0.5 * h), stepY = std::max(1.0, 0.5 * h);
-    for (double x = right; x >= leftEdge; x -= stepX)
-        for (double y = fromTop; y <= fromBottom; y += stepY)
-            candidates.push_back({x, y});
-    LabelColumn best = candidates.front();
+    LabelColumn best{right, bottomFirst ? fromBottom : fromTop};
     int fewest = -1;
-    for (const LabelColumn& c : candidates) {
-        const int n = crossings(c);
+    // The column as one rectangle, as wide as its widest text: the texts
+    // are alike in width. True when the place is clear.
+    auto clear = [&](const LabelColumn& c) {
+        const int n = cells.count(QRectF(c.right - width, c.baseline - texts.ascent, width, count * h));
         if (fewest < 0 || n < fewest) {
             fewest = n;
             best = c;
         }
-        if (n == 0)
-            break;
-    }
+        return n == 0;
+    };
+    if (bottomFirst && clear({right, fromBottom}))
+        return best;
+    for (const LabelColumn& c : {LabelColumn{right, fromTop}, LabelColumn{right, fromBottom},
+                                 LabelColumn{leftEdge, fromTop}, LabelColumn{leftEdge, fromBottom}})
+        if (clear(c))
+            return best;
+    const double stepX = std::max(1.0, 0.5 * h), stepY = std::max(1.0, 0.5 * h);
+    for (double x = right; x >= leftEdge; x -= stepX)
+        for (double y = fromTop; y <= fromBottom; y += stepY)
+            if (clear({x, y}))
+                return best;
     return best;
 }
 
@@ -165,50 +244,61 @@ void drawPrecipitation(Graphics& g)
         indicator(g);
     g.setTextSize(static_cast<double>(textfontsize) - 3.0 * static_cast<double>(pf));
 
-    const double range = maxx, top = maxy;
-    std::vector<std::vector<PrecipitationSegment>> curves;
+    // Each series' curves as the lines drawn, computed once for the label
+    // place and the drawing. The stacked plot strokes fifteen pairs of
+    // curves, and the time goes into the strokes: it draws only the points
+    // a pixel shows. The other plots draw every point.
+    const bool thin = itype == 24;
+    std::vector<SeriesLines> curves;
     for (Integer s = 1; s <= seriesCount(); ++s)
-        curves.push_back(precipitationSegments(s, maxx, maxy));
+        curves.push_back(seriesLines(precipitationSegments(s, maxx, maxy), thin));
+    auto drawn = [&](Integer s) {
+        const SeriesLines& c = curves[static_cast<std::size_t>(s - 1)];
+        return !c.titrant.empty() || !c.analyte.empty();
+    };
 
     // The labels of the stacked curves: one per drawn series.
     const bool labelled = itype == 24 && Ks(1, 1, 1) > 0;
     std::vector<QString> texts;
+    std::vector<double> widths;
     LabelColumn column;
     if (labelled) {
+        LabelTexts measured;
         std::vector<PixelLine> lines;
         for (Integer s = 1; s <= seriesCount(); ++s) {
-            const auto& segments = curves[static_cast<std::size_t>(s - 1)];
-            if (segments.empty())
+            if (!drawn(s))
                 continue;
             texts.push_back(stackedLabelText(s));
-            const std::vector<PixelLine> drawn = pixelLines(segments);
-            lines.insert(lines.end(), drawn.begin(), drawn.end());
+            widths.push_back(g.textWidth(texts.back()));
+            measured.width = std::max(measured.width, widths.back());
+            const SeriesLines& c = curves[static_cast<std::size_t>(s - 1)];
+            lines.insert(lines.end(), c.titrant.begin(), c.titrant.end());
+            lines.insert(lines.end(), c.analyte.begin(), c.analyte.end());
         }
-        column = placeLabels(g, texts, lines);
+        measured.height = g.textHeight();
+        measured.ascent = g.textAscent();
+        measured.count = texts.size();
+        column = placeLabels(measured, lines, ianalyte == 1);
     }
 
     std::size_t label = 0;
+    const double h = g.textHeight();
     for (Integer s = 1; s <= seriesCount(); ++s) {
-        const std::vector<PrecipitationSegment>& segments = curves[static_cast<std::size_t>(s - 1)];
-        if (segments.empty())
+        if (!drawn(s))
             continue;
-        const QColor colour = seriesColor(s);
-        g.setColor(colour);
+        const SeriesLines& c = curves[static_cast<std::size_t>(s - 1)];
+        g.setColor(seriesColor(s));
         if (labelled) {
-            const QString& text = texts[label];
-            g.drawText(text, column.right - g.textWidth(text),
-                       column.baseline + static_cast<double>(label) * g.textHeight());
+            g.drawText(texts[label], column.right - widths[label], column.baseline + static_cast<double>(label) * h);
             ++label;
         }
-        for (const PrecipitationSegment& p : segments) {
-            g.setColor(colour);
-            if (ititrant == 1)
-                boxLine(g, p.x1 / range, 1 - p.pT1 / top, p.x2 / range, 1 - p.pT2 / top);
-            if (ititrant == 1 && ianalyte == 1 && no == 1)
-                g.setColor(QColor(0, 0, 255));
-            if (ianalyte == 1)
-                boxLine(g, p.x1 / range, 1 + p.logA1 / top, p.x2 / range, 1 + p.logA2 / top);
-        }
+        for (const PixelLine& l : c.titrant)
+            plotBoxLine(g, l.x1, l.y1, l.x2, l.y2);
+        // One series with both curves: the analyte curve in blue.
+        if (ititrant == 1 && ianalyte == 1 && no == 1)
+            g.setColor(QColor(0, 0, 255));
+        for (const PixelLine& l : c.analyte)
+            plotBoxLine(g, l.x1, l.y1, l.x2, l.y2);
     }
     g.setColor(nearBlack());
     g.setTextSize(static_cast<double>(textfontsize));

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "keep/keep.h"
@@ -277,11 +278,11 @@ TEST_F(PrecipitationTest, StackedLabelsStandClearOfTheCurves)
             if (op.text.endsWith(" M   "))
                 boxes.emplace_back(op.x, op.y - op.textSize, 0.5 * op.textSize * op.text.size(), 1.25 * op.textSize);
         ASSERT_EQ(boxes.size(), 15u);
-        int curveLines = 0;
+        std::set<QRgb> curveColours;
         for (const DrawOp& op : g.ops()) {
             if (op.kind != DrawOp::Line || op.color == nearBlack())
                 continue; // the frame and ticks are near-black
-            ++curveLines;
+            curveColours.insert(op.color.rgb());
             for (const QRectF& box : boxes) {
                 const QLineF line(op.x, op.y, op.x2, op.y2);
                 // Sampled along the segment, finer than a pixel.
@@ -291,7 +292,7 @@ TEST_F(PrecipitationTest, StackedLabelsStandClearOfTheCurves)
                         << "label at " << box.x() << "," << box.y() << " crossed";
             }
         }
-        EXPECT_GT(curveLines, 15 * 50);
+        EXPECT_EQ(curveColours.size(), 15u); // every curve drawn
     }
 }
 
@@ -349,6 +350,142 @@ TEST_F(PrecipitationTest, IndicatorBandSpansOnePUnitEachSide)
     ASSERT_NE(band, g.ops().end());
     EXPECT_NEAR(band->y, yh(1 - 6.0f / 10), 1.0);
     EXPECT_NEAR(band->y + band->y2, yh(1 - 4.0f / 10), 1.5);
+}
+
+} // namespace
+
+namespace {
+
+// Where the solid appears and dissolves, in closed form: the ion product
+// of the diluted totals, C phi C / (1 + r phi)^2 with r = C / B, equals Ks
+// at the two roots of r^2 Ks phi^2 + (2 r Ks - C^2) phi + Ks = 0.
+std::vector<double> solidCorners(double c, double b, double K)
+{
+    const double r = c / b;
+    const double qa = r * r * K, qb = 2 * r * K - c * c, disc = qb * qb - 4 * qa * K;
+    if (!(disc > 0))
+        return {};
+    return {(-qb - std::sqrt(disc)) / (2 * qa), (-qb + std::sqrt(disc)) / (2 * qa)};
+}
+
+// The curve keeps to the exact titration where the solid appears or
+// dissolves and at the right end of the axis, also at the coarsest
+// resolution: a chord from the corner to the next grid point, or one cut
+// at the axis end, strays by up to 0.05 pAg.
+TEST_F(PrecipitationTest, CornersAndAxisEndFollowTheExactCurve)
+{
+    struct Case {
+        const char* what;
+        double c, b, logK;
+        Integer resolution, mLaxis;
+    };
+    const Case cases[] = {
+        {"dilute titrant, solid from phi 1e-5", 1e-2, 1e-4, -9, 0, 0},
+        {"the same at the default resolution", 1e-2, 1e-4, -9, 1, 0},
+        {"the same on the mL axis", 1e-2, 1e-4, -9, 0, 1},
+        {"solid only about the equivalence point", 1e-4, 1e-4, -8.65, 0, 0},
+        {"silver chloride", 0.1, 0.1, -9.7, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plottest::plotDefaults();
+        itype = 23;
+        ires = c.resolution;
+        imL = c.mLaxis;
+        Ks(1, 1, 1) = static_cast<Single>(std::pow(10.0, c.logK));
+        C(1) = static_cast<Single>(c.c);
+        B(1) = static_cast<Single>(c.b);
+        mL(1) = 50;
+        const double K = Ks(1, 1, 1), conc = C(1), titrant = B(1);
+        const Single right = precipitationRangeX(), top = precipitationRangeY();
+        const double perPhi = c.mLaxis == 1 ? 50.0 * conc / titrant : 1.0; // axis units per fraction titrated
+        const double phiRight = right / perPhi;
+        const auto segments = precipitationSegments(1, right, top);
+        auto stray = [&](double phi) {
+            return std::fabs(pAnalyteAt(segments, phi * perPhi) - pAgWithDilution(phi, K, conc, titrant));
+        };
+        EXPECT_LT(stray(phiRight), 1e-3) << "axis end";
+        int inside = 0;
+        for (double corner : solidCorners(conc, titrant, K)) {
+            if (!(corner > 0 && corner < phiRight))
+                continue;
+            ++inside;
+            EXPECT_LT(stray(corner), 1e-3) << "corner at phi " << corner;
+            // The stretch over the solid from the corner to the first point
+            // of the pTitrant grid (k / a, a = 4 ires + 4 per p unit), where
+            // the fraction titrated is the closed form of the balance.
+            const double a = 4.0 * c.resolution + 4, r = conc / titrant;
+            const double pCorner = -std::log10(conc * corner / (1 + r * corner));
+            const bool appears = corner < 1 / r;
+            const double pGrid = (appears ? std::floor(pCorner * a) : std::ceil(pCorner * a)) / a;
+            const double x = std::pow(10.0, -pGrid);
+            const double phiGrid = (K - conc * x - x * x) * (titrant / conc) / (x * x - titrant * x - K);
+            const double from = std::min(corner, phiGrid), to = std::min(std::max(corner, phiGrid), phiRight);
+            ASSERT_LT(from, to);
+            double worst = 0, at = corner;
+            for (int i = 0; i <= 400; ++i) {
+                const double phi = from + (to - from) * i / 400;
+                if (stray(phi) > worst) {
+                    worst = stray(phi);
+                    at = phi;
+                }
+            }
+            EXPECT_LT(worst, 1e-3) << "from the corner at phi " << corner << " to " << phiGrid << ", worst at " << at;
+        }
+        EXPECT_GE(inside, 1);
+    }
+}
+
+// Typed numbers at the ends of what a 32-bit value holds draw a finite
+// curve (or none) in bounded time, with every conversion to an integer in
+// range: the sanitizer build stops at the first one that is not.
+TEST_F(PrecipitationTest, ExtremeTypedValuesDrawFiniteCurves)
+{
+    enum Field { Titrant, Analyte, Constant };
+    struct Value {
+        Field field;
+        Single value;
+    };
+    const Value values[] = {
+        {Titrant, 1e4f},    {Titrant, 1e30f},      {Titrant, 3.4e38f}, {Titrant, 1e-38f}, {Titrant, 1e-45f},
+        {Analyte, 1e4f},    {Analyte, 1e30f},      {Analyte, 3.4e38f}, {Analyte, 1e-38f}, {Analyte, 1e-45f},
+        {Constant, 1e-30f}, {Constant, 5.83e-38f}, {Constant, 1e-45f}, {Constant, 1e4f},  {Constant, 3.4e38f},
+    };
+    for (Integer type : {23, 24})
+        for (Integer axis : {0, 1})
+            for (const Value& v : values) {
+                SCOPED_TRACE(QStringLiteral("type %1, mL axis %2, field %3 = %4")
+                                 .arg(type)
+                                 .arg(axis)
+                                 .arg(static_cast<int>(v.field))
+                                 .arg(static_cast<double>(v.value))
+                                 .toStdString());
+                plottest::plotDefaults();
+                itype = type;
+                imL = axis;
+                ianalyte = 1;
+                ititrant = 1;
+                ires = 4;
+                silverChloride(1, static_cast<Single>(std::pow(10.0, -9.7)));
+                if (v.field == Titrant)
+                    B(1) = v.value;
+                else if (v.field == Analyte)
+                    C(1) = v.value;
+                else
+                    Ks(1, 1, 1) = v.value;
+                plottest::setCanvas(1024, 768);
+                RecordingGraphics g(1024, 768);
+                display20(g);
+                EXPECT_EQ(g.nonFinite(), 0);
+                EXPECT_TRUE(std::isfinite(maxx) && maxx >= 0) << maxx;
+                EXPECT_TRUE(std::isfinite(maxy) && maxy >= 1) << maxy;
+                for (Integer s = 1; s <= no; ++s)
+                    for (const PrecipitationSegment& p : precipitationSegments(s, maxx, maxy)) {
+                        ASSERT_TRUE(p.x1 >= 0 && p.x1 <= maxx && p.x2 >= 0 && p.x2 <= maxx) << p.x1 << " " << p.x2;
+                        ASSERT_TRUE(std::isfinite(p.logA1) && std::isfinite(p.logA2));
+                    }
+                EXPECT_LT(g.ops().size(), 20000u);
+            }
 }
 
 } // namespace
