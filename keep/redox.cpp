@@ -43,7 +43,7 @@ void ladder(Integer s, QStringList& out)
 
 QString pHLine(Integer s)
 {
-    return QStringLiteral("pH  = ") + str(pH(s));
+    return QStringLiteral("pH  = ") + heldText(pH(s));
 }
 
 // Blocks 31 and 32: the ladder, a blank line, the pH and in 32 the
@@ -58,7 +58,7 @@ void againstPotential(const QString& heading, bool concentration, QStringList& o
         // A ladder with a species of two atoms shares the element by its
         // concentration: the distribution records it too.
         if (concentration || !ladderUnitCoefficients(s))
-            out << QStringLiteral("Concentration  = ") + str(C(s));
+            out << QStringLiteral("Concentration  = ") + heldText(C(s));
         out << kSeparator;
     }
 }
@@ -81,7 +81,7 @@ void fractions(QStringList& out)
     out << QStringLiteral("Solve redox fractions");
     out << name(3);
     out << QStringLiteral("E = ") + cursor_pos;
-    out << QStringLiteral("pH = ") + str(pH(n));
+    out << QStringLiteral("pH = ") + heldText(pH(n));
     const SpeciesTableText table = speciesTableShown(37);
     const Integer rows = std::min<Integer>(ladderRows(n), 10);
     for (Integer k = 0; k <= rows; ++k)

@@ -43,10 +43,10 @@ QString timeLabel(const Result& r, Integer value)
     if (std::fabs(seconds) < kIntegerEnd)
         time = str(static_cast<Integer>(seconds));
     else if (std::fabs(seconds) <= static_cast<double>(std::numeric_limits<Single>::max()))
-        time = str(static_cast<Single>(seconds));
+        time = heldText(static_cast<Single>(seconds));
     else if (std::isfinite(seconds))
         time = str(seconds);
-    return time + QStringLiteral(" seconds, ") + str(run->vv[static_cast<std::size_t>(k)]) + QStringLiteral(" volts");
+    return time + QStringLiteral(" seconds, ") + heldText(run->vv[static_cast<std::size_t>(k)]) + QStringLiteral(" volts");
 }
 
 std::array<QString, 3> speciesCaptions(Integer initialCase, Integer iupac)
