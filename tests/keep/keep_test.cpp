@@ -57,17 +57,17 @@ void weakAcid(Integer s, const QString& name, Single total)
 }
 
 // Davies coefficient of charge z at ionic strength I (25 C, I held as a
-// 32-bit value), written at 32-bit width.
+// 32-bit value), written with the seven digits of a 32-bit value.
 QString davies(int z, Single ionic)
 {
     const double I = ionic;
     const double g = 0.51 * std::sqrt(I) / (1 + std::sqrt(I)) - 0.15 * I;
-    return str(static_cast<Single>(std::pow(10.0, -z * z * g)));
+    return heldText(static_cast<Single>(std::pow(10.0, -z * z * g)));
 }
 
 QByteArray daviesLines(Single I)
 {
-    QByteArray out = "Chosen ionic strength = " + str(I).toUtf8() + "\n";
+    QByteArray out = "Chosen ionic strength = " + heldText(I).toUtf8() + "\n";
     for (int z = 1; z <= 5; ++z)
         out += "f" + QByteArray::number(z) + " = " + davies(z, I).toUtf8() + "\n";
     return out;

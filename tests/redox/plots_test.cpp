@@ -388,13 +388,18 @@ struct LegendRow {
     QColor color;
 };
 
-std::vector<LegendRow> rightLegend(const RecordingGraphics& g)
+std::vector<LegendRow> rightLegend(RecordingGraphics& g)
 {
+    // The box's right edge while these plots draw: they widen the border.
+    const Integer border = ibord;
+    ibord = 4;
+    const double right = xw(1);
+    ibord = border;
     std::vector<LegendRow> rows;
     const double th = g.textHeight();
     double lastY = 0;
     for (const DrawOp& op : g.texts()) {
-        if (op.x < xw(1) || op.color == nearBlack() || op.text.trimmed().isEmpty())
+        if (op.x < right || op.color == nearBlack() || op.text.trimmed().isEmpty())
             continue;
         if (rows.empty() || op.color != rows.back().color || std::fabs(op.y - lastY) > 0.6 * th)
             rows.push_back({QString(), op.color});
@@ -502,6 +507,7 @@ TEST_F(RedoxPlots, EmptyLadderDrawsNothingAndHasNoRows)
         expectRows(rightLegend(g), typedSpecies(2));
         ASSERT_FALSE(g.texts().empty());
         double top = 1e9;
+        ibord = 4;
         for (const DrawOp& op : g.texts())
             if (op.x >= xw(1) && op.color != nearBlack())
                 top = std::min(top, op.y);
