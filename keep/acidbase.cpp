@@ -124,8 +124,9 @@ void solveAlpha(QStringList& out)
     for (Integer k = 0; k <= n; ++k) {
         // The species that lost k protons holds n - k; its name comes from
         // the series' charges, not from what a table last drew.
-        out << QStringLiteral("a") + str(k) + QStringLiteral(" = ") + heldText(a(k), kSingleDigits) + QStringLiteral("    [") +
-                   acidSpeciesName(n - k, 1) + QStringLiteral("] = ") + heldText(static_cast<Double>(C(1)) * a(k), kSingleDigits);
+        out << QStringLiteral("a") + str(k) + QStringLiteral(" = ") + heldText(a(k), kSingleDigits) +
+                   QStringLiteral("    [") + acidSpeciesName(n - k, 1) + QStringLiteral("] = ") +
+                   heldText(static_cast<Double>(C(1)) * a(k), kSingleDigits);
     }
     out << QStringLiteral("Dissociation function = ") + heldText(D0, kSingleDigits);
     out << QStringLiteral("Protons lost = ") + heldText(nH(1));

@@ -139,8 +139,9 @@ void fractionsAt(Integer s, QStringList& out)
     else
         out << chosen.caption + QStringLiteral(" = ") + chosen.text;
     for (Integer k = 0; k <= constantsOf(s); ++k)
-        out << QStringLiteral("d") + str(k) + QStringLiteral(" ") + heldText(d(k), kSingleDigits) + QStringLiteral("    ML") + str(k) +
-                   QStringLiteral(" ") + heldText(static_cast<Double>(CM(s)) * d(k), kSingleDigits);
+        out << QStringLiteral("d") + str(k) + QStringLiteral(" ") + heldText(d(k), kSingleDigits) +
+                   QStringLiteral("    ML") + str(k) + QStringLiteral(" ") +
+                   heldText(static_cast<Double>(CM(s)) * d(k), kSingleDigits);
     out << QStringLiteral("Formation function = ") + heldText(F0, kSingleDigits);
     out << QStringLiteral("Ligands gained = ") + heldText(nL(s));
     const Double uncomplexed = static_cast<Double>(L(s)) / static_cast<Double>(aN(s));

@@ -46,7 +46,8 @@ QString timeLabel(const Result& r, Integer value)
         time = heldText(static_cast<Single>(seconds));
     else if (std::isfinite(seconds))
         time = str(seconds);
-    return time + QStringLiteral(" seconds, ") + heldText(run->vv[static_cast<std::size_t>(k)]) + QStringLiteral(" volts");
+    return time + QStringLiteral(" seconds, ") + heldText(run->vv[static_cast<std::size_t>(k)]) +
+           QStringLiteral(" volts");
 }
 
 std::array<QString, 3> speciesCaptions(Integer initialCase, Integer iupac)

@@ -253,7 +253,8 @@ std::vector<String> redoxFractionRows(Integer s, const String& chosenE)
 {
     const Integer n = ladderRows(s);
     std::vector<String> rows(static_cast<std::size_t>(n + 1));
-    if (chosenE.isEmpty())
+    // No potential chosen, or no species to share the element: no values.
+    if (chosenE.isEmpty() || ladderEmpty(s))
         return rows;
     clearFractions();
     rhoE(valSingle(chosenE), s);

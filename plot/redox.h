@@ -107,7 +107,7 @@ FrostRange frostRange();
 // potential (read leniently) and the series' pH: "solid" for a solid
 // species 1, else the fraction as plain number text ("no answer" where
 // the potentials overflow every scale). Every row is empty
-// when the chosen text is empty. The species table and the keep record
+// when the chosen text is empty or the ladder names no species. The species table and the keep record
 // both show these rows.
 std::vector<String> redoxFractionRows(Integer s, const String& chosenE);
 

@@ -579,8 +579,8 @@ TEST_F(ShellTest, FractionTableShowsTheDigitsItsInputsHold)
     EXPECT_NEAR(val(shownA), exactA, 1e-6 * exactA) << shownA.toStdString();
     for (QLineEdit* f : table.findChildren<QLineEdit*>())
         if (holdsNumber(f->text()))
-            EXPECT_LE(significantDigits(f->text()), kSingleDigits) << f->objectName().toStdString() << " "
-                                                                   << f->text().toStdString();
+            EXPECT_LE(significantDigits(f->text()), kSingleDigits)
+                << f->objectName().toStdString() << " " << f->text().toStdString();
 
     choose("SolveDelta");
     WindowKfDialog& kf = WindowKf();
@@ -595,6 +595,6 @@ TEST_F(ShellTest, FractionTableShowsTheDigitsItsInputsHold)
     EXPECT_NEAR(val(uncomplexed), freeL / static_cast<double>(aN(1)), 1e-6 * val(uncomplexed));
     for (QLineEdit* f : metal.findChildren<QLineEdit*>())
         if (holdsNumber(f->text()))
-            EXPECT_LE(significantDigits(f->text()), kSingleDigits) << f->objectName().toStdString() << " "
-                                                                   << f->text().toStdString();
+            EXPECT_LE(significantDigits(f->text()), kSingleDigits)
+                << f->objectName().toStdString() << " " << f->text().toStdString();
 }

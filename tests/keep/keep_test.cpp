@@ -150,9 +150,9 @@ TEST_F(KeepTest, StackedTitrationAfterItsPlot)
     // Analyte = titrant = 10^((2 - s)/2) mol/L, half decades down from 10^0.5,
     // with the seven digits a 32-bit value holds (10^-1.5 is 0.0316227749 in
     // 32 bits, not the "0.031622775" of its shortest text).
-    const char* const totals[] = {"3.162278",   "1",     "0.3162278",   "0.1",   "0.03162277",
-                                  "0.01",       "0.003162278", "0.001", "0.0003162278", "1e-04",
-                                  "3.162278e-05", "1e-05", "3.162278e-06", "1e-06", "3.162278e-07"};
+    const char* const totals[] = {"3.162278",     "1",           "0.3162278",    "0.1",          "0.03162277",
+                                  "0.01",         "0.003162278", "0.001",        "0.0003162278", "1e-04",
+                                  "3.162278e-05", "1e-05",       "3.162278e-06", "1e-06",        "3.162278e-07"};
     QByteArray expected = "HA\n";
     for (int s = 1; s <= 15; ++s) {
         expected += "Acid Base Titration, series " + QByteArray::number(s) + "\n";

@@ -481,20 +481,25 @@ TEST_F(RedoxPlots, LegendKeepsTheSolidOfADrawnSeries)
     EXPECT_EQ(colouredLines(g), 0);
 }
 
-// A ladder with no species typed draws no curve, whatever concentration
-// another family left in C(s), and has no legend rows; beside a drawn
-// series it leaves no gap in the legend.
+// A ladder with no species typed draws no curve and no Frost point,
+// whatever concentration another family left in C(s), has no legend rows
+// and no fractions at a chosen potential; beside a drawn series it leaves
+// no gap in the legend.
 TEST_F(RedoxPlots, EmptyLadderDrawsNothingAndHasNoRows)
 {
     ladder(1, QString(), {}, 0, 0.1f);
-    for (Integer t : {31, 32, 37, 38}) {
+    for (Integer t : {31, 32, 35, 37, 38}) {
         SCOPED_TRACE(t);
         itype = t;
         RecordingGraphics g(1024, 768);
         display30(g);
         EXPECT_EQ(colouredLines(g), 0);
         EXPECT_TRUE(rightLegend(g).empty());
+        for (const DrawOp& op : g.ops())
+            EXPECT_NE(op.kind, DrawOp::FillOval) << "a Frost point of no species";
     }
+    for (const String& row : redoxFractionRows(1, QStringLiteral(".5")))
+        EXPECT_TRUE(row.isEmpty()) << row.toStdString();
 
     // Series 1 empty, series 2 iron: iron's rows from the top row down.
     example(2, Iron);
