@@ -530,7 +530,7 @@ TEST_F(ShellTest, ChosenValueOfAnotherFamilyIsNotCarriedOver)
     ASSERT_FALSE(cursor_pos.isEmpty());
 
     choose("SolveRho");
-    EXPECT_TRUE(WindowE().EditField6->text().isEmpty()) << WindowE().EditField6->text();
+    EXPECT_TRUE(WindowE().EditField6->text().isEmpty()) << WindowE().EditField6->text().toStdString();
     RecordingGraphics g(canvaswidth, canvasheight);
     display(g);
     for (const DrawOp& op : g.texts())
@@ -554,9 +554,10 @@ TEST_F(ShellTest, EmptyLadderAfterAnotherFamilyDrawsNothing)
     ASSERT_EQ(itype, 32);
     RecordingGraphics g(canvaswidth, canvasheight);
     display(g);
-    for (const DrawOp& op : g.ops())
+    for (const DrawOp& op : g.ops()) {
         if (op.kind == DrawOp::Line || op.kind == DrawOp::Text)
             EXPECT_EQ(op.color, nearBlack()) << op.text.toStdString();
+    }
 }
 
 // The species fraction table shows each value with the seven digits its
@@ -577,10 +578,11 @@ TEST_F(ShellTest, FractionTableShowsTheDigitsItsInputsHold)
     const QString shownA = table.EditField2[1]->text();
     EXPECT_LE(significantDigits(shownA), kSingleDigits) << shownA.toStdString();
     EXPECT_NEAR(val(shownA), exactA, 1e-6 * exactA) << shownA.toStdString();
-    for (QLineEdit* f : table.findChildren<QLineEdit*>())
+    for (QLineEdit* f : table.findChildren<QLineEdit*>()) {
         if (holdsNumber(f->text()))
             EXPECT_LE(significantDigits(f->text()), kSingleDigits)
                 << f->objectName().toStdString() << " " << f->text().toStdString();
+    }
 
     choose("SolveDelta");
     WindowKfDialog& kf = WindowKf();
@@ -593,8 +595,9 @@ TEST_F(ShellTest, FractionTableShowsTheDigitsItsInputsHold)
     const QString uncomplexed = metal.EditField8->text();
     EXPECT_LE(significantDigits(uncomplexed), kSingleDigits) << uncomplexed.toStdString();
     EXPECT_NEAR(val(uncomplexed), freeL / static_cast<double>(aN(1)), 1e-6 * val(uncomplexed));
-    for (QLineEdit* f : metal.findChildren<QLineEdit*>())
+    for (QLineEdit* f : metal.findChildren<QLineEdit*>()) {
         if (holdsNumber(f->text()))
             EXPECT_LE(significantDigits(f->text()), kSingleDigits)
                 << f->objectName().toStdString() << " " << f->text().toStdString();
+    }
 }
