@@ -48,7 +48,7 @@ void keepDavies(QStringList& out)
     out << QStringLiteral("Chosen ionic strength = ") + heldText(ionicstrength(no2));
     for (Integer z = 1; z <= 5; ++z)
         out << QStringLiteral("f") + str(z) + QStringLiteral(" = ") + heldText(f(z));
-    out << QStringLiteral("Kw = ") + heldText(waterProductAt(f(1)));
+    out << QStringLiteral("Kw = ") + heldText(waterProductAt(f(1)), kSingleDigits);
 }
 
 void keepBaseSaturation(QStringList& out)
