@@ -489,6 +489,17 @@ void press(QWidget& window, const char* caption)
     b->click();
 }
 
+// What the main window paints on its canvas, shown at 1024 x 768.
+std::vector<DrawOp> painted(forms::Window1* w)
+{
+    w->show();
+    w->resize(1024, 768);
+    QApplication::processEvents(); // the resize reaches the canvas, which runs screen()
+    RecordingGraphics g(canvaswidth, canvasheight);
+    w->Paint(g);
+    return g.ops();
+}
+
 // Significant digits of a plain number text ("0.09455871" has 7).
 int significantDigits(const QString& text)
 {
@@ -531,10 +542,8 @@ TEST_F(ShellTest, ChosenValueOfAnotherFamilyIsNotCarriedOver)
 
     choose("SolveRho");
     EXPECT_TRUE(WindowE().EditField6->text().isEmpty()) << WindowE().EditField6->text().toStdString();
-    RecordingGraphics g(canvaswidth, canvasheight);
-    display(g);
-    for (const DrawOp& op : g.texts())
-        EXPECT_NE(op.text, QStringLiteral("14.000"));
+    // Nothing for the canvas to mark as a chosen potential either.
+    EXPECT_FALSE(holdsNumber(cursor_pos)) << cursor_pos.toStdString();
 
     press(WindowE(), "example 1");
     const QString chosen = WindowE().EditField6->text();
@@ -552,9 +561,9 @@ TEST_F(ShellTest, EmptyLadderAfterAnotherFamilyDrawsNothing)
     press(WindowKa(), "example 1");
     choose("LogConcE");
     ASSERT_EQ(itype, 32);
-    RecordingGraphics g(canvaswidth, canvasheight);
-    display(g);
-    for (const DrawOp& op : g.ops()) {
+    const std::vector<DrawOp> ops = painted(w);
+    ASSERT_FALSE(ops.empty());
+    for (const DrawOp& op : ops) {
         if (op.kind == DrawOp::Line || op.kind == DrawOp::Text)
             EXPECT_EQ(op.color, nearBlack()) << op.text.toStdString();
     }
