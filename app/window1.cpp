@@ -333,6 +333,20 @@ void Window1::closeEvent(QCloseEvent* event)
 
 // ------------------------------------------------------------- commands
 
+namespace {
+
+// The family of plot types whose windows wrote the chosen or solved value
+// in cursor_pos (a pH, a pL, a pX or a potential): the value means nothing
+// to another family's window, which would show it as its own.
+Integer readoutFamily = -1;
+
+Integer familyOf(Integer type)
+{
+    return type == 10 ? 0 : type / 10;
+}
+
+} // namespace
+
 void Window1::typeCommand(const char* name)
 {
     const TypeItem& t = typeItem(name);
@@ -349,6 +363,9 @@ void Window1::typeCommand(const char* name)
         no2 = 1;
         if (t.solvePair && dlc(1) == -1)
             itype = t.type - 1;
+        if (familyOf(itype) != readoutFamily)
+            cursor_pos.clear();
+        readoutFamily = familyOf(itype);
         shell::showDialog(t.window);
     }
     shell::refreshMain();

@@ -40,7 +40,7 @@ void logConcentration(QStringList& out)
         out << keepHeading(QStringLiteral("Acid Base Logarithmic Concentration Diagram"), s);
         out << Katext(0, s);
         textfileKa(s, out);
-        out << QStringLiteral("Total acid, mol/L = ") + str(C(s));
+        out << QStringLiteral("Total acid, mol/L = ") + heldText(C(s));
         if (iDavies(s) == 1)
             textfileDavies(s, out);
         out << kSeparator;
@@ -53,14 +53,14 @@ void titration(Integer t, QStringList& out)
         out << keepHeading(QStringLiteral("Acid Base Titration"), s);
         // The stacked curves are all series 1's acid: its name heads each.
         out << Katext(0, t == 9 ? 1 : s);
-        out << QStringLiteral("Initial analyte, mol/L = ") + str(C(s));
-        out << QStringLiteral("Titrant, mol/L = ") + str(B(s));
+        out << QStringLiteral("Initial analyte, mol/L = ") + heldText(C(s));
+        out << QStringLiteral("Titrant, mol/L = ") + heldText(B(s));
         out << (ab(s) == 1 ? QStringLiteral("Titrate with strong base") : QStringLiteral("Titrate with strong acid"));
         textfileKa(s, out);
         out << QStringLiteral("Fully protonated charge = ") + str(chargeH(s));
         out << QStringLiteral("Spectator ion charge = ") + str(counter(s));
         if (imL == 1)
-            out << QStringLiteral("Initial volume, mL = ") + str(mL(s));
+            out << QStringLiteral("Initial volume, mL = ") + heldText(mL(s));
         if (iDavies(s) == 1)
             textfileDavies(s, out);
         out << kSeparator;
@@ -74,7 +74,7 @@ void solvepH(QStringList& out)
         out << (no == 1 ? QStringLiteral("Acid ") : QStringLiteral("Acid, series  ") + str(s));
         out << Katext(0, s);
         textfileKa(s, out);
-        out << QStringLiteral("CA = ") + str(C(s));
+        out << QStringLiteral("CA = ") + heldText(C(s));
         out << QStringLiteral("Fully protonated charge = ") + str(chargeH(s));
         out << QStringLiteral("Spectator ion charge = ") + str(counter(s));
         out << kSeparator;
@@ -96,7 +96,7 @@ void solveAlpha(QStringList& out)
     out << QStringLiteral("Solve alpha");
     out << name(0);
     textfileKa(1, out);
-    out << QStringLiteral("CA = ") + str(C(1));
+    out << QStringLiteral("CA = ") + heldText(C(1));
     out << QStringLiteral("Fully protonated charge = ") + str(chargeH(1));
     const QString chosen = format(std::clamp(val(cursor_pos), kLowestpH, kHighestpH), QStringLiteral("-0.000"));
     if (iDavies(1) == 1) {
@@ -124,11 +124,12 @@ void solveAlpha(QStringList& out)
     for (Integer k = 0; k <= n; ++k) {
         // The species that lost k protons holds n - k; its name comes from
         // the series' charges, not from what a table last drew.
-        out << QStringLiteral("a") + str(k) + QStringLiteral(" = ") + str(a(k)) + QStringLiteral("    [") +
-                   acidSpeciesName(n - k, 1) + QStringLiteral("] = ") + str(static_cast<Double>(C(1)) * a(k));
+        out << QStringLiteral("a") + str(k) + QStringLiteral(" = ") + heldText(a(k), kSingleDigits) +
+                   QStringLiteral("    [") + acidSpeciesName(n - k, 1) + QStringLiteral("] = ") +
+                   heldText(static_cast<Double>(C(1)) * a(k), kSingleDigits);
     }
-    out << QStringLiteral("Dissociation function = ") + str(D0);
-    out << QStringLiteral("Protons lost = ") + str(nH(1));
+    out << QStringLiteral("Dissociation function = ") + heldText(D0, kSingleDigits);
+    out << QStringLiteral("Protons lost = ") + heldText(nH(1));
     out << kSeparator;
 }
 

@@ -24,10 +24,10 @@ void keepPrecipitation(Integer t, QStringList& out)
         out << (Kspreclog(typed) == 1 ? QStringLiteral("Log Ks =  ") : QStringLiteral("Ks =  ")) + Kstext(4, typed);
         const Single analyte = stacked ? stackedPrecipitationConcentration(s) : C(s);
         const Single titrant = stacked ? stackedPrecipitationConcentration(s) : B(s);
-        out << QStringLiteral("Analyte, mol/L = ") + str(analyte);
-        out << QStringLiteral("Titrant, mol/L = ") + str(titrant);
+        out << QStringLiteral("Analyte, mol/L = ") + heldText(analyte);
+        out << QStringLiteral("Titrant, mol/L = ") + heldText(titrant);
         if (imL == 1)
-            out << QStringLiteral("Initial volume, mL = ") + str(mL(typed));
+            out << QStringLiteral("Initial volume, mL = ") + heldText(mL(typed));
         out << QStringLiteral(" ");
     }
     if (ianalyte == 1)
@@ -45,16 +45,16 @@ void keepDavies(QStringList& out)
     daviesAnyway(no2);
     out << mytitle(2);
     out << QStringLiteral("Davies Activity Corrections");
-    out << QStringLiteral("Chosen ionic strength = ") + str(ionicstrength(no2));
+    out << QStringLiteral("Chosen ionic strength = ") + heldText(ionicstrength(no2));
     for (Integer z = 1; z <= 5; ++z)
-        out << QStringLiteral("f") + str(z) + QStringLiteral(" = ") + str(f(z));
-    out << QStringLiteral("Kw = ") + str(waterProductAt(f(1)));
+        out << QStringLiteral("f") + str(z) + QStringLiteral(" = ") + heldText(f(z));
+    out << QStringLiteral("Kw = ") + heldText(waterProductAt(f(1)), kSingleDigits);
 }
 
 void keepBaseSaturation(QStringList& out)
 {
     // A missing constant or a result without a value is "—", never a number.
-    out << QStringLiteral("Base saturation = ") + str(CaX(0));
+    out << QStringLiteral("Base saturation = ") + heldText(CaX(0));
     out << QStringLiteral("log KAl  = ") + constantLogText(KBS(1));
     out << QStringLiteral("log KAl/Ca = ") + constantLogText(KBS(2));
     out << QStringLiteral("log KH/Ca = ") + constantLogText(KBS(3));

@@ -78,14 +78,14 @@ void textfileKa(Integer s, QStringList& out)
     const bool logForm = Kalog(s) == 1;
     for (Integer j = 1; j <= nK(s); ++j) {
         if (logForm)
-            out << QStringLiteral("Log Ka") + str(j) + QStringLiteral(" = ") + str(log10(Ka(j, s)));
+            out << QStringLiteral("Log Ka") + str(j) + QStringLiteral(" = ") + heldText(log10(Ka(j, s)));
         else
-            out << QStringLiteral("Ka") + str(j) + QStringLiteral(" = ") + str(Ka(j, s));
+            out << QStringLiteral("Ka") + str(j) + QStringLiteral(" = ") + heldText(Ka(j, s));
     }
     if (nK(s) == 0)
         out << QStringLiteral("No valid Ka");
     if (logForm)
-        out << QStringLiteral("Log Kw = ") + str(log10(Kw(s)));
+        out << QStringLiteral("Log Kw = ") + heldText(log10(Kw(s)));
     else
         out << QStringLiteral("Kw = ") + str(Kw(s));
 }
@@ -95,7 +95,7 @@ void textfileKf(Integer s, QStringList& out)
     const bool logForm = Kflog(s) == 1;
     for (Integer j = 1; j <= nK(s); ++j) {
         if (logForm)
-            out << QStringLiteral("Log Kf") + str(j) + QStringLiteral(" = ") + str(log10(Kf(j, s)));
+            out << QStringLiteral("Log Kf") + str(j) + QStringLiteral(" = ") + heldText(log10(Kf(j, s)));
         else
             out << QStringLiteral("Kf") + str(j) + QStringLiteral(" = ") + str(Kf(j, s));
     }
@@ -111,9 +111,9 @@ void textfileDavies(Integer s, QStringList& out)
     KeepCoefficients saved;
     if (iDavies(s) == 1)
         davies(s);
-    out << QStringLiteral("Chosen ionic strength = ") + str(ionicstrength(s));
+    out << QStringLiteral("Chosen ionic strength = ") + heldText(ionicstrength(s));
     for (Integer z = 1; z <= 5; ++z)
-        out << QStringLiteral("f") + str(z) + QStringLiteral(" = ") + str(f(z));
+        out << QStringLiteral("f") + str(z) + QStringLiteral(" = ") + heldText(f(z));
 }
 
 QStringList keepRecord(Integer t)

@@ -33,7 +33,7 @@ QString againstName(Integer s)
 void constantSpeciesLine(Integer s, QStringList& out)
 {
     if (!constantspeciesname(s).isEmpty())
-        out << u'[' + constantspeciesname(s) + QStringLiteral("] = ") + str(constantspeciesvalue(s));
+        out << u'[' + constantspeciesname(s) + QStringLiteral("] = ") + heldText(constantspeciesvalue(s));
 }
 
 // "[AgCl2-] = 10^-4.4 x [Cl-]^1 x [CO2(g)]^" from the texts of row r.

@@ -17,10 +17,11 @@ namespace {
 
 const QString kSeparator = QStringLiteral(" ");
 
-// A computed 64-bit value; a quotient by a zero fraction has no number.
+// A 64-bit value worked out from 32-bit inputs, with the digits they hold;
+// a quotient by a zero fraction has no number.
 QString number(Double v)
 {
-    return std::isfinite(v) ? str(v) : QStringLiteral("no answer");
+    return std::isfinite(v) ? heldText(v, kSingleDigits) : QStringLiteral("no answer");
 }
 
 // A typed charge as a whole number, truncated toward zero.
@@ -40,7 +41,7 @@ QString bufferLog(Integer s)
 void otherLigand(Integer s, QStringList& out)
 {
     out << Kfbtext(0, s);
-    out << QStringLiteral("Other formation function = ") + str(F0prime(s));
+    out << QStringLiteral("Other formation function = ") + heldText(F0prime(s), kSingleDigits);
     out << QStringLiteral("Other ligand, mol/L = ") + Kfbtext(1, s);
     for (Integer k = 1; k <= 6; ++k)
         if (!Kfbtext(k + 3, s).isEmpty())
@@ -56,7 +57,7 @@ void againstpL(const QString& heading, bool totalMetal, QStringList& out)
         out << keepHeading(heading, s);
         out << Kftext(0, s);
         if (totalMetal)
-            out << QStringLiteral("Total metal, mol/L = ") + str(CM(s));
+            out << QStringLiteral("Total metal, mol/L = ") + heldText(CM(s));
         textfileKf(s, out);
         if (iDavies(s) == 1) {
             out << QStringLiteral("metal charge = ") + str(chargeM(s));
@@ -75,8 +76,8 @@ void titration(QStringList& out)
         out << keepHeading(QStringLiteral("Metal Ligand Titration"), s);
         // The stacked curves are all series 1's metal and ligand.
         out << Kftext(0, itype == 19 ? 1 : s);
-        out << QStringLiteral("initial metal, mol/L = ") + str(CM(s));
-        out << QStringLiteral("ligand titrant, mol/L = ") + str(CL(s));
+        out << QStringLiteral("initial metal, mol/L = ") + heldText(CM(s));
+        out << QStringLiteral("ligand titrant, mol/L = ") + heldText(CL(s));
         out << QStringLiteral("Titrant");
         textfileKf(s, out);
         if (corrected) {
@@ -93,7 +94,7 @@ void titration(QStringList& out)
         // The buffer ligand's charge is kept per series only as typed.
         if (corrected)
             out << QStringLiteral("Buffer ligand charge = ") + chargeText(Kfbtext(11, s));
-        out << QStringLiteral("Buffer -log[H+] = ") + str(-log10(H(s)));
+        out << QStringLiteral("Buffer -log[H+] = ") + heldText(-log10(H(s)));
         out << kSeparator;
         out << QStringLiteral("Buffer complexation");
         out << Kfbtext(0, s);
@@ -101,15 +102,15 @@ void titration(QStringList& out)
             if (!Kfbtext(k + 3, s).isEmpty())
                 out << QStringLiteral("Buffer ") + bufferLog(s) + QStringLiteral("Kf") + str(k) +
                            QStringLiteral(" = ") + Kfbtext(k + 3, s);
-        out << QStringLiteral("Buffer formation function = ") + str(F0prime(s));
+        out << QStringLiteral("Buffer formation function = ") + heldText(F0prime(s), kSingleDigits);
         out << kSeparator;
         out << QStringLiteral("Titrant acid dissociation");
         out << Katext(0, s);
         for (Integer k = 1; k <= 6; ++k)
             if (Ka(k, s) > 0)
-                out << QStringLiteral("Titrant Log Ka") + str(k) + QStringLiteral(" = ") + str(log10(Ka(k, s)));
+                out << QStringLiteral("Titrant Log Ka") + str(k) + QStringLiteral(" = ") + heldText(log10(Ka(k, s)));
         // Ends in a line feed of its own: each series closes with an empty line.
-        out << QStringLiteral("Fraction full deprotonated = ") + str(aN(s)) + CR;
+        out << QStringLiteral("Fraction full deprotonated = ") + heldText(aN(s)) + CR;
     }
 }
 
@@ -118,11 +119,11 @@ void titration(QStringList& out)
 void fractionsAt(Integer s, QStringList& out)
 {
     for (Integer k = 1; k <= constantsOf(s); ++k)
-        out << QStringLiteral("Log Kf") + str(k) + QStringLiteral(" = ") + str(log10(Kf(k, s)));
-    out << QStringLiteral("CM = ") + str(CM(s));
-    out << QStringLiteral("pL = ") + str(-log10(static_cast<Double>(L(s))));
-    out << QStringLiteral("aN = ") + str(aN(s));
-    out << QStringLiteral("F0prime = ") + str(F0prime(s));
+        out << QStringLiteral("Log Kf") + str(k) + QStringLiteral(" = ") + heldText(log10(Kf(k, s)));
+    out << QStringLiteral("CM = ") + heldText(CM(s));
+    out << QStringLiteral("pL = ") + heldText(-log10(static_cast<Double>(L(s))));
+    out << QStringLiteral("aN = ") + heldText(aN(s));
+    out << QStringLiteral("F0prime = ") + heldText(F0prime(s), kSingleDigits);
     {
         // The fractions with the series' own activity coefficients.
         KeepCoefficients saved;
@@ -138,14 +139,15 @@ void fractionsAt(Integer s, QStringList& out)
     else
         out << chosen.caption + QStringLiteral(" = ") + chosen.text;
     for (Integer k = 0; k <= constantsOf(s); ++k)
-        out << QStringLiteral("d") + str(k) + QStringLiteral(" ") + str(d(k)) + QStringLiteral("    ML") + str(k) +
-                   QStringLiteral(" ") + str(static_cast<Double>(CM(s)) * d(k));
-    out << QStringLiteral("Formation function = ") + str(F0);
-    out << QStringLiteral("Ligands gained = ") + str(nL(s));
+        out << QStringLiteral("d") + str(k) + QStringLiteral(" ") + heldText(d(k), kSingleDigits) +
+                   QStringLiteral("    ML") + str(k) + QStringLiteral(" ") +
+                   heldText(static_cast<Double>(CM(s)) * d(k), kSingleDigits);
+    out << QStringLiteral("Formation function = ") + heldText(F0, kSingleDigits);
+    out << QStringLiteral("Ligands gained = ") + heldText(nL(s));
     const Double uncomplexed = static_cast<Double>(L(s)) / static_cast<Double>(aN(s));
     out << QStringLiteral("Total L = ") + number(static_cast<Double>(CM(s) * nL(s)) + uncomplexed);
     out << QStringLiteral("Uncomplexed L = ") + number(uncomplexed);
-    out << QStringLiteral("[L] = ") + str(L(s));
+    out << QStringLiteral("[L] = ") + heldText(L(s));
     out << kSeparator;
 }
 

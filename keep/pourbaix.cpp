@@ -23,14 +23,15 @@ void keepPourbaix(QStringList& out)
     out << QStringLiteral("Balanced redox equations ");
     const QString plus = QStringLiteral(" + ");
     for (Integer k = 1; k <= last; ++k)
-        out << speciesname(0, 1) + plus + str(EH(3, k, 1)) + u' ' + speciesname(9, 1) + plus + str(EH(2, k, 1)) + u' ' +
-                   speciesname(8, 1) + plus + str(EH(1, k, 1)) + QStringLiteral(" e- = ") + speciesname(k, 1) +
-                   QStringLiteral(", Reduction half reaction Eo = ") + str(EH(0, k, 1));
+        out << speciesname(0, 1) + plus + heldText(EH(3, k, 1)) + u' ' + speciesname(9, 1) + plus +
+                   heldText(EH(2, k, 1)) + u' ' + speciesname(8, 1) + plus + heldText(EH(1, k, 1)) +
+                   QStringLiteral(" e- = ") + speciesname(k, 1) + QStringLiteral(", Reduction half reaction Eo = ") +
+                   heldText(EH(0, k, 1));
     // The range the diagram is drawn over, the default where the typed one
     // is unusable.
     const PourbaixRange range = pourbaixRange();
-    out << QStringLiteral("Emax, V = ") + str(range.emax);
-    out << QStringLiteral("Emin, V = ") + str(range.emin);
+    out << QStringLiteral("Emax, V = ") + heldText(range.emax);
+    out << QStringLiteral("Emin, V = ") + heldText(range.emin);
 }
 
 } // namespace Module1

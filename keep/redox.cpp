@@ -44,12 +44,12 @@ void ladder(Integer s, QStringList& out)
 
 QString pHLine(Integer s)
 {
-    return QStringLiteral("pH  = ") + str(pH(s));
+    return QStringLiteral("pH  = ") + heldText(pH(s));
 }
 
 QString concentrationLine(Integer s)
 {
-    return QStringLiteral("Concentration  = ") + str(C(s));
+    return QStringLiteral("Concentration  = ") + heldText(C(s));
 }
 
 // Blocks 31 and 32: the ladder, a blank line, the pH and in 32 the
@@ -87,7 +87,7 @@ void fractions(QStringList& out)
     out << QStringLiteral("Solve redox fractions");
     out << name(3);
     out << QStringLiteral("E = ") + cursor_pos;
-    out << QStringLiteral("pH = ") + str(pH(n));
+    out << QStringLiteral("pH = ") + heldText(pH(n));
     // Shares of an element with a species of two atoms depend on it.
     if (!ladderUnitCoefficients(n))
         out << concentrationLine(n);

@@ -35,7 +35,7 @@ void series(Integer s, QStringList& out)
     out << QStringLiteral("Reductant (gets oxidized)");
     for (Integer i = 1; i <= rowsOf(nK(s)) + 1; ++i)
         out << ERtext(1, i, s);
-    out << QStringLiteral("Concentration  = ") + str(C(s));
+    out << QStringLiteral("Concentration  = ") + heldText(C(s));
     for (Integer r = 1; r <= rowsOf(nK(s)); ++r)
         out << rowLine(r + 1, r, r, s);
     out << kBlank;
@@ -43,7 +43,7 @@ void series(Integer s, QStringList& out)
     out << QStringLiteral("Oxidant (gets reduced)");
     for (Integer i = 5; i <= rowsOf(nK2(s)) + 5; ++i)
         out << ERtext(1, i, s);
-    out << QStringLiteral("Concentration  = ") + str(B(s));
+    out << QStringLiteral("Concentration  = ") + heldText(B(s));
     // The oxidant's rows count from its lowest couple up, whichever of
     // its species are typed; the oxidised form has the smaller index.
     if (!ERtext(1, 8, s).isEmpty()) {
@@ -55,10 +55,10 @@ void series(Integer s, QStringList& out)
     }
     out << kBlank;
 
-    out << QStringLiteral("pH  = ") + str(pH(s));
-    out << QStringLiteral("reference voltage  = ") + str(ref(s));
+    out << QStringLiteral("pH  = ") + heldText(pH(s));
+    out << QStringLiteral("reference voltage  = ") + heldText(ref(s));
     if (imL == 1)
-        out << QStringLiteral("initial mL  = ") + str(mL(s));
+        out << QStringLiteral("initial mL  = ") + heldText(mL(s));
     out << kBlank;
     out << kBlank;
 }

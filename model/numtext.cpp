@@ -1,5 +1,6 @@
 #include "model/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -180,6 +181,35 @@ QString str(float value) { return shortest(value); }
 QString str(double value) { return shortest(value); }
 
 QString str(std::int64_t value) { return QString::number(value); }
+
+QString digitsText(double value, int digits)
+{
+    if (!std::isfinite(value))
+        return QString();
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, std::clamp(digits, 1, 17));
+    if (r.ec != std::errc())
+        return QString();
+    // Back through the plain conversion, so that the text reads as every
+    // other number text does.
+    double rounded = value;
+    std::from_chars(buf, r.ptr, rounded);
+    return str(rounded);
+}
+
+QString heldText(double value, int digits)
+{
+    const QString shortestText = str(value);
+    const QString held = digitsText(value, digits);
+    return held.size() < shortestText.size() ? held : shortestText;
+}
+
+QString heldText(float value)
+{
+    const QString shortestText = str(value);
+    const QString held = digitsText(static_cast<double>(value), kSingleDigits);
+    return held.size() < shortestText.size() ? held : shortestText;
+}
 
 QString format(double value, const QString& mask)
 {

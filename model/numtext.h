@@ -24,6 +24,21 @@ QString str(double value);
 QString str(std::int64_t value);
 inline QString str(int value) { return str(static_cast<std::int64_t>(value)); }
 
+// Significant digits a 32-bit value holds.
+constexpr int kSingleDigits = 7;
+
+// The value rounded to at most `digits` significant digits, as plain text
+// ("1e-05", as str writes it). Empty for a value that is not finite.
+QString digitsText(double value, int digits);
+// The text of a value that holds only `digits` significant digits (one
+// worked out from 32-bit inputs holds kSingleDigits): its shortest text, or
+// the value rounded to those digits when that is shorter, so that no digit
+// says more than the value knows (10^-1.5 in 32 bits: "0.03162278", not
+// "0.031622775"; 0.001f widened: "0.001", not "0.001000000047").
+QString heldText(double value, int digits);
+// A 32-bit value with the seven digits it holds.
+QString heldText(float value);
+
 // Masked format: "-##.000", "0.000", "+0.000", "+#", "#.00e", "0.00", ...
 //   leading "+"  sign always written; otherwise a minus only when negative
 //   "0"          a digit always written; "#" a digit written only when needed

@@ -139,7 +139,7 @@ void drawBufferAgainstpH(Graphics& g, Single top)
             g.setPenSize(pen());
         }
     }
-    axes4(g, QStringLiteral("Buffer capacity"), str(top), 1.0f);
+    axes4(g, QStringLiteral("Buffer capacity"), heldText(top), 1.0f);
 }
 
 void drawDistribution(Graphics& g)
@@ -266,7 +266,8 @@ void drawTitration(Graphics& g)
     g.setColor(nearBlack());
     g.setTextSize(static_cast<double>(textfontsize));
     if (ibuffercap == 1) {
-        const QString topLabel = itype == 9 ? QStringLiteral("3.00") : (bufferDrawn ? str(top) : QStringLiteral("0"));
+        const QString topLabel =
+            itype == 9 ? QStringLiteral("3.00") : (bufferDrawn ? heldText(top) : QStringLiteral("0"));
         axes4(g, QStringLiteral("Buffer capacity"), topLabel, itype == 4 ? -1.0f : 1.0f);
     }
     axes(g, imL == 1 ? QStringLiteral("mL") : symbol_phi, QStringLiteral("pH"), 0, maxx, 0, 14, symbol_alpha);

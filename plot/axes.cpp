@@ -171,31 +171,24 @@ bool anyCorrections()
 } // namespace
 
 namespace {
-// Rows of 21 series (index 0 unused) by 11 species.
-bool drawnRows[21][11] = {};
-bool rowsMarked = false;
+// Series 0..20 left out of the species legend of the current display.
+bool leftOut[21] = {};
 } // namespace
 
-void clearDrawnSpecies()
+void resetLegendSeries()
 {
-    rowsMarked = false;
-    for (auto& series : drawnRows)
-        std::fill(std::begin(series), std::end(series), false);
+    std::fill(std::begin(leftOut), std::end(leftOut), false);
 }
 
-void markDrawnSpecies(Integer s, Integer k)
+void leaveOutOfLegend(Integer s)
 {
-    if (s < 0 || s > 20 || k < 0 || k > 10)
-        return;
-    rowsMarked = true;
-    drawnRows[s][k] = true;
+    if (s >= 0 && s <= 20)
+        leftOut[s] = true;
 }
 
-bool speciesRowShown(Integer s, Integer k)
+bool seriesInLegend(Integer s)
 {
-    if (!rowsMarked)
-        return true;
-    return s >= 0 && s <= 20 && k >= 0 && k <= 10 && drawnRows[s][k];
+    return s < 0 || s > 20 || !leftOut[s];
 }
 
 String masterIonStem(const String& masterionText)
@@ -439,11 +432,12 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
                 r = 1;
             }
             for (Integer s = 1; s <= seriesCount(); ++s) {
+                if (!seriesInLegend(s))
+                    continue;
                 const Integer m = rowsOf(s);
                 for (Integer j = 0; j <= m; ++j) {
                     g.setColor(paletteColor(j));
-                    if (speciesRowShown(s, j))
-                        row(speciesname(j, s), r + j);
+                    row(speciesname(j, s), r + j);
                 }
                 r = r + m + 1;
                 if (constantspeciesvalue(s) > 0) {
@@ -645,11 +639,12 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         g.setColor(before);
         Integer b = 0;
         for (Integer s = 1; s <= seriesCount(); ++s) {
+            if (!seriesInLegend(s))
+                continue;
             const Integer m = rowsOf(s);
             for (Integer k = 0; k <= m; ++k) {
                 g.setColor(paletteColor(k));
-                if (speciesRowShown(s, k))
-                    marginRow(g, speciesname(k, s), yh(0) + th * (1.5 * static_cast<double>(b + k) + 1.0));
+                marginRow(g, speciesname(k, s), yh(0) + th * (1.5 * static_cast<double>(b + k) + 1.0));
             }
             b = b + m + 2;
         }

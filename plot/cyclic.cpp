@@ -37,7 +37,7 @@ QString timeLabel(const Result& r, Integer value)
     const double exact = static_cast<double>(value) / static_cast<double>(r.n) * static_cast<double>(run->t);
     const Integer k = selectedStep(value, r.n);
     const QString volts =
-        QStringLiteral(" seconds, ") + str(run->vv[static_cast<std::size_t>(k)]) + QStringLiteral(" volts");
+        QStringLiteral(" seconds, ") + heldText(run->vv[static_cast<std::size_t>(k)]) + QStringLiteral(" volts");
     // To a thousandth of the sweep's length: a sweep of a few seconds
     // reads in milliseconds, one of minutes in whole seconds.
     const double t = static_cast<double>(run->t);
@@ -56,7 +56,7 @@ QString timeLabel(const Result& r, Integer value)
     if (std::fabs(seconds) < kIntegerEnd)
         time = str(static_cast<Integer>(seconds));
     else if (std::fabs(seconds) <= static_cast<double>(std::numeric_limits<Single>::max()))
-        time = str(static_cast<Single>(seconds));
+        time = heldText(static_cast<Single>(seconds));
     else if (std::isfinite(seconds))
         time = str(seconds);
     return time + volts;

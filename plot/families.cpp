@@ -29,7 +29,7 @@ void display20(Graphics& g)
 {
     trace(QStringLiteral("Module1.display20"));
     BorderReset reset;
-    clearDrawnSpecies();
+    resetLegendSeries();
     g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
     g.setTextSize(static_cast<double>(textfontsize));
     maxy = 0;
@@ -64,7 +64,7 @@ void display30(Graphics& g)
 {
     trace(QStringLiteral("Module1.display30"));
     BorderReset reset;
-    clearDrawnSpecies();
+    resetLegendSeries();
     g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
     g.setTextSize(static_cast<double>(textfontsize));
     w0 = canvaswidth;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/module1.h"
+#include "model/numtext.h"
 
 namespace Module1 {
 
@@ -16,6 +17,11 @@ namespace Module1 {
 // metal-ligand, anything else no table.
 enum class TableMode { None, Acid, Metal };
 TableMode speciesTableMode(Integer plotType);
+
+// Every number of the table is worked out from 32-bit inputs (the chosen
+// H or L narrowed to 32 bits, the 32-bit totals and activity coefficients):
+// it holds no more significant digits than they do, and is shown so.
+constexpr int kTableDigits = kSingleDigits;
 
 struct SpeciesRow {
     Double fraction = 0;

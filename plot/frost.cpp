@@ -86,6 +86,9 @@ void drawFrost(Graphics& g)
     const double yspan = static_cast<double>(maxy - miny);
     const double dot = 10.0 * static_cast<double>(pf);
     for (Integer s = 1; s <= seriesCount(); ++s) {
+        // A ladder with no species typed has no point to show.
+        if (ladderEmpty(s))
+            continue;
         const std::vector<FrostPoint> points = frostPoints(s);
         const std::size_t last = points.size() - 1;
         double px0 = 0, py0 = 0;

@@ -4,7 +4,6 @@
 #include "plot/masterion.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -246,7 +245,7 @@ MasterIonSolve solveMasterIon(Integer s)
     if (std::isfinite(best) && L < 0 && -L < maxx) {
         answer.found = true;
         answer.pX = -L;
-        answer.readout = str(answer.pX);
+        answer.readout = heldText(answer.pX);
     }
     return answer;
 }
@@ -378,22 +377,6 @@ LogLine masterIonLine(Single decades)
 
 // ---- Species concentrations at a chosen pX ----
 
-namespace {
-
-// A value formed from 32-bit constants holds about seven significant
-// digits: its text says no more than that.
-String heldText(double value)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
-    double held = value;
-    if (r.ec == std::errc())
-        std::from_chars(buf, r.ptr, held);
-    return str(held);
-}
-
-} // namespace
-
 std::vector<MasterTableRow> masterSpeciesTable(const String& chosen)
 {
     const Integer s = seriesCount();
@@ -407,7 +390,8 @@ std::vector<MasterTableRow> masterSpeciesTable(const String& chosen)
             return;
         row.shown = true;
         row.concentration = c;
-        row.text = heldText(c);
+        // Formed from 32-bit constants: its text says no more than they hold.
+        row.text = heldText(c, kSingleDigits);
     };
     for (Integer r = 0; r < rows; ++r) {
         if (!masterRowPresent(r, s))

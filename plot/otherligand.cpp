@@ -105,7 +105,7 @@ String bufferFunctionCaption(Integer plotType, Double F0value)
 {
     return (otherLigandCase(plotType) ? QStringLiteral("Other formation function = ")
                                       : QStringLiteral("Buffer formation function = ")) +
-           str(F0value);
+           heldText(F0value, kSingleDigits);
 }
 
 String bufferpHCaption(const BufferResult& result)

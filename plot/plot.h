@@ -78,13 +78,13 @@ Integer tickStep(Integer units, Integer plotType);
 // stem of the "p" axis names, here and in the families that build them.
 String masterIonStem(const String& masterion);
 
-// The species rows of a legend stand for curves drawn. A family that knows
-// which of its species' curves reach the box marks them (series s, row k);
-// the legend then leaves out the others. Each display starts unmarked, and
-// a family that marks nothing keeps every row.
-void clearDrawnSpecies();
-void markDrawnSpecies(Integer s, Integer k);
-bool speciesRowShown(Integer s, Integer k);
+// A species legend names every species of each series its plot draws,
+// whether or not a species' curve reaches the box. A family leaves out a
+// series that draws nothing (no species to draw); each display starts with
+// every series in.
+void resetLegendSeries();
+void leaveOutOfLegend(Integer s);
+bool seriesInLegend(Integer s);
 
 // The pale band of an indicator's transition range (titrations only).
 void indicator(Graphics& g);

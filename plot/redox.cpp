@@ -110,7 +110,7 @@ RedoxSeriesCurves emptySeries(Integer s)
     RedoxSeriesCurves sc;
     sc.series = s;
     sc.firstSpecies = ladderHasSolid(s) ? 1 : 0;
-    sc.species.assign(static_cast<std::size_t>(dissolvedCount(s)), Curve{});
+    sc.species.assign(ladderEmpty(s) ? 0 : static_cast<std::size_t>(dissolvedCount(s)), Curve{});
     sc.saturation = kNaN;
     return sc;
 }
@@ -152,6 +152,14 @@ Integer ladderRows(Integer s)
 bool ladderHasSolid(Integer s)
 {
     return iMs(s) == 1;
+}
+
+bool ladderEmpty(Integer s)
+{
+    for (Integer k = 0; k <= ladderRows(s); ++k)
+        if (!speciesname(k, s).trimmed().isEmpty())
+            return false;
+    return true;
 }
 
 Integer redoxPointsPerVolt()
@@ -245,7 +253,8 @@ std::vector<String> redoxFractionRows(Integer s, const String& chosenE)
 {
     const Integer n = ladderRows(s);
     std::vector<String> rows(static_cast<std::size_t>(n + 1));
-    if (chosenE.isEmpty())
+    // No potential chosen, or no species to share the element: no values.
+    if (chosenE.isEmpty() || ladderEmpty(s))
         return rows;
     clearFractions();
     rhoE(valSingle(chosenE), s);
@@ -255,7 +264,7 @@ std::vector<String> redoxFractionRows(Integer s, const String& chosenE)
     // Potentials beyond any 32-bit scale leave no number.
     for (Integer k = first; k <= n; ++k) {
         const Double f = p(k - first);
-        rows[static_cast<std::size_t>(k)] = std::isfinite(f) ? str(f) : QStringLiteral("no answer");
+        rows[static_cast<std::size_t>(k)] = std::isfinite(f) ? heldText(f, kSingleDigits) : QStringLiteral("no answer");
     }
     return rows;
 }

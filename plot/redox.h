@@ -34,6 +34,10 @@ Integer ladderRows(Integer s);
 // Whether species 1 of series s is a solid (iMs(s) = 1 with a row above it).
 bool ladderHasSolid(Integer s);
 
+// Whether series s's ladder names no species at all (nothing typed): it has
+// no curve to draw, whatever its concentration.
+bool ladderEmpty(Integer s);
+
 // Points per volt of the potential scans: 100 x ires + 100 (100 to 500).
 Integer redoxPointsPerVolt();
 
@@ -48,7 +52,7 @@ PotentialRange redoxPotentialRange();
 
 // The curves of one series against potential (x in volts). species[k] is
 // ladder species k + 1 + firstSpecies; firstSpecies is 1 when species 1 is
-// a solid, which has no curve of its own.
+// a solid, which has no curve of its own. An empty ladder has no species.
 struct RedoxSeriesCurves {
     Integer series = 0;
     Integer firstSpecies = 0;
@@ -106,7 +110,7 @@ FrostRange frostRange();
 // potential (read leniently) and the series' pH: "solid" for a solid
 // species 1, else the fraction as plain number text ("no answer" where
 // the potentials overflow every scale). Every row is empty
-// when the chosen text is empty. The species table and the keep record
+// when the chosen text is empty or the ladder names no species. The species table and the keep record
 // both show these rows.
 std::vector<String> redoxFractionRows(Integer s, const String& chosenE);
 

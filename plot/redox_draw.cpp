@@ -69,12 +69,13 @@ void drawRedoxFractions(Graphics& g)
 {
     potentialAxis();
     for (const RedoxSeriesCurves& sc : redoxFractionCurves({minx, maxx})) {
-        // A solid has no share of the solution: no curve, no legend row.
+        // A solid has no share of the solution and no curve, but it stays
+        // in its series' legend; a series with nothing dissolved has none.
+        if (sc.species.empty())
+            leaveOutOfLegend(sc.series);
         for (std::size_t k = 0; k < sc.species.size(); ++k) {
             g.setColor(speciesColor(sc, k));
             const Curve& c = sc.species[k];
-            if (c.size() > 1)
-                markDrawnSpecies(sc.series, sc.firstSpecies + static_cast<Integer>(k));
             for (std::size_t i = 1; i < c.size(); ++i)
                 boxLine(g, across(c[i - 1].x), 1 - c[i - 1].y, across(c[i].x), 1 - c[i].y);
         }
@@ -87,19 +88,19 @@ void drawRedoxLogConcentration(Graphics& g)
     potentialAxis();
     maxy = iscale < 1 ? 9.0f : 5.0f;
     for (const RedoxSeriesCurves& sc : redoxLogConcentrationCurves({minx, maxx})) {
+        // Every species of a series keeps its legend row, even one that
+        // stays below the lowest decade shown: the rows must not change
+        // with the scale. A series with nothing to draw has no rows.
+        if (sc.species.empty() && !std::isfinite(sc.saturation))
+            leaveOutOfLegend(sc.series);
         // The solid stands at unit activity, log C = 0, up to its saturation.
         if (std::isfinite(sc.saturation) && sc.saturation > static_cast<double>(minx)) {
             g.setColor(paletteColor(0));
             boxLine(g, 0, 0, std::min(across(sc.saturation), 1.0), 0);
-            markDrawnSpecies(sc.series, 0);
         }
-        // A species that stays below the lowest decade draws nothing, and
-        // its legend row would name no curve.
         for (std::size_t k = 0; k < sc.species.size(); ++k) {
             g.setColor(speciesColor(sc, k));
             const Curve& c = sc.species[k];
-            if (std::any_of(c.begin(), c.end(), [](const auto& point) { return downward(point.y) <= 1; }))
-                markDrawnSpecies(sc.series, sc.firstSpecies + static_cast<Integer>(k));
             for (std::size_t i = 1; i < c.size(); ++i)
                 aboveBottom(g, across(c[i - 1].x), downward(c[i - 1].y), across(c[i].x), downward(c[i].y));
         }

@@ -7,9 +7,21 @@
 #include <QSlider>
 #include <QWheelEvent>
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
 #include "app/inputwindows.h"
+#include "model/numtext.h"
+#include "platform/testing/recordinggraphics.h"
 #include "plot/otherligand.h"
+#include "plot/plot.h"
 #include "shellfixture.h"
+#include "windows/acid/windowka.h"
+#include "windows/fractions/windowalpha.h"
+#include "windows/metal/windowkf.h"
+#include "windows/redox/windowe.h"
+#include "windows/redox/windowe_examples.h"
 
 using namespace Module1;
 
@@ -456,4 +468,145 @@ TEST_F(ShellTest, QuitAndClosingTheMainWindowEndWithStatusZero)
     w->show();
     w->close();
     EXPECT_EQ(quitCode, 0);
+}
+
+namespace {
+
+// The button of a window captioned `caption` ("example 3"), as the user
+// finds it.
+QPushButton* captioned(QWidget& window, const QString& caption)
+{
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+void press(QWidget& window, const char* caption)
+{
+    QPushButton* b = captioned(window, QString::fromLatin1(caption));
+    ASSERT_NE(b, nullptr) << caption;
+    b->click();
+}
+
+// What the main window paints on its canvas, shown at 1024 x 768.
+std::vector<DrawOp> painted(forms::Window1* w)
+{
+    w->show();
+    w->resize(1024, 768);
+    QApplication::processEvents(); // the resize reaches the canvas, which runs screen()
+    RecordingGraphics g(canvaswidth, canvasheight);
+    w->Paint(g);
+    return g.ops();
+}
+
+// Significant digits of a plain number text ("0.09455871" has 7).
+int significantDigits(const QString& text)
+{
+    QString mantissa = text.section(u'e', 0, 0);
+    mantissa.remove(u'-').remove(u'.');
+    while (mantissa.startsWith(u'0'))
+        mantissa.remove(0, 1);
+    return static_cast<int>(mantissa.size());
+}
+
+} // namespace
+
+// Log[CONC] vs E with iron, an overlay of manganese, then Solve > Redox
+// fractions: the solve starts again from series 1, iron, and its plot is
+// titled for iron, not for the manganese last chosen in series 2.
+TEST_F(ShellTest, TitleNamesTheSeriesShownAfterATypeCommand)
+{
+    choose("LogConcE");
+    ASSERT_TRUE(windowEisopen);
+    press(WindowE(), "example 1");
+    choose("FileOverlay");
+    ASSERT_EQ(no2, 2);
+    press(WindowE(), "example 3");
+    ASSERT_EQ(mytitle(titleSlot(itype)), eexamples::example(3).name);
+
+    choose("SolveRho");
+    ASSERT_EQ(no, 1);
+    EXPECT_EQ(speciesname(1, 1), QStringLiteral("Fe+2"));
+    EXPECT_EQ(mytitle(titleSlot(itype)), eexamples::example(1).name);
+}
+
+// A chosen value belongs to the family of plots that chose it: the pH of
+// Solve > Alpha fractions is no potential for Solve > Redox fractions. The
+// reduction window's own chosen potential stays with its family.
+TEST_F(ShellTest, ChosenValueOfAnotherFamilyIsNotCarriedOver)
+{
+    choose("SolveAlpha");
+    press(WindowKa(), "example 1");
+    ASSERT_FALSE(cursor_pos.isEmpty());
+
+    choose("SolveRho");
+    EXPECT_TRUE(WindowE().EditField6->text().isEmpty()) << WindowE().EditField6->text().toStdString();
+    // Nothing for the canvas to mark as a chosen potential either.
+    EXPECT_FALSE(holdsNumber(cursor_pos)) << cursor_pos.toStdString();
+
+    press(WindowE(), "example 1");
+    const QString chosen = WindowE().EditField6->text();
+    ASSERT_FALSE(chosen.isEmpty());
+    choose("LogConcE");
+    choose("SolveRho");
+    EXPECT_EQ(WindowE().EditField6->text(), chosen);
+}
+
+// Log[CONC] vs pH example 1 leaves 0.1 mol/L in series 1; Log[CONC] vs E
+// with no species typed then has nothing to draw: no curve, no legend row.
+TEST_F(ShellTest, EmptyLadderAfterAnotherFamilyDrawsNothing)
+{
+    choose("LogConcKa");
+    press(WindowKa(), "example 1");
+    choose("LogConcE");
+    ASSERT_EQ(itype, 32);
+    const std::vector<DrawOp> ops = painted(w);
+    ASSERT_FALSE(ops.empty());
+    for (const DrawOp& op : ops) {
+        if (op.kind == DrawOp::Line || op.kind == DrawOp::Text)
+            EXPECT_EQ(op.color, nearBlack()) << op.text.toStdString();
+    }
+}
+
+// The species fraction table shows each value with the seven digits its
+// 32-bit inputs hold. Acetic acid (example 1) at its chosen pH:
+// [A-] = C Ka / (Ka + [H+]) by the closed form; the free
+// ligand of Solve > Delta fractions example 1 beside its uncomplexed total.
+TEST_F(ShellTest, FractionTableShowsTheDigitsItsInputsHold)
+{
+    choose("SolveAlpha");
+    WindowKaDialog& ka = WindowKa();
+    press(ka, "example 1");
+    ka.PushButton6->click(); // Show Table
+    ASSERT_TRUE(windowAlphaisopen);
+    WindowAlphaDialog& table = WindowAlpha();
+    const double K = static_cast<double>(Ka(1, 1));
+    const double h = std::pow(10.0, -val(ka.EditField11->text()));
+    const double exactA = static_cast<double>(C(1)) * K / (K + h);
+    const QString shownA = table.EditField2[1]->text();
+    EXPECT_LE(significantDigits(shownA), kSingleDigits) << shownA.toStdString();
+    EXPECT_NEAR(val(shownA), exactA, 1e-6 * exactA) << shownA.toStdString();
+    for (QLineEdit* f : table.findChildren<QLineEdit*>()) {
+        if (holdsNumber(f->text()))
+            EXPECT_LE(significantDigits(f->text()), kSingleDigits)
+                << f->objectName().toStdString() << " " << f->text().toStdString();
+    }
+
+    choose("SolveDelta");
+    WindowKfDialog& kf = WindowKf();
+    press(kf, "example 1");
+    kf.PushButton7->click(); // Show Table
+    ASSERT_TRUE(windowAlphaisopen);
+    WindowAlphaDialog& metal = WindowAlpha();
+    const double freeL = val(metal.EditField9->text());
+    ASSERT_GT(freeL, 0);
+    const QString uncomplexed = metal.EditField8->text();
+    EXPECT_LE(significantDigits(uncomplexed), kSingleDigits) << uncomplexed.toStdString();
+    EXPECT_NEAR(val(uncomplexed), freeL / static_cast<double>(aN(1)), 1e-6 * val(uncomplexed));
+    for (QLineEdit* f : metal.findChildren<QLineEdit*>()) {
+        if (holdsNumber(f->text()))
+            EXPECT_LE(significantDigits(f->text()), kSingleDigits)
+                << f->objectName().toStdString() << " " << f->text().toStdString();
+    }
 }

@@ -49,6 +49,9 @@ class ShellTest : public ::testing::Test {
 
     void TearDown() override
     {
+        // A window left open would be found again by the next test's
+        // accessor, with this test's texts, after its open flag is reset.
+        Module1::closewindows();
         shell::setQuitHandler({});
         if (forms::WindowIntro* intro = openWindowIntro())
             delete intro;

@@ -380,7 +380,7 @@ TEST_F(BufferKfTest, ReturnAppliesAndKeepAppliesFirst)
     QCoreApplication::sendEvent(&w, &enter);
     EXPECT_EQ(Kfbtext(4, 1), "0.4");
     EXPECT_NEAR(val(w.StaticText13->text().mid(QString("Other formation function = ").size())),
-                1 + std::pow(10.0, 0.4) * 0.1, 1e-7); // [L] is read in 32 bits
+                1 + std::pow(10.0, 0.4) * 0.1, 1e-6); // [L] is read in 32 bits: seven digits
     w.EditField4->setText("0.5");
     w.BevelButtonKeep->click();
     EXPECT_EQ(Kfbtext(4, 1), "0.5");

@@ -57,17 +57,17 @@ void weakAcid(Integer s, const QString& name, Single total)
 }
 
 // Davies coefficient of charge z at ionic strength I (25 C, I held as a
-// 32-bit value), written at 32-bit width.
+// 32-bit value), written with the seven digits of a 32-bit value.
 QString davies(int z, Single ionic)
 {
     const double I = ionic;
     const double g = 0.51 * std::sqrt(I) / (1 + std::sqrt(I)) - 0.15 * I;
-    return str(static_cast<Single>(std::pow(10.0, -z * z * g)));
+    return heldText(static_cast<Single>(std::pow(10.0, -z * z * g)));
 }
 
 QByteArray daviesLines(Single I)
 {
-    QByteArray out = "Chosen ionic strength = " + str(I).toUtf8() + "\n";
+    QByteArray out = "Chosen ionic strength = " + heldText(I).toUtf8() + "\n";
     for (int z = 1; z <= 5; ++z)
         out += "f" + QByteArray::number(z) + " = " + davies(z, I).toUtf8() + "\n";
     return out;
@@ -147,10 +147,12 @@ TEST_F(KeepTest, StackedTitrationAfterItsPlot)
     RecordingGraphics g(800, 600);
     display(g); // the stacked plot rewrites series 1-15
 
-    // Analyte = titrant = 10^((2 - s)/2) mol/L, half decades down from 10^0.5.
-    const char* const totals[] = {"3.1622777",   "1",     "0.31622776",    "0.1",   "0.031622775",
-                                  "0.01",        "0.0031622776", "0.001", "0.00031622776", "1e-04",
-                                  "3.1622778e-05", "1e-05", "3.1622776e-06", "1e-06", "3.1622776e-07"};
+    // Analyte = titrant = 10^((2 - s)/2) mol/L, half decades down from 10^0.5,
+    // with the seven digits a 32-bit value holds (10^-1.5 is 0.0316227749 in
+    // 32 bits, not the "0.031622775" of its shortest text).
+    const char* const totals[] = {"3.162278",     "1",           "0.3162278",    "0.1",          "0.03162277",
+                                  "0.01",         "0.003162278", "0.001",        "0.0003162278", "1e-04",
+                                  "3.162278e-05", "1e-05",       "3.162278e-06", "1e-06",        "3.162278e-07"};
     QByteArray expected = "HA\n";
     for (int s = 1; s <= 15; ++s) {
         expected += "Acid Base Titration, series " + QByteArray::number(s) + "\n";
@@ -224,11 +226,44 @@ TEST_F(KeepTest, SolveAlphaWritesSeriesOneFractions)
                                    "Fully protonated charge = 0\n"
                                    "Chosen pH = 5.000\n"
                                    " \n"
-                                   "a0 = 0.5    [HA] = 0.05000000074505806\n"
-                                   "a1 = 0.5    [A-] = 0.05000000074505806\n"
+                                   "a0 = 0.5    [HA] = 0.05\n"
+                                   "a1 = 0.5    [A-] = 0.05\n"
                                    "Dissociation function = 2\n"
                                    "Protons lost = 0.5\n"
                                    " \n"));
+}
+
+// A value worked out from 32-bit inputs is written with the seven digits
+// they hold: 10^-1.5 mol/L stored in 32 bits (0.0316227749) reads
+// "0.03162277", the fractions of a 32-bit [H+] and their concentrations
+// no more digits than that.
+TEST_F(KeepTest, ValuesOfThirtyTwoBitInputsKeepTheirDigits)
+{
+    no = 1;
+    Kstext(4, 1) = "1.8e-10";
+    C(1) = static_cast<Single>(std::pow(10.0, -1.5));
+    B(1) = 0.1F;
+    const QStringList record = keepRecord(23);
+    EXPECT_TRUE(record.contains(QStringLiteral("Analyte, mol/L = 0.03162277"))) << record.join(u'|').toStdString();
+    EXPECT_TRUE(record.contains(QStringLiteral("Titrant, mol/L = 0.1")));
+
+    // Ka = 10^-4.76 at pH 6: [A-] = 0.1 Ka / (Ka + 1e-6) = 0.0945587139.
+    name(0) = "HA";
+    weakAcid(1, "HA", 0.1F);
+    Ka(1, 1) = static_cast<Single>(std::pow(10.0, -4.76));
+    cursor_pos = "6";
+    H(1) = 1e-6;
+    bool found = false;
+    for (const QString& line : keepRecord(7)) {
+        if (!line.startsWith(QStringLiteral("a1 = ")))
+            continue;
+        found = true;
+        // Seven digits, the last within the 32-bit total's own rounding.
+        const QString concentration = line.section(QStringLiteral("] = "), 1);
+        EXPECT_EQ(concentration.size(), 10) << line.toStdString(); // "0.0945587x"
+        EXPECT_NEAR(val(concentration), 0.0945587139, 1e-7 * 0.0945587139) << line.toStdString();
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(KeepTest, SolveAlphaStaysFiniteBeyondThePhScale)

@@ -50,12 +50,12 @@ QString davies(int z, Single ionic)
 {
     const double I = ionic;
     const double g = 0.51 * std::sqrt(I) / (1 + std::sqrt(I)) - 0.15 * I;
-    return str(static_cast<Single>(std::pow(10.0, -z * z * g)));
+    return heldText(static_cast<Single>(std::pow(10.0, -z * z * g)));
 }
 
 QByteArray daviesLines(Single I)
 {
-    QByteArray out = "Chosen ionic strength = " + str(I).toUtf8() + "\n";
+    QByteArray out = "Chosen ionic strength = " + heldText(I).toUtf8() + "\n";
     for (int z = 1; z <= 5; ++z)
         out += "f" + QByteArray::number(z) + " = " + davies(z, I).toUtf8() + "\n";
     return out;
@@ -249,7 +249,7 @@ TEST_F(KfKeepTest, SolveLigandFractionsAtTheFreeLigand)
                                     "M+2 with L-\n"
                                     "Log Kf1 = 0\n"
                                     "Log Kf2 = ") +
-                             str(static_cast<Single>(std::log10(2.0))).toUtf8() +
+                             heldText(static_cast<Single>(std::log10(2.0))).toUtf8() +
                              QByteArray("\n"
                                         "CM = 0.5\n"
                                         "pL = 0\n"
@@ -311,16 +311,17 @@ TEST_F(KfTest, KeepButtonWritesTheSolvedRecord)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     EXPECT_EQ(lines.mid(0, 3), QStringList({"Cu+2 with NH3", "Solve ligand", "Cu+2 with NH3"}));
-    EXPECT_EQ(lines.at(3), "Log Kf1 = " + str(Module1::log10(std::pow(10.0, 3.99))));
+    EXPECT_EQ(lines.at(3), "Log Kf1 = " + heldText(Module1::log10(std::pow(10.0, 3.99))));
     // The record is at the solved free ligand, so its own totals balance:
     // bound plus free ligand is the 0.1 mol/L typed (within the scan step),
-    // and the fractions of the metal add up to 1.
+    // and the fractions of the metal add up to 1 (each written with the
+    // seven digits a 32-bit free ligand gives it).
     EXPECT_NEAR(numberAfter(lines, "pL = "), 3.709, 1e-5);
     EXPECT_NEAR(numberAfter(lines, "Total L = "), 0.1, 0.0005);
     double sum = 0;
     for (int k = 0; k <= 4; ++k)
         sum += val(lines.filter(QRegularExpression(QStringLiteral("^d%1 ").arg(k))).value(0).mid(3));
-    EXPECT_NEAR(sum, 1.0, 1e-12);
+    EXPECT_NEAR(sum, 1.0, 1e-6);
     EXPECT_EQ(lines.filter("Chosen").value(0), "Chosen pL = 3.709"); // the solved pL, not a pH
     EXPECT_EQ(lines.at(lines.size() - 2), " ");
 }

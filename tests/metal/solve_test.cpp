@@ -196,7 +196,7 @@ TEST_F(KfTest, SolvedPlIsWrittenInTheFormTheSeriesReadsIt)
     // later store reads the same free ligand.
     w.CheckboxpL->setChecked(false);
     EXPECT_EQ(cursor_pos, "3.709");
-    EXPECT_EQ(Kftext(13, 1), str(static_cast<Single>(std::pow(10.0, -3.709))));
+    EXPECT_EQ(Kftext(13, 1), heldText(static_cast<Single>(std::pow(10.0, -3.709))));
     const Single solved = L(1);
     w.retrieve(1);
     EXPECT_EQ(w.EditField13->text(), Kftext(13, 1));

@@ -54,6 +54,24 @@ TEST(NumText, PlainTextIsShortestRoundTrip)
         EXPECT_EQ(valSingle(str(v)), v);
 }
 
+// A value worked out from 32-bit inputs shows the seven digits they hold;
+// a shorter text is kept as it is.
+TEST(NumText, HeldTextSaysNoMoreThanTheValueHolds)
+{
+    EXPECT_EQ(heldText(static_cast<float>(std::pow(10.0, -1.5))), "0.03162277"); // 0.0316227749 in 32 bits
+    EXPECT_EQ(heldText(3.1622777f), "3.162278");
+    EXPECT_EQ(heldText(static_cast<double>(0.001f), kSingleDigits), "0.001");
+    EXPECT_EQ(heldText(static_cast<double>(0.1f) * 0.9455871392121684, kSingleDigits), "0.09455872");
+    EXPECT_EQ(heldText(0.1f), "0.1");
+    EXPECT_EQ(heldText(1.75e-5f), "1.75e-05");
+    EXPECT_EQ(heldText(1e-4f), "1e-04");
+    EXPECT_EQ(heldText(-0.0f), "0");
+    EXPECT_EQ(heldText(1.0 / 3.0, 16), str(1.0 / 3.0));
+    EXPECT_EQ(heldText(std::numeric_limits<double>::infinity(), kSingleDigits), "");
+    EXPECT_EQ(heldText(std::numeric_limits<float>::quiet_NaN()), "");
+    EXPECT_EQ(digitsText(0.123456789, 3), "0.123");
+}
+
 TEST(NumText, MaskedFormats)
 {
     struct Case {

@@ -557,3 +557,145 @@ TEST_F(RedoxPlots, AnyLadderDrawsFiniteAndReturns)
                 << row.toStdString();
     }
 }
+
+namespace {
+
+// The species legend at the right of the plot box, row by row as drawn:
+// each row's characters joined in drawing order, with the row's colour. A
+// row ends where the colour changes or the text moves down a line.
+struct LegendRow {
+    QString name;
+    QColor color;
+};
+
+std::vector<LegendRow> rightLegend(RecordingGraphics& g)
+{
+    // The box's right edge while these plots draw: they widen the border.
+    const Integer border = ibord;
+    ibord = 4;
+    const double right = xw(1);
+    ibord = border;
+    std::vector<LegendRow> rows;
+    const double th = g.textHeight();
+    double lastY = 0;
+    for (const DrawOp& op : g.texts()) {
+        if (op.x < right || op.color == nearBlack() || op.text.trimmed().isEmpty())
+            continue;
+        if (rows.empty() || op.color != rows.back().color || std::fabs(op.y - lastY) > 0.6 * th)
+            rows.push_back({QString(), op.color});
+        rows.back().name += op.text;
+        lastY = op.y;
+    }
+    return rows;
+}
+
+// The names typed into series s's ladder, lowest first, each in the colour
+// of its place on the ladder.
+std::vector<LegendRow> typedSpecies(Integer s)
+{
+    std::vector<LegendRow> rows;
+    for (Integer k = 0; k <= 8; ++k)
+        if (!EEtext(1, k + 1, s).isEmpty())
+            rows.push_back({EEtext(1, k + 1, s), paletteColor(k)});
+    return rows;
+}
+
+void expectRows(const std::vector<LegendRow>& drawn, const std::vector<LegendRow>& expected)
+{
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        EXPECT_EQ(drawn[k].name, expected[k].name) << k;
+        EXPECT_EQ(drawn[k].color, expected[k].color) << drawn[k].name.toStdString();
+    }
+}
+
+int colouredLines(const RecordingGraphics& g)
+{
+    int n = 0;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Line && op.color != nearBlack())
+            ++n;
+    return n;
+}
+
+} // namespace
+
+// The legend of a potential plot names every species of the ladder, in
+// ladder order and colour, whether or not its curve reaches the box: the
+// nitrogen ladder's nine species at 0.1 M, chlorine's ClO2- and ClO2 and
+// manganese's MnO4-2, on both log C scales and in both solve styles.
+TEST_F(RedoxPlots, LegendNamesEverySpeciesOfTheLadder)
+{
+    for (int n : {Iron, Vanadium, Manganese, Nitrogen, Chlorine}) {
+        example(1, n);
+        for (Integer t : {31, 32, 37, 38}) {
+            for (Integer scale : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "example " << n << ", type " << t << ", scale " << scale);
+                itype = t;
+                iscale = scale;
+                RecordingGraphics g(1024, 768);
+                display30(g);
+                expectRows(rightLegend(g), typedSpecies(1));
+            }
+        }
+    }
+    example(1, Nitrogen);
+    EXPECT_EQ(typedSpecies(1).size(), 9u);
+}
+
+// A solid has no solution fraction, but it is a species of its series:
+// Cu(s) keeps its row on the fraction plot. A ladder of a solid alone has
+// nothing dissolved to draw, and no rows.
+TEST_F(RedoxPlots, LegendKeepsTheSolidOfADrawnSeries)
+{
+    copper(1);
+    itype = 31;
+    RecordingGraphics g(1024, 768);
+    display30(g);
+    expectRows(rightLegend(g), typedSpecies(1));
+
+    ladder(1, QStringLiteral("A(s)"), {});
+    g.clear();
+    display30(g);
+    EXPECT_TRUE(rightLegend(g).empty());
+    EXPECT_EQ(colouredLines(g), 0);
+}
+
+// A ladder with no species typed draws no curve and no Frost point,
+// whatever concentration another family left in C(s), has no legend rows
+// and no fractions at a chosen potential; beside a drawn series it leaves
+// no gap in the legend.
+TEST_F(RedoxPlots, EmptyLadderDrawsNothingAndHasNoRows)
+{
+    ladder(1, QString(), {}, 0, 0.1f);
+    for (Integer t : {31, 32, 35, 37, 38}) {
+        SCOPED_TRACE(t);
+        itype = t;
+        RecordingGraphics g(1024, 768);
+        display30(g);
+        EXPECT_EQ(colouredLines(g), 0);
+        EXPECT_TRUE(rightLegend(g).empty());
+        for (const DrawOp& op : g.ops())
+            EXPECT_NE(op.kind, DrawOp::FillOval) << "a Frost point of no species";
+    }
+    for (const String& row : redoxFractionRows(1, QStringLiteral(".5")))
+        EXPECT_TRUE(row.isEmpty()) << row.toStdString();
+
+    // Series 1 empty, series 2 iron: iron's rows from the top row down.
+    example(2, Iron);
+    no = 2;
+    for (Integer t : {31, 32}) {
+        SCOPED_TRACE(t);
+        itype = t;
+        RecordingGraphics g(1024, 768);
+        display30(g);
+        expectRows(rightLegend(g), typedSpecies(2));
+        ASSERT_FALSE(g.texts().empty());
+        double top = 1e9;
+        ibord = 4;
+        for (const DrawOp& op : g.texts())
+            if (op.x >= xw(1) && op.color != nearBlack())
+                top = std::min(top, op.y);
+        EXPECT_LT(top, yh(0) + 1.5 * g.textHeight());
+    }
+}

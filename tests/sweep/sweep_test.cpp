@@ -5,8 +5,8 @@
 // export size. What the user reads must be whole: captions, field texts and
 // list cells fit their controls, what a window paints on its face stays
 // inside it and clear of its controls, canvas texts lie inside the canvas
-// without crossing each other, curves stay in their box, and a legend row
-// stands only for a curve that was drawn.
+// without crossing each other, curves stay in their box, and legend rows
+// stand only on a plot that draws curves.
 // VELMO_SWEEP_PICTURES=<folder> keeps a picture of every canvas and window
 // seen, to look at as a user would.
 #include <QAbstractButton>
@@ -335,24 +335,25 @@ QStringList curvesOutsideBox(const Drawing& d)
     return faults;
 }
 
-// Legend rows are drawn in their curve's colour: a coloured text stands
-// for a curve (a line or painted area) drawn in that colour. Axis texts are
-// black or near-black.
+// Legend rows name every species of each series a plot draws, in the
+// species' colours, whether or not that species' curve reaches the box; a
+// series that draws nothing has no rows. So a coloured text stands only on
+// a canvas where some coloured curve (a line or painted area) is drawn.
+// Axis texts are black or near-black.
 QStringList legendsWithoutCurve(const Drawing& d)
 {
-    std::vector<QRgb> drawn;
-    for (const DrawOp& op : d.ops)
-        if (op.kind == DrawOp::Line || op.kind == DrawOp::FillRect || op.kind == DrawOp::FillOval ||
-            op.kind == DrawOp::Oval)
-            drawn.push_back(op.color.rgb());
+    const auto plain = [](QRgb c) {
+        return c == QColor(Qt::black).rgb() || c == nearBlack().rgb() || c == QColor(Qt::white).rgb();
+    };
+    const bool anyCurve = std::any_of(d.ops.begin(), d.ops.end(), [&](const DrawOp& op) {
+        return (op.kind == DrawOp::Line || op.kind == DrawOp::FillRect || op.kind == DrawOp::FillOval ||
+                op.kind == DrawOp::Oval) &&
+               !plain(op.color.rgb());
+    });
     QStringList faults;
-    for (const Placed& p : d.texts) {
-        const QRgb c = p.color.rgb();
-        if (c == QColor(Qt::black).rgb() || c == nearBlack().rgb())
-            continue;
-        if (std::find(drawn.begin(), drawn.end(), c) == drawn.end())
+    for (const Placed& p : d.texts)
+        if (!plain(p.color.rgb()) && !anyCurve)
             faults << QStringLiteral("legend row without a curve: ") + where(p);
-    }
     return faults;
 }
 

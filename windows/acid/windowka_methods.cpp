@@ -185,14 +185,15 @@ void WindowKaDialog::ligandFraction()
     if (!EditField11->text().isEmpty())
         H(no2) = std::pow(10.0, -val(EditField11->text()));
     const Double fraction = fullyDeprotonated(H(no2), no2);
-    // Shown at 32-bit width: the metal-ligand window keeps it as a 32-bit
-    // value, and the text fits its label's one line.
-    const QString fractionText = str(static_cast<Single>(fraction));
+    // Shown at 32-bit width with the digits its 32-bit constants hold: the
+    // metal-ligand window keeps it as a 32-bit value, and the text fits its
+    // label's one line.
+    const QString fractionText = heldText(static_cast<Single>(fraction));
     setControlText(QStringLiteral("StaticText14"), QStringLiteral("Fraction fully deprotonated = ") + fractionText);
     if (SatelliteWindow* w = partners::open(Partner::Kf)) {
         const Single pHvalue = -Module1::log10(H(no2));
         w->setControlText(QStringLiteral("StaticText10"),
-                          QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + str(pHvalue));
+                          QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + heldText(pHvalue));
         w->setControlText(QStringLiteral("EditField9"), fractionText);
         chargeL(no2) = chargeH(no2) - nK(no2);
         w->wDavies(no2);

@@ -91,7 +91,7 @@ void WindowDaviesDialog::process()
     trace(QStringLiteral("WindowDavies.process"));
     for (Integer z = 0; z <= 5; ++z)
         showNumber(EditField1[z], f(z));
-    showNumber(EditField4, waterProductAt(f(1)));
+    showNumber(EditField4, waterProductAt(f(1)), kSingleDigits); // of the 32-bit f1
 }
 
 void WindowDaviesDialog::EditField3_TextChanged()

@@ -123,27 +123,13 @@ void fitText(QWidget* control)
 
 namespace {
 
-// The shortest text of value with at most mostDigits significant digits.
-QString withDigits(double value, int digits)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
-    if (r.ec != std::errc())
-        return {};
-    // Back through the plain conversion, so that the text reads as every
-    // other number text does ("1e-05", never "1e-5").
-    double rounded = value;
-    std::from_chars(buf, r.ptr, rounded);
-    return Module1::str(rounded);
-}
-
 QString fitted(const QFontMetrics& fm, int room, double value, const QString& full, int mostDigits)
 {
     if (full.isEmpty() || fm.horizontalAdvance(full) <= room)
         return full;
     QString text = full;
     for (int digits = mostDigits; digits >= 1; --digits) {
-        const QString shorter = withDigits(value, digits);
+        const QString shorter = Module1::digitsText(value, digits);
         if (shorter.isEmpty())
             continue;
         text = shorter;
@@ -151,20 +137,6 @@ QString fitted(const QFontMetrics& fm, int room, double value, const QString& fu
             break;
     }
     return text;
-}
-
-// A 32-bit value holds about seven significant digits: its shortest text
-// that reads back may need nine, and the last two would say more than the
-// value knows.
-constexpr int kSingleDigits = 7;
-
-QString singleText(float value)
-{
-    const QString shortest = Module1::str(value);
-    if (shortest.isEmpty() || !std::isfinite(value))
-        return shortest;
-    const QString held = withDigits(static_cast<double>(value), kSingleDigits);
-    return held.size() < shortest.size() ? held : shortest;
 }
 
 } // namespace
@@ -176,8 +148,14 @@ QString fittedNumber(const QLineEdit* field, double value)
 
 QString fittedNumber(const QLineEdit* field, float value)
 {
-    return fitted(QFontMetrics(field->font()), textRoom(field), static_cast<double>(value), singleText(value),
-                  kSingleDigits);
+    return fitted(QFontMetrics(field->font()), textRoom(field), static_cast<double>(value), Module1::heldText(value),
+                  Module1::kSingleDigits);
+}
+
+QString fittedNumber(const QLineEdit* field, double value, int heldDigits)
+{
+    return fitted(QFontMetrics(field->font()), textRoom(field), value, Module1::heldText(value, heldDigits),
+                  heldDigits);
 }
 
 QString fittedNumber(const QFontMetrics& fm, int room, double value)
@@ -187,7 +165,7 @@ QString fittedNumber(const QFontMetrics& fm, int room, double value)
 
 QString fittedNumber(const QFontMetrics& fm, int room, float value)
 {
-    return fitted(fm, room, static_cast<double>(value), singleText(value), kSingleDigits);
+    return fitted(fm, room, static_cast<double>(value), Module1::heldText(value), Module1::kSingleDigits);
 }
 
 void showNumber(QLineEdit* field, double value)
@@ -198,4 +176,9 @@ void showNumber(QLineEdit* field, double value)
 void showNumber(QLineEdit* field, float value)
 {
     setControlText(field, fittedNumber(field, value));
+}
+
+void showNumber(QLineEdit* field, double value, int heldDigits)
+{
+    setControlText(field, fittedNumber(field, value, heldDigits));
 }

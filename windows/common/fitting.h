@@ -33,9 +33,13 @@ bool textFits(const QWidget* control);
 // significant digits it holds.
 QString fittedNumber(const QLineEdit* field, double value);
 QString fittedNumber(const QLineEdit* field, float value);
+// A 64-bit value worked out from inputs that hold fewer digits (32-bit
+// inputs hold Module1::kSingleDigits): it starts from heldDigits.
+QString fittedNumber(const QLineEdit* field, double value, int heldDigits);
 // The same for a room of that many pixels in that font (a table cell).
 QString fittedNumber(const QFontMetrics& fm, int room, double value);
 QString fittedNumber(const QFontMetrics& fm, int room, float value);
 // Writes fittedNumber into the field.
 void showNumber(QLineEdit* field, double value);
 void showNumber(QLineEdit* field, float value);
+void showNumber(QLineEdit* field, double value, int heldDigits);

@@ -42,6 +42,9 @@ void WindowCyclicDialog::opening()
     // the view's button is already the selected one.
     showViewControls(static_cast<int>(icyclic));
     retrieve(no2);
+    // The title names the series shown, not the example last chosen in
+    // another window of the name slot.
+    mytitle(6) = name(3);
     process();
 }
 

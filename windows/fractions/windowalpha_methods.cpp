@@ -109,19 +109,19 @@ void WindowAlphaDialog::process()
         EditField2[r]->setText(QString());
     }
     for (std::size_t r = 0; r < table.rows.size() && r < EditField1.size(); ++r) {
-        showNumber(EditField1[r], table.rows[r].fraction);
-        showNumber(EditField2[r], table.rows[r].concentration);
+        showNumber(EditField1[r], table.rows[r].fraction, kTableDigits);
+        showNumber(EditField2[r], table.rows[r].concentration, kTableDigits);
     }
     if (table.mode == TableMode::Acid) {
-        showNumber(EditField5, table.function);
+        showNumber(EditField5, table.function, kTableDigits);
         showNumber(EditField6, table.gained);
         if (table.activitypH)
             showNumber(EditField8, table.pHactivity);
     } else if (table.mode == TableMode::Metal) {
-        showNumber(EditField5, table.function);
+        showNumber(EditField5, table.function, kTableDigits);
         showNumber(EditField6, table.gained);
-        showNumber(EditField7, table.totalL);
-        showNumber(EditField8, table.uncomplexedL);
+        showNumber(EditField7, table.totalL, kTableDigits);
+        showNumber(EditField8, table.uncomplexedL, kTableDigits);
         showNumber(EditField9, table.freeL);
         setShown(StaticText11, table.fullyDeprotonatedNote);
     }

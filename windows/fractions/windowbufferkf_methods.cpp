@@ -125,7 +125,8 @@ void WindowBufferKfDialog::process()
     setControlText(QStringLiteral("StaticText10"), bufferpHCaption(r));
     if (SatelliteWindow* kf = partners::open(Partner::Kf)) {
         F0prime(s) = r.F0;
-        showNumber(kf->control<QLineEdit>(QStringLiteral("EditField10")), r.F0);
+        // Worked out from a 32-bit [L]: the seven digits it holds.
+        showNumber(kf->control<QLineEdit>(QStringLiteral("EditField10")), r.F0, kSingleDigits);
         // Without a buffer pH the label keeps the pH it quotes.
         if (r.hasPH)
             kf->setControlText(QStringLiteral("StaticText10"), deprotonatedLabel(r.pHText));

@@ -146,7 +146,7 @@ void WindowKfDialog::process()
         if (pLog(no2) == 1)
             cursor_pos = EditField13->text();
         else
-            cursor_pos = str(-Module1::log10(val(EditField13->text())));
+            cursor_pos = heldText(-Module1::log10(val(EditField13->text())));
     }
 
     if (SatelliteWindow* w = partners::open(Partner::Alpha)) {
@@ -177,7 +177,7 @@ void WindowKfDialog::solveLigand()
     // clear; the free ligand is the one that text stands for.
     const Integer s = no;
     const bool pLform = pLog(s) == 1;
-    Kftext(13, s) = pLform ? cursor_pos : str(chosenLigand(cursor_pos, true));
+    Kftext(13, s) = pLform ? cursor_pos : heldText(chosenLigand(cursor_pos, true));
     L(s) = chosenLigand(Kftext(13, s), pLform);
 }
 

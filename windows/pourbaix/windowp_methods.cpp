@@ -130,6 +130,9 @@ void WindowPDialog::opening()
     windowPisopen = true;
     placeBesideMain();
     retrieve(no2);
+    // The title names the diagram shown, not the example last chosen in
+    // another window of the name slot.
+    mytitle(7) = name(3);
     process();
 }
 

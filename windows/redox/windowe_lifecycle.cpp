@@ -39,6 +39,9 @@ void WindowEDialog::opening()
     configureForPlotType();
     doprocess = true;
     retrieve(no2);
+    // The title names the series shown, not the example last chosen for
+    // another series.
+    mytitle(3) = name(3);
     process();
 }
 

@@ -32,6 +32,9 @@ void WindowRDialog::opening()
     windowRisopen = true;
     placeBesideMain();
     retrieve(no2);
+    // The title names the series shown, not the example last chosen for
+    // another series or in another window of the name slot.
+    mytitle(5) = name(3);
     process();
 }
 
