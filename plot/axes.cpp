@@ -88,7 +88,6 @@ LegendRoom rightMargin()
     return room;
 }
 
-
 // Ticks at both sides of the box and "1.0" to "0.0" at the left.
 void fractionScaleLeft(Graphics& g)
 {
@@ -272,8 +271,8 @@ std::vector<ValueTick> equalPartTicks(double top, double bottom, Integer parts)
         return ticks;
     const double step = (top - bottom) / static_cast<double>(parts);
     for (Integer j = 0; j <= parts; ++j)
-        ticks.push_back({static_cast<double>(j) / static_cast<double>(parts),
-                         tickText(top - static_cast<double>(j) * step, step)});
+        ticks.push_back(
+            {static_cast<double>(j) / static_cast<double>(parts), tickText(top - static_cast<double>(j) * step, step)});
     return ticks;
 }
 
@@ -288,7 +287,8 @@ constexpr double kEndSlack = 1e-6;
 double roundStep(double top, double bottom, Integer maxIntervals)
 {
     const double span = top - bottom;
-    double step = std::pow(10.0, std::floor(std::log10(span / static_cast<double>(std::max<Integer>(maxIntervals, 1)))));
+    double step =
+        std::pow(10.0, std::floor(std::log10(span / static_cast<double>(std::max<Integer>(maxIntervals, 1)))));
     for (int tries = 0; tries < 60; ++tries) {
         for (const double m : {1.0, 2.0, 5.0}) {
             const double s = m * step;

@@ -172,7 +172,9 @@ void drawFrost(Graphics& g)
         for (const FrostPoint& pt : frostPoints(s))
             dots.push_back({xw(static_cast<Single>((pt.x - static_cast<double>(minx)) / xspan)),
                             yh(static_cast<Single>(1 - (pt.y - static_cast<double>(miny)) / yspan)),
-                            format(pt.y, QStringLiteral("+##.000")), {}, false});
+                            format(pt.y, QStringLiteral("+##.000")),
+                            {},
+                            false});
     }
     placeFrostLabels(g, series, dot);
     for (const std::vector<FrostDot>& dots : series) {

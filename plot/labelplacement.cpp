@@ -39,15 +39,16 @@ class CurveCells {
         sums_.assign(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1)), 0);
         for (int y = 0; y < rows_; ++y)
             for (int x = 0; x < columns_; ++x)
-                sum(x + 1, y + 1) = marked[static_cast<std::size_t>(y * columns_ + x)] + sum(x, y + 1) + sum(x + 1, y) -
-                                    sum(x, y);
+                sum(x + 1, y + 1) =
+                    marked[static_cast<std::size_t>(y * columns_ + x)] + sum(x, y + 1) + sum(x + 1, y) - sum(x, y);
     }
 
     // Marked cells in and around the rectangle: one cell more on each side,
     // so that a segment that only grazes it between two samples counts.
     int count(const QRectF& r) const
     {
-        const int x0 = std::clamp(column(r.left()) - 1, 0, columns_), x1 = std::clamp(column(r.right()) + 2, 0, columns_);
+        const int x0 = std::clamp(column(r.left()) - 1, 0, columns_),
+                  x1 = std::clamp(column(r.right()) + 2, 0, columns_);
         const int y0 = std::clamp(row(r.top()) - 1, 0, rows_), y1 = std::clamp(row(r.bottom()) + 2, 0, rows_);
         if (x0 >= x1 || y0 >= y1)
             return 0;

@@ -205,16 +205,17 @@ void stackedLabels(Graphics& g, const std::vector<Integer>& series,
     std::vector<PixelLine> lines;
     for (std::size_t i = 0; i < series.size(); ++i)
         for (std::size_t c = 0; c < curves[i].chains.size(); ++c)
-            pMetalSegments(curves[i].chains[c], kept[i][c], range, top, [&](double x1, double y1, double x2, double y2) {
-                lines.push_back({xw(static_cast<Single>(x1)), yh(static_cast<Single>(y1)), xw(static_cast<Single>(x2)),
-                                 yh(static_cast<Single>(y2))});
-            });
+            pMetalSegments(curves[i].chains[c], kept[i][c], range, top,
+                           [&](double x1, double y1, double x2, double y2) {
+                               lines.push_back({xw(static_cast<Single>(x1)), yh(static_cast<Single>(y1)),
+                                                xw(static_cast<Single>(x2)), yh(static_cast<Single>(y2))});
+                           });
     std::vector<QString> texts;
     for (auto s = series.rbegin(); s != series.rend(); ++s)
         texts.push_back(stackedLabelText(*s));
     const double th = g.textHeight();
-    const LabelColumn column = placeLabelColumn(
-        g, texts, lines, {{xw(1), yh(1) - static_cast<double>(texts.size()) * th}});
+    const LabelColumn column =
+        placeLabelColumn(g, texts, lines, {{xw(1), yh(1) - static_cast<double>(texts.size()) * th}});
     // Series 1 first, in the lowest row.
     for (std::size_t i = 0; i < series.size(); ++i) {
         const std::size_t row = series.size() - 1 - i;

@@ -75,8 +75,7 @@ void drawPrecipitation(Graphics& g)
         // top right when only the titrant curves are drawn.
         std::vector<LabelColumn> preferred;
         if (ianalyte == 1)
-            preferred.push_back(
-                {xw(1), yh(1) - (static_cast<double>(texts.size()) - 1 + 0.6) * g.textHeight()});
+            preferred.push_back({xw(1), yh(1) - (static_cast<double>(texts.size()) - 1 + 0.6) * g.textHeight()});
         column = placeLabelColumn(g, texts, lines, preferred);
     }
 

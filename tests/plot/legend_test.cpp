@@ -5,8 +5,8 @@
 #include <QRegularExpression>
 #include <set>
 
-#include "platform/testing/recordinggraphics.h"
 #include "model/numtext.h"
+#include "platform/testing/recordinggraphics.h"
 #include "plot/legendlayout.h"
 #include "plot/redox.h"
 #include "plotfixture.h"
@@ -67,12 +67,12 @@ TEST(LegendLayout, EveryRowFitsOrIsCounted)
         std::size_t columns; // 0: any
         Size size;
     } cases[] = {
-        {5, 100, 500, 1, Usual},      // room to spare
-        {10, 40, 313, 1, FullSize},   // rows 32 apart instead of 37.5
-        {20, 70, 313, 2, FullSize},   // two columns of ten
-        {20, 40, 313, 0, Smaller},    // one column too narrow: smaller rows
-        {200, 40, 313, 0, Any},       // far too many: a count of the rest
-        {7, 100, 500, 1, Usual},      // blank rows between groups kept
+        {5, 100, 500, 1, Usual},    // room to spare
+        {10, 40, 313, 1, FullSize}, // rows 32 apart instead of 37.5
+        {20, 70, 313, 2, FullSize}, // two columns of ten
+        {20, 40, 313, 0, Smaller},  // one column too narrow: smaller rows
+        {200, 40, 313, 0, Any},     // far too many: a count of the rest
+        {7, 100, 500, 1, Usual},    // blank rows between groups kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);

@@ -76,8 +76,8 @@ class MeasuredGraphics : public RecordingGraphics {
         f.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize()))));
         const QRectF tight = QFontMetricsF(f).tightBoundingRect(ink);
         const double left = x + real_->textWidth(t.left(lead));
-        inks_.push_back({ink, QRectF(left, y + tight.top(), real_->textWidth(ink), tight.height()), color(),
-                         textSize(), y});
+        inks_.push_back(
+            {ink, QRectF(left, y + tight.top(), real_->textWidth(ink), tight.height()), color(), textSize(), y});
     }
     void drawTextUp(const QString& t, double x, double y) override
     {

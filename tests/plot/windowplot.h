@@ -10,8 +10,8 @@
 #include <QLayout>
 
 #include "app/shell.h"
-#include "tests/plot/measured.h"
 #include "plot/plot.h"
+#include "tests/plot/measured.h"
 #include "tests/support/windowtest.h"
 
 namespace plottest {
