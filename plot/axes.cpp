@@ -737,10 +737,9 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                 }
             }
         }
-        // Right-aligned at the canvas edge, clear of the fraction scale's
-        // labels right of the box where there is one.
+        // Right-aligned at the canvas edge.
         LegendRoom room = rightMargin();
-        room.left += g.textWidth(itype == 35 || itype == 39 ? QStringLiteral(" ") : QStringLiteral(" 0.0 "));
+        room.left += g.textWidth(QStringLiteral(" "));
         room.lead = 0.75;
         room.alignRight = true;
         drawLegend(g, rows, room);
