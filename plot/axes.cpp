@@ -10,6 +10,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "platform/seams.h"
+#include "plot/legendlayout.h"
 #include "plot/masterion.h"
 #include "plot/metalligand.h"
 #include "plot/plot.h"
@@ -74,21 +75,18 @@ void drawUpwardName(Graphics& g, const QString& text, double left)
     g.drawTextUp(text, x, y);
 }
 
-// A species row of the right-margin legend: a blank and the name from the
-// right edge of the box, drawn smaller when the name would run past the
-// canvas (a long formula in a narrow margin), never cut.
-void marginRow(Graphics& g, const QString& name, double baseline)
+// The right margin from the box to the canvas edge, rows a blank and the
+// name from the right edge of the box, the first baseline a text height
+// below the top of the box and one row every 1.5 text heights; no row
+// lower than the bottom of the box, where the horizontal axis's labels are.
+LegendRoom rightMargin()
 {
-    const QString text = u' ' + name;
-    const double size = g.textSize();
-    const double room = static_cast<double>(canvaswidth) - static_cast<double>(xw(1));
-    double fitted = size;
-    // The raised charge of a formula is drawn in the same size: its width
-    // is the text's.
-    while (fitted > 6 && g.textWidth(text) > room)
-        g.setTextSize(--fitted);
-    subscript(g, text, xw(1), static_cast<Single>(baseline));
-    g.setTextSize(size);
+    LegendRoom room;
+    room.left = static_cast<double>(xw(1));
+    room.right = static_cast<double>(canvaswidth);
+    room.top = static_cast<double>(yh(0));
+    room.bottom = static_cast<double>(yh(1));
+    return room;
 }
 
 // Ticks at both sides of the box and "1.0" to "0.0" at the left.
@@ -116,6 +114,48 @@ void fractionScaleRight(Graphics& g)
         g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
         g.drawText(u' ' + format(1.0 - static_cast<double>(k) / 10.0, QStringLiteral("0.0")), xw(1), yh(p) + 0.25 * th);
     }
+}
+
+// The widest of the labels (with their blank's gap) that stand beside a
+// turned axis name of `nameLength` centred on the middle of the box; all
+// of them without a name (`nameLength` 0 counts every label).
+double widestBesideName(Graphics& g, const std::vector<ValueTick>& ticks, double nameLength)
+{
+    const double th = g.textHeight(), ascent = g.textAscent();
+    const double middle = static_cast<double>(yh(0.5f));
+    double widest = 0;
+    for (const ValueTick& t : ticks) {
+        const double baseline = static_cast<double>(yh(static_cast<Single>(t.fraction))) + 0.25 * th;
+        const bool beside = nameLength <= 0 || (baseline + (th - ascent) > middle - 0.5 * nameLength &&
+                                                baseline - ascent < middle + 0.5 * nameLength);
+        if (beside)
+            widest = std::max(widest, g.textWidth(t.label + u' '));
+    }
+    return widest;
+}
+
+// The ticks of a potential, Frost or current axis of `parts` equal parts:
+// round ticks instead where those would need long labels, or labels wider
+// than the margin left of the box (beside a turned axis name `name`, whose
+// letters take a text height) or closer than a line and a fifth; the labels
+// keep the axis's own text size whatever the ticks.
+std::vector<ValueTick> potentialTicks(Graphics& g, Single top, Single bottom, Integer parts, const QString& name)
+{
+    const double th = g.textHeight();
+    const double height = static_cast<double>(yh(1) - yh(0));
+    const Integer most = std::clamp<Integer>(static_cast<Integer>(height / (1.5 * th)), 1, 10);
+    const double nameLength = name.isEmpty() ? 0.0 : g.textWidth(name);
+    const double nameRoom = name.isEmpty() ? 0.0 : th + g.textWidth(QStringLiteral(" "));
+    auto fits = [&](const std::vector<ValueTick>& ticks) {
+        double widest = 0;
+        for (const ValueTick& t : ticks)
+            widest = std::max(widest, g.textWidth(t.label + u' '));
+        const double beside = widestBesideName(g, ticks, nameLength);
+        const double apart = ticks.size() > 1 ? height * (ticks[1].fraction - ticks[0].fraction) : height;
+        const double room = static_cast<double>(xw(0));
+        return widest <= room && beside + nameRoom <= room && apart >= 1.2 * th;
+    };
+    return valueTicks(static_cast<double>(top), static_cast<double>(bottom), parts, most, fits);
 }
 
 } // namespace
@@ -218,6 +258,103 @@ String tickText(double value, double step)
     }
     // A tick at zero reads "0", never "-0".
     return str(rounded == 0 ? 0.0 : rounded);
+}
+
+std::vector<ValueTick> equalPartTicks(double top, double bottom, Integer parts)
+{
+    std::vector<ValueTick> ticks;
+    if (parts <= 0 || parts > kMaxTicks || !std::isfinite(top) || !std::isfinite(bottom))
+        return ticks;
+    const double step = (top - bottom) / static_cast<double>(parts);
+    for (Integer j = 0; j <= parts; ++j)
+        ticks.push_back(
+            {static_cast<double>(j) / static_cast<double>(parts), tickText(top - static_cast<double>(j) * step, step)});
+    return ticks;
+}
+
+namespace {
+
+// Ends typed as 0.03 are 0.029999999 in 32 bits: a round value that close
+// to an end is inside the range.
+constexpr double kEndSlack = 1e-6;
+
+// The finest step of 1, 2 or 5 x 10^k that leaves at most `maxIntervals`
+// intervals between round ticks inside a range of `span`.
+double roundStep(double top, double bottom, Integer maxIntervals)
+{
+    const double span = top - bottom;
+    double step =
+        std::pow(10.0, std::floor(std::log10(span / static_cast<double>(std::max<Integer>(maxIntervals, 1)))));
+    for (int tries = 0; tries < 60; ++tries) {
+        for (const double m : {1.0, 2.0, 5.0}) {
+            const double s = m * step;
+            const double intervals = std::floor(top / s + kEndSlack) - std::ceil(bottom / s - kEndSlack);
+            if (intervals <= static_cast<double>(maxIntervals))
+                return s;
+        }
+        step *= 10;
+    }
+    return span;
+}
+
+} // namespace
+
+std::vector<ValueTick> roundTicks(double top, double bottom, Integer maxIntervals)
+{
+    std::vector<ValueTick> ticks;
+    const double span = top - bottom;
+    if (!(span > 0) || !std::isfinite(span))
+        return ticks;
+    const double step = roundStep(top, bottom, maxIntervals);
+    // Whole multiples of the step, from the top down: no sum of steps
+    // drifts off a round value.
+    const double first = std::floor(top / step + kEndSlack), last = std::ceil(bottom / step - kEndSlack);
+    if (!(first - last <= kMaxTicks))
+        return ticks;
+    for (double i = first; i >= last; --i) {
+        const double v = i * step;
+        ticks.push_back({std::clamp((top - v) / span, 0.0, 1.0), tickText(v, step)});
+    }
+    return ticks;
+}
+
+int labelDecimals(const String& label)
+{
+    const qsizetype e = label.indexOf(u'e');
+    const QString mantissa = e < 0 ? label : label.left(e);
+    const qsizetype dot = mantissa.indexOf(u'.');
+    int decimals = dot < 0 ? 0 : static_cast<int>(mantissa.size() - dot - 1);
+    if (e >= 0)
+        decimals -= label.mid(e + 1).toInt();
+    return std::max(0, decimals);
+}
+
+std::vector<ValueTick> valueTicks(double top, double bottom, Integer parts, Integer maxIntervals,
+                                  const std::function<bool(const std::vector<ValueTick>&)>& fits)
+{
+    std::vector<ValueTick> ticks = equalPartTicks(top, bottom, parts);
+    if (ticks.empty() || !(top > bottom))
+        return ticks;
+    int needed = 0;
+    for (const ValueTick& t : ticks)
+        needed = std::max(needed, labelDecimals(t.label));
+    const double step = roundStep(top, bottom, maxIntervals);
+    const int roundDecimals = labelDecimals(tickText(step, step));
+    if (needed <= roundDecimals + 1 && (!fits || fits(ticks)))
+        return ticks;
+    // Round ticks, coarser while they are refused, as long as three or
+    // more remain; fewer than two round values in the range leave the
+    // equal parts, which say more.
+    std::vector<ValueTick> round = roundTicks(top, bottom, maxIntervals);
+    if (round.size() < 2)
+        return ticks;
+    while (fits && !fits(round)) {
+        std::vector<ValueTick> coarser = roundTicks(top, bottom, static_cast<Integer>(round.size()) - 2);
+        if (coarser.size() < 3 || coarser.size() >= round.size())
+            break;
+        round = std::move(coarser);
+    }
+    return round;
 }
 
 Single tickScale(Single range, Integer canvasWidth)
@@ -390,24 +527,38 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             // Fraction legend and scale of a titration with its distribution.
             const Integer last = seriesCount();
             const Integer m = lastSeriesTitrated(last) ? rowsOf(last) : -1;
-            const double md = static_cast<double>(m);
-            for (Integer j = 0; j <= m; ++j) {
-                g.setColor(paletteColor(j));
-                const QString row = y2label + str(j);
-                subscript(g, row, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(row + u' ')),
-                          static_cast<Single>(yh(0.5f) + th * (2.0 * static_cast<double>(j) + 0.25 - md)));
+            // Rows two text heights apart, centred on the box, at the
+            // right edge of the canvas; the other ligand's row is the
+            // symbol with a lowered "B".
+            std::vector<LegendRow> rows;
+            for (Integer j = 0; j <= m; ++j)
+                rows.push_back({y2label + str(j), paletteColor(j)});
+            const bool other = m >= 0 && otherLigandDrawn(last);
+            if (other)
+                rows.push_back({y2label + QStringLiteral("B "), nearBlack()});
+            LegendRoom room = rightMargin();
+            room.left += g.textWidth(QStringLiteral(" 0.0 "));
+            room.pitch = 2;
+            room.centred = true;
+            room.alignRight = true;
+            const LegendLayout layout = layoutLegend(g, rows, room);
+            const double usual = g.textSize();
+            g.setTextSize(layout.textSize);
+            for (const PlacedRow& p : layout.rows) {
+                g.setColor(rows[p.row].color);
+                const Single baseline = static_cast<Single>(p.baseline);
+                if (other && p.row + 1 == rows.size()) {
+                    const double right = p.columnRight;
+                    subscript(g, y2label, static_cast<Single>(right - g.textWidth(y2label + QStringLiteral("B  "))),
+                              baseline);
+                    subscript(g, QStringLiteral("B"), static_cast<Single>(right - g.textWidth(QStringLiteral("B  "))),
+                              static_cast<Single>(p.baseline + 0.25 * g.textHeight()));
+                } else {
+                    subscript(g, rows[p.row].text, static_cast<Single>(p.x), baseline);
+                }
             }
+            g.setTextSize(usual);
             g.setColor(nearBlack());
-            if (m >= 0 && otherLigandDrawn(last)) {
-                const double J = md + 1;
-                subscript(g, y2label,
-                          static_cast<Single>(static_cast<double>(canvaswidth) -
-                                              g.textWidth(y2label + QStringLiteral("B  "))),
-                          static_cast<Single>(yh(0.5f) + th * (2.0 * J + 0.25 - md)));
-                subscript(g, QStringLiteral("B"),
-                          static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(QStringLiteral("B  "))),
-                          static_cast<Single>(yh(0.5f) + th * (2.0 * J + 0.5 - md)));
-            }
             fractionScaleRight(g);
         }
     } else if (first == QStringLiteral("L")) {
@@ -423,30 +574,20 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
         }
         if (itype >= 21 && itype <= 40) {
             // Species legend of the master-ion and redox log plots.
-            Integer r = 0;
-            auto row = [&](const QString& name, Integer k) {
-                marginRow(g, name, yh(0) + th * (1.5 * static_cast<double>(k) + 1.0));
-            };
-            if (itype <= 29) {
-                row(masterion(seriesCount()), 0);
-                r = 1;
-            }
+            std::vector<LegendRow> rows;
+            if (itype <= 29)
+                rows.push_back({u' ' + masterion(seriesCount()), g.color()});
             for (Integer s = 1; s <= seriesCount(); ++s) {
                 if (!seriesInLegend(s))
                     continue;
                 const Integer m = rowsOf(s);
-                for (Integer j = 0; j <= m; ++j) {
-                    g.setColor(paletteColor(j));
-                    row(speciesname(j, s), r + j);
-                }
-                r = r + m + 1;
-                if (constantspeciesvalue(s) > 0) {
-                    g.setColor(paletteColor(m + 1));
-                    row(constantspeciesname(s), r);
-                    r = r + 1;
-                }
-                r = r + 1;
+                for (Integer j = 0; j <= m; ++j)
+                    rows.push_back({u' ' + speciesname(j, s), paletteColor(j)});
+                if (constantspeciesvalue(s) > 0)
+                    rows.push_back({u' ' + constantspeciesname(s), paletteColor(m + 1)});
+                rows.push_back({});
             }
+            drawLegend(g, rows, rightMargin());
         }
     } else {
         axes3(g, xlabel, ylabel, xmin, xmax, ymin, ymax, y2label);
@@ -541,56 +682,28 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             n = 10;
             horizontalName();
         }
-        const bool ticked = n > 0 && n <= kMaxTicks;
-        std::vector<QString> labels;
-        if (ticked) {
-            const double step = static_cast<double>(r) / static_cast<double>(n);
-            for (Integer j = 0; j <= n; ++j)
-                labels.push_back(tickText(static_cast<double>(ymax) - static_cast<double>(j) * step, step));
-        }
-        // Labels that need many decimals are drawn smaller rather than cut
-        // at the canvas edge or run into the turned axis name.
-        const double textSize = g.textSize();
-        const double nameRoom = turnedName ? th + g.textWidth(QStringLiteral(" ")) : 0.0;
-        double labelSize = textSize;
-        auto widestLabel = [&] {
-            double widest = 0;
-            for (const QString& label : labels)
-                widest = std::max(widest, g.textWidth(label + u' '));
-            return widest;
-        };
-        double widest = widestLabel();
-        while (labelSize > 6 && widest + nameRoom > static_cast<double>(xw(0))) {
-            g.setTextSize(--labelSize);
-            widest = widestLabel();
-        }
-        g.setTextSize(textSize);
+        const QString turned =
+            IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA");
+        const std::vector<ValueTick> ticks = potentialTicks(g, ymax, ymin, n, turnedName ? turned : QString());
         if (turnedName) {
-            // Left of the widest tick label, a blank's gap from it, as far
-            // as the canvas allows.
+            // Left of the widest tick label beside it, a blank's gap from
+            // it, as far as the canvas allows.
+            const double widest = widestBesideName(g, ticks, g.textWidth(turned));
             const double room = static_cast<double>(xw(0)) - widest - g.textWidth(QStringLiteral(" ")) - th;
             const QColor before = g.color();
             g.setColor(Qt::black);
-            drawUpwardName(
-                g, IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA"),
-                std::max(0.0, std::min(x0d, room)));
+            drawUpwardName(g, turned, std::max(0.0, std::min(x0d, room)));
             g.setColor(before);
         }
-        if (ticked) {
-            g.setTextSize(labelSize);
-            const double thLabel = g.textHeight();
-            for (Integer j = 0; j <= n; ++j) {
-                const Single p = static_cast<Single>(j) / static_cast<Single>(n);
-                g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
-                if (itype != 34)
-                    g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
-                const QString& label = labels[static_cast<std::size_t>(j)];
-                // The lowest label sits on the bottom edge, clear of the
-                // first label of the horizontal axis under the corner.
-                const double baseline = j == n ? static_cast<double>(yh(1)) : yh(p) + 0.25 * thLabel;
-                g.drawText(label, rightAligned(g, label, xw(0)), baseline);
-            }
-            g.setTextSize(textSize);
+        for (const ValueTick& t : ticks) {
+            const Single p = static_cast<Single>(t.fraction);
+            g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
+            if (itype != 34)
+                g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
+            // A label near the bottom edge sits on it, clear of the first
+            // label of the horizontal axis under the corner.
+            const double baseline = std::min(yh(p) + 0.25 * th, static_cast<double>(yh(1)));
+            g.drawText(t.label, rightAligned(g, t.label, xw(0)), baseline);
         }
         if (ibord < 4)
             return;
@@ -602,28 +715,30 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                       static_cast<Single>(yh(0) - 0.4 * th));
             g.setTextSize(static_cast<double>(textfontsize));
         }
-        const double thl = g.textHeight();
         Integer c = 10;
         if (itype == 35)
             c = 8;
         if (itype == 39)
             c = rowsOf(1);
-        Integer e = 0, b = 0;
+        Integer e = 0;
+        std::vector<LegendRow> rows;
         for (Integer s = 1; s <= seriesCount(); ++s) {
             for (Integer k = 0; k <= c; ++k) {
                 const QString name = platform::elideLongText(speciesname(k, s));
-                const Integer q = k - e + b;
-                if (!name.isEmpty() && q < 20) {
+                if (!name.isEmpty()) {
                     // The Pourbaix raster paints row k in kolor(k): its legend follows.
-                    g.setColor(paletteColor(itype == 39 ? k : std::llabs(k - e)));
-                    subscript(g, name, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(name + u' ')),
-                              static_cast<Single>(yh(0) + thl * 1.5 * (static_cast<double>(q) + 0.5)));
+                    rows.push_back({name, paletteColor(itype == 39 ? k : std::llabs(k - e))});
                 } else {
                     e = e + 1;
                 }
             }
-            b = b + c + 1;
         }
+        // Right-aligned at the canvas edge.
+        LegendRoom room = rightMargin();
+        room.left += g.textWidth(QStringLiteral(" "));
+        room.lead = 0.75;
+        room.alignRight = true;
+        drawLegend(g, rows, room);
         g.setColor(nearBlack());
         if (itype == 35 || itype == 39)
             return;
@@ -637,32 +752,36 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         g.setColor(Qt::black);
         drawUpwardName(g, ylabel, x0d);
         g.setColor(before);
-        Integer b = 0;
+        std::vector<LegendRow> rows;
         for (Integer s = 1; s <= seriesCount(); ++s) {
             if (!seriesInLegend(s))
                 continue;
             const Integer m = rowsOf(s);
-            for (Integer k = 0; k <= m; ++k) {
-                g.setColor(paletteColor(k));
-                marginRow(g, speciesname(k, s), yh(0) + th * (1.5 * static_cast<double>(b + k) + 1.0));
-            }
-            b = b + m + 2;
+            for (Integer k = 0; k <= m; ++k)
+                rows.push_back({u' ' + speciesname(k, s), paletteColor(k)});
+            rows.push_back({});
         }
+        drawLegend(g, rows, rightMargin());
     } else {
         // Acid-base and metal-ligand distributions: fraction legend at the
         // left, centred on the box.
         const Integer last = seriesCount();
         const Integer m = rowsOf(last);
-        const double md = static_cast<double>(m);
-        for (Integer j = 0; j <= m; ++j) {
-            g.setColor(paletteColor(j));
-            subscript(g, u' ' + ylabel + str(j), x0,
-                      static_cast<Single>(yh(0.5f) + th * (2.0 * static_cast<double>(j) + 0.25 - md)));
-        }
-        if (otherLigandDrawn(last)) {
-            g.setColor(nearBlack());
-            subscript(g, u' ' + ylabel, x0, static_cast<Single>(yh(0.5f) + th * (2.0 * (md + 1) + 0.25 - md)));
-        }
+        std::vector<LegendRow> rows;
+        for (Integer j = 0; j <= m; ++j)
+            rows.push_back({u' ' + ylabel + str(j), paletteColor(j)});
+        if (otherLigandDrawn(last))
+            rows.push_back({u' ' + ylabel, nearBlack()});
+        // Two text heights apart, centred on the box, left of the fraction
+        // scale's labels.
+        LegendRoom room;
+        room.left = x0d;
+        room.right = static_cast<double>(xw(0)) - g.textWidth(QStringLiteral("0.0 "));
+        room.top = static_cast<double>(yh(0));
+        room.bottom = static_cast<double>(yh(1));
+        room.pitch = 2;
+        room.centred = true;
+        drawLegend(g, rows, room);
     }
     fractionScaleLeft(g);
 }

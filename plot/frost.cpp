@@ -1,16 +1,102 @@
 // The Frost diagram (plot type 35): each species' nE, the free energy of
 // its formation from the element in volt-equivalents, against its
 // oxidation state, computed from the ladder and drawn as joined dots.
+#include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "model/constants.h"
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "plot/labelplacement.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
 
 namespace Module1 {
+
+namespace {
+
+// A species' point in canvas pixels, its value label and where it goes.
+struct FrostDot {
+    double x = 0, y = 0;
+    QString label;
+    QPointF place; // left end and baseline
+    bool shown = false;
+};
+
+// The value labels beside the points, series by series: each at its usual
+// place (one text height below its point; starting right of the first
+// species, ending left of the last, else centred) unless it would run into
+// a label already placed or a point; then above its point, beside it, or
+// further below or above. A label that names the same value at the same
+// point as one already drawn (the element of every series at 0, 0) says
+// nothing new and is left out, as is one that finds no free place: the
+// point and its legend row stay.
+void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, double dot)
+{
+    const double th = g.textHeight(), ascent = g.textAscent(), descent = th - ascent;
+    const double gap = g.textWidth(QStringLiteral("  "));
+    const QRectF room(0, 0, static_cast<double>(canvaswidth), static_cast<double>(canvasheight));
+    // The points, and the texts of the axes around the box.
+    std::vector<QRectF> taken;
+    for (const auto& dots : series)
+        for (const FrostDot& d : dots)
+            if (std::isfinite(d.x) && std::isfinite(d.y))
+                taken.emplace_back(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot);
+    const double left = xw(0), right = xw(1), top = yh(0), bottom = yh(1);
+    taken.emplace_back(0, bottom, static_cast<double>(canvaswidth), static_cast<double>(canvasheight) - bottom);
+    taken.emplace_back(0, 0, left, static_cast<double>(canvasheight));
+    taken.emplace_back(right, 0, static_cast<double>(canvaswidth) - right, static_cast<double>(canvasheight));
+    taken.emplace_back(0, 0, static_cast<double>(canvaswidth), top);
+    std::vector<const FrostDot*> drawn;
+    for (auto& dots : series) {
+        const std::size_t last = dots.empty() ? 0 : dots.size() - 1;
+        for (std::size_t k = 0; k < dots.size(); ++k) {
+            FrostDot& d = dots[k];
+            if (!std::isfinite(d.x) || !std::isfinite(d.y))
+                continue;
+            const bool same = std::any_of(drawn.begin(), drawn.end(), [&](const FrostDot* o) {
+                return o->label == d.label && std::fabs(o->x - d.x) < 0.5 * dot && std::fabs(o->y - d.y) < 0.5 * dot;
+            });
+            if (same)
+                continue;
+            const double w = g.textWidth(d.label);
+            double usualLeft = d.x - 0.5 * w;
+            if (k == 0)
+                usualLeft = d.x + gap;
+            else if (k == last)
+                usualLeft = d.x - g.textWidth(d.label + QStringLiteral("  "));
+            const double below = d.y + th, above = d.y - 0.5 * dot - descent;
+            const double beside = d.y + 0.5 * (ascent - descent);
+            const std::pair<double, double> places[] = {
+                {usualLeft, below},
+                {usualLeft, above},
+                {d.x + 0.5 * dot + 0.5 * gap, beside},
+                {d.x - 0.5 * dot - 0.5 * gap - w, beside},
+                {d.x - 0.5 * w, below},
+                {d.x - 0.5 * w, above},
+                {usualLeft, below + th},
+                {usualLeft, above - th},
+            };
+            // The ink of the label: digits and signs, from about four
+            // fifths of the ascent above the baseline to a little below it.
+            std::vector<QRectF> boxes;
+            for (const auto& [x, baseline] : places)
+                boxes.emplace_back(x, baseline - 0.8 * ascent, w, 0.8 * ascent + 0.1 * th);
+            const int i = firstFreePlace(boxes, taken, room);
+            if (i < 0)
+                continue;
+            d.place = QPointF(places[i].first, places[i].second);
+            d.shown = true;
+            taken.push_back(boxes[static_cast<std::size_t>(i)]);
+            drawn.push_back(&d);
+        }
+    }
+}
+
+} // namespace
 
 std::vector<FrostPoint> frostPoints(Integer s)
 {
@@ -85,35 +171,37 @@ void drawFrost(Graphics& g)
     const double xspan = static_cast<double>(maxx - minx);
     const double yspan = static_cast<double>(maxy - miny);
     const double dot = 10.0 * static_cast<double>(pf);
+    std::vector<std::vector<FrostDot>> series;
     for (Integer s = 1; s <= seriesCount(); ++s) {
+        std::vector<FrostDot>& dots = series.emplace_back();
         // A ladder with no species typed has no point to show.
         if (ladderEmpty(s))
             continue;
-        const std::vector<FrostPoint> points = frostPoints(s);
-        const std::size_t last = points.size() - 1;
+        for (const FrostPoint& pt : frostPoints(s))
+            dots.push_back({xw(static_cast<Single>((pt.x - static_cast<double>(minx)) / xspan)),
+                            yh(static_cast<Single>(1 - (pt.y - static_cast<double>(miny)) / yspan)),
+                            format(pt.y, QStringLiteral("+##.000")),
+                            {},
+                            false});
+    }
+    placeFrostLabels(g, series, dot);
+    for (const std::vector<FrostDot>& dots : series) {
         double px0 = 0, py0 = 0;
         bool joined = false;
         g.setColor(nearBlack());
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            const double px = xw(static_cast<Single>((points[k].x - static_cast<double>(minx)) / xspan));
-            const double py = yh(static_cast<Single>(1 - (points[k].y - static_cast<double>(miny)) / yspan));
-            if (!std::isfinite(px) || !std::isfinite(py))
+        for (std::size_t k = 0; k < dots.size(); ++k) {
+            const FrostDot& d = dots[k];
+            if (!std::isfinite(d.x) || !std::isfinite(d.y))
                 continue;
             if (joined)
-                g.drawLine(px0, py0, px, py);
-            px0 = px;
-            py0 = py;
+                g.drawLine(px0, py0, d.x, d.y);
+            px0 = d.x;
+            py0 = d.y;
             joined = true;
             g.setColor(paletteColor(static_cast<Integer>(k)));
-            g.fillOval(px - 0.5 * dot, py - 0.5 * dot, dot, dot);
-            const QString label = format(points[k].y, QStringLiteral("+##.000"));
-            const QString gap = QStringLiteral("  ");
-            double left = px - 0.5 * g.textWidth(label);
-            if (k == 0)
-                left = px + g.textWidth(gap);
-            else if (k == last)
-                left = px - g.textWidth(label + gap);
-            g.drawText(label, left, py + g.textHeight());
+            g.fillOval(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot);
+            if (d.shown)
+                g.drawText(d.label, d.place.x(), d.place.y());
             g.setColor(nearBlack());
         }
     }

@@ -7,6 +7,7 @@
 
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "plot/labelplacement.h"
 #include "plot/metalligand.h"
 #include "plot/plot.h"
 
@@ -175,12 +176,52 @@ std::vector<std::size_t> visibleSteps(const MetalTitrationChain& chain, double r
     return kept;
 }
 
-// The legend of one stacked curve: its concentration, right-aligned in the
-// box, the labels stacking upwards from the bottom right corner.
-void stackedLegend(Graphics& g, Integer s)
+// The label of one stacked curve: its concentration.
+QString stackedLabelText(Integer s)
 {
-    const QString text = format(static_cast<double>(CL(s)), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
-    g.drawText(text, xw(1) - g.textWidth(text), yh(1) - static_cast<double>(s) * g.textHeight());
+    return format(static_cast<double>(CL(s)), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+}
+
+// The pM segments of a chain that are drawn, in fractions of the box.
+template <typename Visit>
+void pMetalSegments(const MetalTitrationChain& chain, const std::vector<std::size_t>& kept, double range, double top,
+                    Visit visit)
+{
+    for (std::size_t k = 1; k < kept.size(); ++k) {
+        const MetalTitrationPoint& a = chain[kept[k - 1]];
+        const MetalTitrationPoint& b = chain[kept[k]];
+        if (const auto seg = withinHeight({a.x / range, a.pM, b.x / range, b.pM}, top))
+            visit(seg->x1, 1 - seg->y1 / top, seg->x2, 1 - seg->y2 / top);
+    }
+}
+
+// The concentration labels of the stacked curves: one column, the lowest
+// concentration at the top, standing on the bottom right corner unless
+// the curves run there; then wherever in the box they cross it least.
+void stackedLabels(Graphics& g, const std::vector<Integer>& series,
+                   const std::vector<std::vector<std::vector<std::size_t>>>& kept,
+                   const std::vector<MetalTitrationCurve>& curves, double range, double top)
+{
+    std::vector<PixelLine> lines;
+    for (std::size_t i = 0; i < series.size(); ++i)
+        for (std::size_t c = 0; c < curves[i].chains.size(); ++c)
+            pMetalSegments(curves[i].chains[c], kept[i][c], range, top,
+                           [&](double x1, double y1, double x2, double y2) {
+                               lines.push_back({xw(static_cast<Single>(x1)), yh(static_cast<Single>(y1)),
+                                                xw(static_cast<Single>(x2)), yh(static_cast<Single>(y2))});
+                           });
+    std::vector<QString> texts;
+    for (auto s = series.rbegin(); s != series.rend(); ++s)
+        texts.push_back(stackedLabelText(*s));
+    const double th = g.textHeight();
+    const LabelColumn column =
+        placeLabelColumn(g, texts, lines, {{xw(1), yh(1) - static_cast<double>(texts.size()) * th}});
+    // Series 1 first, in the lowest row.
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const std::size_t row = series.size() - 1 - i;
+        g.setColor(seriesColor(series[i]));
+        g.drawText(texts[row], column.right - g.textWidth(texts[row]), column.baseline + static_cast<double>(row) * th);
+    }
 }
 
 void drawTitration(Graphics& g)
@@ -202,26 +243,38 @@ void drawTitration(Graphics& g)
 
     const double range = static_cast<double>(maxx);
     const double top = static_cast<double>(maxy);
+    std::vector<Integer> series;
+    std::vector<MetalTitrationCurve> curves;
+    std::vector<std::vector<std::vector<std::size_t>>> kept;
     for (Integer s = 1; s <= seriesCount(); ++s) {
         if (!metalTitratable(s))
             continue;
+        series.push_back(s);
+        curves.push_back(metalTitrationCurve(s, maxx));
+        auto& steps = kept.emplace_back();
+        for (const MetalTitrationChain& chain : curves.back().chains)
+            steps.push_back(visibleSteps(chain, range, top, itype == 14));
+    }
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const Integer s = series[i];
         const QColor curveColour = seriesColor(s);
         g.setColor(curveColour);
-        if (itype == 19)
-            stackedLegend(g, s);
-        const MetalTitrationCurve curve = metalTitrationCurve(s, maxx);
         const std::size_t species = static_cast<std::size_t>(constantsOf(s)) + 1;
         const bool other = F0prime(s) > 1;
-        for (const MetalTitrationChain& chain : curve.chains) {
-            const std::vector<std::size_t> kept = visibleSteps(chain, range, top, itype == 14);
-            for (std::size_t k = 1; k < kept.size(); ++k) {
-                const MetalTitrationPoint& a = chain[kept[k - 1]];
-                const MetalTitrationPoint& b = chain[kept[k]];
+        for (std::size_t c = 0; c < curves[i].chains.size(); ++c) {
+            const MetalTitrationChain& chain = curves[i].chains[c];
+            const std::vector<std::size_t>& steps = kept[i][c];
+            if (itype != 14) {
+                pMetalSegments(chain, steps, range, top,
+                               [&](double x1, double y1, double x2, double y2) { boxLine(g, x1, y1, x2, y2); });
+                continue;
+            }
+            for (std::size_t k = 1; k < steps.size(); ++k) {
+                const MetalTitrationPoint& a = chain[steps[k - 1]];
+                const MetalTitrationPoint& b = chain[steps[k]];
                 const double xa = a.x / range, xb = b.x / range;
                 if (const auto seg = withinHeight({xa, a.pM, xb, b.pM}, top))
                     boxLine(g, seg->x1, 1 - seg->y1 / top, seg->x2, 1 - seg->y2 / top);
-                if (itype != 14)
-                    continue;
                 // The distribution over the same points, on the full box height.
                 for (std::size_t j = 0; j < species; ++j) {
                     g.setColor(paletteColor(static_cast<Integer>(j)));
@@ -235,6 +288,8 @@ void drawTitration(Graphics& g)
             }
         }
     }
+    if (itype == 19)
+        stackedLabels(g, series, kept, curves, range, top);
 
     g.setColor(nearBlack());
     g.setTextSize(static_cast<double>(textfontsize));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "model/module1.h"
 #include "platform/graphics.h"
@@ -68,6 +69,29 @@ void axes4(Graphics& g, const String& axisname, const String& toplabel, Single o
 // step's own decimal place on), so that every label names its tick and
 // neighbouring labels differ; 32-bit noise in the ends is rounded away.
 String tickText(double value, double step);
+
+// A tick of a vertical value axis: its place in the box as a fraction from
+// the top (0) to the bottom (1), and its label.
+struct ValueTick {
+    double fraction = 0;
+    String label;
+};
+// The ticks of `parts` equal parts of the range from `top` down to
+// `bottom`, each labelled by tickText.
+std::vector<ValueTick> equalPartTicks(double top, double bottom, Integer parts);
+// Ticks at round values (1, 2 or 5 x 10^k) inside the range from `top` down
+// to `bottom`: the finest such step that leaves at most `maxIntervals`
+// intervals between the first and the last tick.
+std::vector<ValueTick> roundTicks(double top, double bottom, Integer maxIntervals);
+// Decimals a label writes, its exponent counted ("0.1275" 4, "2e-05" 5).
+int labelDecimals(const String& label);
+// The ticks of a value axis divided into `parts` equal parts: those, unless
+// their labels need more decimals than round ticks over the same range
+// (one more allowed), or `fits` refuses them (labels too wide or too close
+// at the axis's own text size); then round ticks, coarser while `fits`
+// refuses them and three or more remain.
+std::vector<ValueTick> valueTicks(double top, double bottom, Integer parts, Integer maxIntervals,
+                                  const std::function<bool(const std::vector<ValueTick>&)>& fits);
 
 // Tick scale of a horizontal range (labels are scaled values / scale).
 Single tickScale(Single range, Integer canvasWidth);

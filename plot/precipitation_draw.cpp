@@ -1,11 +1,11 @@
 // Drawing of the precipitation titrations, types 23 and 24: the segments
 // computed in precipitation.cpp laid onto the plot box, then the axes.
-#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "model/numtext.h"
+#include "plot/labelplacement.h"
 #include "plot/plot.h"
 #include "plot/precipitation.h"
 
@@ -17,11 +17,6 @@ QString stackedLabelText(Integer s)
 {
     return format(static_cast<double>(B(s)), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
 }
-
-// A segment in pixels as drawn: the titrant and the analyte curves.
-struct PixelLine {
-    double x1, y1, x2, y2;
-};
 
 // Points closer than this, in pixels, to the line that joins their
 // neighbours are left out of the drawing: far below what the pen shows,
@@ -121,115 +116,6 @@ SeriesLines seriesLines(const std::vector<PrecipitationSegment>& segments, bool 
     return lines;
 }
 
-// Where the curves run, in cells of a few pixels over the plot box: each
-// segment marks every cell it passes (sampled at half a cell), and a
-// summed table counts the marked cells of any rectangle at once.
-class CurveCells {
-public:
-    CurveCells(double left, double top, double right, double bottom, const std::vector<PixelLine>& lines)
-        : left_(left), top_(top)
-    {
-        columns_ = std::max(1, static_cast<int>(std::ceil((right - left) / kCell)) + 1);
-        rows_ = std::max(1, static_cast<int>(std::ceil((bottom - top) / kCell)) + 1);
-        std::vector<unsigned char> marked(static_cast<std::size_t>(columns_ * rows_), 0);
-        for (PixelLine l : lines) {
-            if (!clipSegment(l.x1, l.y1, l.x2, l.y2, left, top, right, bottom))
-                continue;
-            // Samples a cell apart: every point of the segment lies within
-            // half a cell of one, so within the cell around a query.
-            const double length = std::max(std::fabs(l.x2 - l.x1), std::fabs(l.y2 - l.y1));
-            const int steps = 1 + static_cast<int>(length / kCell);
-            const double dx = (l.x2 - l.x1) / steps, dy = (l.y2 - l.y1) / steps;
-            for (int i = 0; i <= steps; ++i) {
-                const int cx = column(l.x1 + i * dx), cy = row(l.y1 + i * dy);
-                if (cx >= 0 && cx < columns_ && cy >= 0 && cy < rows_)
-                    marked[static_cast<std::size_t>(cy * columns_ + cx)] = 1;
-            }
-        }
-        sums_.assign(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1)), 0);
-        for (int y = 0; y < rows_; ++y)
-            for (int x = 0; x < columns_; ++x)
-                sum(x + 1, y + 1) = marked[static_cast<std::size_t>(y * columns_ + x)] + sum(x, y + 1) + sum(x + 1, y) -
-                                    sum(x, y);
-    }
-
-    // Marked cells in and around the rectangle: one cell more on each side,
-    // so that a segment that only grazes it between two samples counts.
-    int count(const QRectF& r) const
-    {
-        const int x0 = std::clamp(column(r.left()) - 1, 0, columns_), x1 = std::clamp(column(r.right()) + 2, 0, columns_);
-        const int y0 = std::clamp(row(r.top()) - 1, 0, rows_), y1 = std::clamp(row(r.bottom()) + 2, 0, rows_);
-        if (x0 >= x1 || y0 >= y1)
-            return 0;
-        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
-    }
-
-private:
-    static constexpr double kCell = 4; // pixels
-
-    int column(double x) const { return static_cast<int>(std::floor((x - left_) / kCell)); }
-    int row(double y) const { return static_cast<int>(std::floor((y - top_) / kCell)); }
-    int& sum(int x, int y) { return sums_[static_cast<std::size_t>(y * (columns_ + 1) + x)]; }
-    int at(int x, int y) const { return sums_[static_cast<std::size_t>(y * (columns_ + 1) + x)]; }
-
-    double left_, top_;
-    int columns_ = 1, rows_ = 1;
-    std::vector<int> sums_;
-};
-
-// A column of labels, right-aligned texts one text height apart, placed
-// where no curve runs: first the usual corner (on the bottom right when
-// bottomFirst, as under falling curves, else hanging from the top right),
-// then the other corners, then anywhere in the box; where every place is
-// crossed, the place crossed least. The places are tried in that order
-// and the search ends at the first clear one.
-struct LabelColumn {
-    double right = 0;    // right end of every text
-    double baseline = 0; // baseline of the first text
-};
-
-struct LabelTexts {
-    double width = 0;  // the widest text
-    double height = 0; // text height, the distance between baselines
-    double ascent = 0;
-    std::size_t count = 0;
-};
-
-LabelColumn placeLabels(const LabelTexts& texts, const std::vector<PixelLine>& lines, bool bottomFirst)
-{
-    const double h = texts.height, width = texts.width;
-    const double count = static_cast<double>(texts.count);
-    const double left = xw(0), right = xw(1), top = yh(0), bottom = yh(1);
-    const CurveCells cells(left, top, right, bottom, lines);
-    const double fromTop = top + 1.4 * h;
-    const double fromBottom = bottom - (count - 1 + 0.6) * h;
-    const double leftEdge = left + width + 0.5 * h;
-    LabelColumn best{right, bottomFirst ? fromBottom : fromTop};
-    int fewest = -1;
-    // The column as one rectangle, as wide as its widest text: the texts
-    // are alike in width. True when the place is clear.
-    auto clear = [&](const LabelColumn& c) {
-        const int n = cells.count(QRectF(c.right - width, c.baseline - texts.ascent, width, count * h));
-        if (fewest < 0 || n < fewest) {
-            fewest = n;
-            best = c;
-        }
-        return n == 0;
-    };
-    if (bottomFirst && clear({right, fromBottom}))
-        return best;
-    for (const LabelColumn& c : {LabelColumn{right, fromTop}, LabelColumn{right, fromBottom},
-                                 LabelColumn{leftEdge, fromTop}, LabelColumn{leftEdge, fromBottom}})
-        if (clear(c))
-            return best;
-    const double stepX = std::max(1.0, 0.5 * h), stepY = std::max(1.0, 0.5 * h);
-    for (double x = right; x >= leftEdge; x -= stepX)
-        for (double y = fromTop; y <= fromBottom; y += stepY)
-            if (clear({x, y}))
-                return best;
-    return best;
-}
-
 } // namespace
 
 void drawPrecipitation(Graphics& g)
@@ -263,22 +149,22 @@ void drawPrecipitation(Graphics& g)
     std::vector<double> widths;
     LabelColumn column;
     if (labelled) {
-        LabelTexts measured;
         std::vector<PixelLine> lines;
         for (Integer s = 1; s <= seriesCount(); ++s) {
             if (!drawn(s))
                 continue;
             texts.push_back(stackedLabelText(s));
             widths.push_back(g.textWidth(texts.back()));
-            measured.width = std::max(measured.width, widths.back());
             const SeriesLines& c = curves[static_cast<std::size_t>(s - 1)];
             lines.insert(lines.end(), c.titrant.begin(), c.titrant.end());
             lines.insert(lines.end(), c.analyte.begin(), c.analyte.end());
         }
-        measured.height = g.textHeight();
-        measured.ascent = g.textAscent();
-        measured.count = texts.size();
-        column = placeLabels(measured, lines, ianalyte == 1);
+        // On the bottom right under the analyte curves; hanging from the
+        // top right when only the titrant curves are drawn.
+        std::vector<LabelColumn> preferred;
+        if (ianalyte == 1)
+            preferred.push_back({xw(1), yh(1) - (static_cast<double>(texts.size()) - 1 + 0.6) * g.textHeight()});
+        column = placeLabelColumn(g, texts, lines, preferred);
     }
 
     std::size_t label = 0;

@@ -118,7 +118,9 @@ TEST_F(CyclicTest, SmallCurrentsKeepDistinctAxisLabels)
     for (const DrawOp& op : g.ops())
         if (op.kind == DrawOp::Text && op.x < b.left && op.y > b.top - 1 && op.y < b.bottom + 20)
             labels << op.text;
-    ASSERT_GE(labels.size(), 5);
+    // Round values that fit beside the turned name at the axis's own size,
+    // never labels drawn smaller to fit more of them.
+    ASSERT_GE(labels.size(), 3);
     EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << labels.join(' ').toStdString();
 }
 

@@ -3,11 +3,13 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QTest>
 #include <cmath>
 #include <utility>
 
 #include "platform/testing/recordinggraphics.h"
 #include "plotfixture.h"
+#include "windowplot.h"
 
 using namespace Module1;
 using namespace plottest;
@@ -282,14 +284,30 @@ TEST_F(Axes, PotentialFrostAndCurrentScales)
         QString ylabel;
         Single lo, hi;
         int count;
-    } cases[] = {{35, "nE", 0, 4, 9},        {39, "Volts", -1, 1.5f, 6}, {36, "i, mA", -10, 10, 21},
-                 {36, "i, mA", 0, 0.03f, 7}, {36, "i, mA", 0, 0.27f, 5}, {36, "Volts", 0, 1, 11}};
+        double size = 19;
+    } cases[] = {{35, "nE", 0, 4, 9},
+                 {39, "Volts", -1, 1.5f, 6},
+                 {36, "i, mA", -10, 10, 21},
+                 // Six parts of 0.005 where their labels fit beside the
+                 // turned name; at the usual size "0.025" does not, and the
+                 // ticks stand at 0.03, 0.02, 0.01 and 0 instead.
+                 {36, "i, mA", 0, 0.03f, 7, 12},
+                 {36, "i, mA", 0, 0.03f, 4},
+                 // Four parts of 0.0675 need four decimals: round ticks,
+                 // 0.05 apart at 12 px, 0.1 apart where "0.25" is too wide.
+                 {36, "i, mA", 0, 0.27f, 6, 12},
+                 {36, "i, mA", 0, 0.27f, 3},
+                 {36, "Volts", 0, 1, 11}};
     for (const auto& c : cases) {
         g.clear();
+        g.setTextSize(c.size);
         itype = c.type;
         axes(g, QStringLiteral("Volts"), c.ylabel, 0, 1, c.lo, c.hi, QString());
         EXPECT_EQ(leftLabels(g).size(), c.count) << c.type << " " << c.ylabel.toStdString() << " " << c.hi;
+        for (const DrawOp& op : g.texts())
+            EXPECT_GE(op.textSize, c.size) << op.text.toStdString();
     }
+    g.setTextSize(19);
 
     // The current axis names its convention, turned upwards.
     g.clear();
@@ -477,5 +495,110 @@ TEST(TickText, LabelsNameTheirTicks)
         for (int j = 0; j <= c.parts; ++j)
             EXPECT_EQ(tickText(static_cast<double>(c.top) - j * step, step), QString::fromLatin1(c.labels[j]))
                 << c.top << ' ' << j;
+    }
+}
+
+// Equal parts whose labels need more decimals than round values over the
+// same range give way to ticks at round values (1, 2 or 5 x 10^k), each at
+// its value's place; parts whose labels say their ticks in few digits stay.
+// Ranges: the potential example above, a current range of +-10, a Frost
+// range of 4 V, and the voltammetry example's 0.2 to -0.09 mA in four
+// parts, magnified by 0.75 into 21 parts, and 0 to 0.27 in four.
+TEST(ValueTicks, RoundTicksWhereEqualPartsNeedLongLabels)
+{
+    const struct {
+        float top, bottom;
+        Integer parts;
+        std::vector<const char*> labels;
+    } cases[] = {
+        {1.2f, -0.3f, 10, {"1.2", "1.05", "0.9", "0.75", "0.6", "0.45", "0.3", "0.15", "0", "-0.15", "-0.3"}},
+        {10, -10, 20, {"10", "9",  "8",  "7",  "6",  "5",  "4",  "3",  "2",  "1",  "0",
+                       "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9", "-10"}},
+        {4, 0, 8, {"4", "3.5", "3", "2.5", "2", "1.5", "1", "0.5", "0"}},
+        {0.2f, -0.09f, 4, {"0.2", "0.15", "0.1", "0.05", "0", "-0.05"}},
+        {0.2f * 0.75f,
+         -0.09f * 0.75f,
+         21,
+         {"0.14", "0.12", "0.1", "0.08", "0.06", "0.04", "0.02", "0", "-0.02", "-0.04", "-0.06"}},
+        {0.27f, 0, 4, {"0.25", "0.2", "0.15", "0.1", "0.05", "0"}},
+    };
+    for (const auto& c : cases) {
+        const double top = c.top, bottom = c.bottom;
+        const std::vector<ValueTick> ticks = valueTicks(top, bottom, c.parts, 10, {});
+        QStringList labels, expected;
+        for (const ValueTick& t : ticks) {
+            labels << t.label;
+            // Every tick stands at its own value on the linear scale.
+            EXPECT_NEAR(t.fraction, (top - t.label.toDouble()) / (top - bottom), 1e-6) << t.label.toStdString();
+        }
+        for (const char* l : c.labels)
+            expected << QString::fromLatin1(l);
+        EXPECT_EQ(labels, expected) << c.top << " to " << c.bottom;
+    }
+    // Labels too wide for the margin, or too close, give way as well.
+    const auto refuse = [](const std::vector<ValueTick>&) { return false; };
+    QStringList refused;
+    for (const ValueTick& t : valueTicks(1.2, -0.3, 10, 5, refuse))
+        refused << t.label;
+    EXPECT_EQ(refused, (QStringList{"1", "0.5", "0"}));
+}
+
+namespace {
+
+class CurrentAxis : public WindowPlotTest {};
+
+// The labels of the vertical axis: numbers right-aligned against the left
+// edge of the box, top to bottom.
+std::vector<InkText> leftScale(const MeasuredGraphics& g)
+{
+    std::vector<InkText> out;
+    for (const InkText& t : g.inks()) {
+        bool number = false;
+        QString(t.text).replace(QChar(0x2212), u'-').toDouble(&number);
+        if (number && t.box.right() <= xw(0) + 0.5 && t.box.right() > xw(0) - 0.5 * textfontsize)
+            out.push_back(t);
+    }
+    std::sort(out.begin(), out.end(), [](const InkText& a, const InkText& b) { return a.baseline < b.baseline; });
+    return out;
+}
+
+} // namespace
+
+// Voltammetry example 1, i(V), as the user sees it and after a double-click
+// on the canvas magnifies the current axis: the current labels are drawn at
+// the axis's own text size, at round values one round step apart (so each
+// says its tick in few digits), and no two touch.
+TEST_F(CurrentAxis, CyclicExampleOneReadsRoundValuesAtTheAxisSize)
+{
+    command("CyclicVoltammetry");
+    example(1);
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click == 0 ? "as opened" : "after a double-click");
+        if (click == 1) {
+            QTest::mouseDClick(main->Canvas1, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(iscale, 1);
+        }
+        auto g = paint();
+        g->keep(click == 0 ? QStringLiteral("cv_example1") : QStringLiteral("cv_example1_magnified"));
+        const std::vector<InkText> labels = leftScale(*g);
+        ASSERT_GE(labels.size(), 3u);
+        std::vector<double> values;
+        for (const InkText& t : labels) {
+            EXPECT_EQ(t.size, static_cast<double>(textfontsize)) << t.text.toStdString();
+            values.push_back(QString(t.text).replace(QChar(0x2212), u'-').toDouble());
+        }
+        const double step = values[0] - values[1];
+        const double decade = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        const double mantissa = step / decade;
+        EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 || std::fabs(mantissa - 5) < 1e-6)
+            << "step " << step;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_NEAR(values[i] / step, std::round(values[i] / step), 1e-6) << labels[i].text.toStdString();
+            if (i > 0) {
+                EXPECT_NEAR(values[i - 1] - values[i], step, 1e-9);
+                EXPECT_FALSE(crossing(labels[i - 1].box, labels[i].box)) << labels[i].text.toStdString();
+            }
+        }
     }
 }

@@ -1,8 +1,16 @@
 // A legend row is drawn only for a curve that is drawn: the other ligand's
 // black row belongs to the metal-ligand plots, never to an acid-base plot
 // left with a formation function from another family.
+#include <QLineF>
+#include <QRegularExpression>
+#include <set>
+
+#include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
+#include "plot/legendlayout.h"
+#include "plot/redox.h"
 #include "plotfixture.h"
+#include "windowplot.h"
 
 using namespace Module1;
 using namespace plottest;
@@ -44,4 +52,187 @@ TEST_F(Legend, OtherLigandRowOnlyWhereItsCurveIsDrawn)
     RecordingGraphics g(1024, 768);
     display10(g);
     EXPECT_EQ(blackRows(g, symbol_delta), 1);
+}
+
+// A legend takes every row it is given: at its usual pitch where they fit,
+// else closer, in a second column, or smaller (never below three fifths of
+// the usual size); what still finds no room is counted in a last row.
+// Recording metrics: a character is half the size wide, a line 1.25 sizes.
+TEST(LegendLayout, EveryRowFitsOrIsCounted)
+{
+    enum Size { Usual, FullSize, Smaller, Any };
+    const struct {
+        int rows;
+        double right, bottom;
+        std::size_t columns; // 0: any
+        Size size;
+    } cases[] = {
+        {5, 100, 500, 1, Usual},    // room to spare
+        {10, 40, 313, 1, FullSize}, // rows 32 apart instead of 37.5
+        {20, 70, 313, 2, FullSize}, // two columns of ten
+        {20, 40, 313, 0, Smaller},  // one column too narrow: smaller rows
+        {200, 40, 313, 0, Any},     // far too many: a count of the rest
+        {7, 100, 500, 1, Usual},    // blank rows between groups kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        RecordingGraphics g(800, 600);
+        g.setTextSize(20);
+        std::vector<LegendRow> rows;
+        for (int i = 0; i < c.rows; ++i)
+            rows.push_back({c.rows == 7 && i == 3 ? QString() : QStringLiteral(" Ab"), Qt::blue});
+        LegendRoom room;
+        room.right = c.right;
+        room.bottom = c.bottom;
+        const LegendLayout l = layoutLegend(g, rows, room);
+        EXPECT_EQ(g.textSize(), 20);
+        EXPECT_GE(l.textSize, 12);
+        if (c.size == FullSize) {
+            EXPECT_EQ(l.textSize, 20);
+        } else if (c.size == Smaller) {
+            EXPECT_LT(l.textSize, 20);
+        }
+        const double th = 1.25 * l.textSize;
+        int counted = static_cast<int>(l.rows.size());
+        if (!l.more.isEmpty())
+            counted += l.more.mid(l.more.indexOf(u'+') + 1).section(u' ', 0, 0).toInt();
+        EXPECT_EQ(counted, c.rows == 7 ? 6 : c.rows);
+        std::set<double> columns;
+        for (std::size_t i = 0; i < l.rows.size(); ++i) {
+            const PlacedRow& p = l.rows[i];
+            columns.insert(p.x);
+            const QRectF box(p.x, p.baseline - l.textSize, 0.5 * l.textSize * 3, th);
+            EXPECT_GE(box.left(), room.left);
+            EXPECT_LE(box.right(), room.right + 1e-9);
+            EXPECT_LE(p.baseline, room.bottom + 1e-9);
+            for (std::size_t j = 0; j < i; ++j) {
+                const PlacedRow& q = l.rows[j];
+                const QRectF other(q.x, q.baseline - l.textSize, 0.5 * l.textSize * 3, th);
+                EXPECT_FALSE(box.intersected(other).height() > 0.1 * th && box.intersected(other).width() > 0)
+                    << i << " and " << j;
+            }
+            if (c.size == Usual) {
+                EXPECT_DOUBLE_EQ(p.baseline, 25 + 37.5 * static_cast<double>(p.row)); // lead 1, pitch 1.5
+            }
+        }
+        if (c.columns > 0) {
+            EXPECT_EQ(columns.size(), c.columns);
+        }
+    }
+}
+
+namespace {
+
+class LegendOnCanvas : public WindowPlotTest {};
+
+// Legend pieces in the right margin (a formula is drawn in pieces).
+std::vector<InkText> marginTexts(const MeasuredGraphics& g)
+{
+    std::vector<InkText> out;
+    for (const InkText& t : g.inks())
+        if (t.box.left() >= xw(1) - 0.5)
+            out.push_back(t);
+    return out;
+}
+
+} // namespace
+
+// Log[CONC] vs E with the five examples overlaid: every species row of every
+// series is in the legend, inside the margin beside the box (not down
+// among the horizontal axis's labels), and no two rows touch.
+TEST_F(LegendOnCanvas, FiveRedoxOverlaysKeepEveryRowBesideTheBox)
+{
+    command("LogConcE");
+    example(1);
+    for (int n = 2; n <= 5; ++n)
+        example(n, true);
+    ASSERT_EQ(no, 5);
+    auto g = paint();
+    g->keep(QStringLiteral("logconce_five"));
+    // The redox plots keep two border units right of the box for it.
+    ibord = 4;
+    const std::vector<InkText> rows = marginTexts(*g);
+    int expected = 0;
+    for (Integer s = 1; s <= no; ++s)
+        for (Integer j = 0; j <= nK(s); ++j)
+            if (!speciesname(j, s).isEmpty() && speciesRowShown(s, j))
+                ++expected;
+    // A row is its pieces in a run: each next piece starts where the last
+    // ended, near its line (a subscript or a charge).
+    int drawnRows = 0, more = 0;
+    const InkText* last = nullptr;
+    for (const InkText& t : rows) {
+        if (t.text.startsWith(u'+') && t.text.endsWith(QStringLiteral("more")))
+            more += t.text.mid(1).section(u' ', 0, 0).toInt();
+        else if (last == nullptr || std::fabs(t.box.left() - last->box.right()) > 2 ||
+                 std::fabs(t.baseline - last->baseline) > 0.6 * g->textHeight())
+            ++drawnRows;
+        last = &t;
+        EXPECT_LE(t.box.bottom(), yh(1) + 0.25 * g->textHeight()) << t.text.toStdString();
+        EXPECT_LE(t.box.right(), canvaswidth + 1.0) << t.text.toStdString();
+    }
+    EXPECT_EQ(drawnRows + more, expected);
+    ibord = 3;
+    for (std::size_t a = 0; a < rows.size(); ++a)
+        for (std::size_t b = a + 1; b < rows.size(); ++b)
+            if (std::fabs(rows[a].baseline - rows[b].baseline) > 0.5 * rows[a].box.height()) {
+                EXPECT_FALSE(crossing(rows[a].box, rows[b].box))
+                    << rows[a].text.toStdString() << " and " << rows[b].text.toStdString();
+            }
+}
+
+namespace {
+
+const QRegularExpression kValue(QStringLiteral("^[+-]?\\d*\\.\\d{3}$"));
+
+std::vector<InkText> valueLabels(const MeasuredGraphics& g)
+{
+    std::vector<InkText> out;
+    for (const InkText& t : g.inks())
+        if (kValue.match(t.text).hasMatch() && t.box.left() > xw(0) && t.box.right() < xw(1))
+            out.push_back(t);
+    return out;
+}
+
+} // namespace
+
+// Frost with three and with five of the examples overlaid: no value label
+// lies on another or on a point; the value labels of the first series are
+// all there; the element's 0 of every series is written once.
+TEST_F(LegendOnCanvas, FrostValueLabelsStandApart)
+{
+    command("Frost");
+    example(1);
+    for (int last : {3, 5}) {
+        SCOPED_TRACE(last);
+        for (int n = no + 1; n <= last; ++n)
+            example(n, true);
+        ASSERT_EQ(no, last);
+        auto g = paint();
+        g->keep(QStringLiteral("frost_%1").arg(last));
+        const std::vector<InkText> labels = valueLabels(*g);
+        ASSERT_FALSE(labels.empty());
+        for (std::size_t a = 0; a < labels.size(); ++a)
+            for (std::size_t b = a + 1; b < labels.size(); ++b)
+                EXPECT_FALSE(crossing(labels[a].box, labels[b].box))
+                    << labels[a].text.toStdString() << " and " << labels[b].text.toStdString();
+        for (const DrawOp& op : g->ops())
+            if (op.kind == DrawOp::FillOval) {
+                for (const InkText& t : labels)
+                    EXPECT_FALSE(crossing(QRectF(op.x, op.y, op.x2, op.y2), t.box)) << t.text.toStdString();
+            }
+        QStringList texts;
+        for (const InkText& t : labels)
+            texts << t.text;
+        for (const FrostPoint& p : frostPoints(1))
+            EXPECT_TRUE(texts.contains(format(p.y, QStringLiteral("+##.000")))) << p.y;
+        // The element of every series at (0, 0): its 0 written once there.
+        const double ex = xw(-minx / (maxx - minx)), ey = yh(1 - (0 - miny) / (maxy - miny));
+        int zeros = 0;
+        for (const InkText& t : labels)
+            if (t.text == format(0.0, QStringLiteral("+##.000")) &&
+                QLineF(t.box.center(), QPointF(ex, ey)).length() < 3 * g->textHeight())
+                ++zeros;
+        EXPECT_EQ(zeros, 1);
+    }
 }

@@ -7,6 +7,7 @@
 #include "metalfixture.h"
 #include "platform/testing/recordinggraphics.h"
 #include "plot/metalligand.h"
+#include "tests/plot/windowplot.h"
 
 using namespace Module1;
 using namespace metaltest;
@@ -385,4 +386,35 @@ TEST_F(MetalTitration, HostileInputDrawsOnlyFinitePoints)
             }
         }
     }
+}
+
+namespace {
+
+class StackedLabels : public plottest::WindowPlotTest {};
+
+} // namespace
+
+// The stacked pMetal titration of example 3, as the user opens it: every
+// concentration label is there, in its curve's colour, and no curve runs
+// through any of them.
+TEST_F(StackedLabels, NoCurveCrossesAConcentrationLabel)
+{
+    command("StackedTitrateKf");
+    example(3);
+    ASSERT_EQ(itype, 19);
+    auto g = paint();
+    g->keep(QStringLiteral("stacked_pmetal_example3"));
+    std::vector<plottest::InkText> labels;
+    for (const plottest::InkText& t : g->inks())
+        if (t.text.endsWith(QStringLiteral(" M")))
+            labels.push_back(t);
+    EXPECT_EQ(labels.size(), 15u);
+    for (const plottest::InkText& t : labels)
+        for (const DrawOp& op : g->ops()) {
+            if (op.kind != DrawOp::Line || op.color == nearBlack() || op.color == QColor(Qt::black))
+                continue;
+            double x1 = op.x, y1 = op.y, x2 = op.x2, y2 = op.y2;
+            EXPECT_FALSE(clipSegment(x1, y1, x2, y2, t.box.left(), t.box.top(), t.box.right(), t.box.bottom()))
+                << t.text.toStdString() << " crossed by a line from (" << op.x << ", " << op.y << ")";
+        }
 }
