@@ -155,7 +155,7 @@ TEST_F(LegendOnCanvas, FiveRedoxOverlaysKeepEveryRowBesideTheBox)
     int expected = 0;
     for (Integer s = 1; s <= no; ++s)
         for (Integer j = 0; j <= nK(s); ++j)
-            if (!speciesname(j, s).isEmpty() && speciesRowShown(s, j))
+            if (!speciesname(j, s).isEmpty())
                 ++expected;
     // A row is its pieces in a run: each next piece starts where the last
     // ended, near its line (a subscript or a charge).
