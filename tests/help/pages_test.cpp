@@ -546,6 +546,40 @@ TEST(Pages, NoParagraphEndsOnALoneWord)
     }
 }
 
+// A word of 50,000 lowered parts, each closed by a bracket ("a_)_)..."):
+// laid out in one pass, each part where the one before ends. Drawn part by
+// part it would recurse once per part and overflow the stack (the sanitizer
+// build runs this). Each character is 5 wide in the recording double.
+TEST(Pages, AWordOfManyLoweredPartsIsLaidOutInOnePass)
+{
+    constexpr int kParts = 50000;
+    const QString word = u'a' + QStringLiteral("_)").repeated(kParts);
+    RecordingGraphics g;
+    g.setTextSize(10);
+    const double h = g.textHeight();
+    help::drawFormula(g, word, 0, 100);
+    const std::vector<DrawOp> texts = g.texts();
+    ASSERT_EQ(texts.size(), static_cast<size_t>(1 + 2 * kParts));
+    EXPECT_EQ(texts[0].text, "a");
+    bool inPlace = true;
+    for (int k = 1; k <= kParts && inPlace; ++k) {
+        // An empty lowered part after the k-th "_", then its ")" on the line.
+        const DrawOp& lowered = texts[static_cast<size_t>(2 * k - 1)];
+        const DrawOp& bracket = texts[static_cast<size_t>(2 * k)];
+        inPlace = lowered.text.isEmpty() && lowered.x == 5.0 * k && lowered.y == 100 + 0.25 * h &&
+                  bracket.text == ")" && bracket.x == 5.0 * k && bracket.y == 100;
+        EXPECT_TRUE(inPlace) << "part " << k;
+    }
+    // The work of measuring stays in proportion to the word.
+    EXPECT_LE(g.measured(), 4 * word.size());
+
+    // The same word on a page lays out and draws.
+    RecordingGraphics page;
+    const help::MarkupPage markup(QStringLiteral("# Long\n") + word, page);
+    markup.draw(page);
+    EXPECT_GT(page.texts().size(), static_cast<size_t>(kParts));
+}
+
 // The reader on markup it does not expect: braces that never close (the two
 // byte strings a fuzzer found overflowing the stack) and fractions nested
 // far deeper than any page. The page is not laid out; it shows one line of
