@@ -148,7 +148,7 @@ class Window1 : public QMainWindow {
     // Runs a menu item as its shortcut does: only while it is enabled.
     void runShortcut(QAction* item);
 
-    QSize anchoredTo_; // canvas size the controls were last placed for
+    QSize anchoredTo_;         // canvas size the controls were last placed for
     bool offeringKey_ = false; // a key press is being offered to a field
 };
 

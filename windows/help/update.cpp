@@ -53,8 +53,8 @@ bool segmentsFit(const QString& version)
 bool isLineBreak(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 0x0A && u <= 0x0D) || (u >= 0x1C && u <= 0x1E) || u == 0x85 ||
-           c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+    return (u >= 0x0A && u <= 0x0D) || (u >= 0x1C && u <= 0x1E) || u == 0x85 || c.category() == QChar::Separator_Line ||
+           c.category() == QChar::Separator_Paragraph;
 }
 
 // The reply as a message shows it: without control characters (a NUL and
