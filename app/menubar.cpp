@@ -209,12 +209,17 @@ QAction* itemOfKey(const QMenuBar* bar, const QKeyEvent* key)
     return nullptr;
 }
 
-// The focused widget that takes typed text, while no modal dialog (a file
-// dialog, a message) holds the keyboard; otherwise null.
-QWidget* typingFocus()
+// The widget taking typed text that a key is for: the one it is sent to,
+// else the focused one; null while a modal dialog (a file dialog, a
+// message) holds the keyboard, whose keys are Qt's affair alone.
+QWidget* typingFocus(QObject* to)
 {
+    if (QApplication::activeModalWidget() != nullptr)
+        return nullptr;
+    if (takesTyping(to))
+        return static_cast<QWidget*>(to);
     QWidget* w = QApplication::focusWidget();
-    return QApplication::activeModalWidget() == nullptr && takesTyping(w) ? w : nullptr;
+    return takesTyping(w) ? w : nullptr;
 }
 
 // Menu items whose shortcut the main window's commands own (not Edit).
@@ -304,12 +309,22 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
     // list of keys. With no field focused the shortcut acts as usual, after
     // the enabled states are brought up to date.
     const bool override = event->type() == QEvent::ShortcutOverride;
-    if ((override || event->type() == QEvent::KeyPress) && !offeringKey_) {
+    if (offeringKey_) {
+        // Qt first tries a key press it is given as a shortcut: the key
+        // offered to a field stays the field's, used or not.
+        if (override) {
+            event->accept();
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (override || event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         QAction* item = itemOfKey(menuBar(), key);
         if (item == nullptr)
             return QMainWindow::eventFilter(watched, event);
-        QWidget* field = typingFocus();
+        // The field the key is for: the one it is sent to, or the focus.
+        QWidget* field = typingFocus(watched);
         if (override) {
             if (field != nullptr) {
                 event->accept(); // no shortcut: the key comes as a key press

@@ -205,6 +205,24 @@ class KeysTest : public WindowTest {
         main->hide();
     }
 
+    // Gives a control the focus as the user would (a field is clicked, a
+    // button tabbed to), again until it has it: on an X display a window
+    // shown just before may take the activation back a moment later.
+    static bool focusOn(QWidget* control)
+    {
+        for (int tries = 0; tries < 20 && QApplication::focusWidget() != control; ++tries) {
+            if (!activate(control->window()))
+                continue;
+            if (qobject_cast<QLineEdit*>(control) != nullptr)
+                click(control);
+            else
+                control->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != control)
+                QTest::qWait(20);
+        }
+        return QApplication::focusWidget() == control;
+    }
+
     // The first field the user can type in.
     static QLineEdit* firstField(QWidget* window)
     {
@@ -231,8 +249,7 @@ TEST_F(KeysTest, SelectAllInTheAcidWindowSelectsTheField)
     ASSERT_TRUE(activate(&w));
     const Integer type = itype;
     QLineEdit* logKa1 = w.EditField2[0];
-    click(logKa1);
-    ASSERT_EQ(QApplication::focusWidget(), logKa1);
+    ASSERT_TRUE(focusOn(logKa1));
     typeText(&w, "-4.76");
     const QString text = logKa1->text();
     ASSERT_EQ(text, "-4.76");
@@ -260,13 +277,11 @@ TEST_F(KeysTest, ReductionOverlaySurvivesTheFieldsEditingKeys)
     ASSERT_TRUE(activate(&w));
     w.BevelButtonExample1->click();
     QLineEdit* field = w.EditField5; // pH
-    click(field);
-    ASSERT_EQ(QApplication::focusWidget(), field);
+    ASSERT_TRUE(focusOn(field));
     pressCtrl(&w, Qt::Key_O);
     pressCtrl(&w, Qt::Key_O);
     ASSERT_EQ(no, 3);
-    ASSERT_TRUE(activate(&w));
-    click(field);
+    ASSERT_TRUE(focusOn(field));
     const int drawn = ink(main->Canvas1);
     ASSERT_GT(drawn, 0);
     commands.clear();
@@ -357,14 +372,14 @@ TEST_F(KeysTest, MenuKeysActWithNoFieldFocused)
     WindowKaDialog& w = WindowKa();
     ASSERT_TRUE(activate(&w));
     QPushButton* help = w.BevelButtonHelp;
-    help->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), help);
+    ASSERT_TRUE(focusOn(help));
     commands.clear();
 
     pressCtrl(&w, Qt::Key_A);
     EXPECT_EQ(commands, QStringList{"SolveAlpha"});
     EXPECT_TRUE(main->item("SolveAlpha")->isChecked());
-    ASSERT_TRUE(activate(main));
+    // The main window in front, its canvas (no field) focused.
+    ASSERT_TRUE(focusOn(main->Canvas1));
     pressCtrl(main, Qt::Key_K);
     EXPECT_EQ(commands, (QStringList{"SolveAlpha", "FileClearCanvas"}));
     EXPECT_TRUE(main->item("FileClearCanvas")->isChecked());
@@ -383,8 +398,7 @@ TEST_F(KeysTest, TypedTextSurvivesTheKeysTheFieldUses)
     WindowKaDialog& w = WindowKa();
     ASSERT_TRUE(activate(&w));
     QLineEdit* logKa1 = w.EditField2[0];
-    click(logKa1);
-    ASSERT_EQ(QApplication::focusWidget(), logKa1);
+    ASSERT_TRUE(focusOn(logKa1));
     logKa1->clear();
     typeText(&w, "123");
     press(&w, QKeyCombination(Qt::Key_Home));
@@ -440,13 +454,7 @@ TEST_F(KeysTest, KeysTheFieldDoesNotUseRunTheirCommand)
         ASSERT_TRUE(windowKaisopen);
         WindowKaDialog& w = WindowKa();
         ASSERT_TRUE(activate(&w));
-        QLineEdit* field = w.EditField2[0];
-        for (int tries = 0; tries < 20 && QApplication::focusWidget() != field; ++tries) {
-            click(field);
-            if (QApplication::focusWidget() != field)
-                QTest::qWait(20);
-        }
-        ASSERT_EQ(QApplication::focusWidget(), field);
+        ASSERT_TRUE(focusOn(w.EditField2[0]));
         commands.clear();
         pressCtrl(&w, c.key);
         EXPECT_EQ(commands, QStringList{c.item});
