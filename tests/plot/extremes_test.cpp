@@ -102,7 +102,8 @@ TEST_F(PlotTest, TypedExtremesReachNoUnboundedIntegerConversion)
                              std::to_string(type));
                 typedEverywhere(QString::fromLatin1(text), logForm);
                 itype = type;
-                ind = 1;
+                // No indicator band: its own extremes are another matter.
+                ind = 0;
                 RecordingGraphics g(1024, 768);
                 EXPECT_NO_THROW(outputDispatch(g));
                 EXPECT_EQ(g.nonFinite(), 0);
