@@ -330,8 +330,9 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
                 event->accept(); // no shortcut: the key comes as a key press
                 return true;
             }
-            if (isCommand(item))
-                shell::guarded([this] { MenuBarSelected(); });
+            if (!isCommand(item)) // an Edit item: nothing to bring up to date
+                return QMainWindow::eventFilter(watched, event);
+            shell::guarded([this] { MenuBarSelected(); });
             event->ignore();
             return true;
         }
@@ -350,9 +351,12 @@ bool Window1::offerToField(QWidget* field, const QKeyEvent* key)
 {
     const std::unique_ptr<QEvent> offered(key->clone());
     offered->setAccepted(true);
-    offeringKey_ = true;
+    struct Offering {
+        bool& on;
+        explicit Offering(bool& flag) : on(flag) { on = true; }
+        ~Offering() { on = false; }
+    } offering(offeringKey_);
     QApplication::sendEvent(field, offered.get());
-    offeringKey_ = false;
     // A field ignores a key it has no use for; its window passes it on too.
     return offered->isAccepted();
 }
