@@ -546,11 +546,13 @@ TEST(Pages, NoParagraphEndsOnALoneWord)
     }
 }
 
-// A word of 50,000 lowered parts, each closed by a bracket ("a_)_)..."):
-// laid out in one pass, each part where the one before ends. Drawn part by
-// part it would recurse once per part and overflow the stack (the sanitizer
-// build runs this). Each character is 5 wide in the recording double.
-TEST(Pages, AWordOfManyLoweredPartsIsLaidOutInOnePass)
+// A word of 50,000 lowered parts, each closed by a bracket ("a_)_)..."),
+// and a formula of 50,000 words: laid out in one pass, each part where the
+// one before ends. Drawn part by part the word would recurse once per part
+// and overflow the stack (the sanitizer build runs this); the formula would
+// measure the text before each word again. Each character is 5 wide in the
+// recording double.
+TEST(Pages, LongWordsAndFormulasAreLaidOutInOnePass)
 {
     constexpr int kParts = 50000;
     const QString word = u'a' + QStringLiteral("_)").repeated(kParts);
@@ -578,6 +580,16 @@ TEST(Pages, AWordOfManyLoweredPartsIsLaidOutInOnePass)
     const help::MarkupPage markup(QStringLiteral("# Long\n") + word, page);
     markup.draw(page);
     EXPECT_GT(page.texts().size(), static_cast<size_t>(kParts));
+
+    // A formula of as many words: each word where the one before ends, and
+    // the text before a word is not measured again for each word.
+    const QString words = QStringLiteral("x ").repeated(kParts);
+    RecordingGraphics line;
+    line.setTextSize(10);
+    help::drawFormula(line, words, 0, 100);
+    ASSERT_EQ(line.texts().size(), static_cast<size_t>(kParts));
+    EXPECT_EQ(line.texts().back().x, 10.0 * (kParts - 1));
+    EXPECT_LE(line.measured(), 4 * words.size());
 }
 
 // The reader on markup it does not expect: braces that never close (the two

@@ -507,11 +507,15 @@ void drawFormula(Graphics& g, const QString& text, double x, double y)
         drawEquation(g, text, x, y);
         return;
     }
-    QString laid;
+    // Each word where the shown text before it ends: its width is added
+    // word by word (the widths of text add up across a blank), never the
+    // whole text before it measured again, so that a long formula is drawn
+    // in time in proportion to its length.
+    double at = x;
     for (const QString& w : text.split(u' ')) {
         if (!w.isEmpty())
-            drawWord(g, w, x + g.textWidth(laid), y);
-        laid += shown(w) + u' ';
+            drawWord(g, w, at, y);
+        at += g.textWidth(shown(w) + u' ');
     }
 }
 
