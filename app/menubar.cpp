@@ -1,5 +1,6 @@
 // The menu bar: every item with its name, caption, shortcut and handler in
 // one table, the item accessors, the enabling rule and the check marks.
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 #include "app/menuenabling.h"
@@ -190,16 +192,34 @@ bool isTextField(const QObject* o)
            qobject_cast<const QPlainTextEdit*>(o) != nullptr;
 }
 
-// The editing keys a focused text field keeps although a menu command has
-// the same key (Ctrl+A select-all, Ctrl+K delete to the end of the line).
-bool isEditingKey(const QKeyEvent* key)
+// A widget that takes typed text: a text field, or a spin box, whose own
+// line edit the typing goes through.
+bool takesTyping(const QObject* o)
 {
-    for (QKeySequence::StandardKey k :
-         {QKeySequence::SelectAll, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo,
-          QKeySequence::Redo, QKeySequence::DeleteEndOfLine})
-        if (key->matches(k))
-            return true;
-    return false;
+    return isTextField(o) || qobject_cast<const QAbstractSpinBox*>(o) != nullptr;
+}
+
+// The menu item whose shortcut the key is, or null.
+QAction* itemOfKey(const QMenuBar* bar, const QKeyEvent* key)
+{
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* a : bar->findChildren<QAction*>())
+        if (!a->isSeparator() && !a->shortcut().isEmpty() && a->shortcut() == pressed)
+            return a;
+    return nullptr;
+}
+
+// The widget taking typed text that a key is for: the one it is sent to,
+// else the focused one; null while a modal dialog (a file dialog, a
+// message) holds the keyboard, whose keys are Qt's affair alone.
+QWidget* typingFocus(QObject* to)
+{
+    if (QApplication::activeModalWidget() != nullptr)
+        return nullptr;
+    if (takesTyping(to))
+        return static_cast<QWidget*>(to);
+    QWidget* w = QApplication::focusWidget();
+    return takesTyping(w) ? w : nullptr;
 }
 
 // Menu items whose shortcut the main window's commands own (not Edit).
@@ -281,30 +301,72 @@ void Window1::MenuBarSelected()
 
 bool Window1::eventFilter(QObject* watched, QEvent* event)
 {
-    // Before a shortcut acts: bring the enabled states up to date, and keep
-    // a focused text field from claiming a key that a menu command owns,
-    // except the field's own editing keys (Ctrl+A in a field selects all).
-    // A real key's override reaches the window before the field, so the
-    // focused widget decides, not the object that sees the event first.
-    if (event->type() == QEvent::ShortcutOverride &&
-        (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) != 0) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((isTextField(watched) || isTextField(QApplication::focusWidget())) && isEditingKey(key)) {
-            // Claimed here: a line edit does not claim delete-to-end itself.
+    // A key that is a menu shortcut. With a field focused, the field has the
+    // first say: it gets the key as a key press, and the menu command runs
+    // only if the field does not use it. Which keys a field uses is the
+    // platform's affair (Ctrl+E, Ctrl+U, Ctrl+D and Ctrl+K edit a line on
+    // X11, not on other platforms), so the field itself is asked, never a
+    // list of keys. With no field focused the shortcut acts as usual, after
+    // the enabled states are brought up to date.
+    const bool override = event->type() == QEvent::ShortcutOverride;
+    if (offeringKey_) {
+        // Qt first tries a key press it is given as a shortcut: the key
+        // offered to a field stays the field's, used or not.
+        if (override) {
             event->accept();
             return true;
         }
-        const QKeySequence pressed(key->keyCombination());
-        const QList<QAction*> actions = menuBar()->findChildren<QAction*>();
-        for (const QAction* a : actions) {
-            if (isCommand(a) && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
-                shell::guarded([this] { MenuBarSelected(); });
-                event->ignore();
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (override || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        QAction* item = itemOfKey(menuBar(), key);
+        if (item == nullptr)
+            return QMainWindow::eventFilter(watched, event);
+        // The field the key is for: the one it is sent to, or the focus.
+        QWidget* field = typingFocus(watched);
+        if (override) {
+            if (field != nullptr) {
+                event->accept(); // no shortcut: the key comes as a key press
                 return true;
             }
+            if (!isCommand(item)) // an Edit item: nothing to bring up to date
+                return QMainWindow::eventFilter(watched, event);
+            shell::guarded([this] { MenuBarSelected(); });
+            event->ignore();
+            return true;
+        }
+        // A real key's press reaches the focused field first.
+        if (field != nullptr && watched == field) {
+            if (!offerToField(field, key))
+                runShortcut(item);
+            event->accept();
+            return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool Window1::offerToField(QWidget* field, const QKeyEvent* key)
+{
+    const std::unique_ptr<QEvent> offered(key->clone());
+    offered->setAccepted(true);
+    struct Offering {
+        bool& on;
+        explicit Offering(bool& flag) : on(flag) { on = true; }
+        ~Offering() { on = false; }
+    } offering(offeringKey_);
+    QApplication::sendEvent(field, offered.get());
+    // A field ignores a key it has no use for; its window passes it on too.
+    return offered->isAccepted();
+}
+
+void Window1::runShortcut(QAction* item)
+{
+    if (isCommand(item))
+        shell::guarded([this] { MenuBarSelected(); });
+    if (item->isEnabled() && item->isVisible())
+        item->trigger();
 }
 
 } // namespace forms

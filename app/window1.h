@@ -10,6 +10,7 @@
 
 class Graphics;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QScrollBar;
 class QSlider;
@@ -141,8 +142,14 @@ class Window1 : public QMainWindow {
     void definitionCommand(const char* name, Module1::Integer page);
     void optionCommand(const char* name, shell::Dialog dialog);
     void anchorControls(QSize canvasSize);
+    // Gives a menu shortcut's key press to the focused field; whether the
+    // field used it.
+    bool offerToField(QWidget* field, const QKeyEvent* key);
+    // Runs a menu item as its shortcut does: only while it is enabled.
+    void runShortcut(QAction* item);
 
-    QSize anchoredTo_; // canvas size the controls were last placed for
+    QSize anchoredTo_;         // canvas size the controls were last placed for
+    bool offeringKey_ = false; // a key press is being offered to a field
 };
 
 } // namespace forms

@@ -4,12 +4,12 @@
 #include "keep/metalligand.h"
 #include "plot/otherligand.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "keep/blocks.h"
 #include "keep/keep.h"
 #include "model/numtext.h"
+#include "model/typed.h"
 
 namespace Module1 {
 
@@ -24,10 +24,10 @@ QString number(Double v)
     return std::isfinite(v) ? heldText(v, kSingleDigits) : QStringLiteral("no answer");
 }
 
-// A typed charge as a whole number, truncated toward zero.
+// A typed charge as a whole number, read as every window reads a charge.
 QString chargeText(const QString& typed)
 {
-    return str(static_cast<Integer>(std::clamp(val(typed), -1e9, 1e9)));
+    return str(chargeOf(typed));
 }
 
 // "Log " when the other-ligand texts of series s are logarithms, as the

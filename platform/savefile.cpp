@@ -1,10 +1,23 @@
 #include "platform/savefile.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 namespace platform {
 
 namespace {
+
+// Why a write failed, in words the user can act on. A write that the disk
+// cut short (the kernel took part of the bytes, then had no room) sets no
+// error text: Qt then says only "Unknown error".
+QString whyNotWritten(const QFileDevice& file)
+{
+    const QString why = file.errorString();
+    const QString unknown = QCoreApplication::translate("QIODevice", "Unknown error");
+    if (file.error() == QFileDevice::NoError || why.isEmpty() || why == unknown)
+        return QStringLiteral("The disk is full, or the write was cut short.");
+    return why;
+}
 
 class FileFlush final : public SaveFlush {
   public:
@@ -12,8 +25,7 @@ class FileFlush final : public SaveFlush {
     {
         if (file.flush() && file.error() == QFileDevice::NoError)
             return {};
-        const QString why = file.errorString();
-        return why.isEmpty() ? QStringLiteral("The file could not be written to the end.") : why;
+        return whyNotWritten(file);
     }
 };
 
@@ -38,13 +50,13 @@ bool commitSave(QSaveFile& file, QString* error)
     if (!file.isOpen())
         return fail(file.errorString());
     if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
+        return fail(whyNotWritten(file));
     const QString why = currentFlush->flush(file);
     if (!why.isEmpty())
         return fail(why);
     if (!file.commit() || file.error() != QFileDevice::NoError) {
         if (error != nullptr)
-            *error = file.errorString();
+            *error = whyNotWritten(file);
         return false;
     }
     return true;
@@ -59,7 +71,7 @@ bool saveFile(const QString& path, const std::function<bool(QIODevice&)>& write,
         return false;
     }
     if (!write(file)) {
-        const QString why = file.errorString();
+        const QString why = whyNotWritten(file);
         file.cancelWriting();
         if (error != nullptr)
             *error = why;

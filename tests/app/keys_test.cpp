@@ -1,7 +1,10 @@
 // Keys as they arrive from a real keyboard: pressed at the window's handle,
 // so the shortcut override reaches the window before the focused field. A
-// focused text field keeps its own editing keys although a menu command has
-// the same key; with no field focused the menu keys still act.
+// focused text field keeps every key it edits with, whichever keys the
+// platform binds (X11 gives a field Ctrl+E, Ctrl+U, Ctrl+D and Ctrl+K), although
+// a menu command has the same key; a key the field does not use, and every
+// menu key with no field focused, still runs its command. The area runs
+// twice: offscreen, and on the xcb platform under Xvfb.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -121,6 +124,36 @@ const std::vector<EditingCase>& editingCases()
              f->setCursorPosition(2);
          },
          [](const QLineEdit* f) { EXPECT_EQ(f->text(), "0."); }},
+        {"delete the line", QKeySequence::DeleteCompleteLine,
+         [](QLineEdit* f) {
+             f->setText("0.125");
+             f->setCursorPosition(2);
+         },
+         [](const QLineEdit* f) { EXPECT_EQ(f->text(), ""); }},
+        {"delete", QKeySequence::Delete,
+         [](QLineEdit* f) {
+             f->setText("0.125");
+             f->setCursorPosition(0);
+         },
+         [](const QLineEdit* f) { EXPECT_EQ(f->text(), ".125"); }},
+        {"to the end of the line", QKeySequence::MoveToEndOfLine,
+         [](QLineEdit* f) {
+             f->setText("0.125");
+             f->setCursorPosition(1);
+         },
+         [](const QLineEdit* f) {
+             EXPECT_EQ(f->cursorPosition(), 5);
+             EXPECT_EQ(f->text(), "0.125");
+         }},
+        {"to the start of the line", QKeySequence::MoveToStartOfLine,
+         [](QLineEdit* f) {
+             f->setText("0.125");
+             f->setCursorPosition(3);
+         },
+         [](const QLineEdit* f) {
+             EXPECT_EQ(f->cursorPosition(), 0);
+             EXPECT_EQ(f->text(), "0.125");
+         }},
     };
     return cases;
 }
@@ -135,6 +168,20 @@ QList<QKeyCombination> controlBindings(QKeySequence::StandardKey key)
         if (s.count() == 1 && s[0].keyboardModifiers() == Qt::ControlModifier)
             found << s[0];
     return found;
+}
+
+// Whether the platform binds a key to one of the field's editing keys.
+bool editsAField(QKeyCombination key)
+{
+    for (const EditingCase& c : editingCases())
+        if (controlBindings(c.key).contains(key))
+            return true;
+    return false;
+}
+
+QKeyCombination ctrl(Qt::Key key)
+{
+    return QKeyCombination(Qt::ControlModifier, key);
 }
 
 class KeysTest : public WindowTest {
@@ -156,6 +203,24 @@ class KeysTest : public WindowTest {
     {
         WindowTest::TearDown();
         main->hide();
+    }
+
+    // Gives a control the focus as the user would (a field is clicked, a
+    // button tabbed to), again until it has it: on an X display a window
+    // shown just before may take the activation back a moment later.
+    static bool focusOn(QWidget* control)
+    {
+        for (int tries = 0; tries < 20 && QApplication::focusWidget() != control; ++tries) {
+            if (!activate(control->window()))
+                continue;
+            if (qobject_cast<QLineEdit*>(control) != nullptr)
+                click(control);
+            else
+                control->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != control)
+                QTest::qWait(20);
+        }
+        return QApplication::focusWidget() == control;
     }
 
     // The first field the user can type in.
@@ -184,8 +249,7 @@ TEST_F(KeysTest, SelectAllInTheAcidWindowSelectsTheField)
     ASSERT_TRUE(activate(&w));
     const Integer type = itype;
     QLineEdit* logKa1 = w.EditField2[0];
-    click(logKa1);
-    ASSERT_EQ(QApplication::focusWidget(), logKa1);
+    ASSERT_TRUE(focusOn(logKa1));
     typeText(&w, "-4.76");
     const QString text = logKa1->text();
     ASSERT_EQ(text, "-4.76");
@@ -213,13 +277,11 @@ TEST_F(KeysTest, ReductionOverlaySurvivesTheFieldsEditingKeys)
     ASSERT_TRUE(activate(&w));
     w.BevelButtonExample1->click();
     QLineEdit* field = w.EditField5; // pH
-    click(field);
-    ASSERT_EQ(QApplication::focusWidget(), field);
+    ASSERT_TRUE(focusOn(field));
     pressCtrl(&w, Qt::Key_O);
     pressCtrl(&w, Qt::Key_O);
     ASSERT_EQ(no, 3);
-    ASSERT_TRUE(activate(&w));
-    click(field);
+    ASSERT_TRUE(focusOn(field));
     const int drawn = ink(main->Canvas1);
     ASSERT_GT(drawn, 0);
     commands.clear();
@@ -310,15 +372,107 @@ TEST_F(KeysTest, MenuKeysActWithNoFieldFocused)
     WindowKaDialog& w = WindowKa();
     ASSERT_TRUE(activate(&w));
     QPushButton* help = w.BevelButtonHelp;
-    help->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), help);
+    ASSERT_TRUE(focusOn(help));
     commands.clear();
 
     pressCtrl(&w, Qt::Key_A);
     EXPECT_EQ(commands, QStringList{"SolveAlpha"});
     EXPECT_TRUE(main->item("SolveAlpha")->isChecked());
-    ASSERT_TRUE(activate(main));
+    // The main window in front, its canvas (no field) focused.
+    ASSERT_TRUE(focusOn(main->Canvas1));
     pressCtrl(main, Qt::Key_K);
     EXPECT_EQ(commands, (QStringList{"SolveAlpha", "FileClearCanvas"}));
     EXPECT_TRUE(main->item("FileClearCanvas")->isChecked());
+}
+
+// Ctrl+1, click Log Ka1, type 123, Home, then the keys X11 gives a field
+// (Ctrl+D delete, Ctrl+E to the end, Ctrl+U delete the line): the field
+// edits, no menu command runs, the window stays. Where the platform binds
+// none of them (offscreen) the next test has them as menu keys.
+TEST_F(KeysTest, TypedTextSurvivesTheKeysTheFieldUses)
+{
+    if (!editsAField(ctrl(Qt::Key_D)) && !editsAField(ctrl(Qt::Key_E)) && !editsAField(ctrl(Qt::Key_U)))
+        GTEST_SKIP() << "this platform gives a field none of Ctrl+D, Ctrl+E, Ctrl+U";
+    pressCtrl(main, Qt::Key_1);
+    ASSERT_TRUE(windowKaisopen);
+    WindowKaDialog& w = WindowKa();
+    ASSERT_TRUE(activate(&w));
+    QLineEdit* logKa1 = w.EditField2[0];
+    ASSERT_TRUE(focusOn(logKa1));
+    logKa1->clear();
+    typeText(&w, "123");
+    press(&w, QKeyCombination(Qt::Key_Home));
+    commands.clear();
+    const QPointer<QLineEdit> kept(logKa1);
+
+    if (editsAField(ctrl(Qt::Key_D))) {
+        pressCtrl(&w, Qt::Key_D);
+        ASSERT_FALSE(kept.isNull()) << commands.join(' ').toStdString();
+        EXPECT_EQ(logKa1->text(), "23");
+    }
+    if (editsAField(ctrl(Qt::Key_E))) {
+        pressCtrl(&w, Qt::Key_E);
+        ASSERT_FALSE(kept.isNull()) << commands.join(' ').toStdString();
+        EXPECT_EQ(logKa1->cursorPosition(), logKa1->text().size());
+        typeText(&w, "4");
+        EXPECT_TRUE(logKa1->text().endsWith('4')) << logKa1->text().toStdString();
+    }
+    if (editsAField(ctrl(Qt::Key_U))) {
+        pressCtrl(&w, Qt::Key_U);
+        ASSERT_FALSE(kept.isNull()) << commands.join(' ').toStdString();
+        EXPECT_EQ(logKa1->text(), "");
+    }
+    EXPECT_TRUE(commands.isEmpty()) << commands.join(' ').toStdString();
+    EXPECT_TRUE(windowKaisopen);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(main->item("LogConcKa")->isChecked());
+}
+
+// A menu key the focused field has no use for runs its command as from
+// anywhere else: Ctrl+1 and Ctrl+O always, Ctrl+K, Ctrl+E and Ctrl+D where
+// the platform binds them to no editing of a field.
+TEST_F(KeysTest, KeysTheFieldDoesNotUseRunTheirCommand)
+{
+    struct Case {
+        Qt::Key key;
+        const char* item;
+    };
+    const Case cases[] = {{Qt::Key_1, "LogConcKa"},
+                          {Qt::Key_O, "FileOverlay"},
+                          {Qt::Key_K, "FileClearCanvas"},
+                          {Qt::Key_E, "SolveRho"},
+                          {Qt::Key_D, "SolveDelta"}};
+    int run = 0;
+    for (const Case& c : cases) {
+        if (editsAField(ctrl(c.key)))
+            continue;
+        SCOPED_TRACE(c.item);
+        ++run;
+        closeAll();
+        main->item("LogConcKa")->setChecked(false);
+        main->item("LogConcKa")->trigger();
+        ASSERT_TRUE(windowKaisopen);
+        WindowKaDialog& w = WindowKa();
+        ASSERT_TRUE(activate(&w));
+        ASSERT_TRUE(focusOn(w.EditField2[0]));
+        commands.clear();
+        pressCtrl(&w, c.key);
+        EXPECT_EQ(commands, QStringList{c.item});
+    }
+    EXPECT_GE(run, 2);
+}
+
+// The area's second run is on X11: the platform is the one asked for, and
+// there a field has Ctrl+E, Ctrl+U, Ctrl+D and Ctrl+K, so the tests above
+// cover those keys.
+TEST(KeysPlatform, RunsWhereItWasAskedTo)
+{
+    const QString wanted = qEnvironmentVariable("VELMO_TEST_PLATFORM");
+    if (wanted.isEmpty())
+        GTEST_SKIP() << "no platform asked for";
+    ASSERT_EQ(QGuiApplication::platformName(), wanted);
+    if (wanted == QLatin1String("xcb")) {
+        for (Qt::Key key : {Qt::Key_E, Qt::Key_U, Qt::Key_D, Qt::Key_K})
+            EXPECT_TRUE(editsAField(ctrl(key))) << QKeySequence(ctrl(key)).toString().toStdString();
+    }
 }

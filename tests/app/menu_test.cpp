@@ -316,7 +316,7 @@ TEST_F(ShellTest, OpeningAMenuRunsTheEnablingFirst)
     EXPECT_TRUE(item("FileRun")->isEnabled());
 }
 
-TEST_F(ShellTest, MenuKeysWinOverTheFocusedFieldAndRefreshEnablingFirst)
+TEST_F(ShellTest, AFocusedFieldHearsMenuKeysFirstAndEnablingIsRefreshed)
 {
     QDialog dialog;
     auto* field = new QLineEdit(&dialog);
@@ -325,28 +325,27 @@ TEST_F(ShellTest, MenuKeysWinOverTheFocusedFieldAndRefreshEnablingFirst)
     dialog.show();
     field->setFocus();
 
-    auto override = [field](int key) {
+    auto override = [](QObject* to, int key) {
         QKeyEvent e(QEvent::ShortcutOverride, key, Qt::ControlModifier);
-        QCoreApplication::sendEvent(field, &e);
-        return e.isAccepted(); // accepted: the field keeps the key
+        QCoreApplication::sendEvent(to, &e);
+        return e.isAccepted(); // accepted: the key comes to the field as a key press
     };
-    // The field's own editing keys stay with it, even where a menu command
-    // has the same key (Ctrl+A "Alpha fractions", Ctrl+K "Toggle canvas").
-    for (int key : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z})
-        EXPECT_TRUE(override(key)) << key;
-    // Delete to the end of the line is Ctrl+K where the platform binds it.
-    if (QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).contains(QKeySequence(Qt::CTRL | Qt::Key_K)))
-        EXPECT_TRUE(override(Qt::Key_K));
-    else
-        EXPECT_FALSE(override(Qt::Key_K)) << "Toggle canvas";
-    // Other menu keys win over the field.
-    for (int key : {Qt::Key_R, Qt::Key_L, Qt::Key_J, Qt::Key_I})
-        EXPECT_FALSE(override(key)) << key;
+    // A focused field has the first say on every menu key: editing keys and
+    // others alike reach it as key presses (it passes on what it does not
+    // use, and that runs the menu command: the keys tests press them).
+    for (int key : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_K, Qt::Key_R, Qt::Key_L})
+        EXPECT_TRUE(override(field, key)) << key;
+    // A key that is no menu key is the field's own affair.
+    EXPECT_FALSE(override(field, Qt::Key_H));
+    // With no field focused a menu key is a shortcut.
+    field->clearFocus();
+    for (int key : {Qt::Key_A, Qt::Key_K, Qt::Key_R, Qt::Key_J, Qt::Key_I})
+        EXPECT_FALSE(override(&dialog, key)) << key;
 
     // The states follow changes made while the menus were closed.
     Module1::itype = 3;
     item("FileRun")->setEnabled(false);
-    override(Qt::Key_R);
+    override(&dialog, Qt::Key_R);
     EXPECT_TRUE(item("FileRun")->isEnabled());
 }
 

@@ -546,6 +546,52 @@ TEST(Pages, NoParagraphEndsOnALoneWord)
     }
 }
 
+// A word of 50,000 lowered parts, each closed by a bracket ("a_)_)..."),
+// and a formula of 50,000 words: laid out in one pass, each part where the
+// one before ends. Drawn part by part the word would recurse once per part
+// and overflow the stack (the sanitizer build runs this); the formula would
+// measure the text before each word again. Each character is 5 wide in the
+// recording double.
+TEST(Pages, LongWordsAndFormulasAreLaidOutInOnePass)
+{
+    constexpr int kParts = 50000;
+    const QString word = u'a' + QStringLiteral("_)").repeated(kParts);
+    RecordingGraphics g;
+    g.setTextSize(10);
+    const double h = g.textHeight();
+    help::drawFormula(g, word, 0, 100);
+    const std::vector<DrawOp> texts = g.texts();
+    ASSERT_EQ(texts.size(), static_cast<size_t>(1 + 2 * kParts));
+    EXPECT_EQ(texts[0].text, "a");
+    bool inPlace = true;
+    for (int k = 1; k <= kParts && inPlace; ++k) {
+        // An empty lowered part after the k-th "_", then its ")" on the line.
+        const DrawOp& lowered = texts[static_cast<size_t>(2 * k - 1)];
+        const DrawOp& bracket = texts[static_cast<size_t>(2 * k)];
+        inPlace = lowered.text.isEmpty() && lowered.x == 5.0 * k && lowered.y == 100 + 0.25 * h &&
+                  bracket.text == ")" && bracket.x == 5.0 * k && bracket.y == 100;
+        EXPECT_TRUE(inPlace) << "part " << k;
+    }
+    // The work of measuring stays in proportion to the word.
+    EXPECT_LE(g.measured(), 4 * word.size());
+
+    // The same word on a page lays out and draws.
+    RecordingGraphics page;
+    const help::MarkupPage markup(QStringLiteral("# Long\n") + word, page);
+    markup.draw(page);
+    EXPECT_GT(page.texts().size(), static_cast<size_t>(kParts));
+
+    // A formula of as many words: each word where the one before ends, and
+    // the text before a word is not measured again for each word.
+    const QString words = QStringLiteral("x ").repeated(kParts);
+    RecordingGraphics line;
+    line.setTextSize(10);
+    help::drawFormula(line, words, 0, 100);
+    ASSERT_EQ(line.texts().size(), static_cast<size_t>(kParts));
+    EXPECT_EQ(line.texts().back().x, 10.0 * (kParts - 1));
+    EXPECT_LE(line.measured(), 4 * words.size());
+}
+
 // The reader on markup it does not expect: braces that never close (the two
 // byte strings a fuzzer found overflowing the stack) and fractions nested
 // far deeper than any page. The page is not laid out; it shows one line of

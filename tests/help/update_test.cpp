@@ -144,6 +144,16 @@ TEST(UpdateJudge, RepliesAndTheirMessages)
         {answer("<html><body>moved</body></html>"), Outcome::BadLink, badLink},
         {answer("6.30 June 1, 2026", 404), Outcome::BadLink, badLink},
         {answer("6.30 June\n6.40 July"), Outcome::BadLink, badLink},
+        // Every line or paragraph separator breaks a line: a reply of
+        // several lines is no version file, whatever separates them.
+        {answer("99.0 first\u2028second\u2028third"), Outcome::BadLink, badLink},
+        {answer("99.0 first\u2029second"), Outcome::BadLink, badLink},
+        {answer("99.0 first\u0085second"), Outcome::BadLink, badLink},
+        {answer("99.0 first\rsecond"), Outcome::BadLink, badLink},
+        {answer("99.0 first\vsecond"), Outcome::BadLink, badLink},
+        {answer("99.0 first\fsecond"), Outcome::BadLink, badLink},
+        {answer("99.0 first\x1esecond"), Outcome::BadLink, badLink},
+        {answer("6.20 May 1, 2026\u2028"), Outcome::UpToDate, upToDate},
         {answer("June 2026"), Outcome::BadLink, badLink},
         // Hostile replies: megabytes on one line, a segment past the
         // comparison's integer, control characters (never shown).

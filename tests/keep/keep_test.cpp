@@ -403,6 +403,27 @@ TEST_P(KeepOnAFullDisk, LeavesTheEarlierRecordAsItWas)
         << fake.dialogs.messages[0].toStdString();
 }
 
+// A record larger than the room a nearly full disk has left: the disk
+// takes part of it and then no more, a write cut short that sets no error
+// of its own. The earlier record stays, and the reason says what happened
+// instead of "Unknown error".
+TEST(KeepFile, ARecordCutShortByTheDiskNamesTheCause)
+{
+    FullDiskFolder disk(FullDiskFolder::Kind::NearlyFull);
+    if (!disk.ready())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QByteArray earlier = QByteArray("Acid Base Titration\n").repeated(40);
+    disk.earlier("HA_keep.txt", earlier);
+    disk.fill();
+    // 32 KB of lines, four times the room left.
+    const QStringList lines(400, QString(79, u'x'));
+    QString error;
+    EXPECT_FALSE(writeKeepFile(disk.path("HA_keep.txt"), lines, &error));
+    EXPECT_EQ(error, "The disk is full, or the write was cut short.");
+    EXPECT_EQ(disk.contents("HA_keep.txt").toStdString(), earlier.toStdString());
+    EXPECT_EQ(disk.files(), QStringList{"HA_keep.txt"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Disks, KeepOnAFullDisk,
                          ::testing::Values(FullDiskFolder::Kind::Tmpfs, FullDiskFolder::Kind::FailingFlush),
                          [](const auto& info) { return std::string(fullDiskName(info.param)); });

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "model/trace.h"
 #include "platform/paintergraphics.h"
 #include "platform/testing/doubles.h"
+#include "tests/support/fulldisk.h"
 
 TEST(Tracing, WritesOnlyWhenTheSwitchIsOn)
 {
@@ -103,4 +105,40 @@ TEST(SaveFile, ReplacesTheFileOnlyWhenAllOfItIsWritten)
     EXPECT_FALSE(platform::saveFile(
         "/no/such/folder/record.txt", [](QIODevice&) { return true; }, &why));
     EXPECT_FALSE(why.isEmpty());
+}
+
+// On a disk with 8 KB left a 32 KB save is cut short part way: written at
+// once (a keep record, a PDF) or in small pieces (a PNG, whose pieces wait
+// in the file's buffer). Neither sets an error of its own; the reason names
+// the cause, and the earlier file stays.
+TEST(SaveFile, AWriteCutShortByTheDiskNamesTheCause)
+{
+    const QByteArray bytes(32 * 1024, 'x');
+    struct Case {
+        const char* what;
+        std::function<bool(QIODevice&)> write;
+    };
+    const Case cases[] = {
+        {"at once", [&](QIODevice& f) { return f.write(bytes) == bytes.size(); }},
+        {"in pieces",
+         [&](QIODevice& f) {
+             for (qsizetype at = 0; at < bytes.size(); at += 1024)
+                 if (f.write(bytes.constData() + at, 1024) != 1024)
+                     return false;
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FullDiskFolder disk(FullDiskFolder::Kind::NearlyFull);
+        if (!disk.ready())
+            GTEST_SKIP() << disk.why().toStdString();
+        disk.earlier("plot.png", "earlier");
+        disk.fill();
+        QString why;
+        EXPECT_FALSE(platform::saveFile(disk.path("plot.png"), c.write, &why));
+        EXPECT_EQ(why, "The disk is full, or the write was cut short.");
+        EXPECT_EQ(disk.contents("plot.png"), "earlier");
+        EXPECT_EQ(disk.files(), QStringList{"plot.png"});
+    }
 }

@@ -210,13 +210,20 @@ TEST_P(OutputOnAFullDisk, LeavesTheEarlierFileAsItWas)
         ASSERT_EQ(platform.dialogs.messages.size(), 1);
         EXPECT_TRUE(platform.dialogs.messages[0].startsWith(QStringLiteral("The file could not be saved:\n") + file))
             << platform.dialogs.messages[0].toStdString();
+        // The reason is one the user can act on, also when the disk took
+        // part of the file and then had no room (a write cut short).
+        const QString reason = platform.dialogs.messages[0].section(u'\n', -1);
+        EXPECT_TRUE(reason == QLatin1String("No space left on device") ||
+                    reason == QLatin1String("The disk is full, or the write was cut short."))
+            << reason.toStdString();
         expectScreenGeometry();
     }
     EXPECT_EQ(disk.files(), (QStringList{"CH3COOH.pdf", "CH3COOH.png"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, OutputOnAFullDisk,
-                         ::testing::Values(FullDiskFolder::Kind::Tmpfs, FullDiskFolder::Kind::FailingFlush),
+                         ::testing::Values(FullDiskFolder::Kind::Tmpfs, FullDiskFolder::Kind::FailingFlush,
+                                           FullDiskFolder::Kind::NearlyFull),
                          [](const auto& info) { return std::string(fullDiskName(info.param)); });
 
 // One landscape page of the scaled canvas, creator "Velmo", whose text

@@ -5,6 +5,9 @@
 //   as root); elsewhere the folder is not ready and the test skips.
 // - FailingFlush: a plain temporary folder, and the flush that ends every
 //   save fails as on a full disk (FullDiskFlush), so the test runs anywhere.
+// - NearlyFull: the tmpfs with 8 KB left once filled, so that a larger
+//   write is cut short part way (the kernel takes what fits) rather than
+//   refused outright. Needs root as Tmpfs does.
 #pragma once
 
 #include <QByteArray>
@@ -21,7 +24,7 @@
 
 class FullDiskFolder {
   public:
-    enum class Kind { Tmpfs, FailingFlush };
+    enum class Kind { Tmpfs, FailingFlush, NearlyFull };
 
     explicit FullDiskFolder(Kind kind) : kind_(kind)
     {
@@ -29,7 +32,7 @@ class FullDiskFolder {
             why_ = QStringLiteral("no temporary folder");
             return;
         }
-        if (kind == Kind::Tmpfs) {
+        if (kind != Kind::FailingFlush) {
             const QByteArray where = QFile::encodeName(dir_.path());
             if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0) {
                 why_ = QStringLiteral("mounting a tmpfs is not permitted here: ") +
@@ -91,7 +94,12 @@ class FullDiskFolder {
         // The last block may have left a few bytes of room.
         while (filler.write("x", 1) == 1) {
         }
+        if (kind_ == Kind::NearlyFull)
+            filler.resize(filler.size() - kNearlyFullRoom);
     }
+
+    // The room a nearly full disk has left (two pages of the tmpfs).
+    static constexpr qint64 kNearlyFullRoom = 8192;
 
   private:
     static inline const QString kFiller = QStringLiteral("filler");
@@ -105,5 +113,13 @@ class FullDiskFolder {
 
 inline const char* fullDiskName(FullDiskFolder::Kind kind)
 {
-    return kind == FullDiskFolder::Kind::Tmpfs ? "Tmpfs" : "FailingFlush";
+    switch (kind) {
+    case FullDiskFolder::Kind::Tmpfs:
+        return "Tmpfs";
+    case FullDiskFolder::Kind::FailingFlush:
+        return "FailingFlush";
+    case FullDiskFolder::Kind::NearlyFull:
+        return "NearlyFull";
+    }
+    return "";
 }

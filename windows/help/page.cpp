@@ -89,6 +89,19 @@ bool isOperator(const QString& w)
                                        [](QChar c) { return QStringLiteral("+-=/\u2212\u00D7\u00B7").contains(c); });
 }
 
+// The first "_" or "^" of w at or after from, or w's length.
+qsizetype nextMark(const QString& w, qsizetype from)
+{
+    while (from < w.size() && w[from] != u'_' && w[from] != u'^')
+        ++from;
+    return from;
+}
+
+// A word in one pass from left to right: each "_" lowers the text after it
+// up to a "^" (raised to the end of the word) or a closing bracket (back on
+// the line, where the next "_" or "^" may follow). No recursion and no copy
+// of the rest of the word per part: a word of any length is laid out in
+// time linear in its length.
 void drawWord(Graphics& g, const QString& w, double x, double y)
 {
     if (w.startsWith(u'\\') || w.startsWith(u':')) {
@@ -99,37 +112,46 @@ void drawWord(Graphics& g, const QString& w, double x, double y)
         g.drawText(w, x, y);
         return;
     }
-    const qsizetype mark =
-        std::min(w.indexOf(u'_') < 0 ? w.size() : w.indexOf(u'_'), w.indexOf(u'^') < 0 ? w.size() : w.indexOf(u'^'));
-    if (mark < w.size()) {
-        // base, then a lowered part up to a "^", then a raised part.
-        const QString base = w.left(mark);
-        if (!base.isEmpty())
-            drawWord(g, base, x, y);
-        const double h = g.textHeight();
-        double at = x + g.textWidth(shown(base));
-        QString rest = w.mid(mark + 1);
+    const double h = g.textHeight();
+    double at = x;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype mark = nextMark(w, from);
+        if (mark == w.size()) {
+            Module1::subscript(g, w.mid(from), static_cast<float>(at), static_cast<float>(y));
+            return;
+        }
+        // The part on the line before the mark: a number or an operator as
+        // it stands, a formula otherwise.
+        const QString base = w.mid(from, mark - from);
+        if (!base.isEmpty()) {
+            if (isNumber(base) || isOperator(base))
+                g.drawText(base, at, y);
+            else
+                Module1::subscript(g, base, static_cast<float>(at), static_cast<float>(y));
+        }
+        at += g.textWidth(shown(base));
+        qsizetype raised = mark + 1;
         if (w[mark] == u'_') {
             // The lowered part ends at a "^" or at a closing bracket, which
             // is back on the line.
-            qsizetype stop = 0;
-            while (stop < rest.size() && !QStringLiteral("^])").contains(rest[stop]))
+            qsizetype stop = mark + 1;
+            while (stop < w.size() && w[stop] != u'^' && w[stop] != u']' && w[stop] != u')')
                 ++stop;
-            const QString lowered = rest.left(stop);
+            const QString lowered = w.mid(mark + 1, stop - mark - 1);
             g.drawText(lowered, at, y + 0.25 * h);
-            if (stop == rest.size())
+            if (stop == w.size())
                 return;
             at += g.textWidth(lowered);
-            if (rest[stop] != u'^') {
-                drawWord(g, rest.mid(stop), at, y);
-                return;
+            if (w[stop] != u'^') {
+                from = stop;
+                continue;
             }
-            rest = rest.mid(stop + 1);
+            raised = stop + 1;
         }
-        g.drawText(shown(rest), at, y - 0.3 * h);
+        g.drawText(shown(w.mid(raised)), at, y - 0.3 * h);
         return;
     }
-    Module1::subscript(g, w, static_cast<float>(x), static_cast<float>(y));
 }
 
 // Text between double backticks is typed text as the program takes it:
@@ -485,11 +507,15 @@ void drawFormula(Graphics& g, const QString& text, double x, double y)
         drawEquation(g, text, x, y);
         return;
     }
-    QString laid;
+    // Each word where the shown text before it ends: its width is added
+    // word by word (the widths of text add up across a blank), never the
+    // whole text before it measured again, so that a long formula is drawn
+    // in time in proportion to its length.
+    double at = x;
     for (const QString& w : text.split(u' ')) {
         if (!w.isEmpty())
-            drawWord(g, w, x + g.textWidth(laid), y);
-        laid += shown(w) + u' ';
+            drawWord(g, w, at, y);
+        at += g.textWidth(shown(w) + u' ');
     }
 }
 

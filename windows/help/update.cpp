@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QVersionNumber>
 #include <QtEndian>
+#include <algorithm>
 
 #include "model/module1.h"
 #include "platform/seams.h"
@@ -45,6 +46,17 @@ bool segmentsFit(const QString& version)
     return true;
 }
 
+// Whether c ends a line or a paragraph anywhere text is shown: line feed,
+// vertical tab, form feed, carriage return, the information separators
+// 0x1C-0x1E, NEL (U+0085), and the Unicode line and paragraph separators
+// (U+2028, U+2029).
+bool isLineBreak(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x0A && u <= 0x0D) || (u >= 0x1C && u <= 0x1E) || u == 0x85 || c.category() == QChar::Separator_Line ||
+           c.category() == QChar::Separator_Paragraph;
+}
+
 // The reply as a message shows it: without control characters (a NUL and
 // the like), a long line elided as any message line is.
 QString shown(const QString& reply)
@@ -72,8 +84,10 @@ Verdict judge(const platform::NetReply& reply, const QString& running)
     const QString online = shown(text);
     const QString published = leadingVersion(online);
     const QString mine = leadingVersion(running);
-    if (reply.status != 200 || online.isEmpty() || online.contains(u'<') || text.contains(u'\n') ||
-        text.contains(u'\r') || published.isEmpty() || mine.isEmpty() || !segmentsFit(published) || !segmentsFit(mine))
+    // The version file is one line: a reply of several is no version file.
+    const bool severalLines = std::any_of(text.begin(), text.end(), isLineBreak);
+    if (reply.status != 200 || online.isEmpty() || online.contains(u'<') || severalLines || published.isEmpty() ||
+        mine.isEmpty() || !segmentsFit(published) || !segmentsFit(mine))
         return badLink;
     const int order = QVersionNumber::compare(QVersionNumber::fromString(published), QVersionNumber::fromString(mine));
     if (order == 0)

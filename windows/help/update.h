@@ -24,7 +24,8 @@ QString failedDownloadMessage();
 
 // What the reply to the version file's request means for the running
 // version text (a version number, a blank, a release date). The reply is
-// trimmed; an empty one, a web page ("<"), more than one line, a status
+// trimmed; an empty one, a web page ("<"), more than one line (any line or
+// paragraph separator breaks a line, U+2028 and NEL included), a status
 // other than 200 or a text without a leading version number is a bad
 // link; versions are compared by number, not as text. A reply longer
 // than a GET delivers (platform::kMostGetBytes) or a version segment past
