@@ -823,11 +823,19 @@ void indicator(Graphics& g)
         const Single fa = (n + a - miny) / (maxy - miny);
         const Single fb = (n - a - miny) / (maxy - miny);
         g.setPenSize(1);
-        g.setColor(QColor(255, 255, 150));
-        g.fillRect(xw(0) + 1, yh(1 - fa), xw(1) - xw(0) - 1, yh(fa) - yh(fb) + 1);
+        // Only the part of the band inside the box is drawn: an indicator
+        // typed far off the scale leaves no coordinate beyond the canvas.
+        const auto inBox = [](Single f) { return f >= 0 && f <= 1; };
+        if (fa >= 0 && fb <= 1 && fa >= fb) {
+            const Single top = std::min(fa, 1.0f), bottom = std::max(fb, 0.0f);
+            g.setColor(QColor(255, 255, 150));
+            g.fillRect(xw(0) + 1, yh(1 - top), xw(1) - xw(0) - 1, yh(top) - yh(bottom) + 1);
+        }
         g.setColor(nearBlack());
-        g.drawLine(xw(0), yh(1 - fa), xw(1), yh(1 - fa));
-        g.drawLine(xw(0), yh(1 - fb), xw(1), yh(1 - fb));
+        if (inBox(fa))
+            g.drawLine(xw(0), yh(1 - fa), xw(1), yh(1 - fa));
+        if (inBox(fb))
+            g.drawLine(xw(0), yh(1 - fb), xw(1), yh(1 - fb));
         g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
     } else {
         g.setColor(Qt::white);

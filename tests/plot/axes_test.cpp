@@ -375,6 +375,24 @@ TEST_F(Axes, IndicatorBand)
     indicator(g);
     EXPECT_NEAR(g.ops()[1].y - g.ops()[2].y, yh(0) - yh(0.11832f), 1e-3);
 
+    // A band reaching past the box is drawn only inside it, its outer edge
+    // left out; one far off the scale draws nothing at all.
+    itype = 3;
+    miny = 0;
+    maxy = 14;
+    const Single centre = ndicator(0);
+    ndicator(0) = 13.5f;
+    g.clear();
+    indicator(g);
+    ASSERT_EQ(g.ops().size(), 2u);
+    EXPECT_NEAR(g.ops()[0].y, yh(0), 1e-3);
+    EXPECT_NEAR(g.ops()[1].y, yh(1 - 12.5f / 14), 1e-3);
+    ndicator(0) = 3.4e38f;
+    g.clear();
+    indicator(g);
+    EXPECT_TRUE(g.ops().empty());
+    ndicator(0) = centre;
+
     g.clear();
     ind = 2;
     indicator(g);

@@ -102,11 +102,13 @@ TEST_F(PlotTest, TypedExtremesReachNoUnboundedIntegerConversion)
                              std::to_string(type));
                 typedEverywhere(QString::fromLatin1(text), logForm);
                 itype = type;
-                // No indicator band: its own extremes are another matter.
-                ind = 0;
-                RecordingGraphics g(1024, 768);
-                EXPECT_NO_THROW(outputDispatch(g));
-                EXPECT_EQ(g.nonFinite(), 0);
+                // With and without the indicator band, whose value is typed too.
+                for (Integer band : {0, 1}) {
+                    ind = band;
+                    RecordingGraphics g(1024, 768);
+                    EXPECT_NO_THROW(outputDispatch(g));
+                    EXPECT_EQ(g.nonFinite(), 0) << "band " << band;
+                }
             }
             // The solves and tables the input windows compute from the same
             // texts.
