@@ -3,15 +3,11 @@
 // every text drawn: to check what a user reads.
 #pragma once
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
-#include <memory>
 
-#include "platform/paintergraphics.h"
-#include "platform/testing/recordinggraphics.h"
+#include "tests/support/mirroredgraphics.h"
 
 namespace plottest {
 
@@ -23,93 +19,48 @@ struct InkText {
     double baseline = 0;
 };
 
-class MeasuredGraphics : public RecordingGraphics {
-  public:
-    MeasuredGraphics(int width, int height)
-        : RecordingGraphics(width, height), picture_(width, height, QImage::Format_ARGB32)
+// The picture a MeasuredGraphics draws into, made before it.
+struct MeasuredPicture {
+    MeasuredPicture(int width, int height) : picture(width, height, QImage::Format_ARGB32)
     {
-        picture_.fill(Qt::white);
-        painter_ = std::make_unique<QPainter>(&picture_);
-        real_ = std::make_unique<PainterGraphics>(*painter_);
-        font_ = painter_->font();
+        picture.fill(Qt::white);
+        painter.begin(&picture);
     }
-    ~MeasuredGraphics() override
-    {
-        real_.reset();
-        painter_->end();
-    }
+    QImage picture;
+    QPainter painter;
+};
 
-    void setColor(const QColor& c) override
+class MeasuredGraphics : private MeasuredPicture, public MirroredGraphics {
+  public:
+    MeasuredGraphics(int width, int height) : MeasuredPicture(width, height), MirroredGraphics(painter, width, height)
     {
-        RecordingGraphics::setColor(c);
-        real_->setColor(c);
-    }
-    void setPenSize(double s) override
-    {
-        RecordingGraphics::setPenSize(s);
-        real_->setPenSize(s);
-    }
-    void setTextSize(double s) override
-    {
-        RecordingGraphics::setTextSize(s);
-        real_->setTextSize(s);
-    }
-    double textWidth(const QString& t) override { return real_->textWidth(t); }
-    double textHeight() override { return real_->textHeight(); }
-    double textAscent() override { return real_->textAscent(); }
-    void drawLine(double x1, double y1, double x2, double y2) override
-    {
-        RecordingGraphics::drawLine(x1, y1, x2, y2);
-        real_->drawLine(x1, y1, x2, y2);
     }
     void drawText(const QString& t, double x, double y) override
     {
-        RecordingGraphics::drawText(t, x, y);
-        real_->drawText(t, x, y);
+        MirroredGraphics::drawText(t, x, y);
         const QString ink = t.trimmed();
         if (ink.isEmpty())
             return;
         qsizetype lead = 0;
         while (lead < t.size() && t[lead].isSpace())
             ++lead;
-        QFont f = font_;
-        f.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize()))));
-        const QRectF tight = QFontMetricsF(f).tightBoundingRect(ink);
-        const double left = x + real_->textWidth(t.left(lead));
+        const QRectF tight = inkOf(ink);
+        const double left = x + real_.textWidth(t.left(lead));
         inks_.push_back(
-            {ink, QRectF(left, y + tight.top(), real_->textWidth(ink), tight.height()), color(), textSize(), y});
-    }
-    void drawTextUp(const QString& t, double x, double y) override
-    {
-        RecordingGraphics::drawTextUp(t, x, y);
-        real_->drawTextUp(t, x, y);
-    }
-    void fillRect(double x, double y, double w, double h) override
-    {
-        RecordingGraphics::fillRect(x, y, w, h);
-        real_->fillRect(x, y, w, h);
-    }
-    void fillOval(double x, double y, double w, double h) override
-    {
-        RecordingGraphics::fillOval(x, y, w, h);
-        real_->fillOval(x, y, w, h);
+            {ink, QRectF(left, y + tight.top(), real_.textWidth(ink), tight.height()), color(), textSize(), y});
     }
 
     const std::vector<InkText>& inks() const { return inks_; }
     // The picture drawn; VELMO_TEST_PICTURES=<folder> keeps it as <name>.png.
     void keep(const QString& name)
     {
-        painter_->end();
+        painter.end();
         if (const QByteArray dir = qgetenv("VELMO_TEST_PICTURES"); !dir.isEmpty())
-            picture_.save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
-        painter_->begin(&picture_);
+            picture.save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
+        painter.begin(&picture);
     }
 
   private:
-    QImage picture_;
-    std::unique_ptr<QPainter> painter_;
-    std::unique_ptr<PainterGraphics> real_;
-    QFont font_;
     std::vector<InkText> inks_;
 };
 

@@ -1,0 +1,109 @@
+// A recording drawing context that also draws every call through a real
+// painter and measures texts in its font, as the screen canvas does: the
+// calls a test reads are the geometry a user sees, and the picture can be
+// kept to look at. Tests that read the texts' ink add it in drawText and
+// drawTextUp, after calling these.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/paintergraphics.h"
+#include "platform/testing/recordinggraphics.h"
+
+class MirroredGraphics : public RecordingGraphics {
+  public:
+    MirroredGraphics(QPainter& painter, double width, double height)
+        : RecordingGraphics(width, height), real_(painter), font_(painter.font())
+    {
+    }
+
+    void setColor(const QColor& c) override
+    {
+        RecordingGraphics::setColor(c);
+        real_.setColor(c);
+    }
+    void setPenSize(double s) override
+    {
+        RecordingGraphics::setPenSize(s);
+        real_.setPenSize(s);
+    }
+    void setTextSize(double s) override
+    {
+        RecordingGraphics::setTextSize(s);
+        real_.setTextSize(s);
+    }
+    void setBold(bool on) override
+    {
+        RecordingGraphics::setBold(on);
+        real_.setBold(on);
+    }
+    void setItalic(bool on) override
+    {
+        RecordingGraphics::setItalic(on);
+        real_.setItalic(on);
+    }
+    double textWidth(const QString& t) override { return real_.textWidth(t); }
+    double textHeight() override { return real_.textHeight(); }
+    double textAscent() override { return real_.textAscent(); }
+
+    void drawLine(double x1, double y1, double x2, double y2) override
+    {
+        RecordingGraphics::drawLine(x1, y1, x2, y2);
+        real_.drawLine(x1, y1, x2, y2);
+    }
+    void drawText(const QString& t, double x, double y) override
+    {
+        RecordingGraphics::drawText(t, x, y);
+        real_.drawText(t, x, y);
+    }
+    void drawTextUp(const QString& t, double x, double y) override
+    {
+        RecordingGraphics::drawTextUp(t, x, y);
+        real_.drawTextUp(t, x, y);
+    }
+    void fillRect(double x, double y, double w, double h) override
+    {
+        RecordingGraphics::fillRect(x, y, w, h);
+        real_.fillRect(x, y, w, h);
+    }
+    void drawRect(double x, double y, double w, double h) override
+    {
+        RecordingGraphics::drawRect(x, y, w, h);
+        real_.drawRect(x, y, w, h);
+    }
+    void fillOval(double x, double y, double w, double h) override
+    {
+        RecordingGraphics::fillOval(x, y, w, h);
+        real_.fillOval(x, y, w, h);
+    }
+    void drawOval(double x, double y, double w, double h) override
+    {
+        RecordingGraphics::drawOval(x, y, w, h);
+        real_.drawOval(x, y, w, h);
+    }
+    void drawPicture(const QImage& p, double x, double y, double w, double h) override
+    {
+        RecordingGraphics::drawPicture(p, x, y, w, h);
+        real_.drawPicture(p, x, y, w, h);
+    }
+
+  protected:
+    // The ink of a text in the current font, relative to its left end and
+    // baseline: tighter than the font's line box.
+    QRectF inkOf(const QString& text) const
+    {
+        QFont f = font_;
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize()))));
+        f.setBold(bold());
+        f.setItalic(italic());
+        return QFontMetricsF(f).tightBoundingRect(text);
+    }
+
+    PainterGraphics real_;
+    QFont font_;
+};
