@@ -1,16 +1,22 @@
-// One sweep over every input and option window, the way a user meets them:
-// each plot or solve command from the menu, each example, each plot-style
-// switch (and, for the voltammetry, its data list and overlays); then the
-// main canvas drawn in the platform font, on screen and at the PNG/PDF
-// export size. What the user reads must be whole: captions, field texts and
-// list cells fit their controls, what a window paints on its face stays
-// inside it and clear of its controls, canvas texts lie inside the canvas
-// without crossing each other, curves stay in their box, and a legend row
-// stands only for a curve that was drawn.
+// One sweep over every input and option window, the way a user meets them,
+// at every font size of the settings window: each plot or solve command
+// from the menu, each example, each plot-style switch (for the voltammetry
+// every view, orientation and species, and a fast scan), and, at the
+// default and the largest font, overlays of two and of five series wherever
+// the window offers Overlay; then the main canvas drawn in the platform
+// font, on screen and at the PNG/PDF export size. What the user reads must
+// be whole: captions, field texts and list cells fit their controls, what a
+// window paints on its face stays inside it and clear of its controls.
+// On the canvas: texts lie inside it without crossing each other or being
+// crossed by a line, curves stay in a framed box that has its title and
+// tick labels, tick labels are in the plot's text size at round values,
+// legends hold a row for every species of every series, within the box's
+// height, and a legend row stands only for a curve that was drawn.
 // VELMO_SWEEP_PICTURES=<folder> keeps a picture of every canvas and window
 // seen, to look at as a user would.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -21,8 +27,10 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "app/shell.h"
@@ -43,6 +51,7 @@ struct Placed {
     QRectF box;
     QColor color;
     double baseline = 0; // of its first piece; NaN for turned text
+    double size = 0;     // text size of its first piece
 };
 
 // Records every call and draws it into a picture, measuring texts in the
@@ -115,7 +124,7 @@ class MeasuredRecorder : public RecordingGraphics {
             last.text += t;
             last.box = last.box.united(box);
         } else {
-            placed_.push_back({t.trimmed(), box, color(), y});
+            placed_.push_back({t.trimmed(), box, color(), y, textSize()});
             baseline_ = y;
         }
         penEnd_ = end;
@@ -125,10 +134,15 @@ class MeasuredRecorder : public RecordingGraphics {
     {
         RecordingGraphics::drawTextUp(t, x, y);
         real_.drawTextUp(t, x, y);
-        const double lead = leadingBlanks(t), ink = real_.textWidth(t.trimmed());
-        if (ink > 0)
-            placed_.push_back({t.trimmed(), QRectF(x - real_.textAscent(), y - lead - ink, real_.textHeight(), ink),
-                               color(), std::nan("")});
+        // The text reads upwards from (x, y): its advance runs up the page,
+        // the tops of its letters to the left of x.
+        const double lead = leadingBlanks(t);
+        const QRectF tight = inkOf(t.trimmed());
+        if (!tight.isEmpty())
+            placed_.push_back({t.trimmed(),
+                               QRectF(QPointF(x + tight.top(), y - lead - tight.right()),
+                                      QPointF(x + tight.bottom(), y - lead - tight.left())),
+                               color(), std::nan(""), textSize()});
         lastUp_ = true;
     }
     void fillRect(double x, double y, double w, double h) override
@@ -193,16 +207,31 @@ struct Drawing {
     std::vector<Placed> texts;
     QImage picture;
     double width = 0, height = 0;
+    double textSize = 0;   // the plot text size of the target
+    double textHeight = 0; // and its line height
+    double tick = 0;       // the length of a tick
 };
 
-// The main canvas as the screen paints it.
-Drawing drawCanvas(forms::Window1* main)
+void measurePlotText(Drawing& d)
+{
+    d.textSize = static_cast<double>(std::max<Integer>(textfontsize, 1));
+    QFont f;
+    f.setPixelSize(static_cast<int>(d.textSize));
+    d.textHeight = QFontMetricsF(f).height();
+    d.tick = std::floor(5.0 * static_cast<double>(pf));
+}
+
+// The main canvas as the screen paints it; painted for real only when the
+// picture is kept.
+Drawing drawCanvas(forms::Window1* main, bool keepPicture)
 {
     screen();
     Drawing d;
     d.width = static_cast<double>(canvaswidth);
     d.height = static_cast<double>(canvasheight);
-    d.picture = QImage(canvaswidth, canvasheight, QImage::Format_ARGB32);
+    measurePlotText(d);
+    d.picture =
+        keepPicture ? QImage(canvaswidth, canvasheight, QImage::Format_ARGB32) : QImage(1, 1, QImage::Format_ARGB32);
     d.picture.fill(Qt::white);
     QPainter painter(&d.picture);
     MeasuredRecorder rec(painter, d.width, d.height);
@@ -212,7 +241,8 @@ Drawing drawCanvas(forms::Window1* main)
     return d;
 }
 
-// The plot as a PNG or PDF export draws it (scaled by the saving size).
+// The plot as a PNG or PDF export draws it (scaled by the saving size),
+// with the time stamp under it.
 Drawing drawExport()
 {
     const Single screenPf = pf;
@@ -220,6 +250,7 @@ Drawing drawExport()
     Drawing d;
     d.width = static_cast<double>(canvaswidth);
     d.height = static_cast<double>(canvasheight);
+    measurePlotText(d);
     // Only measured: the export is checked, not kept.
     d.picture = QImage(1, 1, QImage::Format_ARGB32);
     {
@@ -227,6 +258,8 @@ Drawing drawExport()
         MeasuredRecorder rec(painter, d.width, d.height);
         rec.setTextSize(static_cast<double>(textfontsize));
         outputDispatch(rec);
+        if (istamp == 1)
+            drawTimeStamp(rec, timeStampText(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), false);
         d.ops = rec.ops();
         d.texts = rec.placed();
     }
@@ -261,21 +294,32 @@ QStringList textsOutsideCanvas(const Drawing& d)
 
 // No text crosses another or runs into it on its line. A formula drawn in
 // pieces is one text (see MeasuredRecorder); boxes are the ink's height,
-// and must share more than a fifth of the lower one's.
+// and must share more than a fifth of the lower one's. Texts one above the
+// other, and a turned text beside any other, keep a pixel clear.
 QStringList overlappingTexts(const Drawing& d)
 {
     QStringList faults;
     for (std::size_t a = 0; a < d.texts.size(); ++a)
         for (std::size_t b = a + 1; b < d.texts.size(); ++b) {
+            const QRectF &p = d.texts[a].box, &q = d.texts[b].box;
             // Two texts on one baseline with no gap read as one word; a
             // piece set a little lower or higher beside another is a
             // subscript made by hand ("ke1"), and only crossing counts.
             const bool oneLine = std::fabs(d.texts[a].baseline - d.texts[b].baseline) < 0.01;
             const double gap = oneLine ? 1.5 : -2 * kSlack;
-            const QRectF common =
-                d.texts[a].box.adjusted(-gap, 0, gap, 0).intersected(d.texts[b].box.adjusted(-gap, 0, gap, 0));
-            const double tall = 0.2 * std::min(d.texts[a].box.height(), d.texts[b].box.height());
-            if (common.width() > 0 && common.height() > std::max(kSlack, tall))
+            const QRectF common = p.adjusted(-gap, 0, gap, 0).intersected(q.adjusted(-gap, 0, gap, 0));
+            const double tall = 0.2 * std::min(p.height(), q.height());
+            bool crossing = common.width() > 0 && common.height() > std::max(kSlack, tall);
+            if (!oneLine) {
+                const double across = std::min(p.right(), q.right()) - std::max(p.left(), q.left());
+                const double upDown = std::min(p.bottom(), q.bottom()) - std::max(p.top(), q.top());
+                const bool turned = std::isnan(d.texts[a].baseline) || std::isnan(d.texts[b].baseline);
+                if (across > 2 * kSlack && upDown > -kSlack)
+                    crossing = true;
+                if (turned && upDown > 2 * kSlack && across > -kSlack)
+                    crossing = true;
+            }
+            if (crossing)
                 faults << QStringLiteral("overlap: ") + where(d.texts[a]) + QStringLiteral(" and ") + where(d.texts[b]);
         }
     return faults;
@@ -292,36 +336,52 @@ bool vertical(const DrawOp& l)
 
 // The plot box frames: four lines drawn in a row that close a rectangle
 // (the axes draw one per panel; a split plot may draw a panel's curves
-// after the next panel's frame). Every other line - curve segment, tick,
-// marker - lies inside a frame.
-QStringList curvesOutsideBox(const Drawing& d)
+// after the next panel's frame).
+struct Frames {
+    std::vector<QRectF> boxes;
+    std::vector<const DrawOp*> lines; // every line drawn
+    std::vector<bool> isFrame;        // by line
+};
+
+Frames framesOf(const Drawing& d)
 {
-    std::vector<const DrawOp*> lines;
+    Frames f;
     for (const DrawOp& op : d.ops)
         if (op.kind == DrawOp::Line)
-            lines.push_back(&op);
-    std::vector<QRectF> frames;
-    std::vector<bool> isFrame(lines.size(), false);
-    for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
-        const DrawOp &a = *lines[i], &b = *lines[i + 1], &c = *lines[i + 2], &e = *lines[i + 3];
+            f.lines.push_back(&op);
+    f.isFrame.assign(f.lines.size(), false);
+    for (std::size_t i = 0; i + 3 < f.lines.size(); ++i) {
+        const DrawOp &a = *f.lines[i], &b = *f.lines[i + 1], &c = *f.lines[i + 2], &e = *f.lines[i + 3];
         if (vertical(a) && horizontal(b) && vertical(c) && horizontal(e) && a.x2 == b.x && b.x2 == c.x && c.y2 == e.y &&
             e.x2 == a.x && a.x != c.x && a.y != a.y2) {
-            frames.emplace_back(QPointF(std::min(a.x, c.x), std::min(a.y, a.y2)),
-                                QPointF(std::max(a.x, c.x), std::max(a.y, a.y2)));
+            f.boxes.emplace_back(QPointF(std::min(a.x, c.x), std::min(a.y, a.y2)),
+                                 QPointF(std::max(a.x, c.x), std::max(a.y, a.y2)));
             for (std::size_t k = i; k < i + 4; ++k)
-                isFrame[k] = true;
+                f.isFrame[k] = true;
             i += 3;
         }
     }
+    return f;
+}
+
+// Every line that is not a frame - curve segment, tick, marker - lies
+// inside a frame, and a drawing with such lines has a frame.
+QStringList curvesOutsideBox(const Drawing& d)
+{
+    const Frames f = framesOf(d);
     QStringList faults;
-    if (frames.empty())
+    const bool curves = std::find(f.isFrame.begin(), f.isFrame.end(), false) != f.isFrame.end();
+    if (f.boxes.empty()) {
+        if (curves)
+            faults << QStringLiteral("lines drawn without a framed plot box");
         return faults;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (isFrame[i])
+    }
+    for (std::size_t i = 0; i < f.lines.size(); ++i) {
+        if (f.isFrame[i])
             continue;
-        const DrawOp& l = *lines[i];
+        const DrawOp& l = *f.lines[i];
         const double s = kSlack + 0.5 * l.penSize;
-        const bool inside = std::any_of(frames.begin(), frames.end(), [&](const QRectF& box) {
+        const bool inside = std::any_of(f.boxes.begin(), f.boxes.end(), [&](const QRectF& box) {
             const QRectF room = box.adjusted(-s, -s, s, s);
             return room.contains(QPointF(l.x, l.y)) && room.contains(QPointF(l.x2, l.y2));
         });
@@ -353,6 +413,299 @@ QStringList legendsWithoutCurve(const Drawing& d)
         if (std::find(drawn.begin(), drawn.end(), c) == drawn.end())
             faults << QStringLiteral("legend row without a curve: ") + where(p);
     }
+    return faults;
+}
+
+// No line runs through a text: a curve across a label, a text on the
+// frame. Texts are looked up in cells of the canvas, since a drawing has
+// many thousand lines and few texts.
+QStringList textsCrossedByLines(const Drawing& d)
+{
+    constexpr double kCell = 64;
+    const int columns = std::max(1, static_cast<int>(std::ceil(d.width / kCell)) + 1);
+    const int rows = std::max(1, static_cast<int>(std::ceil(d.height / kCell)) + 1);
+    std::vector<std::vector<std::size_t>> cells(static_cast<std::size_t>(columns * rows));
+    auto cellRange = [&](double lo, double hi, int count) {
+        const int a = std::clamp(static_cast<int>(std::floor(lo / kCell)), 0, count - 1);
+        const int b = std::clamp(static_cast<int>(std::floor(hi / kCell)), 0, count - 1);
+        return std::pair{a, b};
+    };
+    // The ink, less a pixel at each side that antialiasing may touch.
+    std::vector<QRectF> ink;
+    for (std::size_t i = 0; i < d.texts.size(); ++i) {
+        ink.push_back(d.texts[i].box.adjusted(kSlack, kSlack, -kSlack, -kSlack));
+        if (ink.back().isEmpty())
+            continue;
+        const auto [c0, c1] = cellRange(ink.back().left(), ink.back().right(), columns);
+        const auto [r0, r1] = cellRange(ink.back().top(), ink.back().bottom(), rows);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                cells[static_cast<std::size_t>(r * columns + c)].push_back(i);
+    }
+    std::vector<bool> crossed(d.texts.size(), false);
+    // The values of a Frost diagram hang under their dots, in the way of
+    // the lines that join the dots: only its frame is held against them.
+    const Frames f = framesOf(d);
+    std::vector<const DrawOp*> lines;
+    for (std::size_t i = 0; i < f.lines.size(); ++i)
+        if (itype != 35 || f.isFrame[i])
+            lines.push_back(f.lines[i]);
+    QStringList faults;
+    for (const DrawOp* line : lines) {
+        const DrawOp& l = *line;
+        if (!std::isfinite(l.x) || !std::isfinite(l.y) || !std::isfinite(l.x2) || !std::isfinite(l.y2))
+            continue;
+        const auto [c0, c1] = cellRange(std::min(l.x, l.x2), std::max(l.x, l.x2), columns);
+        const auto [r0, r1] = cellRange(std::min(l.y, l.y2), std::max(l.y, l.y2), rows);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                for (std::size_t i : cells[static_cast<std::size_t>(r * columns + c)]) {
+                    if (crossed[i])
+                        continue;
+                    double x1 = l.x, y1 = l.y, x2 = l.x2, y2 = l.y2;
+                    const QRectF& b = ink[i];
+                    if (clipSegment(x1, y1, x2, y2, b.left(), b.top(), b.right(), b.bottom())) {
+                        crossed[i] = true;
+                        faults << QStringLiteral("line (%1, %2)-(%3, %4) through ")
+                                          .arg(l.x, 0, 'f', 1)
+                                          .arg(l.y, 0, 'f', 1)
+                                          .arg(l.x2, 0, 'f', 1)
+                                          .arg(l.y2, 0, 'f', 1) +
+                                      where(d.texts[i]);
+                    }
+                }
+    }
+    return faults;
+}
+
+bool isNumber(const QString& text, double* value = nullptr)
+{
+    static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
+    if (!number.match(text).hasMatch())
+        return false;
+    if (value != nullptr)
+        *value = text.toDouble();
+    return true;
+}
+
+// The tick labels of the axes at the left of a box and under it: numbers
+// standing close outside that edge, in order along it.
+struct AxisLabels {
+    std::vector<const Placed*> left, bottom;
+};
+
+AxisLabels axisLabels(const Drawing& d, const QRectF& box)
+{
+    AxisLabels a;
+    const double th = d.textHeight;
+    for (const Placed& p : d.texts) {
+        if (!std::isfinite(p.baseline) || !isNumber(p.text))
+            continue;
+        const QPointF c = p.box.center();
+        if (p.box.right() <= box.left() + kSlack && p.box.right() >= box.left() - 1.5 * th && c.y() >= box.top() - th &&
+            c.y() <= box.bottom() + th)
+            a.left.push_back(&p);
+        else if (p.box.top() >= box.bottom() - kSlack && p.box.top() <= box.bottom() + 1.5 * th &&
+                 c.x() >= box.left() - th && c.x() <= box.right() + th)
+            a.bottom.push_back(&p);
+    }
+    std::sort(a.left.begin(), a.left.end(),
+              [](const Placed* p, const Placed* q) { return p->box.top() < q->box.top(); });
+    std::sort(a.bottom.begin(), a.bottom.end(),
+              [](const Placed* p, const Placed* q) { return p->box.left() < q->box.left(); });
+    return a;
+}
+
+// 1, 2 or 5 times a power of ten.
+bool roundStep(double step)
+{
+    if (!(step > 0) || !std::isfinite(step))
+        return false;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    return std::any_of(std::begin({1.0, 2.0, 5.0, 10.0}), std::end({1.0, 2.0, 5.0, 10.0}),
+                       [&](double m) { return std::fabs(mantissa - m) < 1e-3 * m; });
+}
+
+// Tick labels are drawn in the plot's text size, never smaller, and name
+// round values: evenly spaced by 1, 2 or 5 times a power of ten, each a
+// multiple of that step.
+QStringList tickLabelFaults(const Drawing& d)
+{
+    QStringList faults;
+    for (const QRectF& box : framesOf(d).boxes) {
+        const AxisLabels a = axisLabels(d, box);
+        for (const std::vector<const Placed*>* axis : {&a.left, &a.bottom}) {
+            const QString side = axis == &a.left ? QStringLiteral("left") : QStringLiteral("bottom");
+            for (const Placed* p : *axis)
+                if (p->size < d.textSize - 0.5)
+                    faults << QStringLiteral("%1 tick label in size %2, the plot text is %3: ")
+                                      .arg(side)
+                                      .arg(p->size)
+                                      .arg(d.textSize) +
+                                  where(*p);
+            if (axis->size() < 2)
+                continue;
+            std::vector<double> v;
+            QStringList shown;
+            for (const Placed* p : *axis) {
+                double x = 0;
+                isNumber(p->text, &x);
+                v.push_back(x);
+                shown << p->text;
+            }
+            const double step = std::fabs(v[1] - v[0]);
+            bool round = roundStep(step);
+            for (std::size_t i = 1; round && i < v.size(); ++i)
+                round = std::fabs(std::fabs(v[i] - v[i - 1]) - step) <= 1e-3 * step;
+            for (std::size_t i = 0; round && i < v.size(); ++i)
+                round = std::fabs(v[i] / step - std::nearbyint(v[i] / step)) <= 1e-3;
+            if (!round)
+                faults << QStringLiteral("%1 tick labels not at round values: %2").arg(side, shown.join(u' '));
+        }
+    }
+    return faults;
+}
+
+bool inkColoured(const Placed& p)
+{
+    const QRgb c = p.color.rgb();
+    return c != QColor(Qt::black).rgb() && c != nearBlack().rgb();
+}
+
+// Legend rows beside a box stay within its height: a row below the box
+// stands by the axis texts, or off the canvas.
+QStringList legendRowsBesideBox(const Drawing& d)
+{
+    const Frames f = framesOf(d);
+    QStringList faults;
+    for (const Placed& p : d.texts) {
+        if (!inkColoured(p))
+            continue;
+        const QRectF* beside = nullptr;
+        double nearest = 0;
+        for (const QRectF& box : f.boxes) {
+            if (p.box.intersects(box))
+                continue;
+            const double gap = p.box.left() >= box.right() ? p.box.left() - box.right() : box.left() - p.box.right();
+            if (gap < 0)
+                continue; // above or under the box: not a margin legend
+            if (beside == nullptr || gap < nearest) {
+                beside = &box;
+                nearest = gap;
+            }
+        }
+        if (beside == nullptr)
+            continue;
+        const double s = kSlack + 0.25 * d.textHeight;
+        if (p.box.top() < beside->top() - s || p.box.bottom() > beside->bottom() + s)
+            faults << QStringLiteral("legend row beyond the box's height: ") + where(p);
+    }
+    return faults;
+}
+
+// A name as the legend draws it: formula formatting marks dropped, its
+// first word (the recorder joins the pieces of one word).
+QString drawnName(const QString& typed)
+{
+    QString t = platform::elideLongText(typed).trimmed();
+    if (t.startsWith(u':'))
+        t = t.mid(1).trimmed();
+    t = t.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    t.remove(u'\\');
+    return t;
+}
+
+// The legend of the master-ion, redox, Frost and Pourbaix plots holds one
+// row for every species of every series drawn; where it cannot, a sign
+// ("…") says that rows are left out.
+QStringList legendRowsMissing(const Drawing& d)
+{
+    std::vector<std::pair<Integer, Integer>> rows; // series, species
+    auto range = [&](Integer last, Integer series) {
+        for (Integer s = 1; s <= series; ++s)
+            for (Integer k = 0; k <= (last < 0 ? std::clamp<Integer>(nK(s), 0, 10) : last); ++k)
+                rows.emplace_back(s, k);
+    };
+    // Redox titrations have a legend only beside the distribution (34).
+    if ((itype >= 21 && itype <= 32 && itype != 23 && itype != 24 && itype != 33) || itype == 37 || itype == 38)
+        range(-1, seriesCount());
+    else if (itype == 34)
+        range(10, seriesCount());
+    else if (itype == 35)
+        range(8, seriesCount());
+    else if (itype == 39)
+        range(-1, 1);
+    else
+        return {};
+    std::map<QString, int> wanted, shown;
+    for (const auto& [s, k] : rows) {
+        const QString name = drawnName(speciesname(k, s));
+        if (!name.isEmpty())
+            ++wanted[name];
+    }
+    for (const Placed& p : d.texts) {
+        if (p.text.contains(QChar(0x2026)) && wanted.count(p.text) == 0)
+            return {}; // rows left out, and the legend says so
+        ++shown[QString(p.text).remove(u' ')];
+    }
+    QStringList faults;
+    for (const auto& [name, count] : wanted)
+        if (shown[name] < count)
+            faults << QStringLiteral("legend shows \"%1\" %2 times for %3 series rows")
+                          .arg(name)
+                          .arg(shown[name])
+                          .arg(count);
+    return faults;
+}
+
+// A plot has its title (where its slot holds one) above the box and tick
+// labels under it; the box is the frame, or without one what the lines
+// span.
+QStringList titleAndTicksMissing(const Drawing& d)
+{
+    const Frames f = framesOf(d);
+    // Only a box with curves in it: a frame with ticks alone is a plot not
+    // yet filled (no range to label).
+    std::vector<const DrawOp*> curves;
+    for (std::size_t i = 0; i < f.lines.size(); ++i) {
+        const DrawOp& l = *f.lines[i];
+        const bool tick = (horizontal(l) || vertical(l)) && std::hypot(l.x2 - l.x, l.y2 - l.y) <= d.tick + kSlack;
+        if (!f.isFrame[i] && !tick)
+            curves.push_back(&l);
+    }
+    std::vector<QRectF> boxes;
+    for (const QRectF& b : f.boxes) {
+        const QRectF room = b.adjusted(-kSlack, -kSlack, kSlack, kSlack);
+        if (std::any_of(curves.begin(), curves.end(), [&](const DrawOp* l) {
+                return room.contains(QPointF(l->x, l->y)) && room.contains(QPointF(l->x2, l->y2));
+            }))
+            boxes.push_back(b);
+    }
+    if (f.boxes.empty() && !curves.empty()) {
+        QRectF span;
+        for (const DrawOp* l : f.lines)
+            span = span.united(QRectF(QPointF(std::min(l->x, l->x2), std::min(l->y, l->y2)),
+                                      QPointF(std::max(l->x, l->x2) + 0.01, std::max(l->y, l->y2) + 0.01)));
+        boxes.push_back(span);
+    }
+    if (boxes.empty())
+        return {};
+    QStringList faults;
+    const Integer slot = titleSlot(itype);
+    if (slot >= 0 && !mytitle(slot).trimmed().isEmpty()) {
+        const bool titled = std::any_of(d.texts.begin(), d.texts.end(), [&](const Placed& p) {
+            return std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) {
+                return p.box.bottom() <= b.top() + kSlack && std::fabs(p.box.right() - b.right()) < 2 * d.textHeight;
+            });
+        });
+        if (!titled)
+            faults << QStringLiteral("no title over the plot");
+    }
+    for (const QRectF& b : boxes)
+        if (axisLabels(d, b).bottom.size() < 2)
+            faults << QStringLiteral("no tick labels under the plot box at (%1, %2)")
+                          .arg(b.left(), 0, 'f', 1)
+                          .arg(b.bottom(), 0, 'f', 1);
     return faults;
 }
 
@@ -454,12 +807,19 @@ QStringList cutFaces()
 
 // A user's round of a window: the command, then each example, then each
 // plot-style switch; `switches` are object names of buttons in the window
-// that the command opened.
+// that the command opened, clicked in order, or "field=text": the text
+// typed into that field and Return pressed (Apply).
 struct Case {
     const char* command;
     std::vector<const char*> switches;
-    bool overlay = false; // the examples again, as overlay series
 };
+
+// The voltammetry's views: V(t); C(x) with each species, in both
+// orientations, and at a fast scan; back to i(V) in both orientations.
+#define CV_VIEWS                                                                                                       \
+    "PushButton7", "RadioButton2(1)", "RadioButton2(2)", "RadioButton3(0)", "RadioButton3(1)", "RadioButton3(2)",      \
+        "RadioButton3(3)", "CheckBoxIUPAC", "RadioButton3(0)", "RadioButton3(1)", "RadioButton3(2)",                   \
+        "RadioButton3(3)", "EditField12=4", "RadioButton3(0)", "RadioButton2(1)", "RadioButton2(0)", "CheckBoxIUPAC"
 
 // clang-format off
 const Case kCases[] = {
@@ -473,12 +833,19 @@ const Case kCases[] = {
     {"LogConcE", {}}, {"DistributionE", {}}, {"TitrateE", {}}, {"TitrateDistributionVolts", {}},
     {"StackedTitrateE", {}}, {"Frost", {}}, {"SolveRho", {"RadioButton1(1)", "RadioButton1(0)"}},
     {"Pourbaix", {}},
-    {"CyclicVoltammetry", {"PushButton7", "RadioButton2(1)", "RadioButton2(2)", "RadioButton2(0)"}, true},
+    {"CyclicVoltammetry", {CV_VIEWS}},
     {"OptionDavies", {}}, {"OptionBaseSaturation", {}},
 };
 // clang-format on
 
-class Sweep : public WindowTest {
+// The font sizes of the settings window, by its buttons "-2" to "+2".
+constexpr int kFontButtons = 5;
+constexpr int kDefaultFont = 2;
+constexpr int kLargestFont = kFontButtons - 1;
+// Overlays drawn and looked at: a pair, and five series.
+constexpr int kOverlaySeries[] = {2, 5};
+
+class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override
     {
@@ -489,16 +856,18 @@ class Sweep : public WindowTest {
     }
 
     // Draws the canvas both ways and gathers every fault under `step`.
-    void look(const QString& step)
+    void look(const QString& plainStep)
     {
+        const QString step = fontName_ + u' ' + plainStep;
         // The paint fills what lists with the plot (the voltammetry data).
-        const Drawing screenDrawing = drawCanvas(main);
+        const Drawing screenDrawing = drawCanvas(main, !pictures_.isEmpty());
         QStringList faults = cutControls() + cutFaces();
         const Drawing exportDrawing = drawExport();
         for (const Drawing* d : {&screenDrawing, &exportDrawing}) {
             const QString target = d == &screenDrawing ? QStringLiteral("screen ") : QStringLiteral("export ");
-            for (const QStringList& found :
-                 {textsOutsideCanvas(*d), overlappingTexts(*d), curvesOutsideBox(*d), legendsWithoutCurve(*d)})
+            for (const QStringList& found : {textsOutsideCanvas(*d), overlappingTexts(*d), textsCrossedByLines(*d),
+                                             curvesOutsideBox(*d), titleAndTicksMissing(*d), tickLabelFaults(*d),
+                                             legendsWithoutCurve(*d), legendRowsBesideBox(*d), legendRowsMissing(*d)})
                 for (const QString& f : found)
                     faults << target + f;
         }
@@ -516,70 +885,158 @@ class Sweep : public WindowTest {
             ADD_FAILURE() << step.toStdString() << ": " << f.toStdString();
     }
 
-    static std::vector<QPointer<QAbstractButton>> buttonsOfOpenWindows(const char* name, bool prefix)
+    template <typename T> static std::vector<QPointer<T>> controlsOfOpenWindows(const QString& name, bool prefix)
     {
-        std::vector<QPointer<QAbstractButton>> found;
+        std::vector<QPointer<T>> found;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* w = qobject_cast<SatelliteWindow*>(top);
             if (w == nullptr || !w->isVisible())
                 continue;
-            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            for (T* b : w->findChildren<T*>()) {
                 const QString n = b->objectName();
-                if (prefix ? n.startsWith(QLatin1String(name)) : n == QLatin1String(name))
+                if (prefix ? n.startsWith(name) : n == name)
                     found.emplace_back(b);
             }
         }
         return found;
     }
+    static std::vector<QPointer<QAbstractButton>> buttonsOfOpenWindows(const char* name, bool prefix)
+    {
+        return controlsOfOpenWindows<QAbstractButton>(QLatin1String(name), prefix);
+    }
 
-    void sweep(const Case& c)
+    // The font size chosen as a user does: Settings, a font button, and
+    // the settings closed again.
+    void chooseFont(int button)
+    {
+        QAction* settings = shell::menuItem(QStringLiteral("OptionPreferences"));
+        settings->trigger();
+        QCoreApplication::processEvents();
+        const auto buttons = buttonsOfOpenWindows(QStringLiteral("RadioButton2(%1)").arg(button).toLatin1(), false);
+        ASSERT_EQ(buttons.size(), 1u);
+        buttons.front()->click();
+        settings->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // A switch of the plot style: a button clicked, or a text typed into a
+    // field and Return pressed. False when the window shows no such control.
+    static bool useSwitch(const char* control)
+    {
+        const QString text = QLatin1String(control);
+        if (const qsizetype eq = text.indexOf(u'='); eq > 0) {
+            bool used = false;
+            for (const QPointer<QLineEdit>& f : controlsOfOpenWindows<QLineEdit>(text.left(eq), false)) {
+                if (f.isNull() || !f->isVisibleTo(f->window()))
+                    continue;
+                f->setFocus();
+                f->selectAll();
+                QTest::keyClicks(f, text.mid(eq + 1));
+                QTest::keyClick(f, Qt::Key_Return);
+                used = true;
+            }
+            QCoreApplication::processEvents();
+            return used;
+        }
+        bool used = false;
+        for (const QPointer<QAbstractButton>& b : buttonsOfOpenWindows(control, false)) {
+            if (b.isNull() || !b->isVisibleTo(b->window()))
+                continue;
+            b->click();
+            used = true;
+        }
+        QCoreApplication::processEvents();
+        return used;
+    }
+
+    void useSwitches(const Case& c, const QString& step)
+    {
+        for (const char* s : c.switches)
+            if (useSwitch(s))
+                look(step + u' ' + QLatin1String(s));
+    }
+
+    static std::vector<QPointer<QAbstractButton>> shownExamples()
+    {
+        std::vector<QPointer<QAbstractButton>> shown;
+        for (const QPointer<QAbstractButton>& e : buttonsOfOpenWindows("BevelButtonExample", true))
+            if (!e.isNull() && e->isVisibleTo(e->window()))
+                shown.push_back(e);
+        return shown;
+    }
+
+    void sweep(const Case& c, int font)
     {
         closeAll();
         Module1::resetModel();
         shell::setStartValues();
+        chooseFont(font);
         shell::menuItem(QString::fromLatin1(c.command))->trigger();
         QCoreApplication::processEvents();
         const QString command = QString::fromLatin1(c.command);
         look(command);
-        const std::vector<QPointer<QAbstractButton>> examples = buttonsOfOpenWindows("BevelButtonExample", true);
+        const std::vector<QPointer<QAbstractButton>> examples = shownExamples();
         for (const QPointer<QAbstractButton>& example : examples) {
-            if (example.isNull() || !example->isVisibleTo(example->window()))
+            if (example.isNull())
                 continue;
             const QString step = command + u' ' + example->objectName();
             example->click();
             QCoreApplication::processEvents();
             look(step);
-            for (const char* s : c.switches)
-                for (const QPointer<QAbstractButton>& b : buttonsOfOpenWindows(s, false)) {
-                    if (b.isNull() || !b->isVisibleTo(b->window()))
-                        continue;
-                    b->click();
-                    QCoreApplication::processEvents();
-                    look(step + u' ' + QLatin1String(s));
-                }
+            useSwitches(c, step);
         }
-        // Overlays: each example again as a further series over the last.
-        if (!c.overlay)
+        if (font == kDefaultFont || font == kLargestFont)
+            overlays(c, examples);
+    }
+
+    // Series 1 the first example, each further series the next example in
+    // turn, as far as the window offers Overlay; looked at as a pair and
+    // as five series, and the five in each plot style.
+    void overlays(const Case& c, const std::vector<QPointer<QAbstractButton>>& examples)
+    {
+        if (examples.empty() || examples.front().isNull())
             return;
-        for (const QPointer<QAbstractButton>& example : examples) {
-            if (example.isNull() || !example->isVisibleTo(example->window()))
-                continue;
-            shell::menuItem(QStringLiteral("FileOverlay"))->trigger();
-            example->click();
+        QAction* overlay = shell::menuItem(QStringLiteral("FileOverlay"));
+        examples.front()->click();
+        QCoreApplication::processEvents();
+        const QString command = QString::fromLatin1(c.command);
+        for (int series = 2; series <= kOverlaySeries[1]; ++series) {
+            main->MenuBarSelected();
+            if (!overlay->isEnabled())
+                return;
+            overlay->trigger();
+            const QPointer<QAbstractButton>& next = examples[static_cast<std::size_t>(series - 1) % examples.size()];
+            if (next.isNull())
+                return;
+            next->click();
             QCoreApplication::processEvents();
-            look(command + QStringLiteral(" overlay ") + example->objectName());
+            if (std::find(std::begin(kOverlaySeries), std::end(kOverlaySeries), series) == std::end(kOverlaySeries))
+                continue;
+            const QString step = command + QStringLiteral(" %1 series").arg(series);
+            look(step);
+            if (series == kOverlaySeries[1])
+                useSwitches(c, step);
         }
     }
 
     QString pictures_;
+    QString fontName_;
 };
 
-TEST_F(Sweep, EveryWindowExampleAndPlotStyleShowsWholeTextsAndBoxedCurves)
+TEST_P(Sweep, EveryWindowExampleAndPlotStyleShowsWholeTextsAndBoxedCurves)
 {
+    const int font = GetParam();
+    fontName_ = QStringLiteral("font %1%2").arg(font < kDefaultFont ? "" : "+").arg(font - kDefaultFont);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.command);
-        sweep(c);
+        sweep(c, font);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFontSize, Sweep, ::testing::Range(0, kFontButtons),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             const int offset = info.param - kDefaultFont;
+                             return std::string(offset < 0 ? "Minus" : "Plus") + std::to_string(std::abs(offset));
+                         });
 
 } // namespace
