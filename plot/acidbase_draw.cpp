@@ -40,7 +40,6 @@ void turnedLine(Graphics& g, double x1, double y1, double x2, double y2)
     clippedLine(g, x1, y1, x2, y2, yh(0), xw(0), yh(1), xw(1));
 }
 
-
 // Puts back what a display routine changes, also when drawing fails part way.
 class DisplayScope {
   public:
@@ -97,7 +96,7 @@ void drawLogSeries(Graphics& g, const SeriesCurves& sc, bool transposed)
                 continue;
             if (transposed)
                 turnedLine(g, yh(static_cast<Single>(seg->y1)), xw(static_cast<Single>(1 - seg->x1)),
-                     yh(static_cast<Single>(seg->y2)), xw(static_cast<Single>(1 - seg->x2)));
+                           yh(static_cast<Single>(seg->y2)), xw(static_cast<Single>(1 - seg->x2)));
             else
                 line(g, xw(static_cast<Single>(seg->x1)), yh(static_cast<Single>(seg->y1)),
                      xw(static_cast<Single>(seg->x2)), yh(static_cast<Single>(seg->y2)));
@@ -279,8 +278,9 @@ void drawTitration(Graphics& g)
 void drawSplitLogPanel(Graphics& g)
 {
     const Integer half = static_cast<Integer>(static_cast<double>(w0) * 0.5);
-    x0 = static_cast<Single>(-0.75 * static_cast<double>(bord));
-    y0 = static_cast<Single>(0.75 * static_cast<double>(bord));
+    // The margins' unit, so that this panel's pH scale meets the titration's.
+    x0 = static_cast<Single>(-0.75 * marginUnit());
+    y0 = static_cast<Single>(0.75 * marginUnit());
     canvaswidth = h0;
     canvasheight = half;
     g.setPenSize(pen() + 0.5);

@@ -23,6 +23,10 @@ void screen();
 // unit and the text size for it (the rule of screen() for any target).
 void targetGeometry(Integer width, Integer height);
 
+// The unit of the plot box's margins in pixels: the border unit, widened
+// in proportion while the plot text is larger than half of it.
+double marginUnit();
+
 // Plot box mapping: fractions of the box to canvas pixels (y 0 at the top).
 Single xw(Single fraction);
 Single yh(Single fraction);
@@ -34,8 +38,7 @@ Color paletteColor(Integer k);
 
 // Cuts the segment (x1, y1)-(x2, y2) to the rectangle left..right x
 // top..bottom in place; false when it misses it or a coordinate is not finite.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
-                 double bottom);
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right, double bottom);
 // A line in canvas pixels cut to the rectangle left..right x top..bottom;
 // nothing when it misses it or a coordinate is not finite.
 void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double left, double top, double right,

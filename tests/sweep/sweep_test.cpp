@@ -243,9 +243,11 @@ Drawing drawCanvas(forms::Window1* main, bool keepPicture)
 
 // The plot as a PNG or PDF export draws it (scaled by the saving size),
 // with the time stamp under it.
-Drawing drawExport()
+Drawing drawExport(Integer savingSize)
 {
     const Single screenPf = pf;
+    const Integer chosen = ipf;
+    ipf = savingSize;
     exportGeometry();
     Drawing d;
     d.width = static_cast<double>(canvaswidth);
@@ -264,6 +266,7 @@ Drawing drawExport()
         d.texts = rec.placed();
     }
     pf = screenPf;
+    ipf = chosen;
     screen();
     return d;
 }
@@ -292,6 +295,20 @@ QStringList textsOutsideCanvas(const Drawing& d)
     return faults;
 }
 
+// The width of a blank in the platform font at a text size.
+double blankWidth(double size)
+{
+    static std::map<int, double> widths;
+    const int pixels = std::max(1, static_cast<int>(std::lround(size)));
+    auto [at, added] = widths.try_emplace(pixels, 0.0);
+    if (added) {
+        QFont f;
+        f.setPixelSize(pixels);
+        at->second = QFontMetricsF(f).horizontalAdvance(u' ');
+    }
+    return at->second;
+}
+
 // No text crosses another or runs into it on its line. A formula drawn in
 // pieces is one text (see MeasuredRecorder); boxes are the ink's height,
 // and must share more than a fifth of the lower one's. Texts one above the
@@ -302,11 +319,17 @@ QStringList overlappingTexts(const Drawing& d)
     for (std::size_t a = 0; a < d.texts.size(); ++a)
         for (std::size_t b = a + 1; b < d.texts.size(); ++b) {
             const QRectF &p = d.texts[a].box, &q = d.texts[b].box;
-            // Two texts on one baseline with no gap read as one word; a
-            // piece set a little lower or higher beside another is a
-            // subscript made by hand ("ke1"), and only crossing counts.
+            // The same text drawn again in its place (axes drawn once per
+            // series) is one text.
+            if (d.texts[a].text == d.texts[b].text && p == q && d.texts[a].color == d.texts[b].color)
+                continue;
+            // Two texts on one baseline closer than a blank read as one
+            // ("-0.9-0.8"); a piece set a little lower or higher beside
+            // another is a subscript made by hand ("ke1"), and only
+            // crossing counts.
             const bool oneLine = std::fabs(d.texts[a].baseline - d.texts[b].baseline) < 0.01;
-            const double gap = oneLine ? 1.5 : -2 * kSlack;
+            const double gap =
+                oneLine ? std::max(1.5, 0.45 * blankWidth(std::min(d.texts[a].size, d.texts[b].size))) : -2 * kSlack;
             const QRectF common = p.adjusted(-gap, 0, gap, 0).intersected(q.adjusted(-gap, 0, gap, 0));
             const double tall = 0.2 * std::min(p.height(), q.height());
             bool crossing = common.width() > 0 && common.height() > std::max(kSlack, tall);
@@ -862,9 +885,18 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
         // The paint fills what lists with the plot (the voltammetry data).
         const Drawing screenDrawing = drawCanvas(main, !pictures_.isEmpty());
         QStringList faults = cutControls() + cutFaces();
-        const Drawing exportDrawing = drawExport();
-        for (const Drawing* d : {&screenDrawing, &exportDrawing}) {
-            const QString target = d == &screenDrawing ? QStringLiteral("screen ") : QStringLiteral("export ");
+        // At the saving size chosen; at the largest font also at the
+        // smallest saving size ("1/2"), whose text is the smallest.
+        std::vector<Drawing> drawings;
+        drawings.push_back(screenDrawing);
+        drawings.push_back(drawExport(ipf));
+        if (font_ == kLargestFont)
+            drawings.push_back(drawExport(0));
+        for (std::size_t k = 0; k < drawings.size(); ++k) {
+            const Drawing* d = &drawings[k];
+            const QString target = k == 0   ? QStringLiteral("screen ")
+                                   : k == 1 ? QStringLiteral("export ")
+                                            : QStringLiteral("export 1/2 ");
             for (const QStringList& found : {textsOutsideCanvas(*d), overlappingTexts(*d), textsCrossedByLines(*d),
                                              curvesOutsideBox(*d), titleAndTicksMissing(*d), tickLabelFaults(*d),
                                              legendsWithoutCurve(*d), legendRowsBesideBox(*d), legendRowsMissing(*d)})
@@ -1021,11 +1053,13 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
 
     QString pictures_;
     QString fontName_;
+    int font_ = kDefaultFont;
 };
 
 TEST_P(Sweep, EveryWindowExampleAndPlotStyleShowsWholeTextsAndBoxedCurves)
 {
     const int font = GetParam();
+    font_ = font;
     fontName_ = QStringLiteral("font %1%2").arg(font < kDefaultFont ? "" : "+").arg(font - kDefaultFont);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.command);
