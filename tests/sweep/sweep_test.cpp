@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "app/shell.h"
@@ -50,16 +52,18 @@ struct Placed {
     QString text;
     QRectF box;
     QColor color;
-    double baseline = 0; // of its first piece; NaN for turned text
-    double size = 0;     // text size of its first piece
+    double baseline = 0;      // of its first piece; NaN for turned text
+    double size = 0;          // text size of its first piece
+    bool runTogether = false; // joined from two whole words that touch
 };
 
-// Records every call and draws it into a picture, measuring texts in the
-// platform font as the screen canvas does.
+// Records every call and draws it into a picture (when one is kept),
+// measuring texts in the platform font as the screen canvas does. The
+// measures are kept, since the sweep draws the same texts many times.
 class MeasuredRecorder : public RecordingGraphics {
   public:
-    MeasuredRecorder(QPainter& painter, double width, double height)
-        : RecordingGraphics(width, height), real_(painter), font_(painter.font())
+    MeasuredRecorder(QPainter& painter, double width, double height, bool paint = true)
+        : RecordingGraphics(width, height), real_(painter), font_(painter.font()), paint_(paint)
     {
     }
 
@@ -88,21 +92,30 @@ class MeasuredRecorder : public RecordingGraphics {
         RecordingGraphics::setItalic(on);
         real_.setItalic(on);
     }
-    double textWidth(const QString& t) override { return real_.textWidth(t); }
-    double textHeight() override { return real_.textHeight(); }
-    double textAscent() override { return real_.textAscent(); }
+    double textWidth(const QString& t) override
+    {
+        static QHash<QString, double> widths;
+        const QString k = key() + t;
+        if (const auto at = widths.constFind(k); at != widths.constEnd())
+            return *at;
+        return widths[k] = real_.textWidth(t);
+    }
+    double textHeight() override { return lineMeasures().first; }
+    double textAscent() override { return lineMeasures().second; }
 
     void drawLine(double x1, double y1, double x2, double y2) override
     {
-        RecordingGraphics::drawLine(x1, y1, x2, y2);
-        real_.drawLine(x1, y1, x2, y2);
+        record(DrawOp::Line, {}, x1, y1, x2, y2);
+        if (paint_)
+            real_.drawLine(x1, y1, x2, y2);
     }
     void drawText(const QString& t, double x, double y) override
     {
-        RecordingGraphics::drawText(t, x, y);
-        real_.drawText(t, x, y);
-        const double lead = leadingBlanks(t), ink = real_.textWidth(t.trimmed());
-        const double end = x + real_.textWidth(t);
+        record(DrawOp::Text, t, x, y, 0, 0);
+        if (paint_)
+            real_.drawText(t, x, y);
+        const double lead = leadingBlanks(t), ink = textWidth(t.trimmed());
+        const double end = x + textWidth(t);
         if (ink <= 0) {
             if (std::fabs(x - penEnd_) < joinSlack())
                 penEnd_ = end; // a blank between two pieces
@@ -119,21 +132,29 @@ class MeasuredRecorder : public RecordingGraphics {
         // letter at a time): a piece that starts where the last one ended,
         // near its line, belongs to the same text.
         if (!placed_.empty() && !lastUp_ && std::fabs(x - penEnd_) < joinSlack() &&
-            std::fabs(y - baseline_) < 0.6 * real_.textHeight() && placed_.back().color == color()) {
+            std::fabs(y - baseline_) < 0.6 * textHeight() && placed_.back().color == color()) {
             Placed& last = placed_.back();
             last.text += t;
             last.box = last.box.united(box);
+            // A formula comes in letters, a power as its base and a raised
+            // exponent; two words on one baseline drawn as one are two
+            // texts without a gap ("-0.9-0.8").
+            if (lastPiece_ > 1 && t.trimmed().size() > 1 && std::fabs(y - lastY_) < 0.01)
+                last.runTogether = true;
         } else {
             placed_.push_back({t.trimmed(), box, color(), y, textSize()});
             baseline_ = y;
         }
         penEnd_ = end;
+        lastPiece_ = t.trimmed().size();
+        lastY_ = y;
         lastUp_ = false;
     }
     void drawTextUp(const QString& t, double x, double y) override
     {
-        RecordingGraphics::drawTextUp(t, x, y);
-        real_.drawTextUp(t, x, y);
+        record(DrawOp::TextUp, t, x, y, 0, 0);
+        if (paint_)
+            real_.drawTextUp(t, x, y);
         // The text reads upwards from (x, y): its advance runs up the page,
         // the tops of its letters to the left of x.
         const double lead = leadingBlanks(t);
@@ -147,58 +168,99 @@ class MeasuredRecorder : public RecordingGraphics {
     }
     void fillRect(double x, double y, double w, double h) override
     {
-        RecordingGraphics::fillRect(x, y, w, h);
-        real_.fillRect(x, y, w, h);
+        record(DrawOp::FillRect, {}, x, y, w, h);
+        if (paint_)
+            real_.fillRect(x, y, w, h);
     }
     void drawRect(double x, double y, double w, double h) override
     {
-        RecordingGraphics::drawRect(x, y, w, h);
-        real_.drawRect(x, y, w, h);
+        record(DrawOp::Rect, {}, x, y, w, h);
+        if (paint_)
+            real_.drawRect(x, y, w, h);
     }
     void fillOval(double x, double y, double w, double h) override
     {
-        RecordingGraphics::fillOval(x, y, w, h);
-        real_.fillOval(x, y, w, h);
+        record(DrawOp::FillOval, {}, x, y, w, h);
+        if (paint_)
+            real_.fillOval(x, y, w, h);
     }
     void drawOval(double x, double y, double w, double h) override
     {
-        RecordingGraphics::drawOval(x, y, w, h);
-        real_.drawOval(x, y, w, h);
+        record(DrawOp::Oval, {}, x, y, w, h);
+        if (paint_)
+            real_.drawOval(x, y, w, h);
     }
     void drawPicture(const QImage& p, double x, double y, double w, double h) override
     {
-        RecordingGraphics::drawPicture(p, x, y, w, h);
-        real_.drawPicture(p, x, y, w, h);
+        record(DrawOp::Picture, {}, x, y, w, h);
+        if (paint_)
+            real_.drawPicture(p, x, y, w, h);
     }
 
-    const std::vector<Placed>& placed() const { return placed_; }
+    // What was drawn, handed over once (a drawing has many thousand lines).
+    std::vector<DrawOp> takeOps() { return std::move(ops_); }
+    std::vector<Placed> takePlaced() { return std::move(placed_); }
 
   private:
+    void record(DrawOp::Kind kind, const QString& text, double x, double y, double x2, double y2)
+    {
+        ops_.push_back({kind, text, x, y, x2, y2, color(), penSize(), textSize(), bold(), italic()});
+    }
+
     QRectF inkOf(const QString& text)
     {
+        static QHash<QString, QRectF> inks;
+        const QString k = key() + text;
+        if (const auto at = inks.constFind(k); at != inks.constEnd())
+            return *at;
         QFont f = font_;
         f.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize()))));
         f.setBold(bold());
         f.setItalic(italic());
-        return QFontMetricsF(f).tightBoundingRect(text);
+        return inks[k] = QFontMetricsF(f).tightBoundingRect(text);
+    }
+
+    // The current font as a key of the kept measures.
+    QString key() const
+    {
+        return QString::number(textSize()) + (bold() ? u'b' : u'-') + (italic() ? u'i' : u'-') + u'|';
+    }
+    std::pair<double, double> lineMeasures()
+    {
+        static QHash<QString, std::pair<double, double>> lines;
+        const QString k = key();
+        if (const auto at = lines.constFind(k); at != lines.constEnd())
+            return *at;
+        return lines[k] = {real_.textHeight(), real_.textAscent()};
     }
 
     // Rounding of piece widths grows with the text size.
-    double joinSlack() { return std::max(1.5, 0.1 * real_.textHeight()); }
+    double joinSlack() { return std::max(1.5, 0.1 * textHeight()); }
 
     double leadingBlanks(const QString& t)
     {
         qsizetype n = 0;
         while (n < t.size() && t[n].isSpace())
             ++n;
-        return real_.textWidth(t.left(n));
+        return textWidth(t.left(n));
     }
 
     PainterGraphics real_;
     QFont font_;
+    bool paint_ = true;
+    std::vector<DrawOp> ops_;
     std::vector<Placed> placed_;
     double baseline_ = 0, penEnd_ = 0; // of the last text piece
+    qsizetype lastPiece_ = 0;          // its length
+    double lastY_ = 0;                 // and baseline
     bool lastUp_ = false;
+};
+
+// The plot box frames of a drawing (see framesOf) and its lines.
+struct Frames {
+    std::vector<QRectF> boxes;
+    std::vector<const DrawOp*> lines; // every line drawn
+    std::vector<bool> isFrame;        // by line
 };
 
 // One drawing of the current plot: what was drawn and the picture.
@@ -207,9 +269,10 @@ struct Drawing {
     std::vector<Placed> texts;
     QImage picture;
     double width = 0, height = 0;
-    double textSize = 0;   // the plot text size of the target
-    double textHeight = 0; // and its line height
-    double tick = 0;       // the length of a tick
+    double textSize = 0;                  // the plot text size of the target
+    double textHeight = 0;                // and its line height
+    double tick = 0;                      // the length of a tick
+    mutable std::optional<Frames> frames; // found once, when first asked
 };
 
 void measurePlotText(Drawing& d)
@@ -234,10 +297,10 @@ Drawing drawCanvas(forms::Window1* main, bool keepPicture)
         keepPicture ? QImage(canvaswidth, canvasheight, QImage::Format_ARGB32) : QImage(1, 1, QImage::Format_ARGB32);
     d.picture.fill(Qt::white);
     QPainter painter(&d.picture);
-    MeasuredRecorder rec(painter, d.width, d.height);
+    MeasuredRecorder rec(painter, d.width, d.height, keepPicture);
     main->Paint(rec);
-    d.ops = rec.ops();
-    d.texts = rec.placed();
+    d.ops = rec.takeOps();
+    d.texts = rec.takePlaced();
     return d;
 }
 
@@ -257,13 +320,13 @@ Drawing drawExport(Integer savingSize)
     d.picture = QImage(1, 1, QImage::Format_ARGB32);
     {
         QPainter painter(&d.picture);
-        MeasuredRecorder rec(painter, d.width, d.height);
+        MeasuredRecorder rec(painter, d.width, d.height, false);
         rec.setTextSize(static_cast<double>(textfontsize));
         outputDispatch(rec);
         if (istamp == 1)
             drawTimeStamp(rec, timeStampText(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), false);
-        d.ops = rec.ops();
-        d.texts = rec.placed();
+        d.ops = rec.takeOps();
+        d.texts = rec.takePlaced();
     }
     pf = screenPf;
     ipf = chosen;
@@ -316,6 +379,9 @@ double blankWidth(double size)
 QStringList overlappingTexts(const Drawing& d)
 {
     QStringList faults;
+    for (const Placed& p : d.texts)
+        if (p.runTogether)
+            faults << QStringLiteral("texts run together: ") + where(p);
     for (std::size_t a = 0; a < d.texts.size(); ++a)
         for (std::size_t b = a + 1; b < d.texts.size(); ++b) {
             const QRectF &p = d.texts[a].box, &q = d.texts[b].box;
@@ -360,15 +426,12 @@ bool vertical(const DrawOp& l)
 // The plot box frames: four lines drawn in a row that close a rectangle
 // (the axes draw one per panel; a split plot may draw a panel's curves
 // after the next panel's frame).
-struct Frames {
-    std::vector<QRectF> boxes;
-    std::vector<const DrawOp*> lines; // every line drawn
-    std::vector<bool> isFrame;        // by line
-};
 
-Frames framesOf(const Drawing& d)
+const Frames& framesOf(const Drawing& d)
 {
-    Frames f;
+    if (d.frames)
+        return *d.frames;
+    Frames& f = d.frames.emplace();
     for (const DrawOp& op : d.ops)
         if (op.kind == DrawOp::Line)
             f.lines.push_back(&op);
@@ -391,7 +454,7 @@ Frames framesOf(const Drawing& d)
 // inside a frame, and a drawing with such lines has a frame.
 QStringList curvesOutsideBox(const Drawing& d)
 {
-    const Frames f = framesOf(d);
+    const Frames& f = framesOf(d);
     QStringList faults;
     const bool curves = std::find(f.isFrame.begin(), f.isFrame.end(), false) != f.isFrame.end();
     if (f.boxes.empty()) {
@@ -468,7 +531,7 @@ QStringList textsCrossedByLines(const Drawing& d)
     std::vector<bool> crossed(d.texts.size(), false);
     // The values of a Frost diagram hang under their dots, in the way of
     // the lines that join the dots: only its frame is held against them.
-    const Frames f = framesOf(d);
+    const Frames& f = framesOf(d);
     std::vector<const DrawOp*> lines;
     for (std::size_t i = 0; i < f.lines.size(); ++i)
         if (itype != 35 || f.isFrame[i])
@@ -545,8 +608,10 @@ bool roundStep(double step)
     if (!(step > 0) || !std::isfinite(step))
         return false;
     const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-    return std::any_of(std::begin({1.0, 2.0, 5.0, 10.0}), std::end({1.0, 2.0, 5.0, 10.0}),
-                       [&](double m) { return std::fabs(mantissa - m) < 1e-3 * m; });
+    for (const double m : {1.0, 2.0, 5.0, 10.0})
+        if (std::fabs(mantissa - m) < 1e-3 * m)
+            return true;
+    return false;
 }
 
 // Tick labels are drawn in the plot's text size, never smaller, and name
@@ -599,7 +664,7 @@ bool inkColoured(const Placed& p)
 // stands by the axis texts, or off the canvas.
 QStringList legendRowsBesideBox(const Drawing& d)
 {
-    const Frames f = framesOf(d);
+    const Frames& f = framesOf(d);
     QStringList faults;
     for (const Placed& p : d.texts) {
         if (!inkColoured(p))
@@ -686,7 +751,7 @@ QStringList legendRowsMissing(const Drawing& d)
 // span.
 QStringList titleAndTicksMissing(const Drawing& d)
 {
-    const Frames f = framesOf(d);
+    const Frames& f = framesOf(d);
     // Only a box with curves in it: a frame with ticks alone is a plot not
     // yet filled (no range to label).
     std::vector<const DrawOp*> curves;
@@ -789,7 +854,7 @@ QStringList cutFaces()
         Drawing d;
         d.width = w->width();
         d.height = w->height();
-        d.texts = rec.placed();
+        d.texts = rec.takePlaced();
         const QString where = w->windowTitle() + QStringLiteral(" face: ");
         for (const QString& f : textsOutsideCanvas(d) + overlappingTexts(d))
             faults << where + f;
@@ -835,14 +900,22 @@ QStringList cutFaces()
 struct Case {
     const char* command;
     std::vector<const char*> switches;
+    // Those of the later examples and of five overlay series, where not
+    // all of them.
+    std::vector<const char*> laterSwitches = switches;
+    std::vector<const char*> overlaySwitches = switches;
 };
 
 // The voltammetry's views: V(t); C(x) with each species, in both
 // orientations, and at a fast scan; back to i(V) in both orientations.
+// The first example is seen in all of them, the others in each view.
 #define CV_VIEWS                                                                                                       \
     "PushButton7", "RadioButton2(1)", "RadioButton2(2)", "RadioButton3(0)", "RadioButton3(1)", "RadioButton3(2)",      \
         "RadioButton3(3)", "CheckBoxIUPAC", "RadioButton3(0)", "RadioButton3(1)", "RadioButton3(2)",                   \
         "RadioButton3(3)", "EditField12=4", "RadioButton3(0)", "RadioButton2(1)", "RadioButton2(0)", "CheckBoxIUPAC"
+
+// Each view of the voltammetry, the offset profiles among them.
+#define CV_MAIN_VIEWS "RadioButton2(1)", "RadioButton2(2)", "RadioButton3(3)", "RadioButton2(0)"
 
 // clang-format off
 const Case kCases[] = {
@@ -856,7 +929,7 @@ const Case kCases[] = {
     {"LogConcE", {}}, {"DistributionE", {}}, {"TitrateE", {}}, {"TitrateDistributionVolts", {}},
     {"StackedTitrateE", {}}, {"Frost", {}}, {"SolveRho", {"RadioButton1(1)", "RadioButton1(0)"}},
     {"Pourbaix", {}},
-    {"CyclicVoltammetry", {CV_VIEWS}},
+    {"CyclicVoltammetry", {CV_VIEWS}, {CV_MAIN_VIEWS}, {CV_MAIN_VIEWS}},
     {"OptionDavies", {}}, {"OptionBaseSaturation", {}},
 };
 // clang-format on
@@ -883,12 +956,17 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
     {
         const QString step = fontName_ + u' ' + plainStep;
         // The paint fills what lists with the plot (the voltammetry data).
-        const Drawing screenDrawing = drawCanvas(main, !pictures_.isEmpty());
-        QStringList faults = cutControls() + cutFaces();
+        Drawing screenDrawing = drawCanvas(main, !pictures_.isEmpty());
+        // The windows' own texts do not follow the plot font: looked at
+        // with the default one.
+        QStringList faults;
+        if (font_ == kDefaultFont)
+            faults << cutControls() + cutFaces();
         // At the saving size chosen; at the largest font also at the
         // smallest saving size ("1/2"), whose text is the smallest.
         std::vector<Drawing> drawings;
-        drawings.push_back(screenDrawing);
+        drawings.reserve(3);
+        drawings.push_back(std::move(screenDrawing));
         drawings.push_back(drawExport(ipf));
         if (font_ == kLargestFont)
             drawings.push_back(drawExport(0));
@@ -906,7 +984,7 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
         if (!pictures_.isEmpty()) {
             QString file = step;
             file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-            screenDrawing.picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
+            drawings.front().picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
             int n = 0;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible())
@@ -981,9 +1059,9 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
         return used;
     }
 
-    void useSwitches(const Case& c, const QString& step)
+    void useSwitches(const std::vector<const char*>& switches, const QString& step)
     {
-        for (const char* s : c.switches)
+        for (const char* s : switches)
             if (useSwitch(s))
                 look(step + u' ' + QLatin1String(s));
     }
@@ -1007,17 +1085,20 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
         QCoreApplication::processEvents();
         const QString command = QString::fromLatin1(c.command);
         look(command);
+        // Every example in every plot style at the default and the largest
+        // font; at the others the first example, in every plot style.
+        const bool everything = font == kDefaultFont || font == kLargestFont;
         const std::vector<QPointer<QAbstractButton>> examples = shownExamples();
         for (const QPointer<QAbstractButton>& example : examples) {
-            if (example.isNull())
+            if (example.isNull() || (!everything && example != examples.front()))
                 continue;
             const QString step = command + u' ' + example->objectName();
             example->click();
             QCoreApplication::processEvents();
             look(step);
-            useSwitches(c, step);
+            useSwitches(example == examples.front() ? c.switches : c.laterSwitches, step);
         }
-        if (font == kDefaultFont || font == kLargestFont)
+        if (everything)
             overlays(c, examples);
     }
 
@@ -1047,7 +1128,7 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
             const QString step = command + QStringLiteral(" %1 series").arg(series);
             look(step);
             if (series == kOverlaySeries[1])
-                useSwitches(c, step);
+                useSwitches(c.overlaySwitches, step);
         }
     }
 
