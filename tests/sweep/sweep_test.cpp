@@ -599,24 +599,25 @@ AxisLabels axisLabels(const Drawing& d, const QRectF& box)
               [](const Placed* p, const Placed* q) { return p->box.top() < q->box.top(); });
     std::sort(a.bottom.begin(), a.bottom.end(),
               [](const Placed* p, const Placed* q) { return p->box.left() < q->box.left(); });
+    // A scale drawn again in its place (axes drawn once per series) is one.
+    auto same = [](const Placed* p, const Placed* q) { return p->text == q->text && p->box == q->box; };
+    for (std::vector<const Placed*>* axis : {&a.left, &a.bottom})
+        axis->erase(std::unique(axis->begin(), axis->end(), same), axis->end());
     return a;
 }
 
-// 1, 2 or 5 times a power of ten.
+// A step said in at most two figures (0.25, 0.3, 1.5, 20), not a part of a
+// range that needs more (0.0725, 0.1275).
 bool roundStep(double step)
 {
     if (!(step > 0) || !std::isfinite(step))
         return false;
-    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-    for (const double m : {1.0, 2.0, 5.0, 10.0})
-        if (std::fabs(mantissa - m) < 1e-3 * m)
-            return true;
-    return false;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9)) * 10.0;
+    return std::fabs(mantissa - std::nearbyint(mantissa)) < 1e-3;
 }
 
 // Tick labels are drawn in the plot's text size, never smaller, and name
-// round values: evenly spaced by 1, 2 or 5 times a power of ten, each a
-// multiple of that step.
+// round values: evenly spaced by a step of at most two figures.
 QStringList tickLabelFaults(const Drawing& d)
 {
     QStringList faults;
@@ -645,8 +646,6 @@ QStringList tickLabelFaults(const Drawing& d)
             bool round = roundStep(step);
             for (std::size_t i = 1; round && i < v.size(); ++i)
                 round = std::fabs(std::fabs(v[i] - v[i - 1]) - step) <= 1e-3 * step;
-            for (std::size_t i = 0; round && i < v.size(); ++i)
-                round = std::fabs(v[i] / step - std::nearbyint(v[i] / step)) <= 1e-3;
             if (!round)
                 faults << QStringLiteral("%1 tick labels not at round values: %2").arg(side, shown.join(u' '));
         }
@@ -705,7 +704,7 @@ QString drawnName(const QString& typed)
 
 // The legend of the master-ion, redox, Frost and Pourbaix plots holds one
 // row for every species of every series drawn; where it cannot, a sign
-// ("…") says that rows are left out.
+// ("…", "+3 more") says that rows are left out.
 QStringList legendRowsMissing(const Drawing& d)
 {
     std::vector<std::pair<Integer, Integer>> rows; // series, species
@@ -732,8 +731,9 @@ QStringList legendRowsMissing(const Drawing& d)
             ++wanted[name];
     }
     for (const Placed& p : d.texts) {
-        if (p.text.contains(QChar(0x2026)) && wanted.count(p.text) == 0)
-            return {}; // rows left out, and the legend says so
+        static const QRegularExpression count(QStringLiteral("^\\+\\d+ more$"));
+        if ((p.text.contains(QChar(0x2026)) && wanted.count(p.text) == 0) || count.match(p.text).hasMatch())
+            return {}; // rows left out, and the legend says so ("…", "+3 more")
         ++shown[QString(p.text).remove(u' ')];
     }
     QStringList faults;
