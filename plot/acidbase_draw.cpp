@@ -40,6 +40,7 @@ void turnedLine(Graphics& g, double x1, double y1, double x2, double y2)
     clippedLine(g, x1, y1, x2, y2, yh(0), xw(0), yh(1), xw(1));
 }
 
+
 // Puts back what a display routine changes, also when drawing fails part way.
 class DisplayScope {
   public:
@@ -96,7 +97,7 @@ void drawLogSeries(Graphics& g, const SeriesCurves& sc, bool transposed)
                 continue;
             if (transposed)
                 turnedLine(g, yh(static_cast<Single>(seg->y1)), xw(static_cast<Single>(1 - seg->x1)),
-                           yh(static_cast<Single>(seg->y2)), xw(static_cast<Single>(1 - seg->x2)));
+                     yh(static_cast<Single>(seg->y2)), xw(static_cast<Single>(1 - seg->x2)));
             else
                 line(g, xw(static_cast<Single>(seg->x1)), yh(static_cast<Single>(seg->y1)),
                      xw(static_cast<Single>(seg->x2)), yh(static_cast<Single>(seg->y2)));

@@ -38,7 +38,8 @@ Color paletteColor(Integer k);
 
 // Cuts the segment (x1, y1)-(x2, y2) to the rectangle left..right x
 // top..bottom in place; false when it misses it or a coordinate is not finite.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right, double bottom);
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
+                 double bottom);
 // A line in canvas pixels cut to the rectangle left..right x top..bottom;
 // nothing when it misses it or a coordinate is not finite.
 void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double left, double top, double right,
