@@ -280,8 +280,9 @@ void drawTitration(Graphics& g)
 void drawSplitLogPanel(Graphics& g)
 {
     const Integer half = static_cast<Integer>(static_cast<double>(w0) * 0.5);
-    x0 = static_cast<Single>(-0.75 * static_cast<double>(bord));
-    y0 = static_cast<Single>(0.75 * static_cast<double>(bord));
+    // The margins' unit, so that this panel's pH scale meets the titration's.
+    x0 = static_cast<Single>(-0.75 * marginUnit());
+    y0 = static_cast<Single>(0.75 * marginUnit());
     canvaswidth = h0;
     canvasheight = half;
     g.setPenSize(pen() + 0.5);

@@ -89,16 +89,101 @@ LegendRoom rightMargin()
     return room;
 }
 
+// ---- Label spacing ----
+// A larger font makes the labels of a scale need more room than its ticks
+// leave them: then only every second (fifth, tenth, ...) tick is labelled,
+// so that labels never run together, and where the ticks lie at round
+// values the labelled ones stay round (a step of 2 is labelled every 10,
+// not every 4).
+
+// 1, 2 or 5 times a power of ten.
+bool roundStep(double step)
+{
+    if (!(step > 0) || !std::isfinite(step))
+        return false;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    for (const double m : {1.0, 2.0, 5.0, 10.0})
+        if (std::fabs(mantissa - m) < 1e-6 * m)
+            return true;
+    return false;
+}
+
+// How many ticks apart labels stand on a scale whose ticks lie `pitch`
+// pixels and `step` in value apart, when each label needs `room` pixels.
+int labelStride(double pitch, double room, double step)
+{
+    if (!(pitch > 0) || !std::isfinite(pitch) || !(room > pitch))
+        return 1;
+    const bool round = roundStep(step);
+    for (const int k : {2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
+        if (round && !roundStep(step * k))
+            continue;
+        if (pitch * k >= room)
+            return k;
+    }
+    return 1000;
+}
+
+// Whether the tick with this value, the index-th of its scale, carries a
+// label when every stride-th is labelled: by value where the ticks lie on
+// multiples of a round step, else by the count from the first.
+bool labelledTick(double value, double step, Integer index, int stride)
+{
+    if (stride <= 1)
+        return true;
+    auto multiple = [](double v, double of) {
+        const double q = v / of;
+        return std::isfinite(q) && std::fabs(q - std::nearbyint(q)) < 1e-6 * std::max(1.0, std::fabs(q));
+    };
+    if (roundStep(step) && multiple(value, step))
+        return multiple(value, step * stride);
+    return index % stride == 0;
+}
+
+// Labels of the horizontal axis: every stride-th labelled, and whether
+// the half-way labels of a short range (fewer than 5 units) fit.
+struct HorizontalLabels {
+    int stride = 1;
+    bool halves = true;
+};
+
+HorizontalLabels spaceHorizontalLabels(Graphics& g, const std::vector<QString>& labels, Integer n, Integer step,
+                                       Single scale)
+{
+    HorizontalLabels h;
+    if (n <= 0)
+        return h;
+    double widest = 0;
+    for (const QString& label : labels)
+        widest = std::max(widest, g.textWidth(label));
+    // A blank between neighbours; the half-way labels are as wide again.
+    const double room = widest + g.textWidth(QStringLiteral(" "));
+    const double pitch = static_cast<double>(xw(1) - xw(0)) * static_cast<double>(step) / static_cast<double>(n);
+    h.halves = n >= 5 || 0.5 * pitch >= room + 0.5 * g.textWidth(QStringLiteral(".5"));
+    h.stride = labelStride(pitch, room, static_cast<double>(step) / static_cast<double>(scale));
+    return h;
+}
+
+// The room a label of a vertical scale needs: its figures' height and a
+// little air.
+double verticalLabelRoom(Graphics& g)
+{
+    return g.textAscent() + static_cast<double>(pf);
+}
+
 // Ticks at both sides of the box and "1.0" to "0.0" at the left.
 void fractionScaleLeft(Graphics& g)
 {
     const double tl = static_cast<double>(tickLength());
     const double th = g.textHeight();
+    const int stride = labelStride((yh(1) - yh(0)) / 10.0, verticalLabelRoom(g), 0.1);
     g.setColor(nearBlack());
     for (int j = 0; j <= 10; ++j) {
         const Single p = static_cast<Single>(j) / 10.0f;
         g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
         g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
+        if (!labelledTick(10 - j, 1, j, stride))
+            continue;
         const QString label = format(1.0 - static_cast<double>(j) / 10.0, QStringLiteral("0.0"));
         g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
     }
@@ -109,10 +194,13 @@ void fractionScaleRight(Graphics& g)
 {
     const double tl = static_cast<double>(tickLength());
     const double th = g.textHeight();
+    const int stride = labelStride((yh(1) - yh(0)) / 10.0, verticalLabelRoom(g), 0.1);
     for (int k = 0; k <= 10; ++k) {
         const Single p = static_cast<Single>(k) / 10.0f;
         g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
-        g.drawText(u' ' + format(1.0 - static_cast<double>(k) / 10.0, QStringLiteral("0.0")), xw(1), yh(p) + 0.25 * th);
+        if (labelledTick(10 - k, 1, k, stride))
+            g.drawText(u' ' + format(1.0 - static_cast<double>(k) / 10.0, QStringLiteral("0.0")), xw(1),
+                       yh(p) + 0.25 * th);
     }
 }
 
@@ -456,20 +544,30 @@ void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, S
             g.drawText(label, xw(static_cast<Single>(p)) - 0.5 * g.textWidth(label), yh(1) + th);
         };
         const double fd = static_cast<double>(f);
-        for (Integer k = 0; k <= n; k += step) {
-            const double p = static_cast<double>(k) / static_cast<double>(n);
-            tickPair(p);
-            if (n < 5) {
-                const double ph = (static_cast<double>(k) + 0.5) / static_cast<double>(n);
-                tickPair(ph);
-                centred(str((static_cast<double>(lo + k) + 0.5) / fd), ph);
-            }
+        auto valueAt = [&](Integer k) {
             double value = static_cast<double>(lo + k) / fd;
             if (logAxis)
                 value = -value;
             else if (fallingPotential)
                 value = static_cast<double>(lo + n - k) / fd;
-            centred(str(value), p);
+            return value;
+        };
+        std::vector<QString> labels;
+        for (Integer k = 0; k <= n; k += step)
+            labels.push_back(str(valueAt(k)));
+        const HorizontalLabels spaced = spaceHorizontalLabels(g, labels, n, step, f);
+        for (Integer k = 0, i = 0; k <= n; k += step, ++i) {
+            const double p = static_cast<double>(k) / static_cast<double>(n);
+            tickPair(p);
+            if (n < 5) {
+                const double ph = (static_cast<double>(k) + 0.5) / static_cast<double>(n);
+                tickPair(ph);
+                if (spaced.halves)
+                    centred(str((static_cast<double>(lo + k) + 0.5) / fd), ph);
+            }
+            const double scaled = static_cast<double>(fallingPotential ? lo + n - k : lo + k);
+            if (labelledTick(scaled, static_cast<double>(step), i, spaced.stride))
+                centred(labels[static_cast<std::size_t>(i)], p);
         }
     }
 
@@ -514,12 +612,18 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             t = 10;
         // A flat or absurd range has no tick positions.
         if (ymax > 0 && std::isfinite(ymax) && ymax / static_cast<Single>(t) <= kMaxTicks) {
+            const double pitch =
+                static_cast<double>(yh(1) - yh(0)) * static_cast<double>(t) / static_cast<double>(ymax);
+            const int stride = labelStride(pitch, verticalLabelRoom(g), static_cast<double>(t));
             for (Integer j = 0; static_cast<Single>(j) <= ymax; j += t) {
                 const Single p = static_cast<Single>(j) / ymax;
                 g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
                 if (ibord == 3)
                     g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
-                const QString label = str(ymax - static_cast<Single>(j));
+                const Single value = ymax - static_cast<Single>(j);
+                if (!labelledTick(static_cast<double>(value), static_cast<double>(t), j / t, stride))
+                    continue;
+                const QString label = str(value);
                 g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
             }
         }
@@ -564,10 +668,14 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     } else if (first == QStringLiteral("L")) {
         g.drawText(u' ' + ylabel, x0, yh(0.5f) + 0.25 * th);
         if (ymax > 0 && std::isfinite(ymax) && ymax <= kMaxTicks) {
+            const double pitch = static_cast<double>(yh(1) - yh(0)) / static_cast<double>(ymax);
+            const int stride = labelStride(pitch, verticalLabelRoom(g), 1);
             for (Integer j = 0; static_cast<Single>(j) <= ymax; ++j) {
                 const Single p = static_cast<Single>(j) / ymax;
                 g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
                 g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
+                if (!labelledTick(static_cast<double>(-j), 1, j, stride))
+                    continue;
                 const QString label = str(-j);
                 g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
             }
@@ -644,7 +752,9 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
     const double x0d = static_cast<double>(x0);
 
     if (itype == 23 || itype == 24) {
-        // Titrant and analyte names, turned, one text line apart.
+        // Titrant and analyte names, turned, one text line apart; the
+        // analyte's alone takes the first line, so that it keeps clear of
+        // the tick labels.
         const QColor before = g.color();
         g.setColor(Qt::black);
         if (ititrant == 1)
@@ -652,7 +762,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         if (ititrant == 1 && ianalyte == 1 && itype == 23)
             g.setColor(QColor(0, 0, 255));
         if (ianalyte == 1)
-            drawUpwardName(g, y2label, x0d + th);
+            drawUpwardName(g, y2label, ititrant == 1 ? x0d + th : x0d);
         g.setColor(before);
         return;
     }
@@ -709,10 +819,13 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             return;
         if (seriesCount() == 1) {
             // Over the fraction scale, above the box: at the middle it
-            // would run into the scale's "0.5".
+            // would run into the scale's "0.5". Its lowest ink stays clear
+            // above the top label "1.0" at any font.
+            const double scaleTop = yh(0) + 0.25 * th - g.textAscent();
             g.setTextSize(static_cast<double>(textfontsize - 2));
+            const double below = g.textHeight() - g.textAscent() + static_cast<double>(pf);
             subscript(g, y2label, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(y2label + u' ')),
-                      static_cast<Single>(yh(0) - 0.4 * th));
+                      static_cast<Single>(std::min(yh(0) - 0.4 * th, scaleTop - below)));
             g.setTextSize(static_cast<double>(textfontsize));
         }
         Integer c = 10;

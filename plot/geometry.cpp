@@ -37,16 +37,34 @@ void screen()
     targetGeometry(w, h);
 }
 
+double marginUnit()
+{
+    // The margins hold the tick labels, axis names, legends and title in
+    // the plot text, laid out for a text of half the border unit. A font
+    // chosen larger than that widens them in proportion, so that every
+    // text keeps its room; at most to twice the border unit, which leaves
+    // the box at least half the target.
+    const double unit = static_cast<double>(bord);
+    const double laidOut = static_cast<double>(std::lround(unit * 0.5));
+    const double size = static_cast<double>(textfontsize);
+    if (laidOut <= 0 || size <= laidOut)
+        return unit;
+    return unit * std::min(size / laidOut, 2.0);
+}
+
 Single xw(Single fraction)
 {
-    return static_cast<Single>(static_cast<double>(x0) + 2.0 * static_cast<double>(bord) +
-                               static_cast<double>(fraction) * static_cast<double>(canvaswidth - bord * ibord));
+    const double u = marginUnit();
+    return static_cast<Single>(static_cast<double>(x0) + 2.0 * u +
+                               static_cast<double>(fraction) *
+                                   (static_cast<double>(canvaswidth) - u * static_cast<double>(ibord)));
 }
 
 Single yh(Single fraction)
 {
-    return static_cast<Single>(static_cast<double>(y0) + 1.25 * static_cast<double>(bord) +
-                               static_cast<double>(fraction) * static_cast<double>(canvasheight - 3 * bord));
+    const double u = marginUnit();
+    return static_cast<Single>(static_cast<double>(y0) + 1.25 * u +
+                               static_cast<double>(fraction) * (static_cast<double>(canvasheight) - 3.0 * u));
 }
 
 Color nearBlack()

@@ -24,6 +24,10 @@ void screen();
 // unit and the text size for it (the rule of screen() for any target).
 void targetGeometry(Integer width, Integer height);
 
+// The unit of the plot box's margins in pixels: the border unit, widened
+// in proportion while the plot text is larger than half of it.
+double marginUnit();
+
 // Plot box mapping: fractions of the box to canvas pixels (y 0 at the top).
 Single xw(Single fraction);
 Single yh(Single fraction);

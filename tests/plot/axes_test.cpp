@@ -79,6 +79,48 @@ TEST_F(Axes, GeometryOfTheMainCanvas)
     EXPECT_FLOAT_EQ(yh(1), 15);
 }
 
+// A larger font widens every margin in proportion to the text (1024 x 768,
+// "+2": text 23 for a layout of 19, unit 38 x 23/19), so that the texts
+// around the box keep their room; the default and smaller fonts keep the
+// margins of the border unit. The split titration's turned log panel keeps
+// the titration panel's pH scale.
+TEST_F(Axes, MarginsGrowWithALargerFont)
+{
+    const double unit = 38.0 * 23.0 / 19.0;
+    for (Integer offset : {-4, -2, 0, 2, 4}) {
+        ifont = offset;
+        screen();
+        const double u = offset > 0 ? 38.0 * textfontsize / 19.0 : 38.0;
+        EXPECT_NEAR(marginUnit(), u, 1e-9) << offset;
+        EXPECT_NEAR(xw(0), 2 * u, 1e-3) << offset;
+        EXPECT_NEAR(xw(1), 1024 - u, 1e-3) << offset;
+        EXPECT_NEAR(yh(0), 1.25 * u, 1e-3) << offset;
+        EXPECT_NEAR(yh(1), 768 - 1.75 * u, 1e-3) << offset;
+    }
+    EXPECT_NEAR(marginUnit(), unit, 1e-9);
+
+    // The split panels: the log panel's xw is the titration panel's yh.
+    const std::vector<Single> fractions = {0, 0.25f, 0.5f, 1};
+    std::vector<Single> titration;
+    for (Single f : fractions)
+        titration.push_back(yh(f));
+    Module1::x0 = static_cast<Single>(-0.75 * marginUnit());
+    Module1::y0 = static_cast<Single>(0.75 * marginUnit());
+    canvaswidth = 768;
+    canvasheight = 512;
+    for (std::size_t i = 0; i < fractions.size(); ++i)
+        EXPECT_NEAR(xw(fractions[i]), titration[i], 1e-3);
+    Module1::x0 = Module1::y0 = 0;
+
+    // Never more than twice the border unit: the box keeps half the target.
+    setCanvas(60, 60);
+    ifont = 4;
+    screen();
+    EXPECT_EQ(bord, 3);
+    EXPECT_NEAR(marginUnit(), 6, 1e-9);
+    ifont = 0;
+}
+
 TEST_F(Axes, TickScaleAndStepTables)
 {
     const struct {

@@ -1,19 +1,26 @@
-// One sweep over every input and option window, the way a user meets them:
-// each plot or solve command from the menu, each example, each plot-style
-// switch (and, for the voltammetry, its data list and overlays); then the
-// main canvas drawn in the platform font, on screen and at the PNG/PDF
-// export size. What the user reads must be whole: captions, field texts and
-// list cells fit their controls, what a window paints on its face stays
-// inside it and clear of its controls, canvas texts lie inside the canvas
-// without crossing each other, curves stay in their box, and legend rows
-// stand only on a plot that draws curves.
+// One sweep over every input and option window, the way a user meets them,
+// at every font size of the settings window: each plot or solve command
+// from the menu, each example, each plot-style switch (for the voltammetry
+// every view, orientation and species, and a fast scan), and, at the
+// default and the largest font, overlays of two and of five series wherever
+// the window offers Overlay; then the main canvas drawn in the platform
+// font, on screen and at the PNG/PDF export size. What the user reads must
+// be whole: captions, field texts and list cells fit their controls, what a
+// window paints on its face stays inside it and clear of its controls.
+// On the canvas: texts lie inside it without crossing each other or being
+// crossed by a line, curves stay in a framed box that has its title and
+// tick labels, tick labels are in the plot's text size at round values,
+// legends hold a row for every species of every series drawn, within the
+// box's height, and no legend stands on a plot that draws no curve.
 // VELMO_SWEEP_PICTURES=<folder> keeps a picture of every canvas and window
 // seen, to look at as a user would.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +28,11 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "app/shell.h"
@@ -42,15 +52,18 @@ struct Placed {
     QString text;
     QRectF box;
     QColor color;
-    double baseline = 0; // of its first piece; NaN for turned text
+    double baseline = 0;      // of its first piece; NaN for turned text
+    double size = 0;          // text size of its first piece
+    bool runTogether = false; // joined from two whole words that touch
 };
 
-// Records every call and draws it into a picture, measuring texts in the
-// platform font as the screen canvas does.
+// Records every call and draws it into a picture (when one is kept),
+// measuring texts in the platform font as the screen canvas does. The
+// measures are kept, since the sweep draws the same texts many times.
 class MeasuredRecorder : public RecordingGraphics {
   public:
-    MeasuredRecorder(QPainter& painter, double width, double height)
-        : RecordingGraphics(width, height), real_(painter), font_(painter.font())
+    MeasuredRecorder(QPainter& painter, double width, double height, bool paint = true)
+        : RecordingGraphics(width, height), real_(painter), font_(painter.font()), paint_(paint)
     {
     }
 
@@ -79,21 +92,30 @@ class MeasuredRecorder : public RecordingGraphics {
         RecordingGraphics::setItalic(on);
         real_.setItalic(on);
     }
-    double textWidth(const QString& t) override { return real_.textWidth(t); }
-    double textHeight() override { return real_.textHeight(); }
-    double textAscent() override { return real_.textAscent(); }
+    double textWidth(const QString& t) override
+    {
+        static QHash<QString, double> widths;
+        const QString k = key() + t;
+        if (const auto at = widths.constFind(k); at != widths.constEnd())
+            return *at;
+        return widths[k] = real_.textWidth(t);
+    }
+    double textHeight() override { return lineMeasures().first; }
+    double textAscent() override { return lineMeasures().second; }
 
     void drawLine(double x1, double y1, double x2, double y2) override
     {
-        RecordingGraphics::drawLine(x1, y1, x2, y2);
-        real_.drawLine(x1, y1, x2, y2);
+        record(DrawOp::Line, {}, x1, y1, x2, y2);
+        if (paint_)
+            real_.drawLine(x1, y1, x2, y2);
     }
     void drawText(const QString& t, double x, double y) override
     {
-        RecordingGraphics::drawText(t, x, y);
-        real_.drawText(t, x, y);
-        const double lead = leadingBlanks(t), ink = real_.textWidth(t.trimmed());
-        const double end = x + real_.textWidth(t);
+        record(DrawOp::Text, t, x, y, 0, 0);
+        if (paint_)
+            real_.drawText(t, x, y);
+        const double lead = leadingBlanks(t), ink = textWidth(t.trimmed());
+        const double end = x + textWidth(t);
         if (ink <= 0) {
             if (std::fabs(x - penEnd_) < joinSlack())
                 penEnd_ = end; // a blank between two pieces
@@ -110,81 +132,135 @@ class MeasuredRecorder : public RecordingGraphics {
         // letter at a time): a piece that starts where the last one ended,
         // near its line, belongs to the same text.
         if (!placed_.empty() && !lastUp_ && std::fabs(x - penEnd_) < joinSlack() &&
-            std::fabs(y - baseline_) < 0.6 * real_.textHeight() && placed_.back().color == color()) {
+            std::fabs(y - baseline_) < 0.6 * textHeight() && placed_.back().color == color()) {
             Placed& last = placed_.back();
             last.text += t;
             last.box = last.box.united(box);
+            // A formula comes in letters, a power as its base and a raised
+            // exponent; two words on one baseline drawn as one are two
+            // texts without a gap ("-0.9-0.8").
+            if (lastPiece_ > 1 && t.trimmed().size() > 1 && std::fabs(y - lastY_) < 0.01)
+                last.runTogether = true;
         } else {
-            placed_.push_back({t.trimmed(), box, color(), y});
+            placed_.push_back({t.trimmed(), box, color(), y, textSize()});
             baseline_ = y;
         }
         penEnd_ = end;
+        lastPiece_ = t.trimmed().size();
+        lastY_ = y;
         lastUp_ = false;
     }
     void drawTextUp(const QString& t, double x, double y) override
     {
-        RecordingGraphics::drawTextUp(t, x, y);
-        real_.drawTextUp(t, x, y);
-        const double lead = leadingBlanks(t), ink = real_.textWidth(t.trimmed());
-        if (ink > 0)
-            placed_.push_back({t.trimmed(), QRectF(x - real_.textAscent(), y - lead - ink, real_.textHeight(), ink),
-                               color(), std::nan("")});
+        record(DrawOp::TextUp, t, x, y, 0, 0);
+        if (paint_)
+            real_.drawTextUp(t, x, y);
+        // The text reads upwards from (x, y): its advance runs up the page,
+        // the tops of its letters to the left of x.
+        const double lead = leadingBlanks(t);
+        const QRectF tight = inkOf(t.trimmed());
+        if (!tight.isEmpty())
+            placed_.push_back({t.trimmed(),
+                               QRectF(QPointF(x + tight.top(), y - lead - tight.right()),
+                                      QPointF(x + tight.bottom(), y - lead - tight.left())),
+                               color(), std::nan(""), textSize()});
         lastUp_ = true;
     }
     void fillRect(double x, double y, double w, double h) override
     {
-        RecordingGraphics::fillRect(x, y, w, h);
-        real_.fillRect(x, y, w, h);
+        record(DrawOp::FillRect, {}, x, y, w, h);
+        if (paint_)
+            real_.fillRect(x, y, w, h);
     }
     void drawRect(double x, double y, double w, double h) override
     {
-        RecordingGraphics::drawRect(x, y, w, h);
-        real_.drawRect(x, y, w, h);
+        record(DrawOp::Rect, {}, x, y, w, h);
+        if (paint_)
+            real_.drawRect(x, y, w, h);
     }
     void fillOval(double x, double y, double w, double h) override
     {
-        RecordingGraphics::fillOval(x, y, w, h);
-        real_.fillOval(x, y, w, h);
+        record(DrawOp::FillOval, {}, x, y, w, h);
+        if (paint_)
+            real_.fillOval(x, y, w, h);
     }
     void drawOval(double x, double y, double w, double h) override
     {
-        RecordingGraphics::drawOval(x, y, w, h);
-        real_.drawOval(x, y, w, h);
+        record(DrawOp::Oval, {}, x, y, w, h);
+        if (paint_)
+            real_.drawOval(x, y, w, h);
     }
     void drawPicture(const QImage& p, double x, double y, double w, double h) override
     {
-        RecordingGraphics::drawPicture(p, x, y, w, h);
-        real_.drawPicture(p, x, y, w, h);
+        record(DrawOp::Picture, {}, x, y, w, h);
+        if (paint_)
+            real_.drawPicture(p, x, y, w, h);
     }
 
-    const std::vector<Placed>& placed() const { return placed_; }
+    // What was drawn, handed over once (a drawing has many thousand lines).
+    std::vector<DrawOp> takeOps() { return std::move(ops_); }
+    std::vector<Placed> takePlaced() { return std::move(placed_); }
 
   private:
+    void record(DrawOp::Kind kind, const QString& text, double x, double y, double x2, double y2)
+    {
+        ops_.push_back({kind, text, x, y, x2, y2, color(), penSize(), textSize(), bold(), italic()});
+    }
+
     QRectF inkOf(const QString& text)
     {
+        static QHash<QString, QRectF> inks;
+        const QString k = key() + text;
+        if (const auto at = inks.constFind(k); at != inks.constEnd())
+            return *at;
         QFont f = font_;
         f.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize()))));
         f.setBold(bold());
         f.setItalic(italic());
-        return QFontMetricsF(f).tightBoundingRect(text);
+        return inks[k] = QFontMetricsF(f).tightBoundingRect(text);
+    }
+
+    // The current font as a key of the kept measures.
+    QString key() const
+    {
+        return QString::number(textSize()) + (bold() ? u'b' : u'-') + (italic() ? u'i' : u'-') + u'|';
+    }
+    std::pair<double, double> lineMeasures()
+    {
+        static QHash<QString, std::pair<double, double>> lines;
+        const QString k = key();
+        if (const auto at = lines.constFind(k); at != lines.constEnd())
+            return *at;
+        return lines[k] = {real_.textHeight(), real_.textAscent()};
     }
 
     // Rounding of piece widths grows with the text size.
-    double joinSlack() { return std::max(1.5, 0.1 * real_.textHeight()); }
+    double joinSlack() { return std::max(1.5, 0.1 * textHeight()); }
 
     double leadingBlanks(const QString& t)
     {
         qsizetype n = 0;
         while (n < t.size() && t[n].isSpace())
             ++n;
-        return real_.textWidth(t.left(n));
+        return textWidth(t.left(n));
     }
 
     PainterGraphics real_;
     QFont font_;
+    bool paint_ = true;
+    std::vector<DrawOp> ops_;
     std::vector<Placed> placed_;
     double baseline_ = 0, penEnd_ = 0; // of the last text piece
+    qsizetype lastPiece_ = 0;          // its length
+    double lastY_ = 0;                 // and baseline
     bool lastUp_ = false;
+};
+
+// The plot box frames of a drawing (see framesOf) and its lines.
+struct Frames {
+    std::vector<QRectF> boxes;
+    std::vector<const DrawOp*> lines; // every line drawn
+    std::vector<bool> isFrame;        // by line
 };
 
 // One drawing of the current plot: what was drawn and the picture.
@@ -193,44 +269,67 @@ struct Drawing {
     std::vector<Placed> texts;
     QImage picture;
     double width = 0, height = 0;
+    double textSize = 0;                  // the plot text size of the target
+    double textHeight = 0;                // and its line height
+    double tick = 0;                      // the length of a tick
+    mutable std::optional<Frames> frames; // found once, when first asked
 };
 
-// The main canvas as the screen paints it.
-Drawing drawCanvas(forms::Window1* main)
+void measurePlotText(Drawing& d)
+{
+    d.textSize = static_cast<double>(std::max<Integer>(textfontsize, 1));
+    QFont f;
+    f.setPixelSize(static_cast<int>(d.textSize));
+    d.textHeight = QFontMetricsF(f).height();
+    d.tick = std::floor(5.0 * static_cast<double>(pf));
+}
+
+// The main canvas as the screen paints it; painted for real only when the
+// picture is kept.
+Drawing drawCanvas(forms::Window1* main, bool keepPicture)
 {
     screen();
     Drawing d;
     d.width = static_cast<double>(canvaswidth);
     d.height = static_cast<double>(canvasheight);
-    d.picture = QImage(canvaswidth, canvasheight, QImage::Format_ARGB32);
+    measurePlotText(d);
+    d.picture =
+        keepPicture ? QImage(canvaswidth, canvasheight, QImage::Format_ARGB32) : QImage(1, 1, QImage::Format_ARGB32);
     d.picture.fill(Qt::white);
     QPainter painter(&d.picture);
-    MeasuredRecorder rec(painter, d.width, d.height);
+    MeasuredRecorder rec(painter, d.width, d.height, keepPicture);
     main->Paint(rec);
-    d.ops = rec.ops();
-    d.texts = rec.placed();
+    d.ops = rec.takeOps();
+    d.texts = rec.takePlaced();
     return d;
 }
 
-// The plot as a PNG or PDF export draws it (scaled by the saving size).
-Drawing drawExport()
+// The plot as a PNG or PDF export draws it (scaled by the saving size),
+// with the time stamp under it.
+Drawing drawExport(Integer savingSize)
 {
     const Single screenPf = pf;
+    const Integer chosen = ipf;
+    ipf = savingSize;
     exportGeometry();
     Drawing d;
     d.width = static_cast<double>(canvaswidth);
     d.height = static_cast<double>(canvasheight);
+    measurePlotText(d);
     // Only measured: the export is checked, not kept.
     d.picture = QImage(1, 1, QImage::Format_ARGB32);
     {
         QPainter painter(&d.picture);
-        MeasuredRecorder rec(painter, d.width, d.height);
+        MeasuredRecorder rec(painter, d.width, d.height, false);
         rec.setTextSize(static_cast<double>(textfontsize));
         outputDispatch(rec);
-        d.ops = rec.ops();
-        d.texts = rec.placed();
+        if (istamp == 1)
+            drawTimeStamp(rec, timeStampText(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), false);
+        d.ops = rec.takeOps();
+        d.texts = rec.takePlaced();
     }
     pf = screenPf;
+    ipf = chosen;
     screen();
     return d;
 }
@@ -259,23 +358,57 @@ QStringList textsOutsideCanvas(const Drawing& d)
     return faults;
 }
 
+// The width of a blank in the platform font at a text size.
+double blankWidth(double size)
+{
+    static std::map<int, double> widths;
+    const int pixels = std::max(1, static_cast<int>(std::lround(size)));
+    auto [at, added] = widths.try_emplace(pixels, 0.0);
+    if (added) {
+        QFont f;
+        f.setPixelSize(pixels);
+        at->second = QFontMetricsF(f).horizontalAdvance(u' ');
+    }
+    return at->second;
+}
+
 // No text crosses another or runs into it on its line. A formula drawn in
 // pieces is one text (see MeasuredRecorder); boxes are the ink's height,
-// and must share more than a fifth of the lower one's.
+// and must share more than a fifth of the lower one's. Texts one above the
+// other, and a turned text beside any other, keep a pixel clear.
 QStringList overlappingTexts(const Drawing& d)
 {
     QStringList faults;
+    for (const Placed& p : d.texts)
+        if (p.runTogether)
+            faults << QStringLiteral("texts run together: ") + where(p);
     for (std::size_t a = 0; a < d.texts.size(); ++a)
         for (std::size_t b = a + 1; b < d.texts.size(); ++b) {
-            // Two texts on one baseline with no gap read as one word; a
-            // piece set a little lower or higher beside another is a
-            // subscript made by hand ("ke1"), and only crossing counts.
+            const QRectF &p = d.texts[a].box, &q = d.texts[b].box;
+            // The same text drawn again in its place (axes drawn once per
+            // series) is one text.
+            if (d.texts[a].text == d.texts[b].text && p == q && d.texts[a].color == d.texts[b].color)
+                continue;
+            // Two texts on one baseline closer than a blank read as one
+            // ("-0.9-0.8"); a piece set a little lower or higher beside
+            // another is a subscript made by hand ("ke1"), and only
+            // crossing counts.
             const bool oneLine = std::fabs(d.texts[a].baseline - d.texts[b].baseline) < 0.01;
-            const double gap = oneLine ? 1.5 : -2 * kSlack;
-            const QRectF common =
-                d.texts[a].box.adjusted(-gap, 0, gap, 0).intersected(d.texts[b].box.adjusted(-gap, 0, gap, 0));
-            const double tall = 0.2 * std::min(d.texts[a].box.height(), d.texts[b].box.height());
-            if (common.width() > 0 && common.height() > std::max(kSlack, tall))
+            const double gap =
+                oneLine ? std::max(1.5, 0.45 * blankWidth(std::min(d.texts[a].size, d.texts[b].size))) : -2 * kSlack;
+            const QRectF common = p.adjusted(-gap, 0, gap, 0).intersected(q.adjusted(-gap, 0, gap, 0));
+            const double tall = 0.2 * std::min(p.height(), q.height());
+            bool crossing = common.width() > 0 && common.height() > std::max(kSlack, tall);
+            if (!oneLine) {
+                const double across = std::min(p.right(), q.right()) - std::max(p.left(), q.left());
+                const double upDown = std::min(p.bottom(), q.bottom()) - std::max(p.top(), q.top());
+                const bool turned = std::isnan(d.texts[a].baseline) || std::isnan(d.texts[b].baseline);
+                if (across > 2 * kSlack && upDown > -kSlack)
+                    crossing = true;
+                if (turned && upDown > 2 * kSlack && across > -kSlack)
+                    crossing = true;
+            }
+            if (crossing)
                 faults << QStringLiteral("overlap: ") + where(d.texts[a]) + QStringLiteral(" and ") + where(d.texts[b]);
         }
     return faults;
@@ -292,36 +425,49 @@ bool vertical(const DrawOp& l)
 
 // The plot box frames: four lines drawn in a row that close a rectangle
 // (the axes draw one per panel; a split plot may draw a panel's curves
-// after the next panel's frame). Every other line - curve segment, tick,
-// marker - lies inside a frame.
-QStringList curvesOutsideBox(const Drawing& d)
+// after the next panel's frame).
+
+const Frames& framesOf(const Drawing& d)
 {
-    std::vector<const DrawOp*> lines;
+    if (d.frames)
+        return *d.frames;
+    Frames& f = d.frames.emplace();
     for (const DrawOp& op : d.ops)
         if (op.kind == DrawOp::Line)
-            lines.push_back(&op);
-    std::vector<QRectF> frames;
-    std::vector<bool> isFrame(lines.size(), false);
-    for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
-        const DrawOp &a = *lines[i], &b = *lines[i + 1], &c = *lines[i + 2], &e = *lines[i + 3];
+            f.lines.push_back(&op);
+    f.isFrame.assign(f.lines.size(), false);
+    for (std::size_t i = 0; i + 3 < f.lines.size(); ++i) {
+        const DrawOp &a = *f.lines[i], &b = *f.lines[i + 1], &c = *f.lines[i + 2], &e = *f.lines[i + 3];
         if (vertical(a) && horizontal(b) && vertical(c) && horizontal(e) && a.x2 == b.x && b.x2 == c.x && c.y2 == e.y &&
             e.x2 == a.x && a.x != c.x && a.y != a.y2) {
-            frames.emplace_back(QPointF(std::min(a.x, c.x), std::min(a.y, a.y2)),
-                                QPointF(std::max(a.x, c.x), std::max(a.y, a.y2)));
+            f.boxes.emplace_back(QPointF(std::min(a.x, c.x), std::min(a.y, a.y2)),
+                                 QPointF(std::max(a.x, c.x), std::max(a.y, a.y2)));
             for (std::size_t k = i; k < i + 4; ++k)
-                isFrame[k] = true;
+                f.isFrame[k] = true;
             i += 3;
         }
     }
+    return f;
+}
+
+// Every line that is not a frame - curve segment, tick, marker - lies
+// inside a frame, and a drawing with such lines has a frame.
+QStringList curvesOutsideBox(const Drawing& d)
+{
+    const Frames& f = framesOf(d);
     QStringList faults;
-    if (frames.empty())
+    const bool curves = std::find(f.isFrame.begin(), f.isFrame.end(), false) != f.isFrame.end();
+    if (f.boxes.empty()) {
+        if (curves)
+            faults << QStringLiteral("lines drawn without a framed plot box");
         return faults;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (isFrame[i])
+    }
+    for (std::size_t i = 0; i < f.lines.size(); ++i) {
+        if (f.isFrame[i])
             continue;
-        const DrawOp& l = *lines[i];
+        const DrawOp& l = *f.lines[i];
         const double s = kSlack + 0.5 * l.penSize;
-        const bool inside = std::any_of(frames.begin(), frames.end(), [&](const QRectF& box) {
+        const bool inside = std::any_of(f.boxes.begin(), f.boxes.end(), [&](const QRectF& box) {
             const QRectF room = box.adjusted(-s, -s, s, s);
             return room.contains(QPointF(l.x, l.y)) && room.contains(QPointF(l.x2, l.y2));
         });
@@ -354,6 +500,301 @@ QStringList legendsWithoutCurve(const Drawing& d)
     for (const Placed& p : d.texts)
         if (!plain(p.color.rgb()) && !anyCurve)
             faults << QStringLiteral("legend row without a curve: ") + where(p);
+    return faults;
+}
+
+// No line runs through a text: a curve across a label, a text on the
+// frame. Texts are looked up in cells of the canvas, since a drawing has
+// many thousand lines and few texts.
+QStringList textsCrossedByLines(const Drawing& d)
+{
+    constexpr double kCell = 64;
+    const int columns = std::max(1, static_cast<int>(std::ceil(d.width / kCell)) + 1);
+    const int rows = std::max(1, static_cast<int>(std::ceil(d.height / kCell)) + 1);
+    std::vector<std::vector<std::size_t>> cells(static_cast<std::size_t>(columns * rows));
+    auto cellRange = [&](double lo, double hi, int count) {
+        const int a = std::clamp(static_cast<int>(std::floor(lo / kCell)), 0, count - 1);
+        const int b = std::clamp(static_cast<int>(std::floor(hi / kCell)), 0, count - 1);
+        return std::pair{a, b};
+    };
+    // The ink, less a pixel at each side that antialiasing may touch.
+    std::vector<QRectF> ink;
+    for (std::size_t i = 0; i < d.texts.size(); ++i) {
+        ink.push_back(d.texts[i].box.adjusted(kSlack, kSlack, -kSlack, -kSlack));
+        if (ink.back().isEmpty())
+            continue;
+        const auto [c0, c1] = cellRange(ink.back().left(), ink.back().right(), columns);
+        const auto [r0, r1] = cellRange(ink.back().top(), ink.back().bottom(), rows);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                cells[static_cast<std::size_t>(r * columns + c)].push_back(i);
+    }
+    std::vector<bool> crossed(d.texts.size(), false);
+    // The values of a Frost diagram hang under their dots, in the way of
+    // the lines that join the dots: only its frame is held against them.
+    const Frames& f = framesOf(d);
+    std::vector<const DrawOp*> lines;
+    for (std::size_t i = 0; i < f.lines.size(); ++i)
+        if (itype != 35 || f.isFrame[i])
+            lines.push_back(f.lines[i]);
+    QStringList faults;
+    for (const DrawOp* line : lines) {
+        const DrawOp& l = *line;
+        if (!std::isfinite(l.x) || !std::isfinite(l.y) || !std::isfinite(l.x2) || !std::isfinite(l.y2))
+            continue;
+        const auto [c0, c1] = cellRange(std::min(l.x, l.x2), std::max(l.x, l.x2), columns);
+        const auto [r0, r1] = cellRange(std::min(l.y, l.y2), std::max(l.y, l.y2), rows);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                for (std::size_t i : cells[static_cast<std::size_t>(r * columns + c)]) {
+                    if (crossed[i])
+                        continue;
+                    double x1 = l.x, y1 = l.y, x2 = l.x2, y2 = l.y2;
+                    const QRectF& b = ink[i];
+                    if (clipSegment(x1, y1, x2, y2, b.left(), b.top(), b.right(), b.bottom())) {
+                        crossed[i] = true;
+                        faults << QStringLiteral("line (%1, %2)-(%3, %4) through ")
+                                          .arg(l.x, 0, 'f', 1)
+                                          .arg(l.y, 0, 'f', 1)
+                                          .arg(l.x2, 0, 'f', 1)
+                                          .arg(l.y2, 0, 'f', 1) +
+                                      where(d.texts[i]);
+                    }
+                }
+    }
+    return faults;
+}
+
+bool isNumber(const QString& text, double* value = nullptr)
+{
+    static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
+    if (!number.match(text).hasMatch())
+        return false;
+    if (value != nullptr)
+        *value = text.toDouble();
+    return true;
+}
+
+// The tick labels of the axes at the left of a box and under it: numbers
+// standing close outside that edge, in order along it.
+struct AxisLabels {
+    std::vector<const Placed*> left, bottom;
+};
+
+AxisLabels axisLabels(const Drawing& d, const QRectF& box)
+{
+    AxisLabels a;
+    const double th = d.textHeight;
+    for (const Placed& p : d.texts) {
+        if (!std::isfinite(p.baseline) || !isNumber(p.text))
+            continue;
+        const QPointF c = p.box.center();
+        if (p.box.right() <= box.left() + kSlack && p.box.right() >= box.left() - 1.5 * th && c.y() >= box.top() - th &&
+            c.y() <= box.bottom() + th)
+            a.left.push_back(&p);
+        else if (p.box.top() >= box.bottom() - kSlack && p.box.top() <= box.bottom() + 1.5 * th &&
+                 c.x() >= box.left() - th && c.x() <= box.right() + th)
+            a.bottom.push_back(&p);
+    }
+    std::sort(a.left.begin(), a.left.end(),
+              [](const Placed* p, const Placed* q) { return p->box.top() < q->box.top(); });
+    std::sort(a.bottom.begin(), a.bottom.end(),
+              [](const Placed* p, const Placed* q) { return p->box.left() < q->box.left(); });
+    // A scale drawn again in its place (axes drawn once per series) is one.
+    auto same = [](const Placed* p, const Placed* q) { return p->text == q->text && p->box == q->box; };
+    for (std::vector<const Placed*>* axis : {&a.left, &a.bottom})
+        axis->erase(std::unique(axis->begin(), axis->end(), same), axis->end());
+    return a;
+}
+
+// A step said in at most two figures (0.25, 0.3, 1.5, 20), not a part of a
+// range that needs more (0.0725, 0.1275).
+bool roundStep(double step)
+{
+    if (!(step > 0) || !std::isfinite(step))
+        return false;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9)) * 10.0;
+    return std::fabs(mantissa - std::nearbyint(mantissa)) < 1e-3;
+}
+
+// Tick labels are drawn in the plot's text size, never smaller, and name
+// round values: evenly spaced by a step of at most two figures.
+QStringList tickLabelFaults(const Drawing& d)
+{
+    QStringList faults;
+    for (const QRectF& box : framesOf(d).boxes) {
+        const AxisLabels a = axisLabels(d, box);
+        for (const std::vector<const Placed*>* axis : {&a.left, &a.bottom}) {
+            const QString side = axis == &a.left ? QStringLiteral("left") : QStringLiteral("bottom");
+            for (const Placed* p : *axis)
+                if (p->size < d.textSize - 0.5)
+                    faults << QStringLiteral("%1 tick label in size %2, the plot text is %3: ")
+                                      .arg(side)
+                                      .arg(p->size)
+                                      .arg(d.textSize) +
+                                  where(*p);
+            if (axis->size() < 2)
+                continue;
+            std::vector<double> v;
+            QStringList shown;
+            for (const Placed* p : *axis) {
+                double x = 0;
+                isNumber(p->text, &x);
+                v.push_back(x);
+                shown << p->text;
+            }
+            const double step = std::fabs(v[1] - v[0]);
+            bool round = roundStep(step);
+            for (std::size_t i = 1; round && i < v.size(); ++i)
+                round = std::fabs(std::fabs(v[i] - v[i - 1]) - step) <= 1e-3 * step;
+            if (!round)
+                faults << QStringLiteral("%1 tick labels not at round values: %2").arg(side, shown.join(u' '));
+        }
+    }
+    return faults;
+}
+
+bool inkColoured(const Placed& p)
+{
+    const QRgb c = p.color.rgb();
+    return c != QColor(Qt::black).rgb() && c != nearBlack().rgb();
+}
+
+// Legend rows beside a box stay within its height: a row below the box
+// stands by the axis texts, or off the canvas.
+QStringList legendRowsBesideBox(const Drawing& d)
+{
+    const Frames& f = framesOf(d);
+    QStringList faults;
+    for (const Placed& p : d.texts) {
+        if (!inkColoured(p))
+            continue;
+        const QRectF* beside = nullptr;
+        double nearest = 0;
+        for (const QRectF& box : f.boxes) {
+            if (p.box.intersects(box))
+                continue;
+            const double gap = p.box.left() >= box.right() ? p.box.left() - box.right() : box.left() - p.box.right();
+            if (gap < 0)
+                continue; // above or under the box: not a margin legend
+            if (beside == nullptr || gap < nearest) {
+                beside = &box;
+                nearest = gap;
+            }
+        }
+        if (beside == nullptr)
+            continue;
+        const double s = kSlack + 0.25 * d.textHeight;
+        if (p.box.top() < beside->top() - s || p.box.bottom() > beside->bottom() + s)
+            faults << QStringLiteral("legend row beyond the box's height: ") + where(p);
+    }
+    return faults;
+}
+
+// A name as the legend draws it: formula formatting marks dropped, its
+// first word (the recorder joins the pieces of one word).
+QString drawnName(const QString& typed)
+{
+    QString t = platform::elideLongText(typed).trimmed();
+    if (t.startsWith(u':'))
+        t = t.mid(1).trimmed();
+    t = t.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    t.remove(u'\\');
+    return t;
+}
+
+// The legend of the master-ion, redox, Frost and Pourbaix plots holds one
+// row for every species of every series drawn; where it cannot, a sign
+// ("…", "+3 more") says that rows are left out.
+QStringList legendRowsMissing(const Drawing& d)
+{
+    std::vector<std::pair<Integer, Integer>> rows; // series, species
+    auto range = [&](Integer last, Integer series) {
+        for (Integer s = 1; s <= series; ++s)
+            for (Integer k = 0; k <= (last < 0 ? std::clamp<Integer>(nK(s), 0, 10) : last); ++k)
+                rows.emplace_back(s, k);
+    };
+    // Redox titrations have a legend only beside the distribution (34).
+    if ((itype >= 21 && itype <= 32 && itype != 23 && itype != 24 && itype != 33) || itype == 37 || itype == 38)
+        range(-1, seriesCount());
+    else if (itype == 34)
+        range(10, seriesCount());
+    else if (itype == 35)
+        range(8, seriesCount());
+    else if (itype == 39)
+        range(-1, 1);
+    else
+        return {};
+    std::map<QString, int> wanted, shown;
+    for (const auto& [s, k] : rows) {
+        const QString name = drawnName(speciesname(k, s));
+        if (!name.isEmpty())
+            ++wanted[name];
+    }
+    for (const Placed& p : d.texts) {
+        static const QRegularExpression count(QStringLiteral("^\\+\\d+ more$"));
+        if ((p.text.contains(QChar(0x2026)) && wanted.count(p.text) == 0) || count.match(p.text).hasMatch())
+            return {}; // rows left out, and the legend says so ("…", "+3 more")
+        ++shown[QString(p.text).remove(u' ')];
+    }
+    QStringList faults;
+    for (const auto& [name, count] : wanted)
+        if (shown[name] < count)
+            faults << QStringLiteral("legend shows \"%1\" %2 times for %3 series rows")
+                          .arg(name)
+                          .arg(shown[name])
+                          .arg(count);
+    return faults;
+}
+
+// A plot has its title (where its slot holds one) above the box and tick
+// labels under it; the box is the frame, or without one what the lines
+// span.
+QStringList titleAndTicksMissing(const Drawing& d)
+{
+    const Frames& f = framesOf(d);
+    // Only a box with curves in it: a frame with ticks alone is a plot not
+    // yet filled (no range to label).
+    std::vector<const DrawOp*> curves;
+    for (std::size_t i = 0; i < f.lines.size(); ++i) {
+        const DrawOp& l = *f.lines[i];
+        const bool tick = (horizontal(l) || vertical(l)) && std::hypot(l.x2 - l.x, l.y2 - l.y) <= d.tick + kSlack;
+        if (!f.isFrame[i] && !tick)
+            curves.push_back(&l);
+    }
+    std::vector<QRectF> boxes;
+    for (const QRectF& b : f.boxes) {
+        const QRectF room = b.adjusted(-kSlack, -kSlack, kSlack, kSlack);
+        if (std::any_of(curves.begin(), curves.end(), [&](const DrawOp* l) {
+                return room.contains(QPointF(l->x, l->y)) && room.contains(QPointF(l->x2, l->y2));
+            }))
+            boxes.push_back(b);
+    }
+    if (f.boxes.empty() && !curves.empty()) {
+        QRectF span;
+        for (const DrawOp* l : f.lines)
+            span = span.united(QRectF(QPointF(std::min(l->x, l->x2), std::min(l->y, l->y2)),
+                                      QPointF(std::max(l->x, l->x2) + 0.01, std::max(l->y, l->y2) + 0.01)));
+        boxes.push_back(span);
+    }
+    if (boxes.empty())
+        return {};
+    QStringList faults;
+    const Integer slot = titleSlot(itype);
+    if (slot >= 0 && !mytitle(slot).trimmed().isEmpty()) {
+        const bool titled = std::any_of(d.texts.begin(), d.texts.end(), [&](const Placed& p) {
+            return std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) {
+                return p.box.bottom() <= b.top() + kSlack && std::fabs(p.box.right() - b.right()) < 2 * d.textHeight;
+            });
+        });
+        if (!titled)
+            faults << QStringLiteral("no title over the plot");
+    }
+    for (const QRectF& b : boxes)
+        if (axisLabels(d, b).bottom.size() < 2)
+            faults << QStringLiteral("no tick labels under the plot box at (%1, %2)")
+                          .arg(b.left(), 0, 'f', 1)
+                          .arg(b.bottom(), 0, 'f', 1);
     return faults;
 }
 
@@ -414,7 +855,7 @@ QStringList cutFaces()
         Drawing d;
         d.width = w->width();
         d.height = w->height();
-        d.texts = rec.placed();
+        d.texts = rec.takePlaced();
         const QString where = w->windowTitle() + QStringLiteral(" face: ");
         for (const QString& f : textsOutsideCanvas(d) + overlappingTexts(d))
             faults << where + f;
@@ -455,12 +896,27 @@ QStringList cutFaces()
 
 // A user's round of a window: the command, then each example, then each
 // plot-style switch; `switches` are object names of buttons in the window
-// that the command opened.
+// that the command opened, clicked in order, or "field=text": the text
+// typed into that field and Return pressed (Apply).
 struct Case {
     const char* command;
     std::vector<const char*> switches;
-    bool overlay = false; // the examples again, as overlay series
+    // Those of the later examples and of five overlay series, where not
+    // all of them.
+    std::vector<const char*> laterSwitches = switches;
+    std::vector<const char*> overlaySwitches = switches;
 };
+
+// The voltammetry's views: V(t); C(x) with each species, in both
+// orientations, and at a fast scan; back to i(V) in both orientations.
+// The first example is seen in all of them, the others in each view.
+#define CV_VIEWS                                                                                                       \
+    "PushButton7", "RadioButton2(1)", "RadioButton2(2)", "RadioButton3(0)", "RadioButton3(1)", "RadioButton3(2)",      \
+        "RadioButton3(3)", "CheckBoxIUPAC", "RadioButton3(0)", "RadioButton3(1)", "RadioButton3(2)",                   \
+        "RadioButton3(3)", "EditField12=4", "RadioButton3(0)", "RadioButton2(1)", "RadioButton2(0)", "CheckBoxIUPAC"
+
+// Each view of the voltammetry, the offset profiles among them.
+#define CV_MAIN_VIEWS "RadioButton2(1)", "RadioButton2(2)", "RadioButton3(3)", "RadioButton2(0)"
 
 // clang-format off
 const Case kCases[] = {
@@ -474,12 +930,19 @@ const Case kCases[] = {
     {"LogConcE", {}}, {"DistributionE", {}}, {"TitrateE", {}}, {"TitrateDistributionVolts", {}},
     {"StackedTitrateE", {}}, {"Frost", {}}, {"SolveRho", {"RadioButton1(1)", "RadioButton1(0)"}},
     {"Pourbaix", {}},
-    {"CyclicVoltammetry", {"PushButton7", "RadioButton2(1)", "RadioButton2(2)", "RadioButton2(0)"}, true},
+    {"CyclicVoltammetry", {CV_VIEWS}, {CV_MAIN_VIEWS}, {CV_MAIN_VIEWS}},
     {"OptionDavies", {}}, {"OptionBaseSaturation", {}},
 };
 // clang-format on
 
-class Sweep : public WindowTest {
+// The font sizes of the settings window, by its buttons "-2" to "+2".
+constexpr int kFontButtons = 5;
+constexpr int kDefaultFont = 2;
+constexpr int kLargestFont = kFontButtons - 1;
+// Overlays drawn and looked at: a pair, and five series.
+constexpr int kOverlaySeries[] = {2, 5};
+
+class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override
     {
@@ -490,23 +953,39 @@ class Sweep : public WindowTest {
     }
 
     // Draws the canvas both ways and gathers every fault under `step`.
-    void look(const QString& step)
+    void look(const QString& plainStep)
     {
+        const QString step = fontName_ + u' ' + plainStep;
         // The paint fills what lists with the plot (the voltammetry data).
-        const Drawing screenDrawing = drawCanvas(main);
-        QStringList faults = cutControls() + cutFaces();
-        const Drawing exportDrawing = drawExport();
-        for (const Drawing* d : {&screenDrawing, &exportDrawing}) {
-            const QString target = d == &screenDrawing ? QStringLiteral("screen ") : QStringLiteral("export ");
-            for (const QStringList& found :
-                 {textsOutsideCanvas(*d), overlappingTexts(*d), curvesOutsideBox(*d), legendsWithoutCurve(*d)})
+        Drawing screenDrawing = drawCanvas(main, !pictures_.isEmpty());
+        // The windows' own texts do not follow the plot font: looked at
+        // with the default one.
+        QStringList faults;
+        if (font_ == kDefaultFont)
+            faults << cutControls() + cutFaces();
+        // At the saving size chosen; at the largest font also at the
+        // smallest saving size ("1/2"), whose text is the smallest.
+        std::vector<Drawing> drawings;
+        drawings.reserve(3);
+        drawings.push_back(std::move(screenDrawing));
+        drawings.push_back(drawExport(ipf));
+        if (font_ == kLargestFont)
+            drawings.push_back(drawExport(0));
+        for (std::size_t k = 0; k < drawings.size(); ++k) {
+            const Drawing* d = &drawings[k];
+            const QString target = k == 0   ? QStringLiteral("screen ")
+                                   : k == 1 ? QStringLiteral("export ")
+                                            : QStringLiteral("export 1/2 ");
+            for (const QStringList& found : {textsOutsideCanvas(*d), overlappingTexts(*d), textsCrossedByLines(*d),
+                                             curvesOutsideBox(*d), titleAndTicksMissing(*d), tickLabelFaults(*d),
+                                             legendsWithoutCurve(*d), legendRowsBesideBox(*d), legendRowsMissing(*d)})
                 for (const QString& f : found)
                     faults << target + f;
         }
         if (!pictures_.isEmpty()) {
             QString file = step;
             file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-            screenDrawing.picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
+            drawings.front().picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
             int n = 0;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible())
@@ -517,70 +996,163 @@ class Sweep : public WindowTest {
             ADD_FAILURE() << step.toStdString() << ": " << f.toStdString();
     }
 
-    static std::vector<QPointer<QAbstractButton>> buttonsOfOpenWindows(const char* name, bool prefix)
+    template <typename T> static std::vector<QPointer<T>> controlsOfOpenWindows(const QString& name, bool prefix)
     {
-        std::vector<QPointer<QAbstractButton>> found;
+        std::vector<QPointer<T>> found;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* w = qobject_cast<SatelliteWindow*>(top);
             if (w == nullptr || !w->isVisible())
                 continue;
-            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            for (T* b : w->findChildren<T*>()) {
                 const QString n = b->objectName();
-                if (prefix ? n.startsWith(QLatin1String(name)) : n == QLatin1String(name))
+                if (prefix ? n.startsWith(name) : n == name)
                     found.emplace_back(b);
             }
         }
         return found;
     }
+    static std::vector<QPointer<QAbstractButton>> buttonsOfOpenWindows(const char* name, bool prefix)
+    {
+        return controlsOfOpenWindows<QAbstractButton>(QLatin1String(name), prefix);
+    }
 
-    void sweep(const Case& c)
+    // The font size chosen as a user does: Settings, a font button, and
+    // the settings closed again.
+    void chooseFont(int button)
+    {
+        QAction* settings = shell::menuItem(QStringLiteral("OptionPreferences"));
+        settings->trigger();
+        QCoreApplication::processEvents();
+        const auto buttons = buttonsOfOpenWindows(QStringLiteral("RadioButton2(%1)").arg(button).toLatin1(), false);
+        ASSERT_EQ(buttons.size(), 1u);
+        buttons.front()->click();
+        settings->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // A switch of the plot style: a button clicked, or a text typed into a
+    // field and Return pressed. False when the window shows no such control.
+    static bool useSwitch(const char* control)
+    {
+        const QString text = QLatin1String(control);
+        if (const qsizetype eq = text.indexOf(u'='); eq > 0) {
+            bool used = false;
+            for (const QPointer<QLineEdit>& f : controlsOfOpenWindows<QLineEdit>(text.left(eq), false)) {
+                if (f.isNull() || !f->isVisibleTo(f->window()))
+                    continue;
+                f->setFocus();
+                f->selectAll();
+                QTest::keyClicks(f, text.mid(eq + 1));
+                QTest::keyClick(f, Qt::Key_Return);
+                used = true;
+            }
+            QCoreApplication::processEvents();
+            return used;
+        }
+        bool used = false;
+        for (const QPointer<QAbstractButton>& b : buttonsOfOpenWindows(control, false)) {
+            if (b.isNull() || !b->isVisibleTo(b->window()))
+                continue;
+            b->click();
+            used = true;
+        }
+        QCoreApplication::processEvents();
+        return used;
+    }
+
+    void useSwitches(const std::vector<const char*>& switches, const QString& step)
+    {
+        for (const char* s : switches)
+            if (useSwitch(s))
+                look(step + u' ' + QLatin1String(s));
+    }
+
+    static std::vector<QPointer<QAbstractButton>> shownExamples()
+    {
+        std::vector<QPointer<QAbstractButton>> shown;
+        for (const QPointer<QAbstractButton>& e : buttonsOfOpenWindows("BevelButtonExample", true))
+            if (!e.isNull() && e->isVisibleTo(e->window()))
+                shown.push_back(e);
+        return shown;
+    }
+
+    void sweep(const Case& c, int font)
     {
         closeAll();
         Module1::resetModel();
         shell::setStartValues();
+        chooseFont(font);
         shell::menuItem(QString::fromLatin1(c.command))->trigger();
         QCoreApplication::processEvents();
         const QString command = QString::fromLatin1(c.command);
         look(command);
-        const std::vector<QPointer<QAbstractButton>> examples = buttonsOfOpenWindows("BevelButtonExample", true);
+        // Every example in every plot style at the default and the largest
+        // font; at the others the first example, in every plot style.
+        const bool everything = font == kDefaultFont || font == kLargestFont;
+        const std::vector<QPointer<QAbstractButton>> examples = shownExamples();
         for (const QPointer<QAbstractButton>& example : examples) {
-            if (example.isNull() || !example->isVisibleTo(example->window()))
+            if (example.isNull() || (!everything && example != examples.front()))
                 continue;
             const QString step = command + u' ' + example->objectName();
             example->click();
             QCoreApplication::processEvents();
             look(step);
-            for (const char* s : c.switches)
-                for (const QPointer<QAbstractButton>& b : buttonsOfOpenWindows(s, false)) {
-                    if (b.isNull() || !b->isVisibleTo(b->window()))
-                        continue;
-                    b->click();
-                    QCoreApplication::processEvents();
-                    look(step + u' ' + QLatin1String(s));
-                }
+            useSwitches(example == examples.front() ? c.switches : c.laterSwitches, step);
         }
-        // Overlays: each example again as a further series over the last.
-        if (!c.overlay)
+        if (everything)
+            overlays(c, examples);
+    }
+
+    // Series 1 the first example, each further series the next example in
+    // turn, as far as the window offers Overlay; looked at as a pair and
+    // as five series, and the five in each plot style.
+    void overlays(const Case& c, const std::vector<QPointer<QAbstractButton>>& examples)
+    {
+        if (examples.empty() || examples.front().isNull())
             return;
-        for (const QPointer<QAbstractButton>& example : examples) {
-            if (example.isNull() || !example->isVisibleTo(example->window()))
-                continue;
-            shell::menuItem(QStringLiteral("FileOverlay"))->trigger();
-            example->click();
+        QAction* overlay = shell::menuItem(QStringLiteral("FileOverlay"));
+        examples.front()->click();
+        QCoreApplication::processEvents();
+        const QString command = QString::fromLatin1(c.command);
+        for (int series = 2; series <= kOverlaySeries[1]; ++series) {
+            main->MenuBarSelected();
+            if (!overlay->isEnabled())
+                return;
+            overlay->trigger();
+            const QPointer<QAbstractButton>& next = examples[static_cast<std::size_t>(series - 1) % examples.size()];
+            if (next.isNull())
+                return;
+            next->click();
             QCoreApplication::processEvents();
-            look(command + QStringLiteral(" overlay ") + example->objectName());
+            if (std::find(std::begin(kOverlaySeries), std::end(kOverlaySeries), series) == std::end(kOverlaySeries))
+                continue;
+            const QString step = command + QStringLiteral(" %1 series").arg(series);
+            look(step);
+            if (series == kOverlaySeries[1])
+                useSwitches(c.overlaySwitches, step);
         }
     }
 
     QString pictures_;
+    QString fontName_;
+    int font_ = kDefaultFont;
 };
 
-TEST_F(Sweep, EveryWindowExampleAndPlotStyleShowsWholeTextsAndBoxedCurves)
+TEST_P(Sweep, EveryWindowExampleAndPlotStyleShowsWholeTextsAndBoxedCurves)
 {
+    const int font = GetParam();
+    font_ = font;
+    fontName_ = QStringLiteral("font %1%2").arg(font < kDefaultFont ? "" : "+").arg(font - kDefaultFont);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.command);
-        sweep(c);
+        sweep(c, font);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFontSize, Sweep, ::testing::Range(0, kFontButtons),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             const int offset = info.param - kDefaultFont;
+                             return std::string(offset < 0 ? "Minus" : "Plus") + std::to_string(std::abs(offset));
+                         });
 
 } // namespace
