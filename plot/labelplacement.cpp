@@ -70,38 +70,48 @@ class CurveCells {
 
 } // namespace
 
-LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, const std::vector<PixelLine>& lines,
-                             const std::vector<LabelColumn>& preferred)
+QPointF LabelColumn::at(std::size_t i, std::size_t count, double h) const
 {
-    const double h = g.textHeight(), ascent = g.textAscent();
-    double width = 0;
-    for (const QString& t : texts)
-        width = std::max(width, g.textWidth(t));
-    const double count = static_cast<double>(texts.size());
+    const std::size_t perColumn = rows == 0 ? std::max<std::size_t>(count, 1) : rows;
+    const std::size_t columns = (count + perColumn - 1) / perColumn;
+    const std::size_t c = i / perColumn;
+    const double x = right - static_cast<double>(columns - 1 - std::min(c, columns - 1)) * pitch;
+    return {x, baseline + static_cast<double>(i % perColumn) * h};
+}
+
+namespace {
+
+// The best place of a block of `columns` columns of `rows` texts each, as
+// wide as the widest text: its crossings (0 is clear).
+struct Placed {
+    LabelColumn column;
+    int crossings = -1;
+};
+
+Placed placeBlock(const CurveCells& cells, double width, double h, double ascent, std::size_t rows,
+                  std::size_t columns, const std::vector<LabelColumn>& preferred)
+{
+    const double count = static_cast<double>(rows);
+    const double pitch = width + h;
+    const double blockWidth = static_cast<double>(columns - 1) * pitch + width;
     const double left = xw(0), right = xw(1), top = yh(0), bottom = yh(1);
-    const CurveCells cells(left, top, right, bottom, lines);
-    // The column as one rectangle, as wide as its widest text: the texts
-    // are alike in width.
-    auto crossings = [&](const LabelColumn& c) {
-        return cells.count(QRectF(c.right - width, c.baseline - ascent, width, count * h));
+    Placed best;
+    // True when the place is clear; the search ends at the first such.
+    auto clear = [&](LabelColumn c) {
+        c.rows = columns > 1 ? rows : 0;
+        c.pitch = pitch;
+        const int n = cells.count(QRectF(c.right - blockWidth, c.baseline - ascent, blockWidth, count * h));
+        if (best.crossings < 0 || n < best.crossings)
+            best = {c, n};
+        return n == 0;
     };
     const double fromTop = top + 1.4 * h;
     const double fromBottom = bottom - (count - 1 + 0.6) * h;
-    const double leftEdge = left + width + 0.5 * h;
-    LabelColumn best = preferred.empty() ? LabelColumn{right, fromTop} : preferred.front();
-    int fewest = -1;
-    // True when the place is clear; the search ends at the first such.
-    auto clear = [&](const LabelColumn& c) {
-        const int n = crossings(c);
-        if (fewest < 0 || n < fewest) {
-            fewest = n;
-            best = c;
-        }
-        return n == 0;
-    };
-    for (const LabelColumn& c : preferred)
-        if (clear(c))
-            return best;
+    const double leftEdge = left + blockWidth + 0.5 * h;
+    if (columns == 1)
+        for (const LabelColumn& c : preferred)
+            if (clear(c))
+                return best;
     for (const LabelColumn& c : {LabelColumn{right, fromTop}, LabelColumn{right, fromBottom},
                                  LabelColumn{leftEdge, fromTop}, LabelColumn{leftEdge, fromBottom}})
         if (clear(c))
@@ -112,6 +122,28 @@ LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, con
             if (clear({x, y}))
                 return best;
     return best;
+}
+
+} // namespace
+
+LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, const std::vector<PixelLine>& lines,
+                             const std::vector<LabelColumn>& preferred)
+{
+    const double h = g.textHeight(), ascent = g.textAscent();
+    double width = 0;
+    for (const QString& t : texts)
+        width = std::max(width, g.textWidth(t));
+    const CurveCells cells(xw(0), yh(0), xw(1), yh(1), lines);
+    const std::size_t count = std::max<std::size_t>(texts.size(), 1);
+    const Placed single = placeBlock(cells, width, h, ascent, count, 1, preferred);
+    if (single.crossings == 0)
+        return single.column;
+    for (std::size_t columns = 2; columns <= 3 && columns <= count; ++columns) {
+        const Placed split = placeBlock(cells, width, h, ascent, (count + columns - 1) / columns, columns, preferred);
+        if (split.crossings == 0)
+            return split.column;
+    }
+    return single.column;
 }
 
 int firstFreePlace(const std::vector<QRectF>& candidates, const std::vector<QRectF>& taken, const QRectF& room)

@@ -4,6 +4,7 @@
 // off the texts already placed.
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -17,17 +18,25 @@ struct PixelLine {
     double x1, y1, x2, y2;
 };
 
-// A column of right-aligned texts, one text height apart.
+// A column of right-aligned texts, one text height apart; where one column
+// would be crossed, the texts run on in columns side by side, left to right.
 struct LabelColumn {
-    double right = 0;    // right end of every text
+    double right = 0;    // right end of every text of the last column
     double baseline = 0; // baseline of the first text
+    std::size_t rows = 0; // texts a column; 0: all in one
+    double pitch = 0;    // from one column's right end to the next
+
+    // The right end and baseline of text i, texts h apart.
+    QPointF at(std::size_t i, std::size_t count, double h) const;
 };
 
 // Where the column of `texts` (first text at the top) stands in the plot
 // box so that no curve of `lines` runs through it: first the places in
 // `preferred`, in order, then the top and bottom of the right edge, the
-// same at the left edge, then anywhere in the box; where every place is
-// crossed, the place crossed least. Texts are measured in g's current font.
+// same at the left edge, then anywhere in the box. Where every place is
+// crossed, the texts are tried in two, then three columns side by side
+// (too tall for the free room in one); failing that, the single column
+// where it is crossed least. Texts are measured in g's current font.
 LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, const std::vector<PixelLine>& lines,
                              const std::vector<LabelColumn>& preferred);
 

@@ -220,7 +220,8 @@ void stackedLabels(Graphics& g, const std::vector<Integer>& series,
     for (std::size_t i = 0; i < series.size(); ++i) {
         const std::size_t row = series.size() - 1 - i;
         g.setColor(seriesColor(series[i]));
-        g.drawText(texts[row], column.right - g.textWidth(texts[row]), column.baseline + static_cast<double>(row) * th);
+        const QPointF at = column.at(row, texts.size(), th);
+        g.drawText(texts[row], at.x() - g.textWidth(texts[row]), at.y());
     }
 }
 

@@ -175,7 +175,8 @@ void drawPrecipitation(Graphics& g)
         const SeriesLines& c = curves[static_cast<std::size_t>(s - 1)];
         g.setColor(seriesColor(s));
         if (labelled) {
-            g.drawText(texts[label], column.right - widths[label], column.baseline + static_cast<double>(label) * h);
+            const QPointF at = column.at(label, texts.size(), h);
+            g.drawText(texts[label], at.x() - widths[label], at.y());
             ++label;
         }
         for (const PixelLine& l : c.titrant)
