@@ -44,6 +44,7 @@ LegendLayout layoutLegend(Graphics& g, const std::vector<LegendRow>& rows, const
     struct Choice {
         double size = 0, pitch = 0, columnWidth = 0, first = 0;
         std::size_t columns = 1, perColumn = 0;
+        double gap = 0; // a blank between neighbouring columns
     };
     auto arrange = [&](double size, bool last) -> std::optional<Choice> {
         g.setTextSize(size);
@@ -59,20 +60,22 @@ LegendLayout layoutLegend(Graphics& g, const std::vector<LegendRow>& rows, const
         const double height = room.centred ? room.bottom - room.top - th : room.bottom - first;
         if (height < 0)
             return std::nullopt;
-        const auto most = static_cast<std::size_t>(std::max(1.0, std::floor(width / widest)));
+        // Neighbouring columns a blank apart: closer, two rows read as one.
+        const double gap = g.textWidth(QStringLiteral(" "));
+        const auto most = static_cast<std::size_t>(std::max(1.0, std::floor((width + gap) / (widest + gap))));
         for (std::size_t c = 1; c <= most; ++c) {
             const std::size_t per = (n + c - 1) / c;
             const double pitch =
                 per > 1 ? std::min(room.pitch * th, height / static_cast<double>(per - 1)) : room.pitch * th;
             if (pitch >= kClosest * th)
-                return Choice{size, pitch, widest, first, c, per};
+                return Choice{size, pitch, widest, first, c, per, gap};
         }
         if (!last)
             return std::nullopt;
         // Nothing holds every row: as many as the room takes, closest.
         const double pitch = kClosest * th;
         const auto per = static_cast<std::size_t>(std::floor(height / pitch)) + 1;
-        return Choice{size, pitch, widest, first, most, per};
+        return Choice{size, pitch, widest, first, most, per, gap};
     };
 
     std::optional<Choice> chosen;
@@ -98,10 +101,10 @@ LegendLayout layoutLegend(Graphics& g, const std::vector<LegendRow>& rows, const
     auto place = [&](std::size_t slot, double& left, double& right, double& baseline) {
         const std::size_t column = slot / c.perColumn;
         if (room.alignRight) {
-            right = room.right - static_cast<double>(c.columns - 1 - column) * c.columnWidth;
+            right = room.right - static_cast<double>(c.columns - 1 - column) * (c.columnWidth + c.gap);
             left = right - c.columnWidth;
         } else {
-            left = room.left + static_cast<double>(column) * c.columnWidth;
+            left = room.left + static_cast<double>(column) * (c.columnWidth + c.gap);
             right = left + c.columnWidth;
         }
         baseline = c.first + static_cast<double>(slot % c.perColumn) * c.pitch;
