@@ -8,6 +8,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "plot/acidbase.h"
+#include "plot/labelplacement.h"
 #include "plot/plot.h"
 
 namespace Module1 {
@@ -39,7 +40,6 @@ void turnedLine(Graphics& g, double x1, double y1, double x2, double y2)
 {
     clippedLine(g, x1, y1, x2, y2, yh(0), xw(0), yh(1), xw(1));
 }
-
 
 // Puts back what a display routine changes, also when drawing fails part way.
 class DisplayScope {
@@ -97,7 +97,7 @@ void drawLogSeries(Graphics& g, const SeriesCurves& sc, bool transposed)
                 continue;
             if (transposed)
                 turnedLine(g, yh(static_cast<Single>(seg->y1)), xw(static_cast<Single>(1 - seg->x1)),
-                     yh(static_cast<Single>(seg->y2)), xw(static_cast<Single>(1 - seg->x2)));
+                           yh(static_cast<Single>(seg->y2)), xw(static_cast<Single>(1 - seg->x2)));
             else
                 line(g, xw(static_cast<Single>(seg->x1)), yh(static_cast<Single>(seg->y1)),
                      xw(static_cast<Single>(seg->x2)), yh(static_cast<Single>(seg->y2)));
@@ -191,15 +191,42 @@ void drawLogConcentration(Graphics& g)
         drawBufferAgainstpH(g, C(1));
 }
 
-// The legend of one stacked curve: its concentration at the right edge,
-// stacking up from the bottom for a base titrant, down from the top for an acid.
-void stackedLegend(Graphics& g, Integer s)
+// The concentration labels of the stacked curves, one per curve drawn, in
+// one column with the series in order: at the bottom right corner for a
+// base titrant (the curves rise), hanging from the top right for an acid;
+// wherever else the curves leave them clear when they run there.
+void stackedLabels(Graphics& g, const std::vector<TitrationCurve>& curves, double range)
 {
-    const QString text = format(static_cast<double>(C(s)), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+    std::vector<PixelLine> lines;
+    std::vector<Integer> series;
+    for (const TitrationCurve& curve : curves) {
+        if (curve.series == 0)
+            continue;
+        series.push_back(curve.series);
+        for (const TitrationChain& chain : curve.chains)
+            for (std::size_t k = 1; k < chain.size(); ++k)
+                lines.push_back(
+                    {xw(static_cast<Single>(chain[k - 1].x / range)), yh(static_cast<Single>(1 - chain[k - 1].pH / 14)),
+                     xw(static_cast<Single>(chain[k].x / range)), yh(static_cast<Single>(1 - chain[k].pH / 14))});
+    }
+    if (series.empty())
+        return;
+    // Series 1 on top under a base titrant, at the bottom under an acid.
+    const bool base = ab(1) == 1;
+    if (!base)
+        std::reverse(series.begin(), series.end());
+    std::vector<QString> texts;
+    for (Integer s : series)
+        texts.push_back(format(static_cast<double>(C(s)), QStringLiteral("#.00e")) + QStringLiteral(" M   "));
     const double th = g.textHeight();
-    const double rows = static_cast<double>(no - s);
-    const double y = ab(s) == 1 ? yh(1) - th * (rows + 0.6) : yh(0) + th * (rows + 1.1);
-    g.drawText(text, xw(1) - g.textWidth(text), y);
+    const double count = static_cast<double>(texts.size());
+    const LabelColumn preferred{xw(1), base ? yh(1) - th * (count - 1 + 0.6) : yh(0) + th * 1.1};
+    const LabelColumn column = placeLabelColumn(g, texts, lines, {preferred});
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        g.setColor(seriesColor(series[i]));
+        const QPointF at = column.at(i, texts.size(), th);
+        g.drawText(texts[i], at.x() - g.textWidth(texts[i]), at.y());
+    }
 }
 
 void drawSplitLogPanel(Graphics& g);
@@ -230,14 +257,18 @@ void drawTitration(Graphics& g)
     auto X = [&](double x) { return xw(static_cast<Single>(x / range)); };
     auto Y = [&](double v) { return yh(static_cast<Single>(1 - v)); };
 
+    std::vector<TitrationCurve> curves(static_cast<std::size_t>(std::max<Integer>(seriesCount(), 0)));
+    for (Integer s = 1; s <= seriesCount(); ++s)
+        if (C(s) > 0 && B(s) > 0)
+            curves[static_cast<std::size_t>(s - 1)] = titrationCurve(s, maxx);
+    if (itype == 9)
+        stackedLabels(g, curves, range);
     for (Integer s = 1; s <= seriesCount(); ++s) {
         if (!(C(s) > 0) || !(B(s) > 0))
             continue;
         const QColor curveColour = seriesColor(s);
         g.setColor(curveColour);
-        if (itype == 9)
-            stackedLegend(g, s);
-        const TitrationCurve curve = titrationCurve(s, maxx);
+        const TitrationCurve& curve = curves[static_cast<std::size_t>(s - 1)];
         const std::size_t species = static_cast<std::size_t>(constantsOf(s)) + 1;
         for (const TitrationChain& chain : curve.chains) {
             for (std::size_t k = 1; k < chain.size(); ++k) {

@@ -88,8 +88,8 @@ struct Placed {
     int crossings = -1;
 };
 
-Placed placeBlock(const CurveCells& cells, double width, double h, double ascent, std::size_t rows,
-                  std::size_t columns, const std::vector<LabelColumn>& preferred)
+Placed placeBlock(const CurveCells& cells, double width, double h, double ascent, std::size_t rows, std::size_t columns,
+                  const std::vector<LabelColumn>& preferred)
 {
     const double count = static_cast<double>(rows);
     const double pitch = width + h;

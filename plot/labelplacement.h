@@ -21,10 +21,10 @@ struct PixelLine {
 // A column of right-aligned texts, one text height apart; where one column
 // would be crossed, the texts run on in columns side by side, left to right.
 struct LabelColumn {
-    double right = 0;    // right end of every text of the last column
-    double baseline = 0; // baseline of the first text
+    double right = 0;     // right end of every text of the last column
+    double baseline = 0;  // baseline of the first text
     std::size_t rows = 0; // texts a column; 0: all in one
-    double pitch = 0;    // from one column's right end to the next
+    double pitch = 0;     // from one column's right end to the next
 
     // The right end and baseline of text i, texts h apart.
     QPointF at(std::size_t i, std::size_t count, double h) const;
