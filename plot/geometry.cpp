@@ -45,7 +45,9 @@ double marginUnit()
     // text keeps its room; at most to twice the border unit, which leaves
     // the box at least half the target.
     const double unit = static_cast<double>(bord);
-    const double laidOut = static_cast<double>(std::lround(unit * 0.5));
+    // Rounded half up, as lround does for a positive unit, without its cost:
+    // every xw and yh asks for it.
+    const double laidOut = std::floor(unit * 0.5 + 0.5);
     const double size = static_cast<double>(textfontsize);
     if (laidOut <= 0 || size <= laidOut)
         return unit;

@@ -88,8 +88,10 @@ struct Placed {
     int crossings = -1;
 };
 
+// The places tried: the preferred ones and the box's corners, or with
+// `anywhere` every place in the box (half a line apart).
 Placed placeBlock(const CurveCells& cells, double width, double h, double ascent, std::size_t rows, std::size_t columns,
-                  const std::vector<LabelColumn>& preferred)
+                  const std::vector<LabelColumn>& preferred, bool anywhere)
 {
     const double count = static_cast<double>(rows);
     const double pitch = width + h;
@@ -108,14 +110,17 @@ Placed placeBlock(const CurveCells& cells, double width, double h, double ascent
     const double fromTop = top + 1.4 * h;
     const double fromBottom = bottom - (count - 1 + 0.6) * h;
     const double leftEdge = left + blockWidth + 0.5 * h;
-    if (columns == 1)
-        for (const LabelColumn& c : preferred)
+    if (!anywhere) {
+        if (columns == 1)
+            for (const LabelColumn& c : preferred)
+                if (clear(c))
+                    return best;
+        for (const LabelColumn& c : {LabelColumn{right, fromTop}, LabelColumn{right, fromBottom},
+                                     LabelColumn{leftEdge, fromTop}, LabelColumn{leftEdge, fromBottom}})
             if (clear(c))
                 return best;
-    for (const LabelColumn& c : {LabelColumn{right, fromTop}, LabelColumn{right, fromBottom},
-                                 LabelColumn{leftEdge, fromTop}, LabelColumn{leftEdge, fromBottom}})
-        if (clear(c))
-            return best;
+        return best;
+    }
     const double stepX = std::max(1.0, 0.5 * h), stepY = std::max(1.0, 0.5 * h);
     for (double x = right; x >= leftEdge; x -= stepX)
         for (double y = fromTop; y <= fromBottom; y += stepY)
@@ -135,15 +140,20 @@ LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, con
         width = std::max(width, g.textWidth(t));
     const CurveCells cells(xw(0), yh(0), xw(1), yh(1), lines);
     const std::size_t count = std::max<std::size_t>(texts.size(), 1);
-    const Placed single = placeBlock(cells, width, h, ascent, count, 1, preferred);
-    if (single.crossings == 0)
-        return single.column;
-    for (std::size_t columns = 2; columns <= 3 && columns <= count; ++columns) {
-        const Placed split = placeBlock(cells, width, h, ascent, (count + columns - 1) / columns, columns, preferred);
-        if (split.crossings == 0)
-            return split.column;
-    }
-    return single.column;
+    // A corner first, in one column or else in two or three side by side;
+    // then anywhere in the box, likewise; where nothing is clear, the one
+    // column crossed least.
+    Placed least;
+    for (const bool anywhere : {false, true})
+        for (std::size_t columns = 1; columns <= 3 && columns <= count; ++columns) {
+            const Placed p =
+                placeBlock(cells, width, h, ascent, (count + columns - 1) / columns, columns, preferred, anywhere);
+            if (p.crossings == 0)
+                return p.column;
+            if (columns == 1 && (least.crossings < 0 || p.crossings < least.crossings))
+                least = p;
+        }
+    return least.column;
 }
 
 int firstFreePlace(const std::vector<QRectF>& candidates, const std::vector<QRectF>& taken, const QRectF& room)

@@ -32,11 +32,12 @@ struct LabelColumn {
 
 // Where the column of `texts` (first text at the top) stands in the plot
 // box so that no curve of `lines` runs through it: first the places in
-// `preferred`, in order, then the top and bottom of the right edge, the
-// same at the left edge, then anywhere in the box. Where every place is
-// crossed, the texts are tried in two, then three columns side by side
-// (too tall for the free room in one); failing that, the single column
-// where it is crossed least. Texts are measured in g's current font.
+// `preferred`, in order, then the top and bottom of the right edge and the
+// same at the left edge; where those are crossed, the same corners for the
+// texts in two, then three columns side by side (one may be too tall for
+// the free room); then anywhere in the box, one column, then two, then
+// three. Failing all, the single column where it is crossed least. Texts
+// are measured in g's current font.
 LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, const std::vector<PixelLine>& lines,
                              const std::vector<LabelColumn>& preferred);
 
