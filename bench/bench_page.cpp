@@ -9,10 +9,11 @@
 #include "platform/paintergraphics.h"
 #include "windows/help/page.h"
 
-static void BM_PageOfLoweredParts(benchmark::State& state)
+namespace {
+
+// Lays out and draws `source` once an iteration; N is the benchmark's range.
+void drawPages(benchmark::State& state, const QString& source)
 {
-    const QString source = QStringLiteral("# Lowered parts\n") + u'a' +
-                           QStringLiteral("_)").repeated(static_cast<qsizetype>(state.range(0)));
     QImage picture(1000, 200, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         const help::MarkupPage page(source);
@@ -23,6 +24,14 @@ static void BM_PageOfLoweredParts(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
+
+} // namespace
+
+static void BM_PageOfLoweredParts(benchmark::State& state)
+{
+    drawPages(state, QStringLiteral("# Lowered parts\n") + u'a' +
+                         QStringLiteral("_)").repeated(static_cast<qsizetype>(state.range(0))));
+}
 BENCHMARK(BM_PageOfLoweredParts)
     ->RangeMultiplier(4)
     ->Range(5000, 80000)
@@ -32,16 +41,7 @@ BENCHMARK(BM_PageOfLoweredParts)
 // A page whose one equation holds N words: the same proportion to N.
 static void BM_PageOfAnEquationOfManyWords(benchmark::State& state)
 {
-    const QString source = QStringLiteral("= ") + QStringLiteral("a ").repeated(static_cast<qsizetype>(state.range(0)));
-    QImage picture(1000, 200, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        const help::MarkupPage page(source);
-        QPainter painter(&picture);
-        PainterGraphics g(painter);
-        page.draw(g);
-        benchmark::DoNotOptimize(page.height());
-    }
-    state.SetComplexityN(state.range(0));
+    drawPages(state, QStringLiteral("= ") + QStringLiteral("a ").repeated(static_cast<qsizetype>(state.range(0))));
 }
 BENCHMARK(BM_PageOfAnEquationOfManyWords)
     ->RangeMultiplier(4)

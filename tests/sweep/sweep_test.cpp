@@ -36,10 +36,9 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "platform/paintergraphics.h"
-#include "platform/testing/recordinggraphics.h"
 #include "plot/outputcore.h"
 #include "plot/plot.h"
+#include "tests/support/mirroredgraphics.h"
 #include "tests/support/windowtest.h"
 #include "windows/common/fitting.h"
 
@@ -60,38 +59,13 @@ struct Placed {
 // Records every call and draws it into a picture (when one is kept),
 // measuring texts in the platform font as the screen canvas does. The
 // measures are kept, since the sweep draws the same texts many times.
-class MeasuredRecorder : public RecordingGraphics {
+class MeasuredRecorder : public MirroredGraphics {
   public:
     MeasuredRecorder(QPainter& painter, double width, double height, bool paint = true)
-        : RecordingGraphics(width, height), real_(painter), font_(painter.font()), paint_(paint)
+        : MirroredGraphics(painter, width, height), paint_(paint)
     {
     }
 
-    void setColor(const QColor& c) override
-    {
-        RecordingGraphics::setColor(c);
-        real_.setColor(c);
-    }
-    void setPenSize(double s) override
-    {
-        RecordingGraphics::setPenSize(s);
-        real_.setPenSize(s);
-    }
-    void setTextSize(double s) override
-    {
-        RecordingGraphics::setTextSize(s);
-        real_.setTextSize(s);
-    }
-    void setBold(bool on) override
-    {
-        RecordingGraphics::setBold(on);
-        real_.setBold(on);
-    }
-    void setItalic(bool on) override
-    {
-        RecordingGraphics::setItalic(on);
-        real_.setItalic(on);
-    }
     double textWidth(const QString& t) override
     {
         static QHash<QString, double> widths;
@@ -245,8 +219,6 @@ class MeasuredRecorder : public RecordingGraphics {
         return textWidth(t.left(n));
     }
 
-    PainterGraphics real_;
-    QFont font_;
     bool paint_ = true;
     std::vector<DrawOp> ops_;
     std::vector<Placed> placed_;
