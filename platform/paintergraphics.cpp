@@ -1,6 +1,5 @@
 #include "platform/paintergraphics.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <cmath>
@@ -33,6 +32,14 @@ void PainterGraphics::applyFont()
 {
     font_.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize_))));
     p_.setFont(font_);
+    metrics_.reset();
+}
+
+const QFontMetricsF& PainterGraphics::metrics()
+{
+    if (!metrics_)
+        metrics_.emplace(font_, p_.device());
+    return *metrics_;
 }
 
 void PainterGraphics::setColor(const QColor& color)
@@ -67,12 +74,18 @@ void PainterGraphics::setItalic(bool on)
 
 double PainterGraphics::textWidth(const QString& text)
 {
-    return QFontMetricsF(font_, p_.device()).horizontalAdvance(text);
+    QHash<QString, double>& known = widths_[{font_.pixelSize(), font_.bold(), font_.italic()}];
+    const auto found = known.constFind(text);
+    if (found != known.cend())
+        return *found;
+    const double width = metrics().horizontalAdvance(text);
+    known.insert(text, width);
+    return width;
 }
 
-double PainterGraphics::textHeight() { return QFontMetricsF(font_, p_.device()).height(); }
+double PainterGraphics::textHeight() { return metrics().height(); }
 
-double PainterGraphics::textAscent() { return QFontMetricsF(font_, p_.device()).ascent(); }
+double PainterGraphics::textAscent() { return metrics().ascent(); }
 
 void PainterGraphics::drawLine(double x1, double y1, double x2, double y2)
 {

@@ -4,7 +4,12 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <map>
+#include <optional>
+#include <tuple>
 
 #include "platform/graphics.h"
 
@@ -45,6 +50,7 @@ class PainterGraphics : public Graphics {
   private:
     void applyPen();
     void applyFont();
+    const QFontMetricsF& metrics();
 
     QPainter& p_;
     QPagedPaintDevice* pages_;
@@ -52,4 +58,12 @@ class PainterGraphics : public Graphics {
     double penSize_ = 1;
     double textSize_ = 12;
     QFont font_;
+    // The metrics of font_, made on first use after each font change: a
+    // plot measures hundreds of texts, and making them anew costs more than
+    // the measuring.
+    std::optional<QFontMetricsF> metrics_;
+    // Widths measured so far, by pixel size, bold and italic, then text:
+    // the axes and the labels measure a text to place it, then again to
+    // draw it, and each measuring shapes the text anew.
+    std::map<std::tuple<int, bool, bool>, QHash<QString, double>> widths_;
 };

@@ -45,28 +45,28 @@ double marginUnit()
     // text keeps its room; at most to twice the border unit, which leaves
     // the box at least half the target.
     const double unit = static_cast<double>(bord);
-    // Rounded half up, as lround does for a positive unit, without its cost:
-    // every xw and yh asks for it.
-    const double laidOut = std::floor(unit * 0.5 + 0.5);
-    const double size = static_cast<double>(textfontsize);
-    if (laidOut <= 0 || size <= laidOut)
+    // Half the unit rounded up, in integers: every xw and yh asks for it.
+    const Integer laidOut = bord / 2 + bord % 2;
+    if (laidOut <= 0 || textfontsize <= laidOut)
         return unit;
-    return unit * std::min(size / laidOut, 2.0);
+    return unit * std::min(static_cast<double>(textfontsize) / static_cast<double>(laidOut), 2.0);
+}
+
+BoxMapping boxMapping()
+{
+    const double u = marginUnit();
+    return {static_cast<double>(x0) + 2.0 * u, static_cast<double>(canvaswidth) - u * static_cast<double>(ibord),
+            static_cast<double>(y0) + 1.25 * u, static_cast<double>(canvasheight) - 3.0 * u};
 }
 
 Single xw(Single fraction)
 {
-    const double u = marginUnit();
-    return static_cast<Single>(static_cast<double>(x0) + 2.0 * u +
-                               static_cast<double>(fraction) *
-                                   (static_cast<double>(canvaswidth) - u * static_cast<double>(ibord)));
+    return boxMapping().x(fraction);
 }
 
 Single yh(Single fraction)
 {
-    const double u = marginUnit();
-    return static_cast<Single>(static_cast<double>(y0) + 1.25 * u +
-                               static_cast<double>(fraction) * (static_cast<double>(canvasheight) - 3.0 * u));
+    return boxMapping().y(fraction);
 }
 
 Color nearBlack()

@@ -33,35 +33,64 @@ class CurveCells {
             for (int i = 0; i <= steps; ++i) {
                 const int cx = column(l.x1 + i * dx), cy = row(l.y1 + i * dy);
                 if (cx >= 0 && cx < columns_ && cy >= 0 && cy < rows_)
-                    marked[static_cast<std::size_t>(cy * columns_ + cx)] = 1;
+                    marked[static_cast<std::size_t>(cx * rows_ + cy)] = 1;
             }
         }
+        // Each column's sums are the previous column's plus the marked cells
+        // counted down this one.
         sums_.assign(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1)), 0);
-        for (int y = 0; y < rows_; ++y)
-            for (int x = 0; x < columns_; ++x)
-                sum(x + 1, y + 1) =
-                    marked[static_cast<std::size_t>(y * columns_ + x)] + sum(x, y + 1) + sum(x + 1, y) - sum(x, y);
+        for (int x = 0; x < columns_; ++x) {
+            const int* previous = &sums_[static_cast<std::size_t>(x * (rows_ + 1))];
+            int* sums = &sums_[static_cast<std::size_t>((x + 1) * (rows_ + 1))];
+            const unsigned char* cells = &marked[static_cast<std::size_t>(x * rows_)];
+            int down = 0;
+            for (int y = 0; y < rows_; ++y) {
+                down += cells[y];
+                sums[y + 1] = previous[y + 1] + down;
+            }
+        }
     }
 
-    // Marked cells in and around the rectangle: one cell more on each side,
-    // so that a segment that only grazes it between two samples counts.
-    int count(const QRectF& r) const
+    // Cell indices from..to (to not included), clamped to the grid.
+    struct Span {
+        int from, to;
+    };
+
+    // The cells in and around left..right and top..bottom: one cell more
+    // on each side, so that a segment that only grazes them between two
+    // samples counts.
+    Span columns(double left, double right) const
     {
-        const int x0 = std::clamp(column(r.left()) - 1, 0, columns_),
-                  x1 = std::clamp(column(r.right()) + 2, 0, columns_);
-        const int y0 = std::clamp(row(r.top()) - 1, 0, rows_), y1 = std::clamp(row(r.bottom()) + 2, 0, rows_);
-        if (x0 >= x1 || y0 >= y1)
+        return {std::clamp(column(left) - 1, 0, columns_), std::clamp(column(right) + 2, 0, columns_)};
+    }
+    Span rows(double top, double bottom) const
+    {
+        return {std::clamp(row(top) - 1, 0, rows_), std::clamp(row(bottom) + 2, 0, rows_)};
+    }
+
+    // Marked cells of the given columns and rows.
+    int count(Span x, Span y) const
+    {
+        if (x.from >= x.to || y.from >= y.to)
             return 0;
-        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
+        return at(x.to, y.to) - at(x.from, y.to) - at(x.to, y.from) + at(x.from, y.from);
     }
 
   private:
     static constexpr double kCell = 4; // pixels
 
-    int column(double x) const { return static_cast<int>(std::floor((x - left_) / kCell)); }
-    int row(double y) const { return static_cast<int>(std::floor((y - top_) / kCell)); }
-    int& sum(int x, int y) { return sums_[static_cast<std::size_t>(y * (columns_ + 1) + x)]; }
-    int at(int x, int y) const { return sums_[static_cast<std::size_t>(y * (columns_ + 1) + x)]; }
+    int column(double x) const { return cellOf((x - left_) * (1 / kCell)); }
+    int row(double y) const { return cellOf((y - top_) * (1 / kCell)); }
+    // The floor of u, a canvas position in cells and so well within int,
+    // without a library call: marking the cells asks for it at every sample.
+    static int cellOf(double u)
+    {
+        const int t = static_cast<int>(u);
+        return t - (u < t ? 1 : 0);
+    }
+    // Column by column: the search walks down a column of places, and the
+    // corners of its rectangles then lie in the same few cache lines.
+    int at(int x, int y) const { return sums_[static_cast<std::size_t>(x * (rows_ + 1) + y)]; }
 
     double left_, top_;
     int columns_ = 1, rows_ = 1;
@@ -98,34 +127,46 @@ Placed placeBlock(const CurveCells& cells, double width, double h, double ascent
     const double blockWidth = static_cast<double>(columns - 1) * pitch + width;
     const double left = xw(0), right = xw(1), top = yh(0), bottom = yh(1);
     Placed best;
+    // The cells a block at c covers: its text boxes run from the ascent of
+    // the first line down `count` lines.
+    auto columnsAt = [&](double x) { return cells.columns(x - blockWidth, x); };
+    auto rowsAt = [&](double baseline) { return cells.rows(baseline - ascent, baseline - ascent + count * h); };
     // True when the place is clear; the search ends at the first such.
-    auto clear = [&](LabelColumn c) {
+    auto clear = [&](LabelColumn c, CurveCells::Span x, CurveCells::Span y) {
         c.rows = columns > 1 ? rows : 0;
         c.pitch = pitch;
-        const int n = cells.count(QRectF(c.right - blockWidth, c.baseline - ascent, blockWidth, count * h));
+        const int n = cells.count(x, y);
         if (best.crossings < 0 || n < best.crossings)
             best = {c, n};
         return n == 0;
     };
+    auto clearAt = [&](const LabelColumn& c) { return clear(c, columnsAt(c.right), rowsAt(c.baseline)); };
     const double fromTop = top + 1.4 * h;
     const double fromBottom = bottom - (count - 1 + 0.6) * h;
     const double leftEdge = left + blockWidth + 0.5 * h;
     if (!anywhere) {
         if (columns == 1)
             for (const LabelColumn& c : preferred)
-                if (clear(c))
+                if (clearAt(c))
                     return best;
         for (const LabelColumn& c : {LabelColumn{right, fromTop}, LabelColumn{right, fromBottom},
                                      LabelColumn{leftEdge, fromTop}, LabelColumn{leftEdge, fromBottom}})
-            if (clear(c))
+            if (clearAt(c))
                 return best;
         return best;
     }
+    // Every place half a line apart; the cells of each column and row of
+    // places are worked out once.
     const double stepX = std::max(1.0, 0.5 * h), stepY = std::max(1.0, 0.5 * h);
-    for (double x = right; x >= leftEdge; x -= stepX)
-        for (double y = fromTop; y <= fromBottom; y += stepY)
-            if (clear({x, y}))
+    std::vector<std::pair<double, CurveCells::Span>> ys;
+    for (double y = fromTop; y <= fromBottom; y += stepY)
+        ys.emplace_back(y, rowsAt(y));
+    for (double x = right; x >= leftEdge; x -= stepX) {
+        const CurveCells::Span xs = columnsAt(x);
+        for (const auto& [y, span] : ys)
+            if (clear({x, y}, xs, span))
                 return best;
+    }
     return best;
 }
 

@@ -32,6 +32,15 @@ double marginUnit();
 Single xw(Single fraction);
 Single yh(Single fraction);
 
+// The same mapping with the margins worked out once, for loops over many
+// points; x and y give exactly what xw and yh give.
+struct BoxMapping {
+    double left, width, top, height;
+    Single x(Single fraction) const { return static_cast<Single>(left + static_cast<double>(fraction) * width); }
+    Single y(Single fraction) const { return static_cast<Single>(top + static_cast<double>(fraction) * height); }
+};
+BoxMapping boxMapping();
+
 // Near-black, the colour of the plot itself.
 Color nearBlack();
 // Palette entry k, wrapped into the sixteen colours.

@@ -40,18 +40,19 @@ std::vector<QPointF> keptPoints(const std::vector<QPointF>& run)
         const QPointF a = run[from], b = run[to];
         const double dx = b.x() - a.x(), dy = b.y() - a.y();
         const double length = std::sqrt(dx * dx + dy * dy);
+        // Off the chord, as the cross product with it (its length times the
+        // distance); off the end point when the ends coincide.
         double farthest = 0;
         std::size_t at = from;
         for (std::size_t i = from + 1; i < to; ++i) {
             const double ux = run[i].x() - a.x(), uy = run[i].y() - a.y();
-            // Off the chord, or off its end point when the ends coincide.
-            const double off = length > 0 ? std::fabs(ux * dy - uy * dx) / length : std::sqrt(ux * ux + uy * uy);
+            const double off = length > 0 ? std::fabs(ux * dy - uy * dx) : std::sqrt(ux * ux + uy * uy);
             if (off > farthest) {
                 farthest = off;
                 at = i;
             }
         }
-        if (farthest > kPixelTolerance) {
+        if (farthest > kPixelTolerance * (length > 0 ? length : 1)) {
             keep[at] = 1;
             if (at - from > 1)
                 stretches.emplace_back(from, at);
@@ -80,9 +81,10 @@ void curveLines(const std::vector<PrecipitationSegment>& segments, Y1 y1, Y2 y2,
             out.push_back({kept[i - 1].x(), kept[i - 1].y(), kept[i].x(), kept[i].y()});
         run.clear();
     };
+    const BoxMapping box = boxMapping();
     for (const PrecipitationSegment& p : segments) {
-        const QPointF a(xw(static_cast<Single>(p.x1 / range)), yh(static_cast<Single>(y1(p))));
-        const QPointF b(xw(static_cast<Single>(p.x2 / range)), yh(static_cast<Single>(y2(p))));
+        const QPointF a(box.x(static_cast<Single>(p.x1 / range)), box.y(static_cast<Single>(y1(p))));
+        const QPointF b(box.x(static_cast<Single>(p.x2 / range)), box.y(static_cast<Single>(y2(p))));
         if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) {
             flush();
             continue;
@@ -169,6 +171,8 @@ void drawPrecipitation(Graphics& g)
 
     std::size_t label = 0;
     const double h = g.textHeight();
+    const BoxMapping box = boxMapping();
+    const double left = box.x(0), top = box.y(0), right = box.x(1), bottom = box.y(1);
     for (Integer s = 1; s <= seriesCount(); ++s) {
         if (!drawn(s))
             continue;
@@ -180,12 +184,12 @@ void drawPrecipitation(Graphics& g)
             ++label;
         }
         for (const PixelLine& l : c.titrant)
-            plotBoxLine(g, l.x1, l.y1, l.x2, l.y2);
+            clippedLine(g, l.x1, l.y1, l.x2, l.y2, left, top, right, bottom);
         // One series with both curves: the analyte curve in blue.
         if (ititrant == 1 && ianalyte == 1 && no == 1)
             g.setColor(QColor(0, 0, 255));
         for (const PixelLine& l : c.analyte)
-            plotBoxLine(g, l.x1, l.y1, l.x2, l.y2);
+            clippedLine(g, l.x1, l.y1, l.x2, l.y2, left, top, right, bottom);
     }
     g.setColor(nearBlack());
     g.setTextSize(static_cast<double>(textfontsize));

@@ -59,6 +59,40 @@ TEST(PainterGraphics, DrawsOnAnImageAndDropsNonFiniteCoordinates)
     EXPECT_EQ(image.pixel(50, 10), QColor(Qt::white).rgb());
 }
 
+// Measures are kept between calls; every change of size, bold or italic
+// must still measure in the font as it now is, and coming back to a font
+// gives its measures again.
+TEST(PainterGraphics, MeasuresFollowEveryFontChange)
+{
+    QImage image(100, 60, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    PainterGraphics g(painter);
+    const QString text = QStringLiteral("pAnalyte 1.00e-7 M");
+    auto fresh = [&](int size, bool bold, bool italic) {
+        QFont font = painter.font();
+        font.setPixelSize(size);
+        font.setBold(bold);
+        font.setItalic(italic);
+        return QFontMetricsF(font, painter.device());
+    };
+    struct Case {
+        int size;
+        bool bold, italic;
+    };
+    const Case cases[] = {{12, false, false}, {24, false, false}, {24, true, false},
+                          {24, true, true},   {12, false, true},  {12, false, false}};
+    for (const Case& c : cases) {
+        g.setTextSize(c.size);
+        g.setBold(c.bold);
+        g.setItalic(c.italic);
+        const QFontMetricsF expected = fresh(c.size, c.bold, c.italic);
+        EXPECT_DOUBLE_EQ(g.textWidth(text), expected.horizontalAdvance(text)) << c.size << c.bold << c.italic;
+        EXPECT_DOUBLE_EQ(g.textWidth(text), expected.horizontalAdvance(text)) << "again";
+        EXPECT_DOUBLE_EQ(g.textHeight(), expected.height()) << c.size << c.bold << c.italic;
+        EXPECT_DOUBLE_EQ(g.textAscent(), expected.ascent()) << c.size << c.bold << c.italic;
+    }
+}
+
 // Every writer saves through saveFile: the named file holds the new bytes
 // only when the whole of them is on the disk; otherwise it keeps the earlier
 // bytes, no temporary file is left, and there is a reason.
