@@ -104,8 +104,9 @@ TEST_F(CommonWindow, NavigatorShowsOnlyTheButtonsThatLeadToAnotherSeries)
         EXPECT_EQ(w.visible("GroupBox2"), c.shown);
         EXPECT_EQ(w.visible("PushButton2"), c.previous);
         EXPECT_EQ(w.visible("PushButton3"), c.next);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(w.controlText("LabelOverlay"), QStringLiteral("Overlay series %1 of %2").arg(c.no2).arg(c.no));
+        }
     }
 }
 

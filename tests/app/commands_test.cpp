@@ -564,8 +564,9 @@ TEST_F(ShellTest, EmptyLadderAfterAnotherFamilyDrawsNothing)
     const std::vector<DrawOp> ops = painted(w);
     ASSERT_FALSE(ops.empty());
     for (const DrawOp& op : ops) {
-        if (op.kind == DrawOp::Line || op.kind == DrawOp::Text)
+        if (op.kind == DrawOp::Line || op.kind == DrawOp::Text) {
             EXPECT_EQ(op.color, nearBlack()) << op.text.toStdString();
+        }
     }
 }
 
@@ -588,9 +589,10 @@ TEST_F(ShellTest, FractionTableShowsTheDigitsItsInputsHold)
     EXPECT_LE(significantDigits(shownA), kSingleDigits) << shownA.toStdString();
     EXPECT_NEAR(val(shownA), exactA, 1e-6 * exactA) << shownA.toStdString();
     for (QLineEdit* f : table.findChildren<QLineEdit*>()) {
-        if (holdsNumber(f->text()))
+        if (holdsNumber(f->text())) {
             EXPECT_LE(significantDigits(f->text()), kSingleDigits)
                 << f->objectName().toStdString() << " " << f->text().toStdString();
+        }
     }
 
     choose("SolveDelta");
@@ -605,8 +607,9 @@ TEST_F(ShellTest, FractionTableShowsTheDigitsItsInputsHold)
     EXPECT_LE(significantDigits(uncomplexed), kSingleDigits) << uncomplexed.toStdString();
     EXPECT_NEAR(val(uncomplexed), freeL / static_cast<double>(aN(1)), 1e-6 * val(uncomplexed));
     for (QLineEdit* f : metal.findChildren<QLineEdit*>()) {
-        if (holdsNumber(f->text()))
+        if (holdsNumber(f->text())) {
             EXPECT_LE(significantDigits(f->text()), kSingleDigits)
                 << f->objectName().toStdString() << " " << f->text().toStdString();
+        }
     }
 }

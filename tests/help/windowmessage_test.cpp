@@ -57,8 +57,9 @@ TEST_F(HelpWindow, SizedForItsTextWithTheButtonInTheCorner)
     const bool scrolls = help.height() < fitted.height();
     EXPECT_EQ(help.width(), fitted.width());
     EXPECT_EQ(!help.ScrollBar1->isHidden(), scrolls);
-    if (scrolls)
+    if (scrolls) {
         EXPECT_EQ(help.ScrollBar1->maximum(), fitted.height() - help.height());
+    }
     EXPECT_EQ(help.PushButton1->geometry(), QRect(help.width() - 85, help.height() - 40, 60, 20));
     EXPECT_EQ(help.LabelEnter->geometry().topLeft(), QPoint(help.width() - 110, help.height() - 17));
     EXPECT_TRUE(help.PushButton1->isDefault());

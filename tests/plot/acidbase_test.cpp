@@ -59,8 +59,9 @@ TEST_F(AcidBase, AceticAcidTitratedWithStrongBase)
         for (std::size_t k = 0; k < chain.size(); ++k) {
             EXPECT_GE(chain[k].x, 0.0);
             EXPECT_LE(chain[k].x, 2.0);
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_GE(chain[k].x, chain[k - 1].x) << "titrant rises with pH";
+            }
         }
 
     imL = 1;
@@ -182,8 +183,9 @@ TEST_F(AcidBase, StackedTitrationWritesFifteenSeries)
         EXPECT_EQ(Ka(1, s), 1.75e-5f);
         EXPECT_EQ(ab(s), -1);
         EXPECT_EQ(mL(s), 50.0f);
-        if (s > 1)
+        if (s > 1) {
             EXPECT_NEAR(std::log10(C(s - 1)) - std::log10(C(s)), 0.5, 1e-6) << s;
+        }
     }
 
     // Drawn: fifteen legends, bottom right upwards for a base titrant.
@@ -303,8 +305,9 @@ TEST_F(AcidBase, UntitratableSeriesStayOutOfTheRange)
     display(g);
     EXPECT_EQ(g.nonFinite(), 0);
     for (const DrawOp& op : g.ops())
-        if (op.kind == DrawOp::Line)
+        if (op.kind == DrawOp::Line) {
             EXPECT_DOUBLE_EQ(op.penSize, 1.0) << "only the frame and ticks, drawn with the half pen";
+        }
 }
 
 // A zero (or underflowed) concentration lies below the log C box: it is

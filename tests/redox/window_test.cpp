@@ -454,7 +454,7 @@ TEST_F(ETest, RedoxFractionsOfADimerLadderRecordTheConcentration)
         const double q = std::pow(10.0, (E - 1.630) / 0.05916);
         // ClO2-, ClO2, ClO3-, ClO4- over HOCl: electrons and E° of rows 3-6.
         double h = 1, chain = 1;
-        for (const auto [n, E0] : {std::pair{2.0, 1.674}, {1.0, 1.068}, {1.0, 1.130}, {2.0, 1.226}}) {
+        for (const auto& [n, E0] : {std::pair{2.0, 1.674}, {1.0, 1.068}, {1.0, 1.130}, {2.0, 1.226}}) {
             chain *= std::pow(10.0, n * (E - E0) / 0.05916);
             h += chain;
         }
