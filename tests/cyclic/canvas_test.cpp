@@ -75,12 +75,7 @@ QStringList unreadableExport()
 
 QString where(const InkText& t)
 {
-    return QStringLiteral("\"%1\" (%2, %3, %4 x %5)")
-        .arg(t.text)
-        .arg(t.box.x(), 0, 'f', 1)
-        .arg(t.box.y(), 0, 'f', 1)
-        .arg(t.box.width(), 0, 'f', 1)
-        .arg(t.box.height(), 0, 'f', 1);
+    return textInBox(t.text, t.box);
 }
 
 // What a reader would find wrong with the texts of a canvas.

@@ -2,6 +2,7 @@
 // refilling a series, Apply, the navigator, clear, the plot-style switch,
 // and the road from the menus to a Frost overlay and a redox-fraction keep
 // record, driven headless.
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
@@ -46,6 +47,19 @@ class ETest : public WindowTest {
         no = no2 = 1;
         dlc(1) = style;
         return WindowE();
+    }
+
+    // Presses a Keep button with `file` chosen in the save dialog and reads
+    // back the record's lines; empty when nothing was written.
+    QStringList keptLines(QAbstractButton* keep, const QString& file)
+    {
+        QTemporaryDir dir;
+        fake.dialogs.savePath = dir.filePath(file);
+        keep->click();
+        QFile f(fake.dialogs.savePath);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n');
     }
 };
 
@@ -307,13 +321,9 @@ TEST_F(ETest, RedoxFractionsKeepFromTheMenus)
     EXPECT_EQ(itype, 37);
     WindowEDialog& w = WindowE();
     w.BevelButtonExample3->click(); // "example 2": vanadium
-    QTemporaryDir dir;
-    fake.dialogs.savePath = dir.filePath(QStringLiteral("v_keep.txt"));
-    w.BevelButtonKeep->click();
+    const QStringList lines = keptLines(w.BevelButtonKeep, QStringLiteral("v_keep.txt"));
     EXPECT_EQ(fake.dialogs.suggestions.value(0), QStringLiteral("Vanadium_keep.txt"));
-    QFile f(fake.dialogs.savePath);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.mid(0, 5), (QStringList{"Vanadium", "Solve redox fractions", "Vanadium", "E = .5", "pH = 0"}));
     EXPECT_EQ(lines.value(5), QStringLiteral("V(s) = solid"));
     EXPECT_NEAR(val(lines.value(7).section(QStringLiteral(" = "), 1)), 1.754e-3, 1e-6);
@@ -336,12 +346,8 @@ TEST_F(ETest, RedoxFractionsKeepCopiesTheOpenTable)
     ASSERT_TRUE(windowFractionisopen);
     WindowFractionDialog& table = WindowFraction();
     table.EditField3->setText(QStringLiteral("0.771")); // E° of Fe+3/Fe+2: half and half (Nernst)
-    QTemporaryDir dir;
-    fake.dialogs.savePath = dir.filePath(QStringLiteral("fe_keep.txt"));
-    table.BevelButtonKeep->click();
-    QFile f(fake.dialogs.savePath);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    const QStringList lines = keptLines(table.BevelButtonKeep, QStringLiteral("fe_keep.txt"));
+    ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.value(3), QStringLiteral("E = 0.771"));
     EXPECT_EQ(lines.value(5), QStringLiteral("Fe(s) = solid"));
     EXPECT_EQ(lines.value(6), QStringLiteral("Fe+2 = ") + table.EditField2[1]->text());
@@ -441,12 +447,8 @@ TEST_F(ETest, RedoxFractionsOfADimerLadderRecordTheConcentration)
     w.EditField7->setText(QStringLiteral("0.001"));
     w.PushButton4->click();
     EXPECT_FALSE(shown(w.Label7));
-    QTemporaryDir dir;
-    fake.dialogs.savePath = dir.filePath(QStringLiteral("cl_keep.txt"));
-    w.BevelButtonKeep->click();
-    QFile f(fake.dialogs.savePath);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    const QStringList lines = keptLines(w.BevelButtonKeep, QStringLiteral("cl_keep.txt"));
+    ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.mid(3, 3), (QStringList{"E = 1.38", "pH = 0", "Concentration  = 0.001"}));
     const auto chlorineShare = [](double c) {
         const double E = 1.38;

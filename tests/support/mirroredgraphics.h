@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRectF>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 
@@ -107,3 +108,14 @@ class MirroredGraphics : public RecordingGraphics {
     PainterGraphics real_;
     QFont font_;
 };
+
+// A text and the box its ink takes, for a test's failure message.
+inline QString textInBox(const QString& text, const QRectF& box)
+{
+    return QStringLiteral("\"%1\" at (%2, %3, %4 x %5)")
+        .arg(text)
+        .arg(box.x(), 0, 'f', 1)
+        .arg(box.y(), 0, 'f', 1)
+        .arg(box.width(), 0, 'f', 1)
+        .arg(box.height(), 0, 'f', 1);
+}

@@ -311,12 +311,7 @@ constexpr double kSlack = 1.0;
 
 QString where(const Placed& p)
 {
-    return QStringLiteral("\"%1\" at (%2, %3, %4 x %5)")
-        .arg(p.text)
-        .arg(p.box.x(), 0, 'f', 1)
-        .arg(p.box.y(), 0, 'f', 1)
-        .arg(p.box.width(), 0, 'f', 1)
-        .arg(p.box.height(), 0, 'f', 1);
+    return textInBox(p.text, p.box);
 }
 
 // Every text lies wholly inside the canvas.
