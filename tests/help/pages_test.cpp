@@ -636,3 +636,57 @@ TEST(Pages, MalformedMarkupIsOneLineOfPlainText)
         EXPECT_TRUE(std::isfinite(help::formulaWidth(direct, formula)));
     }
 }
+
+// What the reader takes for a number, drawn as it stands: a sign (also the
+// minus sign U+2212), ASCII digits with one decimal point, an exponent,
+// then closing punctuation. Digits of other scripts are formula text.
+TEST(Pages, WhatCountsAsANumber)
+{
+    const QString minus(QChar(0x2212));
+    const struct {
+        QString word;
+        bool number;
+    } cases[] = {
+        {"0", true},         {"12", true},         {"-3", true},        {"+4", true},
+        {minus + "0.414", true}, {"3.", true},     {"3.5", true},       {".5", true},
+        {"1e5", true},       {"1E-5", true},       {"2.5e+10", true},   {"6.02e" + minus + "23", true},
+        {"1.e5", true},      {"4,", true},         {"7;", true},        {"8:", true},
+        {"9.", true},        {"10)", true},        {"50%", true},       {"1.5),", true},
+        {".5.", true},       {"1..", true},        {"12\n", true},      {"-.5", true},
+        {"", false},         {"-", false},         {"+", false},        {".", false},
+        {"-.", false},       {"e5", false},        {".e5", false},      {"1e", false},
+        {"1e+", false},      {"1e5.5", false},     {"1.2.3", false},    {"(5", false},
+        {"5(", false},       {"5a", false},        {"a5", false},       {"--1", false},
+        {"+-1", false},      {"1,5", false},       {"1%5", false},      {"1e5e5", false},
+        {"12\n\n", false},   {"12\r", false},      {"\n", false},       {" 1", false},
+        {"1 ", false},       {"1_a", false},       {"10^-5", false},    {"0x1F", false},
+        {QString::fromUtf8("\u0661\u0662"), false}, {"1" + QString(QChar(0xD800)), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(help::isNumber(c.word), c.number) << c.word.toStdString();
+}
+
+// The reader's number is the one this pattern describes (end of text, or a
+// final line feed, as the pattern's "$" takes it): every word of up to five
+// characters from the characters that make numbers, and a few that do not.
+TEST(Pages, NumbersAreWhatThePatternDescribes)
+{
+    const QRegularExpression pattern(
+        QStringLiteral(R"(^[-+\x{2212}]?(\d+\.?\d*|\.\d+)([eE][-+\x{2212}]?\d+)?[,;:.)%]*$)"));
+    const QString alphabet = QStringLiteral("1.eE-+,)%x\n") + QChar(0x2212);
+    std::vector<QString> words{QString()};
+    int differences = 0;
+    for (int length = 1; length <= 5; ++length) {
+        std::vector<QString> longer;
+        longer.reserve(words.size() * static_cast<size_t>(alphabet.size()));
+        for (const QString& w : words)
+            for (QChar c : alphabet) {
+                longer.push_back(w + c);
+                const QString& word = longer.back();
+                if (help::isNumber(word) != pattern.match(word).hasMatch() && ++differences <= 10)
+                    ADD_FAILURE() << word.toStdString();
+            }
+        words = std::move(longer);
+    }
+    EXPECT_EQ(differences, 0);
+}

@@ -61,14 +61,6 @@ qsizetype malformedLine(const QStringList& lines)
     return 0;
 }
 
-// A number, with punctuation after it, is drawn as it stands.
-bool isNumber(const QString& w)
-{
-    static const QRegularExpression number(
-        QStringLiteral(R"(^[-+\x{2212}]?(\d+\.?\d*|\.\d+)([eE][-+\x{2212}]?\d+)?[,;:.)%]*$)"));
-    return number.match(w).hasMatch();
-}
-
 // The characters a word shows, without its markup.
 QString shown(const QString& w)
 {
@@ -473,6 +465,13 @@ class Layout {
 };
 
 } // namespace
+
+bool isNumber(const QString& w)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[-+\x{2212}]?(\d+\.?\d*|\.\d+)([eE][-+\x{2212}]?\d+)?[,;:.)%]*$)"));
+    return number.match(w).hasMatch();
+}
 
 double formulaWidth(Graphics& g, const QString& text)
 {
