@@ -60,8 +60,11 @@ static void BM_PageOfADigitRun(benchmark::State& state)
     const QString digits = QStringLiteral("1").repeated(static_cast<qsizetype>(state.range(0)));
     drawPages(state, QStringLiteral("= ") + digits + QStringLiteral("x\nx ") + digits + QStringLiteral("x_a"));
 }
-BENCHMARK(BM_PageOfADigitRun)->RangeMultiplier(4)->Range(2000, 32000)->Complexity(benchmark::oN)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_PageOfADigitRun)
+    ->RangeMultiplier(4)
+    ->Range(2000, 32000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 namespace {
 
@@ -87,8 +90,11 @@ static void BM_PageOfNestedFractions(benchmark::State& state)
 {
     drawPages(state, QStringLiteral("= ") + nestedFractions(8, static_cast<qsizetype>(state.range(0))));
 }
-BENCHMARK(BM_PageOfNestedFractions)->RangeMultiplier(4)->Range(2048, 32768)->Complexity(benchmark::oN)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_PageOfNestedFractions)
+    ->RangeMultiplier(4)
+    ->Range(2048, 32768)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 // The same 8,192 characters in fractions one to eight deep: the time grows
 // at most in proportion to the depth.
@@ -96,5 +102,4 @@ static void BM_PageOfFractionsNestedDeeper(benchmark::State& state)
 {
     drawPages(state, QStringLiteral("= ") + nestedFractions(static_cast<int>(state.range(0)), 8192));
 }
-BENCHMARK(BM_PageOfFractionsNestedDeeper)->DenseRange(1, 8)->Complexity(benchmark::oN)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_PageOfFractionsNestedDeeper)->DenseRange(1, 8)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);

@@ -642,28 +642,17 @@ TEST(Pages, MalformedMarkupIsOneLineOfPlainText)
 // then closing punctuation. Digits of other scripts are formula text.
 TEST(Pages, WhatCountsAsANumber)
 {
-    const QString minus(QChar(0x2212));
-    const struct {
-        QString word;
-        bool number;
-    } cases[] = {
-        {"0", true},         {"12", true},         {"-3", true},        {"+4", true},
-        {minus + "0.414", true}, {"3.", true},     {"3.5", true},       {".5", true},
-        {"1e5", true},       {"1E-5", true},       {"2.5e+10", true},   {"6.02e" + minus + "23", true},
-        {"1.e5", true},      {"4,", true},         {"7;", true},        {"8:", true},
-        {"9.", true},        {"10)", true},        {"50%", true},       {"1.5),", true},
-        {".5.", true},       {"1..", true},        {"12\n", true},      {"-.5", true},
-        {"", false},         {"-", false},         {"+", false},        {".", false},
-        {"-.", false},       {"e5", false},        {".e5", false},      {"1e", false},
-        {"1e+", false},      {"1e5.5", false},     {"1.2.3", false},    {"(5", false},
-        {"5(", false},       {"5a", false},        {"a5", false},       {"--1", false},
-        {"+-1", false},      {"1,5", false},       {"1%5", false},      {"1e5e5", false},
-        {"12\n\n", false},   {"12\r", false},      {"\n", false},       {" 1", false},
-        {"1 ", false},       {"1_a", false},       {"10^-5", false},    {"0x1F", false},
-        {QString::fromUtf8("\u0661\u0662"), false}, {"1" + QString(QChar(0xD800)), false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(help::isNumber(c.word), c.number) << c.word.toStdString();
+    const QStringList numbers = {
+        "0",    "12", "-3", "+4", "\u22120.414", "3.",  "3.5", ".5",    "1e5", "1E-5", "2.5e+10", "6.02e\u221223",
+        "1.e5", "4,", "7;", "8:", "9.",          "10)", "50%", "1.5),", ".5.", "1..",  "12\n",    "-.5"};
+    const QStringList others = {"",       "-",    "+",  ".",  "-.", "e5",  ".e5",   "1e",   "1e+",         "1e5.5",
+                                "1.2.3",  "(5",   "5(", "5a", "a5", "--1", "+-1",   "1,5",  "1%5",         "1e5e5",
+                                "12\n\n", "12\r", "\n", " 1", "1 ", "1_a", "10^-5", "0x1F", "\u0661\u0662"};
+    for (const QString& w : numbers)
+        EXPECT_TRUE(help::isNumber(w)) << w.toStdString();
+    for (const QString& w : others)
+        EXPECT_FALSE(help::isNumber(w)) << w.toStdString();
+    EXPECT_FALSE(help::isNumber(u'1' + QString(QChar(0xD800))));
 
     // Long runs: a number of 100,000 digits, and as many digits that do not
     // make one, read in time in proportion to their length.
@@ -753,8 +742,9 @@ TEST(Pages, NestedFractionsAndDigitRunsAreReadInOnePass)
     RecordingGraphics page;
     const help::MarkupPage markup(QStringLiteral("= ") + formula, page);
     markup.draw(page);
-    EXPECT_EQ(std::count_if(page.ops().begin(), page.ops().end(), [](const DrawOp& op) { return op.kind == DrawOp::Line; }),
-              (1 << kDepth) - 1);
+    EXPECT_EQ(
+        std::count_if(page.ops().begin(), page.ops().end(), [](const DrawOp& op) { return op.kind == DrawOp::Line; }),
+        (1 << kDepth) - 1);
 
     // A word of digits that are no number: drawn as formula text, its
     // lowered part where the 32,001 characters before it end.
@@ -768,8 +758,8 @@ TEST(Pages, NestedFractionsAndDigitRunsAreReadInOnePass)
     EXPECT_DOUBLE_EQ(word.texts().back().y, 100 + 0.25 * word.textHeight());
     // And on a page, in an equation and in a paragraph.
     RecordingGraphics digitPage;
-    const help::MarkupPage runs(QStringLiteral("= ") + digits + QStringLiteral("x\nx ") + digits + QStringLiteral("x_a"),
-                                digitPage);
+    const help::MarkupPage runs(
+        QStringLiteral("= ") + digits + QStringLiteral("x\nx ") + digits + QStringLiteral("x_a"), digitPage);
     runs.draw(digitPage);
     EXPECT_TRUE(std::any_of(runs.ops().begin(), runs.ops().end(), [&](const help::MarkupPage::Op& op) {
         return op.kind == help::MarkupPage::Op::Formula && op.text == digits + u'x';
