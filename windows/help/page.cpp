@@ -247,9 +247,11 @@ struct Measured {
     std::vector<Term> terms;
 };
 
-// What a measure is for: the width alone, or the drawing (the parts of
-// each fraction with their reach), and the reach of the whole.
-enum class Measure { Width, Drawing, DrawingAndReach };
+// What a measure is for: the width alone; the drawing (the parts of each
+// fraction with their reach) and the width; that and the reach of the
+// whole; or the drawing alone, where text without fractions is not measured
+// whole (a formula drawn by itself needs only its words' widths).
+enum class Measure { Width, Drawing, DrawingAndReach, DrawingAlone };
 
 void drawMeasured(Graphics& g, const Measured& m, double x, double y);
 
@@ -271,7 +273,8 @@ Measured measure(Graphics& g, const QString& text, int depth, Measure what)
     if (isProgramText(text)) {
         m.kind = Measured::Kind::Typed;
         m.text = text.mid(2, text.size() - 4);
-        m.width = programTextWidth(g, m.text);
+        if (what != Measure::DrawingAlone)
+            m.width = programTextWidth(g, m.text);
     } else if (text.contains(u'{') && depth < kMostNesting) {
         m.kind = Measured::Kind::Equation;
         const Measure parts = what == Measure::Width ? Measure::Width : Measure::DrawingAndReach;
@@ -290,7 +293,8 @@ Measured measure(Graphics& g, const QString& text, int depth, Measure what)
         }
     } else {
         m.text = text;
-        m.width = plainWidth(g, text);
+        if (what != Measure::DrawingAlone)
+            m.width = plainWidth(g, text);
     }
     if (what == Measure::DrawingAndReach) {
         ReachProbe probe(g);
@@ -586,12 +590,14 @@ double formulaWidth(Graphics& g, const QString& text)
 
 FormulaReach formulaReach(Graphics& g, const QString& text)
 {
-    return measure(g, text, 0, Measure::DrawingAndReach).reach;
+    ReachProbe probe(g);
+    drawFormula(probe, text, 0, 0);
+    return probe.reach();
 }
 
 void drawFormula(Graphics& g, const QString& text, double x, double y)
 {
-    drawMeasured(g, measure(g, text, 0, Measure::Drawing), x, y);
+    drawMeasured(g, measure(g, text, 0, Measure::DrawingAlone), x, y);
 }
 
 MarkupPage::MarkupPage(const QString& source, Graphics& measure)
