@@ -104,7 +104,7 @@ class FullDiskFolder {
     // From now on the folder takes no new file: the tmpfs is mounted again
     // read-only (root writes in any folder whatever its permissions), or a
     // plain folder loses its write permission. False when a file can still
-    // be made in it (root without the tmpfs): the test then skips.
+    // be made in it (root without the tmpfs): the test cannot try it then.
     bool makeReadOnly()
     {
         readOnly_ = true;
