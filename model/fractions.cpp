@@ -3,7 +3,9 @@
 // model's work arrays; nothing is allocated per call (scans call these
 // thousands of times per repaint).
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -358,35 +360,40 @@ void atomsFromCoefficients(Integer s, Integer rows, double* atoms)
 }
 
 // The atoms of a series' species, worked out again only when its species
-// or coefficients change: the scans ask for them at every potential.
+// or coefficients change: the scans ask for them at every potential. Like
+// the work array p, these belong to the thread that computes the model.
 struct LadderAtoms {
     Integer rows = -1;
     String names[kLadderSpecies];
-    double upper[kLadderSpecies - 1] = {}, lower[kLadderSpecies - 1] = {};
+    // The coefficient fields as stored, bit for bit (a NaN matches itself).
+    std::uint32_t upper[kLadderSpecies - 1] = {}, lower[kLadderSpecies - 1] = {};
     // Indices 1..rows+1; 1 beyond them, as for a species of one atom.
     double atoms[kLadderSpecies + 2] = {};
+    bool unitCoefficients = true;
 };
 
 const LadderAtoms& ladderAtomsOf(Integer s)
 {
-    thread_local LadderAtoms memo[21];
-    thread_local LadderAtoms scratch;
+    static LadderAtoms memo[21];
+    static LadderAtoms scratch;
     LadderAtoms& m = s >= 0 && s <= 20 ? memo[s] : scratch;
     const Integer rows = ladderRowCount(s);
+    const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
     bool same = &m != &scratch && m.rows == rows;
+    for (Integer r = 1; same && r <= rows; ++r)
+        same = m.upper[r - 1] == bits(4, r) && m.lower[r - 1] == bits(5, r);
     for (Integer k = 0; same && k <= rows; ++k)
         same = m.names[k] == speciesname(k, s);
-    for (Integer r = 1; same && r <= rows; ++r)
-        same = m.upper[r - 1] == ladderCoefficient(4, r, s) && m.lower[r - 1] == ladderCoefficient(5, r, s);
     if (same)
         return m;
     m.rows = rows;
     for (Integer k = 0; k <= rows; ++k)
         m.names[k] = speciesname(k, s);
     for (Integer r = 1; r <= rows; ++r) {
-        m.upper[r - 1] = ladderCoefficient(4, r, s);
-        m.lower[r - 1] = ladderCoefficient(5, r, s);
+        m.upper[r - 1] = bits(4, r);
+        m.lower[r - 1] = bits(5, r);
     }
+    m.unitCoefficients = ladderUnitCoefficients(s);
     std::fill(std::begin(m.atoms), std::end(m.atoms), 1.0);
     if (!atomsFromFormulas(s, rows, m.atoms))
         atomsFromCoefficients(s, rows, m.atoms);
@@ -492,16 +499,28 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const double* 
 void rhoE(Single E, Integer s)
 {
     const Integer q = std::clamp<Integer>(nK(s) - iMs(s), 0, 8);
-    // Where every row's coefficients are 1 and every dissolved species holds
-    // as many atoms, the species' shares are the atoms' shares.
-    const double* atoms = ladderAtomsOf(s).atoms;
-    bool even = ladderUnitCoefficients(s);
+    const LadderAtoms& m = ladderAtomsOf(s);
+    if (!m.unitCoefficients) {
+        atomLadder(E, s, 1 + iMs(s), q, m.atoms);
+        return;
+    }
+    const double* atoms = m.atoms + 1 + iMs(s); // of the dissolved species
+    // Every row's coefficients 1: the species' ratios hold whatever C is,
+    // and each species' share of the atoms is its share of the species
+    // weighed by its atoms (N2H5+ above NH4+ holds two).
+    ladder(EE, E, s, 0, 1 + iMs(s), q);
+    bool even = true;
     for (Integer k = 1; even && k <= q; ++k)
-        even = atoms[1 + iMs(s) + k] == atoms[1 + iMs(s)];
+        even = atoms[k] == atoms[0];
     if (even)
-        ladder(EE, E, s, 0, 1 + iMs(s), q);
-    else
-        atomLadder(E, s, 1 + iMs(s), q, atoms);
+        return;
+    double sum = 0;
+    for (Integer k = 0; k <= q; ++k)
+        sum += atoms[k] * p(k);
+    if (!(sum > 0) || !std::isfinite(sum))
+        return;
+    for (Integer k = 0; k <= q; ++k)
+        p(k) = atoms[k] * p(k) / sum;
 }
 
 void rhoR(Single E, Integer s)

@@ -595,6 +595,15 @@ TEST_F(RedoxPlots, EveryViewOfALadderTellsTheSameShares)
         {"Cl example, pH 2", [] { example(1, Chlorine, 2, 0.1f); }, {1, 2, 1, 1, 1, 1, 1}, {1.2, 1.38, 1.5}},
         {"Hg, 0.01 M", [] { mercuryLadder(1, 0.01f); }, {2, 1}, {0.2, 0.6, 0.7, 0.8, 0.9}},
         {"Fe", [] { example(1, Iron); }, {1, 1}, {-0.6, 0.5, 0.8}},
+        {"S2O3-2, S4O6-2", [] { thiosulfateLadder(1, false, 0.1f); }, {2, 4}, {-0.1, 0.05, 0.08, 0.2}},
+        {"N2H5+, N2, N2O", [] { nitrogenLadder(1, 0); }, {2, 2, 2}, {-0.5, 0, 1.7, 1.8}},
+        {"N, no coefficients typed",
+         [] {
+             ladder(1, QStringLiteral("NH4+"),
+                    {{"", "N2H5+", "1", "1.5", "", "0", "1.33"}, {"", "NH3OH+", "1", "0.5", "", "1", "1.40"}});
+         },
+         {1, 2, 1},
+         {1.2, 1.33, 1.37, 1.40, 1.5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
