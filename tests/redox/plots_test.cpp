@@ -290,6 +290,19 @@ void chlorineLadder(Integer s, bool whole, Single ph, Single conc)
                {{"0.5", "Cl2", "1", "0", "1", "0", "1.396"}, {"1", "HOCl", "1", "1", "0.5", "1", "1.630"}}, ph, conc);
 }
 
+// Series 1's Frost points with species `element` at (0, 0), against
+// (oxidation state, nE) pairs worked by hand.
+void expectFrostPoints(Integer element, const std::vector<std::pair<double, double>>& points)
+{
+    iel(1) = element;
+    const std::vector<FrostPoint> pts = frostPoints(1);
+    ASSERT_EQ(pts.size(), points.size());
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+        EXPECT_NEAR(pts[k].x, points[k].first, 1e-6) << k;
+        EXPECT_NEAR(pts[k].y, points[k].second, 1e-4) << k;
+    }
+}
+
 // Hg(s), Hg2+2, Hg+2: 0.5 Hg2+2 + e- = Hg(s), 0.7973 V, and
 // Hg+2 + e- = 0.5 Hg2+2, 0.920 V (Bard, Parsons and Jordan).
 void mercuryLadder(Integer s, Single conc)
@@ -333,13 +346,7 @@ TEST_F(RedoxPlots, FrostPointsArePerAtomOfTheElement)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.type();
-        iel(1) = c.element;
-        const std::vector<FrostPoint> pts = frostPoints(1);
-        ASSERT_EQ(pts.size(), c.points.size());
-        for (std::size_t k = 0; k < pts.size(); ++k) {
-            EXPECT_NEAR(pts[k].x, c.points[k].first, 1e-6) << k;
-            EXPECT_NEAR(pts[k].y, c.points[k].second, 1e-4) << k;
-        }
+        expectFrostPoints(c.element, c.points);
     }
 
     // The diagram drawn from the whole-written couples: the labels and the
@@ -360,8 +367,6 @@ TEST_F(RedoxPlots, FrostPointsArePerAtomOfTheElement)
 }
 
 namespace {
-
-using FrostCase = std::pair<double, double>; // oxidation state, nE in volts
 
 // N2H5+, N2, N2O (E° -0.23 and 1.77 V) and S2O3-2, S4O6-2 (0.08 V), with
 // S(s) below them (0.60 V), from the same table as the examples. No
@@ -414,7 +419,7 @@ TEST_F(RedoxPlots, FrostPointsFollowTheOxidationStatesOfTheFormulas)
         const char* name;
         std::function<void()> type;
         Integer element;
-        std::vector<FrostCase> points;
+        std::vector<std::pair<double, double>> points; // oxidation state, nE in volts
     } cases[] = {
         {"N2H5+, N2, N2O, pH 0", [] { nitrogenLadder(1, 0); }, 1, {{-2, 0.46}, {0, 0}, {1, 1.77}}},
         {"N2H5+, N2, N2O, pH 7", [] { nitrogenLadder(1, 7); }, 1, {{-2, 1.4953}, {0, 0}, {1, 1.35588}}},
@@ -464,13 +469,7 @@ TEST_F(RedoxPlots, FrostPointsFollowTheOxidationStatesOfTheFormulas)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.type();
-        iel(1) = c.element;
-        const std::vector<FrostPoint> pts = frostPoints(1);
-        ASSERT_EQ(pts.size(), c.points.size());
-        for (std::size_t k = 0; k < pts.size(); ++k) {
-            EXPECT_NEAR(pts[k].x, c.points[k].first, 1e-6) << k;
-            EXPECT_NEAR(pts[k].y, c.points[k].second, 1e-4) << k;
-        }
+        expectFrostPoints(c.element, c.points);
     }
 }
 
