@@ -146,8 +146,7 @@ TEST_F(CyclicTest, FastFollowingDecayAtSeveralElectronsMatchesTheKineticLimit)
     // 0.780 RT/nF + RT/2nF ln(lambda), so Ep moves 29/n mV positive per
     // decade of kc (Nicholson & Shain 1964, case VI, with n electrons). The
     // sweep spans 0.3 V, so that samples 1.5 mV apart read a wave only
-    // RT/nF wide. A peak a tenth of a percent low, as coarse sub-steps at
-    // the foot of the wave gave, fails.
+    // RT/nF wide to the four figures of the closed form.
     for (int n : {2, 3}) {
         const QByteArray electrons = QByteArray::number(n);
         std::vector<Peak> p[2];
@@ -167,6 +166,23 @@ TEST_F(CyclicTest, FastFollowingDecayAtSeveralElectronsMatchesTheKineticLimit)
                 << "n = " << n << ", kc " << kc;
         }
         EXPECT_NEAR(p[1][0].volts - p[0][0].volts, 0.5 * kRT_F / n * std::log(10.0), 0.0001) << "n = " << n;
+    }
+    // Over a 1.5 V span the samples lie 7.5 mV apart, wider than the wave
+    // at three electrons, and the closed form can no longer be read to a
+    // tenth of a percent; there the peak is held to the converged one
+    // within 0.05 %. Sub-steps that followed only the share converted at
+    // the electrode left it 0.1 % low: the current grows several-fold per
+    // step at the foot of so sharp a wave while that share is still small.
+    for (const char* kc : {"10000", "1000000"}) {
+        const Texts texts = with(farCouple("3", "1e6"), {{&Texts::kc1, kc}});
+        const auto coarse = finePeaks(simulate(texts));
+        const auto fine = finePeaks(simulate(texts, 2));
+        const auto finer = finePeaks(simulate(texts, 4));
+        ASSERT_EQ(coarse.size(), 1u) << "kc " << kc;
+        ASSERT_EQ(fine.size(), 1u) << "kc " << kc;
+        ASSERT_EQ(finer.size(), 1u) << "kc " << kc;
+        const double mA = (4 * finer[0].mA - fine[0].mA) / 3;
+        EXPECT_NEAR(coarse[0].mA, mA, 0.0005 * mA) << "kc " << kc;
     }
 }
 
