@@ -494,13 +494,10 @@ class Solver {
                h2 = wn * n2[N - 1] - wb * o2[N - 1];
         double c0 = f.inner[0][N] * bulk_[0], c1 = f.inner[1][N] * bulk_[1], c2 = f.inner[2][N] * bulk_[2];
         double m0 = 1, m1 = 1, m2 = 1; // multipliers of the row after (the bulk's: 1)
-        for (std::size_t j = N; j-- > 0;) {
-            double e0 = 0, e1 = 0, e2 = 0; // the history at node j - 1
-            if (j > 0) {
-                e0 = wn * n0[j - 1] - wb * o0[j - 1];
-                e1 = wn * n1[j - 1] - wb * o1[j - 1];
-                e2 = wn * n2[j - 1] - wb * o2[j - 1];
-            }
+        for (std::size_t j = N - 1; j > 0; --j) {
+            const double e0 = wn * n0[j - 1] - wb * o0[j - 1]; // the history at node j - 1
+            const double e1 = wn * n1[j - 1] - wb * o1[j - 1];
+            const double e2 = wn * n2[j - 1] - wb * o2[j - 1];
             c0 = v0[j + 1] * g0 + w0[j] * h0 + v0[j] * e0 + m0 * c0;
             c1 = v1[j + 1] * g1 + w1[j] * h1 + v1[j] * e1 + m1 * c1;
             c2 = v2[j + 1] * g2 + w2[j] * h2 + v2[j] * e2 + m2 * c2;
@@ -517,6 +514,10 @@ class Solver {
             h1 = e1;
             h2 = e2;
         }
+        // The electrode's row has no node before it.
+        b0[0] = v0[1] * g0 + w0[0] * h0 + m0 * c0;
+        b1[0] = v1[1] * g1 + w1[0] * h1 + m1 * c1;
+        b2[0] = v2[1] * g2 + w2[0] * h2 + m2 * c2;
         // Surface: c0 = free + g * source, source -r1 for O, r1 - r2 for I
         // and r2 for R, with r1 = kf1 O0 - kb1 I0 and r2 = kf2 I0 - kb2 R0,
         // each divided by the larger of its two rate constants.
