@@ -20,7 +20,6 @@
 #include <cmath>
 #include <condition_variable>
 #if defined(__SSE2__) || defined(_M_X64)
-#include <xmmintrin.h>
 #endif
 #include <exception>
 #include <functional>
@@ -627,29 +626,6 @@ void storeProfiles(Run& run, Integer f, Integer m, double C, const Solver* solve
     }
 }
 
-// While it lives, results too small for a normal double are taken as 0, as
-// are such operands: the profiles of species absent from the bulk fall off
-// to such numbers far from the electrode, where they weigh nothing and
-// slow every operation on them many times over. The thread's previous
-// mode is restored at the end.
-class Unsubnormal {
-  public:
-#if defined(__SSE2__) || defined(_M_X64)
-    Unsubnormal() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | kFlushToZero | kDenormalsAreZero); }
-    ~Unsubnormal() { _mm_setcsr(saved_); }
-
-  private:
-    static constexpr unsigned kFlushToZero = 0x8000, kDenormalsAreZero = 0x0040;
-    unsigned saved_;
-
-  public:
-#else
-    Unsubnormal() = default;
-#endif
-    Unsubnormal(const Unsubnormal&) = delete;
-    Unsubnormal& operator=(const Unsubnormal&) = delete;
-};
-
 // One series from its inputs, touching nothing shared: safe to run on any
 // thread. Profiles are kept when asked for; detail, when given, receives
 // the rate constants and fluxes.
@@ -741,7 +717,6 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
                 storeProfiles(run, f, m, C, nullptr, start);
         return run;
     }
-    const Unsubnormal unsubnormal;
     Solver solver(in, icase, static_cast<double>(dt), sweepRate, reach, std::max(refinement, 1));
     if (profiles) {
         std::vector<double> distances;
