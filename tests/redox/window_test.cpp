@@ -4,6 +4,7 @@
 // record, driven headless.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +67,19 @@ class ETest : public WindowTest {
 bool shown(const QWidget* w)
 {
     return !w->isHidden();
+}
+
+// Keys typed into a field the user has clicked (focused).
+void typeInto(QLineEdit* field, const QString& text)
+{
+    QWidget* window = field->window();
+    // A tool window counts as active while its parent is: wait for the
+    // application's own active window.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+    field->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClicks(field, text);
 }
 
 } // namespace
@@ -399,6 +413,50 @@ TEST_F(ETest, MolLShowsWhereTheSharesDependOnTheConcentration)
     QTest::keyClicks(w.EditField9[2], QStringLiteral("0.5"));
     QTest::keyClick(w.EditField9[2], Qt::Key_Return);
     EXPECT_TRUE(shown(w.EditField7));
+}
+
+// Plot > Distribution vs E with a ladder typed by hand, 0.5 Cl2 + e- =
+// Cl-: the mol/L field shows as soon as the coefficient is typed, before
+// any Apply, and nothing is stored until Apply. The first Apply then draws
+// the shares at the typed 0.1 M: at E = E° (r = 1) y + 2 y^2 = C for
+// y = [Cl-], so Cl-'s share of the atoms is (sqrt(1 + 8 C) - 1) / (4 C) =
+// 0.8541.
+TEST_F(ETest, MolLShowsWhileTheCoefficientIsTyped)
+{
+    main->item("DistributionE")->trigger();
+    ASSERT_EQ(itype, 31);
+    WindowEDialog& w = WindowE();
+    ASSERT_FALSE(shown(w.EditField7));
+    typeInto(w.EditField1[1], QStringLiteral("Cl-"));
+    typeInto(w.EditField1[2], QStringLiteral("Cl2"));
+    typeInto(w.EditField2[1], QStringLiteral("1"));
+    typeInto(w.EditField4[1], QStringLiteral("1.396"));
+    EXPECT_FALSE(shown(w.EditField7));
+    typeInto(w.EditField9[1], QStringLiteral("0.5"));
+    EXPECT_TRUE(shown(w.EditField7));
+    EXPECT_TRUE(shown(w.Label6));
+    // Asked, not applied: the series holds nothing of the typed ladder.
+    EXPECT_EQ(nK(1), 0);
+    EXPECT_TRUE(EEtext(6, 1, 1).isEmpty());
+    EXPECT_TRUE(speciesname(1, 1).isEmpty());
+
+    // Taking the coefficient back hides the field again, still before Apply.
+    QTest::keyClick(w.EditField9[1], Qt::Key_Backspace);
+    QTest::keyClick(w.EditField9[1], Qt::Key_Backspace);
+    QTest::keyClick(w.EditField9[1], Qt::Key_Backspace);
+    EXPECT_FALSE(shown(w.EditField7));
+    typeInto(w.EditField9[1], QStringLiteral("0.5"));
+    ASSERT_TRUE(shown(w.EditField7));
+
+    typeInto(w.EditField7, QString());
+    w.EditField7->selectAll();
+    QTest::keyClicks(w.EditField7, QStringLiteral("0.1"));
+    QTest::keyClick(w.EditField7, Qt::Key_Return); // the first Apply
+    EXPECT_FLOAT_EQ(C(1), 0.1f);
+    EXPECT_FALSE(shown(w.Label7));
+    const auto rows = redoxFractionRows(1, QStringLiteral("1.396"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NEAR(val(rows[0]), (std::sqrt(1 + 8 * 0.1) - 1) / (4 * 0.1), 1e-4);
 }
 
 // With overlays the pair follows the series being edited: chlorine in
