@@ -22,6 +22,7 @@
 #include "plot/otherligand.h"
 #include "plot/plot.h"
 #include "shellfixture.h"
+#include "tests/support/typing.h"
 #include "windows/acid/windowka.h"
 #include "windows/cyclic/windowcyclic.h"
 #include "windows/fractions/windowalpha.h"
@@ -658,21 +659,6 @@ const TitleRoad kTitleRoads[] = {
     {"Pourbaix", {"LogConcE", "Pourbaix"}, pourbaixWindow},
     {"CyclicVoltammetry", {"LogConcE", "CyclicVoltammetry"}, cyclicWindow},
 };
-
-// Text typed into a field as the user does: the field clicked (focused),
-// everything in it selected, then the keys.
-void typeOver(QLineEdit* field, const QString& text)
-{
-    QWidget* window = field->window();
-    // A tool window counts as active while its parent is: wait for the
-    // application's own active window.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
-    field->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(field->hasFocus());
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
 
 } // namespace
 

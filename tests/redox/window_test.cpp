@@ -20,6 +20,7 @@
 #include "platform/testing/recordinggraphics.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
+#include "tests/support/typing.h"
 #include "tests/support/windowtest.h"
 #include "windows/calculators/windowfraction.h"
 #include "windows/redox/windowe.h"
@@ -67,19 +68,6 @@ class ETest : public WindowTest {
 bool shown(const QWidget* w)
 {
     return !w->isHidden();
-}
-
-// Keys typed into a field the user has clicked (focused).
-void typeInto(QLineEdit* field, const QString& text)
-{
-    QWidget* window = field->window();
-    // A tool window counts as active while its parent is: wait for the
-    // application's own active window.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
-    field->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(field->hasFocus());
-    QTest::keyClicks(field, text);
 }
 
 } // namespace
@@ -448,9 +436,7 @@ TEST_F(ETest, MolLShowsWhileTheCoefficientIsTyped)
     typeInto(w.EditField9[1], QStringLiteral("0.5"));
     ASSERT_TRUE(shown(w.EditField7));
 
-    typeInto(w.EditField7, QString());
-    w.EditField7->selectAll();
-    QTest::keyClicks(w.EditField7, QStringLiteral("0.1"));
+    typeOver(w.EditField7, QStringLiteral("0.1"));
     QTest::keyClick(w.EditField7, Qt::Key_Return); // the first Apply
     EXPECT_FLOAT_EQ(C(1), 0.1f);
     EXPECT_FALSE(shown(w.Label7));
