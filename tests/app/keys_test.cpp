@@ -27,6 +27,7 @@
 #include "windows/acid/windowka.h"
 #include "windows/common/placement.h"
 #include "windows/cyclic/windowcyclic.h"
+#include "windows/help/windowintro.h"
 #include "windows/redox/windowe.h"
 
 using namespace Module1;
@@ -589,6 +590,17 @@ TEST_F(KeysTest, WindowFramesOpenOnTheDisplay)
         {"Pourbaix", [this] { main->item("Pourbaix")->trigger(); }},
         {"CyclicVoltammetry", [this] { main->item("CyclicVoltammetry")->trigger(); }},
         {"Aboutthisprogram", [this] { main->item("Aboutthisprogram")->trigger(); }},
+        // As at start-up: the main window not shown yet, its client area
+        // at the top edge, so no frame is known before the introduction
+        // window's own.
+        {"start-up",
+         [this] {
+             closeAll();
+             delete openWindowIntro();
+             main->hide();
+             main->setGeometry(0, 0, 1024, 768);
+             Module1::about();
+         }},
     };
     int seen = 0;
     for (const Opening& o : openings) {
@@ -608,7 +620,8 @@ TEST_F(KeysTest, WindowFramesOpenOnTheDisplay)
             ++seen;
         }
     }
-    EXPECT_GE(seen, 10);
+    EXPECT_GE(seen, 11);
+    delete openWindowIntro();
 }
 
 // The area's second run is on X11: the platform is the one asked for, and

@@ -74,7 +74,12 @@ void moveOnDisplay(QWidget* window, const QMargins& frame)
 // window manager has framed it, and its own margins are known.
 class FrameCheck : public QObject {
   public:
-    explicit FrameCheck(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    explicit FrameCheck(QWidget* window) : QObject(window), window_(window)
+    {
+        setObjectName(kName);
+        window->installEventFilter(this);
+    }
+    static constexpr const char* kName = "velmoFrameCheck";
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -106,7 +111,8 @@ QMargins expectedFrame(const QWidget* window)
 void keepFrameOnDisplay(QWidget* window)
 {
     moveOnDisplay(window, expectedFrame(window));
-    if (window->findChild<FrameCheck*>(QString(), Qt::FindDirectChildrenOnly) == nullptr && !window->isVisible())
+    if (!window->isVisible() &&
+        window->findChild<QObject*>(QString::fromLatin1(FrameCheck::kName), Qt::FindDirectChildrenOnly) == nullptr)
         new FrameCheck(window);
 }
 
