@@ -11,7 +11,8 @@
 // crossed by a line, curves stay in a framed box that has its title and
 // tick labels, tick labels are in the plot's text size at round values,
 // legends hold a row for every species of every series drawn, within the
-// box's height, and no legend stands on a plot that draws no curve.
+// box's height, all in one size, a digit's width from any tick label, and
+// no legend stands on a plot that draws no curve.
 // VELMO_SWEEP_PICTURES=<folder> keeps a picture of every canvas and window
 // seen, to look at as a user would.
 #include <QAbstractButton>
@@ -497,15 +498,8 @@ QStringList textsCrossedByLines(const Drawing& d)
                 cells[static_cast<std::size_t>(r * columns + c)].push_back(i);
     }
     std::vector<bool> crossed(d.texts.size(), false);
-    // The values of a Frost diagram hang under their dots, in the way of
-    // the lines that join the dots: only its frame is held against them.
-    const Frames& f = framesOf(d);
-    std::vector<const DrawOp*> lines;
-    for (std::size_t i = 0; i < f.lines.size(); ++i)
-        if (itype != 35 || f.isFrame[i])
-            lines.push_back(f.lines[i]);
     QStringList faults;
-    for (const DrawOp* line : lines) {
+    for (const DrawOp* line : framesOf(d).lines) {
         const DrawOp& l = *line;
         if (!std::isfinite(l.x) || !std::isfinite(l.y) || !std::isfinite(l.x2) || !std::isfinite(l.y2))
             continue;
@@ -658,6 +652,88 @@ QStringList legendRowsBesideBox(const Drawing& d)
     return faults;
 }
 
+// The margin legends of a drawing: coloured texts beside a box (not in it,
+// not turned), by the box and the side they stand at.
+std::map<std::pair<std::size_t, bool>, std::vector<const Placed*>> marginLegends(const Drawing& d)
+{
+    const Frames& f = framesOf(d);
+    std::map<std::pair<std::size_t, bool>, std::vector<const Placed*>> legends;
+    for (const Placed& p : d.texts) {
+        if (!inkColoured(p) || !std::isfinite(p.baseline))
+            continue;
+        std::optional<std::pair<std::size_t, bool>> beside;
+        double nearest = 0;
+        for (std::size_t b = 0; b < f.boxes.size(); ++b) {
+            const QRectF& box = f.boxes[b];
+            if (p.box.intersects(box))
+                continue;
+            const bool right = p.box.left() >= box.right();
+            const double gap = right ? p.box.left() - box.right() : box.left() - p.box.right();
+            if (gap < 0)
+                continue;
+            if (!beside || gap < nearest) {
+                beside = std::pair{b, right};
+                nearest = gap;
+            }
+        }
+        if (beside)
+            legends[*beside].push_back(&p);
+    }
+    return legends;
+}
+
+// The rows of one legend share one size, never less than four fifths of
+// the plot text: no row is shrunk alone to fit.
+QStringList legendRowsShrunk(const Drawing& d)
+{
+    QStringList faults;
+    for (const auto& [where_, rows] : marginLegends(d)) {
+        for (const Placed* p : rows) {
+            if (std::fabs(p->size - rows.front()->size) > 0.01)
+                faults
+                    << QStringLiteral("legend row in size %1 among rows in %2: ").arg(p->size).arg(rows.front()->size) +
+                           where(*p);
+            if (p->size < std::ceil(0.8 * d.textSize - 1e-9) - 0.01)
+                faults << QStringLiteral("legend row in size %1, the plot text is %2: ").arg(p->size).arg(d.textSize) +
+                              where(*p);
+        }
+    }
+    return faults;
+}
+
+// The width of a digit in the platform font at a text size.
+double digitWidth(double size)
+{
+    QFont f;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+    return QFontMetricsF(f).horizontalAdvance(u'0');
+}
+
+// A legend text stands at least a digit's width from every tick label on
+// its line: closer, the two read as one ("0.9UO2+2").
+QStringList textsTouchingScales(const Drawing& d)
+{
+    QStringList faults;
+    for (const Placed& p : d.texts) {
+        if (!inkColoured(p) || !std::isfinite(p.baseline))
+            continue;
+        for (const Placed& q : d.texts) {
+            if (inkColoured(q) || !std::isfinite(q.baseline) || !isNumber(q.text))
+                continue;
+            const bool sameLine = p.box.top() < q.box.bottom() && q.box.top() < p.box.bottom();
+            if (!sameLine)
+                continue;
+            const double gap = std::max(p.box.left() - q.box.right(), q.box.left() - p.box.right());
+            // Ink stands inside its advance: a digit's advance apart leaves
+            // at least that between the inks, less a pixel of rounding.
+            if (gap < digitWidth(q.size) - kSlack)
+                faults << QStringLiteral("legend text %1 px from a tick label: ").arg(gap, 0, 'f', 1) + where(p) +
+                              QStringLiteral(" and ") + where(q);
+        }
+    }
+    return faults;
+}
+
 // A name as the legend draws it: formula formatting marks dropped, its
 // first word (the recorder joins the pieces of one word).
 QString drawnName(const QString& typed)
@@ -671,8 +747,9 @@ QString drawnName(const QString& typed)
 }
 
 // The legend of the master-ion, redox, Frost and Pourbaix plots holds one
-// row for every species of every series drawn; where it cannot, a sign
-// ("…", "+3 more") says that rows are left out.
+// row for every species of every series drawn: the few series a user
+// overlays leave no row out ("+3 more"); only a name cut short ("…") may
+// stand for its row.
 QStringList legendRowsMissing(const Drawing& d)
 {
     std::vector<std::pair<Integer, Integer>> rows; // series, species
@@ -700,8 +777,10 @@ QStringList legendRowsMissing(const Drawing& d)
     }
     for (const Placed& p : d.texts) {
         static const QRegularExpression count(QStringLiteral("^\\+\\d+ more$"));
-        if ((p.text.contains(QChar(0x2026)) && wanted.count(p.text) == 0) || count.match(p.text).hasMatch())
-            return {}; // rows left out, and the legend says so ("…", "+3 more")
+        if (count.match(p.text).hasMatch())
+            return {QStringLiteral("legend leaves rows out: ") + where(p)};
+        if (p.text.contains(QChar(0x2026)) && wanted.count(p.text) == 0)
+            return {}; // a name cut short
         ++shown[QString(p.text).remove(u' ')];
     }
     QStringList faults;
@@ -943,9 +1022,10 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
             const QString target = k == 0   ? QStringLiteral("screen ")
                                    : k == 1 ? QStringLiteral("export ")
                                             : QStringLiteral("export 1/2 ");
-            for (const QStringList& found : {textsOutsideCanvas(*d), overlappingTexts(*d), textsCrossedByLines(*d),
-                                             curvesOutsideBox(*d), titleAndTicksMissing(*d), tickLabelFaults(*d),
-                                             legendsWithoutCurve(*d), legendRowsBesideBox(*d), legendRowsMissing(*d)})
+            for (const QStringList& found :
+                 {textsOutsideCanvas(*d), overlappingTexts(*d), textsCrossedByLines(*d), curvesOutsideBox(*d),
+                  titleAndTicksMissing(*d), tickLabelFaults(*d), legendsWithoutCurve(*d), legendRowsBesideBox(*d),
+                  legendRowsMissing(*d), legendRowsShrunk(*d), textsTouchingScales(*d)})
                 for (const QString& f : found)
                     faults << target + f;
         }
