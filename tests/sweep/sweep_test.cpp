@@ -39,7 +39,7 @@
 #include "app/shell.h"
 #include "plot/outputcore.h"
 #include "plot/plot.h"
-#include "tests/support/mirroredgraphics.h"
+#include "tests/support/measuredrecorder.h"
 #include "tests/support/windowtest.h"
 #include "windows/common/fitting.h"
 
@@ -47,187 +47,8 @@ using namespace Module1;
 
 namespace {
 
-// A text as the user sees it: its ink box in canvas pixels.
-struct Placed {
-    QString text;
-    QRectF box;
-    QColor color;
-    double baseline = 0;      // of its first piece; NaN for turned text
-    double size = 0;          // text size of its first piece
-    bool runTogether = false; // joined from two whole words that touch
-};
-
-// Records every call and draws it into a picture (when one is kept),
-// measuring texts in the platform font as the screen canvas does. The
-// measures are kept, since the sweep draws the same texts many times.
-class MeasuredRecorder : public MirroredGraphics {
-  public:
-    MeasuredRecorder(QPainter& painter, double width, double height, bool paint = true)
-        : MirroredGraphics(painter, width, height), paint_(paint)
-    {
-    }
-
-    double textWidth(const QString& t) override
-    {
-        static QHash<QString, double> widths;
-        const QString k = key() + t;
-        if (const auto at = widths.constFind(k); at != widths.constEnd())
-            return *at;
-        return widths[k] = real_.textWidth(t);
-    }
-    double textHeight() override { return lineMeasures().first; }
-    double textAscent() override { return lineMeasures().second; }
-
-    void drawLine(double x1, double y1, double x2, double y2) override
-    {
-        record(DrawOp::Line, {}, x1, y1, x2, y2);
-        if (paint_)
-            real_.drawLine(x1, y1, x2, y2);
-    }
-    void drawText(const QString& t, double x, double y) override
-    {
-        record(DrawOp::Text, t, x, y, 0, 0);
-        if (paint_)
-            real_.drawText(t, x, y);
-        const double lead = leadingBlanks(t), ink = textWidth(t.trimmed());
-        const double end = x + textWidth(t);
-        if (ink <= 0) {
-            if (std::fabs(x - penEnd_) < joinSlack())
-                penEnd_ = end; // a blank between two pieces
-            return;
-        }
-        // Across, the advance; up and down, the ink (a line's font box is
-        // taller than its letters, and close rows of small text would
-        // seem to touch).
-        const QRectF tight = inkOf(t.trimmed());
-        if (tight.isEmpty())
-            return;
-        const QRectF box(x + lead, y + tight.top(), ink, tight.height());
-        // A formula is drawn piece by piece (subscripts, charges, one
-        // letter at a time): a piece that starts where the last one ended,
-        // near its line, belongs to the same text.
-        if (!placed_.empty() && !lastUp_ && std::fabs(x - penEnd_) < joinSlack() &&
-            std::fabs(y - baseline_) < 0.6 * textHeight() && placed_.back().color == color()) {
-            Placed& last = placed_.back();
-            last.text += t;
-            last.box = last.box.united(box);
-            // A formula comes in letters, a power as its base and a raised
-            // exponent; two words on one baseline drawn as one are two
-            // texts without a gap ("-0.9-0.8").
-            if (lastPiece_ > 1 && t.trimmed().size() > 1 && std::fabs(y - lastY_) < 0.01)
-                last.runTogether = true;
-        } else {
-            placed_.push_back({t.trimmed(), box, color(), y, textSize()});
-            baseline_ = y;
-        }
-        penEnd_ = end;
-        lastPiece_ = t.trimmed().size();
-        lastY_ = y;
-        lastUp_ = false;
-    }
-    void drawTextUp(const QString& t, double x, double y) override
-    {
-        record(DrawOp::TextUp, t, x, y, 0, 0);
-        if (paint_)
-            real_.drawTextUp(t, x, y);
-        // The text reads upwards from (x, y): its advance runs up the page,
-        // the tops of its letters to the left of x.
-        const double lead = leadingBlanks(t);
-        const QRectF tight = inkOf(t.trimmed());
-        if (!tight.isEmpty())
-            placed_.push_back({t.trimmed(),
-                               QRectF(QPointF(x + tight.top(), y - lead - tight.right()),
-                                      QPointF(x + tight.bottom(), y - lead - tight.left())),
-                               color(), std::nan(""), textSize()});
-        lastUp_ = true;
-    }
-    void fillRect(double x, double y, double w, double h) override
-    {
-        record(DrawOp::FillRect, {}, x, y, w, h);
-        if (paint_)
-            real_.fillRect(x, y, w, h);
-    }
-    void drawRect(double x, double y, double w, double h) override
-    {
-        record(DrawOp::Rect, {}, x, y, w, h);
-        if (paint_)
-            real_.drawRect(x, y, w, h);
-    }
-    void fillOval(double x, double y, double w, double h) override
-    {
-        record(DrawOp::FillOval, {}, x, y, w, h);
-        if (paint_)
-            real_.fillOval(x, y, w, h);
-    }
-    void drawOval(double x, double y, double w, double h) override
-    {
-        record(DrawOp::Oval, {}, x, y, w, h);
-        if (paint_)
-            real_.drawOval(x, y, w, h);
-    }
-    void drawPicture(const QImage& p, double x, double y, double w, double h) override
-    {
-        record(DrawOp::Picture, {}, x, y, w, h);
-        if (paint_)
-            real_.drawPicture(p, x, y, w, h);
-    }
-
-    // What was drawn, handed over once (a drawing has many thousand lines).
-    std::vector<DrawOp> takeOps() { return std::move(ops_); }
-    std::vector<Placed> takePlaced() { return std::move(placed_); }
-
-  private:
-    void record(DrawOp::Kind kind, const QString& text, double x, double y, double x2, double y2)
-    {
-        ops_.push_back({kind, text, x, y, x2, y2, color(), penSize(), textSize(), bold(), italic()});
-    }
-
-    QRectF inkOf(const QString& text)
-    {
-        static QHash<QString, QRectF> inks;
-        const QString k = key() + text;
-        if (const auto at = inks.constFind(k); at != inks.constEnd())
-            return *at;
-        QFont f = font_;
-        f.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize()))));
-        f.setBold(bold());
-        f.setItalic(italic());
-        return inks[k] = QFontMetricsF(f).tightBoundingRect(text);
-    }
-
-    // The current font as a key of the kept measures.
-    QString key() const
-    {
-        return QString::number(textSize()) + (bold() ? u'b' : u'-') + (italic() ? u'i' : u'-') + u'|';
-    }
-    std::pair<double, double> lineMeasures()
-    {
-        static QHash<QString, std::pair<double, double>> lines;
-        const QString k = key();
-        if (const auto at = lines.constFind(k); at != lines.constEnd())
-            return *at;
-        return lines[k] = {real_.textHeight(), real_.textAscent()};
-    }
-
-    // Rounding of piece widths grows with the text size.
-    double joinSlack() { return std::max(1.5, 0.1 * textHeight()); }
-
-    double leadingBlanks(const QString& t)
-    {
-        qsizetype n = 0;
-        while (n < t.size() && t[n].isSpace())
-            ++n;
-        return textWidth(t.left(n));
-    }
-
-    bool paint_ = true;
-    std::vector<DrawOp> ops_;
-    std::vector<Placed> placed_;
-    double baseline_ = 0, penEnd_ = 0; // of the last text piece
-    qsizetype lastPiece_ = 0;          // its length
-    double lastY_ = 0;                 // and baseline
-    bool lastUp_ = false;
-};
+// A text as the user sees it (see MeasuredRecorder).
+using Placed = MeasuredText;
 
 // The plot box frames of a drawing (see framesOf) and its lines.
 struct Frames {
@@ -273,7 +94,7 @@ Drawing drawCanvas(forms::Window1* main, bool keepPicture)
     MeasuredRecorder rec(painter, d.width, d.height, keepPicture);
     main->Paint(rec);
     d.ops = rec.takeOps();
-    d.texts = rec.takePlaced();
+    d.texts = rec.takeTexts();
     return d;
 }
 
@@ -299,7 +120,7 @@ Drawing drawExport(Integer savingSize)
         if (istamp == 1)
             drawTimeStamp(rec, timeStampText(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), false);
         d.ops = rec.takeOps();
-        d.texts = rec.takePlaced();
+        d.texts = rec.takeTexts();
     }
     pf = screenPf;
     ipf = chosen;
@@ -901,7 +722,7 @@ QStringList cutFaces()
         Drawing d;
         d.width = w->width();
         d.height = w->height();
-        d.texts = rec.takePlaced();
+        d.texts = rec.takeTexts();
         const QString where = w->windowTitle() + QStringLiteral(" face: ");
         for (const QString& f : textsOutsideCanvas(d) + overlappingTexts(d))
             faults << where + f;
