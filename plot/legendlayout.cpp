@@ -85,7 +85,7 @@ std::size_t mostPerColumn(const Measures& m)
 
 // The first arrangement that holds every row: at each size from the usual
 // down, one column at the usual pitch or closer, then without the blank
-// rows, then more columns side by side.
+// rows, then more columns side by side (with the blank rows if they fit).
 bool arrangeAll(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoom& room, Arrangement& out)
 {
     const double usual = g.textSize();
@@ -107,8 +107,10 @@ bool arrangeAll(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoo
         };
         if (holds(all, 1) || holds(named, 1))
             return true;
+        // Columns side by side keep the blank rows where they still fit:
+        // the groups (series) read apart.
         for (std::size_t c = 2; c <= most; ++c)
-            if (holds(named, c))
+            if (holds(all, c) || holds(named, c))
                 return true;
     }
     return false;
