@@ -70,7 +70,9 @@ class CurveCells {
     // box (over the axis labels, off the canvas) never seems clear.
     int count(Span x, Span y) const
     {
-        const int beyond = (x.beyond + x.within) * (y.beyond + y.within) - x.within * y.within;
+        // Nearly every place tried lies in the box: it pays no more.
+        const int beyond =
+            (x.beyond | y.beyond) == 0 ? 0 : (x.beyond + x.within) * (y.beyond + y.within) - x.within * y.within;
         if (x.from >= x.to || y.from >= y.to)
             return beyond;
         return beyond + at(x.to, y.to) - at(x.from, y.to) - at(x.to, y.from) + at(x.from, y.from);
