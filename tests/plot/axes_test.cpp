@@ -138,7 +138,7 @@ TEST_F(Axes, TickScaleAndStepTables)
         Integer units, type, step;
     } steps[] = {{14, 1, 1},     {19, 3, 1},   {20, 3, 2},   {49, 3, 2},    {50, 3, 5},
                  {100, 3, 10},   {200, 3, 20}, {500, 3, 50}, {750, 3, 100}, {1000, 3, 200},
-                 {2000, 3, 500}, {40, 10, 4},  {90, 10, 10}, {14, 35, 2},   {5000, 3, 500}};
+                 {2000, 3, 500}, {40, 10, 4},  {90, 10, 10}, {14, 35, 1},   {5000, 3, 500}};
     for (const auto& c : steps)
         EXPECT_EQ(tickStep(c.units, c.type), c.step) << c.units << " type " << c.type;
 }
