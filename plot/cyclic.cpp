@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "model/numtext.h"
 #include "model/trace.h"
@@ -148,6 +149,105 @@ void line(Graphics& g, double fx1, double fy1, double fx2, double fy2)
 {
     boxLine(g, fx1, fy1, fx2, fy2);
 }
+
+// A trace of many points given in fractions of the box, drawn in canvas
+// pixels cut at the box's edges like `line`. A simulated trace has a
+// thousand points or more, most a pixel or less apart, and long straight
+// runs (a potential sweep, a profile at the bulk concentration): a point
+// that lies within a tenth of a pixel of the straight run from the last
+// point drawn to a later point is passed over, so that the trace takes as
+// few segments as the eye can tell apart.
+class Trace {
+  public:
+    explicit Trace(Graphics& g)
+        : g_(g), map_(boxMapping()), left_(map_.x(0)), right_(map_.x(1)), top_(map_.y(0)), bottom_(map_.y(1))
+    {
+    }
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+    ~Trace() { end(); }
+
+    void to(double fx, double fy)
+    {
+        const double x = map_.x(static_cast<Single>(fx)), y = map_.y(static_cast<Single>(fy));
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            end();
+            return;
+        }
+        if (!started_) {
+            startAt(x, y);
+            return;
+        }
+        if (!extends(x, y)) {
+            draw();
+            startAt(px_, py_);
+            extends(x, y);
+        }
+        px_ = x;
+        py_ = y;
+        pending_ = true;
+    }
+
+    // Draws what is left of the trace; the next point starts a new one.
+    void end()
+    {
+        if (pending_)
+            draw();
+        started_ = pending_ = false;
+    }
+
+  private:
+    static constexpr double kTolerance = 0.1; // pixels
+    static constexpr double kPi = 3.14159265358979323846;
+
+    void startAt(double x, double y)
+    {
+        ax_ = x;
+        ay_ = y;
+        started_ = true;
+        pending_ = false;
+        aimed_ = false;
+        reach_ = 0;
+    }
+
+    // Whether the run from the start through (x, y) still passes within
+    // the tolerance of every point passed over; narrows the directions
+    // that keep it so.
+    bool extends(double x, double y)
+    {
+        const double dx = x - ax_, dy = y - ay_;
+        const double d = std::hypot(dx, dy);
+        if (d < reach_ - kTolerance)
+            return false; // turned back
+        if (d <= kTolerance)
+            return true; // any direction passes it
+        const double half = std::asin(kTolerance / d);
+        if (!aimed_) {
+            aim_ = std::atan2(dy, dx);
+            lo_ = -half;
+            hi_ = half;
+            aimed_ = true;
+        } else {
+            const double off = std::remainder(std::atan2(dy, dx) - aim_, 2 * kPi);
+            if (off < lo_ || off > hi_)
+                return false;
+            lo_ = std::max(lo_, off - half);
+            hi_ = std::min(hi_, off + half);
+        }
+        reach_ = std::max(reach_, d);
+        return true;
+    }
+
+    void draw() { clippedLine(g_, ax_, ay_, px_, py_, left_, top_, right_, bottom_); }
+
+    Graphics& g_;
+    const BoxMapping map_;
+    const double left_, right_, top_, bottom_;
+    bool started_ = false, pending_ = false, aimed_ = false;
+    double ax_ = 0, ay_ = 0; // last point drawn to
+    double px_ = 0, py_ = 0; // last point given
+    double aim_ = 0, lo_ = 0, hi_ = 0, reach_ = 0;
+};
 
 // ---- Axes ----
 // Both scales of a view stand at round values (the axes' one choice of
@@ -319,8 +419,10 @@ void voltammogram(Graphics& g, const Result& r, const Run& run)
     const std::size_t k = static_cast<std::size_t>(std::clamp<Integer>(ires + 2, 0, r.n));
     const double v = run.vv[k], i = run.vi[k], half = 0.025 * static_cast<double>(maxy);
     line(g, map.x(v), map.y(i + half), map.x(v), map.y(i - half));
-    for (std::size_t f = 2; f < run.vi.size(); ++f)
-        line(g, map.x(run.vv[f - 1]), map.y(run.vi[f - 1]), map.x(run.vv[f]), map.y(run.vi[f]));
+    Trace trace(g);
+    for (std::size_t f = 1; f < run.vi.size(); ++f)
+        trace.to(map.x(run.vv[f]), map.y(run.vi[f]));
+    trace.end();
     g.setColor(nearBlack());
 }
 
@@ -355,8 +457,10 @@ void potentialTime(Graphics& g, const Run& run)
     g.setPenSize(2 * pen);
     g.setColor(seriesTraceColor(l));
     const double Td = static_cast<double>(T), top = static_cast<double>(maxy), range = static_cast<double>(maxy - miny);
-    for (std::size_t f = 1; f < run.vv.size(); ++f)
-        line(g, run.vt[f - 1] / Td, (top - run.vv[f - 1]) / range, run.vt[f] / Td, (top - run.vv[f]) / range);
+    Trace trace(g);
+    for (std::size_t f = 0; f < run.vv.size(); ++f)
+        trace.to(run.vt[f] / Td, (top - run.vv[f]) / range);
+    trace.end();
     g.setPenSize(pen);
     g.setColor(nearBlack());
 }
@@ -391,17 +495,20 @@ void profile(Graphics& g, const Result& r, const Run& run, Grid grid, Integer i,
     const double h = static_cast<double>(run.h) / static_cast<double>(maxx);
     const double top = static_cast<double>(maxy);
     auto yOf = [&](Integer x) { return (top - 1000.0 * static_cast<double>(run.profile(c, r.m, i, x))) / top; };
-    for (Integer x = 1; x <= r.m - 1; ++x) {
-        double u1 = static_cast<double>(x - 1) * h, u2 = static_cast<double>(x) * h;
-        if (!(u1 < 1))
+    Trace trace(g);
+    double u0 = 0, y0 = 0;
+    for (Integer x = 0; x <= r.m - 1; ++x) {
+        const double u = static_cast<double>(x) * h, y = yOf(x);
+        if (u > 1) { // cut at the right edge of the box
+            if (x > 0)
+                trace.to(offset + width, y0 + (y - y0) * (1 - u0) / (u - u0));
             break;
-        double y1 = yOf(x - 1), y2 = yOf(x);
-        if (u2 > 1) { // cut at the right edge of the box
-            y2 = y1 + (y2 - y1) * (1 - u1) / (u2 - u1);
-            u2 = 1;
         }
-        line(g, offset + u1 * width, y1, offset + u2 * width, y2);
+        trace.to(offset + u * width, y);
+        u0 = u;
+        y0 = y;
     }
+    trace.end();
 }
 
 void smallVoltammogram(Graphics& g, const Result& r, const Run& run, Integer k)
@@ -437,8 +544,10 @@ void smallVoltammogram(Graphics& g, const Result& r, const Run& run, Integer k)
         if (std::isfinite(x) && std::isfinite(y))
             g.drawOval(x - radius, y - radius, 2 * radius, 2 * radius);
     };
-    for (std::size_t f = 2; f < run.vi.size(); ++f)
-        line(g, fx(run.vv[f - 1]), fy(top - run.vi[f - 1]), fx(run.vv[f]), fy(top - run.vi[f]));
+    Trace trace(g);
+    for (std::size_t f = 1; f < run.vi.size(); ++f)
+        trace.to(fx(run.vv[f]), fy(top - run.vi[f]));
+    trace.end();
     circle(static_cast<std::size_t>(k));
     g.setPenSize(pen);
 }
