@@ -497,13 +497,7 @@ QStringList textsCrossedByLines(const Drawing& d)
                 cells[static_cast<std::size_t>(r * columns + c)].push_back(i);
     }
     std::vector<bool> crossed(d.texts.size(), false);
-    // The values of a Frost diagram hang under their dots, in the way of
-    // the lines that join the dots: only its frame is held against them.
-    const Frames& f = framesOf(d);
-    std::vector<const DrawOp*> lines;
-    for (std::size_t i = 0; i < f.lines.size(); ++i)
-        if (itype != 35 || f.isFrame[i])
-            lines.push_back(f.lines[i]);
+    const std::vector<const DrawOp*>& lines = framesOf(d).lines;
     QStringList faults;
     for (const DrawOp* line : lines) {
         const DrawOp& l = *line;
@@ -757,8 +751,11 @@ QStringList titleAndTicksMissing(const Drawing& d)
         if (!titled)
             faults << QStringLiteral("no title over the plot");
     }
+    // The voltammetry's offset profiles, each species from its own
+    // electrode, share no distance scale.
+    const bool ownDistances = itype == 36 && icyclic == 2 && (icxbutton > 2 || icxbutton < 0);
     for (const QRectF& b : boxes)
-        if (axisLabels(d, b).bottom.size() < 2)
+        if (!ownDistances && axisLabels(d, b).bottom.size() < 2)
             faults << QStringLiteral("no tick labels under the plot box at (%1, %2)")
                           .arg(b.left(), 0, 'f', 1)
                           .arg(b.bottom(), 0, 'f', 1);
@@ -1066,9 +1063,14 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
             look(step);
             useSwitches(example == examples.front() ? c.switches : c.laterSwitches, step);
         }
-        if (everything)
+        if (everything || valuesAmongLines(c))
             overlays(c, examples);
     }
+
+    // The Frost diagram's value labels stand among the lines that join its
+    // dots, which overlays multiply: its overlays are looked at at every
+    // font size.
+    static bool valuesAmongLines(const Case& c) { return QLatin1String(c.command) == QLatin1String("Frost"); }
 
     // Series 1 the first example, each further series the next example in
     // turn, as far as the window offers Overlay; looked at as a pair and
