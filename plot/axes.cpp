@@ -397,8 +397,8 @@ Multiples multiplesOf(double step, double top, double bottom)
 RoundStep finestRoundStep(double top, double bottom, Integer maxIntervals)
 {
     const double span = top - bottom;
-    RoundStep step{std::pow(10.0, std::floor(std::log10(span / static_cast<double>(std::max<Integer>(maxIntervals, 1))))),
-                   1};
+    RoundStep step{
+        std::pow(10.0, std::floor(std::log10(span / static_cast<double>(std::max<Integer>(maxIntervals, 1))))), 1};
     for (int tries = 0; tries < 180; ++tries, step = step.coarser())
         if (multiplesOf(step.value(), top, bottom).count() - 1 <= static_cast<double>(maxIntervals))
             return step;

@@ -71,8 +71,8 @@ enum class Scales { Drawn, ByCaller };
 
 // Frame, horizontal axis, then the vertical axis (axes2, axes3), the plot
 // title and the cursor read-out. Every family calls it once per panel.
-void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
-          String y2label, Scales scales = Scales::Drawn);
+void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax, String y2label,
+          Scales scales = Scales::Drawn);
 // pH-like ("p...") and logarithmic ("L...") vertical axes, title, cursor.
 void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
            String y2label, Scales scales = Scales::Drawn);

@@ -117,7 +117,8 @@ QStringList stateLabels(const MeasuredGraphics& g)
         if (number && t.box.top() > yh(1) && t.box.bottom() < yh(1) + 2 * textfontsize)
             under.push_back(&t);
     }
-    std::sort(under.begin(), under.end(), [](const InkText* a, const InkText* b) { return a->box.left() < b->box.left(); });
+    std::sort(under.begin(), under.end(),
+              [](const InkText* a, const InkText* b) { return a->box.left() < b->box.left(); });
     QStringList out;
     for (const InkText* t : under)
         out << QString(t->text).replace(QChar(0x2212), u'-');
