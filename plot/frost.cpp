@@ -37,8 +37,8 @@ bool crosses(const PixelLine& l, const QRectF& box)
 // place (one text height below its point; starting right of the first
 // species, ending left of the last, else centred) unless a joining line of
 // any series, a point, the frame with its ticks or a label already placed
-// is in the way; then above its point, beside it, at its corners, or
-// further out. A label that names the same value at the same point as one
+// is in the way; then above its point, or anywhere round it, nearest
+// first, up to a line and a half out. A label that names the same value at the same point as one
 // already drawn (the element of every series at 0, 0) says nothing new and
 // is left out, as is one that finds no free place: the point and its
 // legend row stay.
@@ -83,34 +83,35 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                 usualLeft = d.x + gap;
             else if (k == last)
                 usualLeft = d.x - g.textWidth(d.label + QStringLiteral("  "));
-            const double r = 0.5 * dot;
-            const double right = d.x + r + 0.5 * gap, left = d.x - r - 0.5 * gap - w;
-            const double centred = d.x - 0.5 * w;
-            // Nearest first: under and over the point, beside it, at its
-            // corners; then a line, and two, further out.
-            std::vector<std::pair<double, double>> places;
-            for (int out = 0; out <= 2; ++out) {
-                const double below = d.y + th + out * th, above = d.y - r - descent - out * th;
-                const double beside = d.y + 0.5 * (ascent - descent);
-                const double wide = out * gap;
-                places.insert(places.end(), {{usualLeft, below},
-                                             {usualLeft, above},
-                                             {right + wide, beside},
-                                             {left - wide, beside},
-                                             {centred, below},
-                                             {centred, above},
-                                             {right + wide, below},
-                                             {left - wide, below},
-                                             {right + wide, above},
-                                             {left - wide, above}});
-            }
             // The ink of the label: digits and signs, from about four
             // fifths of the ascent above the baseline to a little below it.
+            const double inkHeight = 0.8 * ascent + 0.1 * th;
+            // The usual place and the one over the point first; then all
+            // round the point, nearest first, from touching the point's
+            // edge to a line and a half out.
+            std::vector<std::pair<double, double>> places = {{usualLeft, d.y + th},
+                                                             {usualLeft, d.y - 0.5 * dot - descent}};
+            std::vector<std::pair<double, std::pair<double, double>>> around;
+            constexpr int kDirections = 16;
+            constexpr double kTurn = 6.283185307179586;
+            for (int step = 0; step <= 6; ++step) {
+                const double pad = 0.5 * dot + 0.25 * gap + 0.25 * step * th;
+                for (int a = 0; a < kDirections; ++a) {
+                    const double angle = kTurn * a / kDirections;
+                    const double cx = d.x + std::cos(angle) * (pad + 0.5 * w);
+                    const double cy = d.y + std::sin(angle) * (pad + 0.5 * inkHeight);
+                    around.push_back({std::hypot(cx - d.x, cy - d.y), {cx - 0.5 * w, cy + 0.5 * inkHeight - 0.1 * th}});
+                }
+            }
+            std::stable_sort(around.begin(), around.end(),
+                             [](const auto& p, const auto& q) { return p.first < q.first; });
+            for (const auto& [distance, place] : around)
+                places.push_back(place);
             int chosen = -1;
             QRectF ink;
             for (std::size_t i = 0; i < places.size() && chosen < 0; ++i) {
                 const auto [x, baseline] = places[i];
-                ink = QRectF(x, baseline - 0.8 * ascent, w, 0.8 * ascent + 0.1 * th);
+                ink = QRectF(x, baseline - 0.8 * ascent, w, inkHeight);
                 if (!room.contains(ink))
                     continue;
                 const QRectF clear = ink.adjusted(-air, -air, air, air);
