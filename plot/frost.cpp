@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -86,47 +87,48 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
             // The ink of the label: digits and signs, from about four
             // fifths of the ascent above the baseline to a little below it.
             const double inkHeight = 0.8 * ascent + 0.1 * th;
+            auto freeAt = [&](double x, double baseline) {
+                const QRectF ink(x, baseline - 0.8 * ascent, w, inkHeight);
+                if (!room.contains(ink))
+                    return false;
+                const QRectF clear = ink.adjusted(-air, -air, air, air);
+                return std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(clear); }) &&
+                       std::none_of(lines.begin(), lines.end(), [&](const PixelLine& l) { return crosses(l, clear); });
+            };
             // The usual place and the one over the point first; then all
             // round the point, nearest first, from touching the point's
             // edge to a line and a half out.
-            std::vector<std::pair<double, double>> places = {{usualLeft, d.y + th},
-                                                             {usualLeft, d.y - 0.5 * dot - descent}};
-            std::vector<std::pair<double, std::pair<double, double>>> around;
-            constexpr int kDirections = 16;
-            constexpr double kTurn = 6.283185307179586;
-            for (int step = 0; step <= 6; ++step) {
-                const double pad = 0.5 * dot + 0.25 * gap + 0.25 * step * th;
-                for (int a = 0; a < kDirections; ++a) {
-                    const double angle = kTurn * a / kDirections;
-                    const double cx = d.x + std::cos(angle) * (pad + 0.5 * w);
-                    const double cy = d.y + std::sin(angle) * (pad + 0.5 * inkHeight);
-                    around.push_back({std::hypot(cx - d.x, cy - d.y), {cx - 0.5 * w, cy + 0.5 * inkHeight - 0.1 * th}});
+            std::optional<QPointF> chosen;
+            for (const QPointF& p : {QPointF(usualLeft, d.y + th), QPointF(usualLeft, d.y - 0.5 * dot - descent)})
+                if (!chosen && freeAt(p.x(), p.y()))
+                    chosen = p;
+            if (!chosen) {
+                std::vector<std::pair<double, QPointF>> around;
+                constexpr int kDirections = 16;
+                constexpr double kTurn = 6.283185307179586;
+                for (int step = 0; step <= 6; ++step) {
+                    const double pad = 0.5 * dot + 0.25 * gap + 0.25 * step * th;
+                    for (int a = 0; a < kDirections; ++a) {
+                        const double angle = kTurn * a / kDirections;
+                        const double cx = d.x + std::cos(angle) * (pad + 0.5 * w);
+                        const double cy = d.y + std::sin(angle) * (pad + 0.5 * inkHeight);
+                        around.emplace_back(std::hypot(cx - d.x, cy - d.y),
+                                            QPointF(cx - 0.5 * w, cy + 0.5 * inkHeight - 0.1 * th));
+                    }
                 }
+                std::stable_sort(around.begin(), around.end(),
+                                 [](const auto& p, const auto& q) { return p.first < q.first; });
+                for (const auto& [distance, place] : around)
+                    if (freeAt(place.x(), place.y())) {
+                        chosen = place;
+                        break;
+                    }
             }
-            std::stable_sort(around.begin(), around.end(),
-                             [](const auto& p, const auto& q) { return p.first < q.first; });
-            for (const auto& [distance, place] : around)
-                places.push_back(place);
-            int chosen = -1;
-            QRectF ink;
-            for (std::size_t i = 0; i < places.size() && chosen < 0; ++i) {
-                const auto [x, baseline] = places[i];
-                ink = QRectF(x, baseline - 0.8 * ascent, w, inkHeight);
-                if (!room.contains(ink))
-                    continue;
-                const QRectF clear = ink.adjusted(-air, -air, air, air);
-                const bool free =
-                    std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(clear); }) &&
-                    std::none_of(lines.begin(), lines.end(), [&](const PixelLine& l) { return crosses(l, clear); });
-                if (free)
-                    chosen = static_cast<int>(i);
-            }
-            if (chosen < 0)
+            if (!chosen)
                 continue;
-            d.place = QPointF(places[static_cast<std::size_t>(chosen)].first,
-                              places[static_cast<std::size_t>(chosen)].second);
+            d.place = *chosen;
             d.shown = true;
-            taken.push_back(ink);
+            taken.emplace_back(chosen->x(), chosen->y() - 0.8 * ascent, w, inkHeight);
             drawn.push_back(&d);
         }
     }
