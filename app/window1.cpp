@@ -217,11 +217,14 @@ Window1::Window1()
     anchoredTo_ = kDesignSize;
 
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [] { shell::refreshMain(); });
+    // A step of the slider redraws; it raises no window and takes no focus,
+    // so the arrow keys keep stepping it (the parameter window, a tool
+    // window, stays above the main window anyway).
     connect(Slider1, &QSlider::valueChanged, this, [] {
         shell::guarded([] {
             shell::refreshMain();
             if (windowCyclicisopen)
-                shell::showDialog(Dialog::Cyclic);
+                shell::refreshDialog(Dialog::Cyclic);
         });
     });
 

@@ -3,9 +3,13 @@
 // model's work arrays; nothing is allocated per call (scans call these
 // thousands of times per repaint).
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 #include "model/constants.h"
 #include "model/module1.h"
@@ -268,19 +272,142 @@ bool ladderUnitCoefficients(Integer s)
     return true;
 }
 
-Double ladderAtoms(Integer species, Integer s)
+namespace {
+
+// Species of a ladder: nine at most, rows 1..8 between them.
+constexpr Integer kLadderSpecies = 9;
+
+Integer ladderRowCount(Integer s)
 {
-    const Integer rows = std::clamp<Integer>(nK(s), 0, 8);
-    if (species < 1 || species > rows + 1)
-        return 1;
-    // Each row balances the element: a atoms(upper) = b atoms(lower).
-    double atoms[10] = {0, 1};
+    return std::clamp<Integer>(nK(s), 0, kLadderSpecies - 1);
+}
+
+double atomsOfElement(const std::vector<ElementCount>& formula, const String& symbol)
+{
+    for (const ElementCount& e : formula)
+        if (e.symbol == symbol)
+            return e.count;
+    return 0;
+}
+
+// The atoms of the ladder's element in species 1..rows+1, read from their
+// formulas: the element every species holds. H and O stand in most species
+// of a water ladder, so the element is another where there is one; else O
+// (H2O2, H2O), else H (H+, H2). Of several (Fe, C and N in Fe(CN)6-3 and
+// Fe(CN)6-4) the first, in the lowest species' formula, that every row
+// balances with its coefficients, else the first. False where a species is
+// no formula or no element is common to all.
+bool atomsFromFormulas(Integer s, Integer rows, double* atoms)
+{
+    std::vector<ElementCount> formulas[kLadderSpecies];
+    for (Integer k = 0; k <= rows; ++k) {
+        formulas[k] = formulaAtoms(speciesname(k, s));
+        if (formulas[k].empty())
+            return false;
+    }
+    const auto inEvery = [&](const String& symbol) {
+        for (Integer k = 1; k <= rows; ++k)
+            if (!(atomsOfElement(formulas[k], symbol) > 0))
+                return false;
+        return true;
+    };
+    std::vector<String> candidates;
+    bool oxygen = false, hydrogen = false;
+    for (const ElementCount& e : formulas[0]) {
+        if (!inEvery(e.symbol))
+            continue;
+        if (e.symbol == u"O")
+            oxygen = true;
+        else if (e.symbol == u"H")
+            hydrogen = true;
+        else
+            candidates.push_back(e.symbol);
+    }
+    if (candidates.empty() && oxygen)
+        candidates.push_back(QStringLiteral("O"));
+    if (candidates.empty() && hydrogen)
+        candidates.push_back(QStringLiteral("H"));
+    if (candidates.empty())
+        return false;
+    const auto balances = [&](const String& symbol) {
+        for (Integer r = 1; r <= rows; ++r) {
+            const double upper = ladderCoefficient(4, r, s) * atomsOfElement(formulas[r], symbol);
+            const double lower = ladderCoefficient(5, r, s) * atomsOfElement(formulas[r - 1], symbol);
+            if (std::fabs(upper - lower) > 1e-9 * std::max(upper, lower))
+                return false;
+        }
+        return true;
+    };
+    const auto chosen = std::find_if(candidates.begin(), candidates.end(), balances);
+    const String element = chosen != candidates.end() ? *chosen : candidates.front();
+    for (Integer k = 0; k <= rows; ++k)
+        atoms[k + 1] = atomsOfElement(formulas[k], element);
+    return true;
+}
+
+// Where the formulas cannot tell: each row balances the element,
+// a atoms(upper) = b atoms(lower), the species of fewest counting 1.
+void atomsFromCoefficients(Integer s, Integer rows, double* atoms)
+{
+    atoms[1] = 1;
     double least = 1;
     for (Integer r = 1; r <= rows; ++r) {
         atoms[r + 1] = atoms[r] * ladderCoefficient(5, r, s) / ladderCoefficient(4, r, s);
         least = std::min(least, atoms[r + 1]);
     }
-    return atoms[species] / least;
+    for (Integer k = 1; k <= rows + 1; ++k)
+        atoms[k] /= least;
+}
+
+// The atoms of a series' species, worked out again only when its species
+// or coefficients change: the scans ask for them at every potential. Like
+// the work array p, these belong to the thread that computes the model.
+struct LadderAtoms {
+    Integer rows = -1;
+    String names[kLadderSpecies];
+    // The coefficient fields as stored, bit for bit (a NaN matches itself).
+    std::uint32_t upper[kLadderSpecies - 1] = {}, lower[kLadderSpecies - 1] = {};
+    // Indices 1..rows+1; 1 beyond them, as for a species of one atom.
+    double atoms[kLadderSpecies + 2] = {};
+    bool unitCoefficients = true;
+};
+
+const LadderAtoms& ladderAtomsOf(Integer s)
+{
+    static LadderAtoms memo[21];
+    static LadderAtoms scratch;
+    LadderAtoms& m = s >= 0 && s <= 20 ? memo[s] : scratch;
+    const Integer rows = ladderRowCount(s);
+    const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
+    bool same = &m != &scratch && m.rows == rows;
+    for (Integer r = 1; same && r <= rows; ++r)
+        same = m.upper[r - 1] == bits(4, r) && m.lower[r - 1] == bits(5, r);
+    for (Integer k = 0; same && k <= rows; ++k)
+        same = m.names[k] == speciesname(k, s);
+    if (same)
+        return m;
+    m.rows = rows;
+    for (Integer k = 0; k <= rows; ++k)
+        m.names[k] = speciesname(k, s);
+    for (Integer r = 1; r <= rows; ++r) {
+        m.upper[r - 1] = bits(4, r);
+        m.lower[r - 1] = bits(5, r);
+    }
+    m.unitCoefficients = ladderUnitCoefficients(s);
+    std::fill(std::begin(m.atoms), std::end(m.atoms), 1.0);
+    if (!atomsFromFormulas(s, rows, m.atoms))
+        atomsFromCoefficients(s, rows, m.atoms);
+    return m;
+}
+
+} // namespace
+
+Double ladderAtoms(Integer species, Integer s)
+{
+    const LadderAtoms& m = ladderAtomsOf(s);
+    if (species < 1 || species > m.rows + 1)
+        return 1;
+    return m.atoms[species];
 }
 
 namespace {
@@ -304,18 +431,18 @@ double rowExponent(Integer r, Single E, Integer s)
 // activity, caps u at x / a of its row where it is stable: the dissolved
 // total is then less than C, and the shares are of what is dissolved, as
 // the log C plot draws it.
-void atomLadder(Single E, Integer s, Integer firstRow, Integer q)
+void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const double* atoms)
 {
     double alpha[9] = {1}, beta[9] = {0}, logAtoms[9] = {0};
     const Integer firstSpecies = firstRow;
-    logAtoms[0] = std::log10(ladderAtoms(firstSpecies, s));
+    logAtoms[0] = std::log10(atoms[firstSpecies]);
     for (Integer k = 1; k <= q; ++k) {
         const Integer r = firstRow + k - 1;
         const double a = ladderCoefficient(4, r, s), b = ladderCoefficient(5, r, s);
         const double x = rowExponent(r, E, s);
         alpha[k] = b * alpha[k - 1] / a;
         beta[k] = (x + b * beta[k - 1]) / a;
-        logAtoms[k] = std::log10(ladderAtoms(firstSpecies + k, s));
+        logAtoms[k] = std::log10(atoms[firstSpecies + k]);
     }
     const double total = C(s);
     double logs[9];
@@ -372,10 +499,28 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q)
 void rhoE(Single E, Integer s)
 {
     const Integer q = std::clamp<Integer>(nK(s) - iMs(s), 0, 8);
-    if (ladderUnitCoefficients(s))
-        ladder(EE, E, s, 0, 1 + iMs(s), q);
-    else
-        atomLadder(E, s, 1 + iMs(s), q);
+    const LadderAtoms& m = ladderAtomsOf(s);
+    if (!m.unitCoefficients) {
+        atomLadder(E, s, 1 + iMs(s), q, m.atoms);
+        return;
+    }
+    const double* atoms = m.atoms + 1 + iMs(s); // of the dissolved species
+    // Every row's coefficients 1: the species' ratios hold whatever C is,
+    // and each species' share of the atoms is its share of the species
+    // weighed by its atoms (N2H5+ above NH4+ holds two).
+    ladder(EE, E, s, 0, 1 + iMs(s), q);
+    bool even = true;
+    for (Integer k = 1; even && k <= q; ++k)
+        even = atoms[k] == atoms[0];
+    if (even)
+        return;
+    double sum = 0;
+    for (Integer k = 0; k <= q; ++k)
+        sum += atoms[k] * p(k);
+    if (!(sum > 0) || !std::isfinite(sum))
+        return;
+    for (Integer k = 0; k <= q; ++k)
+        p(k) = atoms[k] * p(k) / sum;
 }
 
 void rhoR(Single E, Integer s)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "model/array.h"
 
@@ -217,14 +218,28 @@ void rhoE(Single E, Integer s);
 Double ladderCoefficient(Integer kind, Integer row, Integer s);
 // Whether every row of series s's ladder has both coefficients 1.
 bool ladderUnitCoefficients(Integer s);
-// Atoms of the element in ladder species k (1 the lowest) of series s, as
-// the rows' coefficients balance them, the species of fewest counting 1.
+// Atoms of the element in ladder species k (1 the lowest) of series s, the
+// element being the one every species' formula holds (S in S4O6-2 and
+// S2O3-2: 4 and 2), so that the atoms add up to the total C(s). Where the
+// formulas cannot tell (a name, no common element) the rows' coefficients
+// balance them, the species of fewest counting 1.
 Double ladderAtoms(Integer species, Integer s);
 void rhoR(Single E, Integer s);
 
 // Formula text.
 Integer cpos(const String& text, const String& set, Integer start);
 Integer formulacharge(const String& formula);
+// The atoms of each element in a formula as typed, in the order the
+// symbols first appear ("SO4-2": S 1, O 4; "Cu(NH3)4+2": Cu 1, N 4, H 12;
+// "Fe(s)": Fe 1): symbols with their counts, groups in round or square
+// brackets with a count after them, up to the charge sign; a state in
+// brackets ((s), (aq), (l), (g)) names no atoms. Empty when the text is no
+// formula: a name ("Iron"), a symbol of no element, an unclosed bracket.
+struct ElementCount {
+    String symbol;
+    Double count = 0;
+};
+std::vector<ElementCount> formulaAtoms(const String& formula);
 
 // Number of overlay series drawn, held to the tables' bounds.
 inline Integer seriesCount() { return no < 0 ? 0 : (no > 20 ? 20 : no); }

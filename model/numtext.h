@@ -33,8 +33,9 @@ QString digitsText(double value, int digits);
 // The text of a value that holds only `digits` significant digits (one
 // worked out from 32-bit inputs holds kSingleDigits): its shortest text, or
 // the value rounded to those digits when that is shorter, so that no digit
-// says more than the value knows (10^-1.5 in 32 bits: "0.03162278", not
-// "0.031622775"; 0.001f widened: "0.001", not "0.001000000047").
+// says more than the value knows (10^-1.5 in 32 bits is 0.0316227749:
+// "0.03162277", not "0.031622775"; 0.001f widened: "0.001", not
+// "0.001000000047").
 QString heldText(double value, int digits);
 // A 32-bit value with the seven digits it holds.
 QString heldText(float value);

@@ -1,5 +1,6 @@
-// The simulation: implicit finite volumes on a grid that widens away from
-// the electrode, BDF2 in time (backward Euler for the first step), with the
+// The simulation: implicit, on a grid that widens away from the electrode,
+// with couplings and time weights exact between two nodes for each
+// species' decay, BDF2 in time (backward Euler for the first step), with the
 // chemical decays implicit in the same solve and both couples' surface
 // rates solved together. An explicit scheme at the plotting resolution is
 // far off (peaks a quarter low, tens of mV late) and blows up for fast
@@ -8,8 +9,8 @@
 //
 // Each of the n steps of the potential programme is cut into sub-steps:
 // many while a couple's wave is being crossed (where the share of the bulk
-// that the electrode converts changes with the potential), one where that
-// share is flat. The cost so follows the number of waves crossed, not the
+// that the electrode converts changes with the potential, or where the
+// current bends), one where that share is flat. The cost so follows the number of waves crossed, not the
 // span of the sweep or the electrons of a couple.
 #include "model/voltammetry.h"
 
@@ -18,6 +19,8 @@
 #include <cfloat>
 #include <cmath>
 #include <condition_variable>
+#if defined(__SSE2__) || defined(_M_X64)
+#endif
 #include <exception>
 #include <functional>
 #include <map>
@@ -51,6 +54,9 @@ constexpr std::size_t kMaxNodes = 120;
 // small: coarse steps there leave the peak that follows a tenth of a
 // percent low when a fast decay sharpens the wave (n of 2 or more).
 constexpr double kShareStep = 0.02;
+// Sub-steps also follow the bend of each couple's current (its second
+// difference from step to step, as a share of the transport-limited one).
+constexpr double kCurrentBend = 5e-4;
 constexpr int kMaxSubSteps = 256; // above what four shares can change in one step
 // Concentrations this small against the bulk are written as 0 (no denormals).
 constexpr double kNegligible = 1e-30;
@@ -266,38 +272,59 @@ class Solver {
         nodes_.assign(hs.size() + 1, 0.0);
         for (std::size_t j = 0; j < hs.size(); ++j)
             nodes_[j + 1] = nodes_[j] + hs[j];
-        const std::size_t N = hs.size();
-        vol_.resize(N);
-        vol_[0] = 0.5 * hs[0];
-        for (std::size_t j = 1; j < N; ++j)
-            vol_[j] = 0.5 * (hs[j - 1] + hs[j]);
-        // Couplings between neighbouring nodes and the diagonal of the
-        // diffusion and decay, per species. With a decay k the couplings are
-        // those of the exact solutions exp(+-x/mu), mu = sqrt(D/k), between
-        // two nodes, so that a reaction layer a few spacings thick is
-        // carried as exactly as a thick one (the plain ones, D/h and a
-        // decay k times the volume, are their limit for k h^2/D -> 0).
+        hs_ = std::move(hs);
+        const std::size_t N = hs_.size();
+        // Couplings between neighbouring nodes, the diagonal of the
+        // diffusion and decay, and the weights of the time term, per
+        // species. With a decay k the couplings are those of the exact
+        // solutions exp(+-x/mu), mu = sqrt(D/k), between two nodes, so that
+        // a reaction layer a few spacings thick is carried as exactly as a
+        // thick one (the plain ones, D/h and a decay k times the volume,
+        // are their limit for k h^2/D -> 0). The time term is a source of
+        // that steady equation, weighted as those couplings are exact for a
+        // source linear between nodes (h/3 and h/6 without a decay): a time
+        // term kept on its node beside couplings that spread the decay over
+        // the neighbours leaves the return peak of a slow decay a tenth of
+        // a percent low.
         for (int s = 0; s < 3; ++s) {
+            const double kappa = std::sqrt(decay_[s] / D);
             std::vector<double>& inner = inner_[s];
             std::vector<double>& diag = diag_[s];
+            std::vector<double>& weight = weight_[s];
+            std::vector<double>& off = off_[s];
             inner.assign(N + 1, 0.0);
+            off.assign(N + 1, 0.0);
             diag.assign(N, 0.0);
-            const double kappa = decay_[s] > 0 ? std::sqrt(decay_[s] / D) : 0.0;
-            std::vector<double> side(N); // the diagonal's share from the spacing right of node j
+            weight.assign(N, 0.0);
             for (std::size_t j = 0; j < N; ++j) {
-                const double x = kappa * hs[j];
-                if (x > 1e-4) {
-                    // D kappa / sinh(x) and D kappa coth(x), without overflow.
+                // The spacing's coupling, its share of each end's diagonal,
+                // and the weights of a source at its own end and at the other.
+                const double h = hs_[j], x = kappa * h;
+                double link, side, near, far;
+                if (x > 1e-2) {
+                    // D kappa / sinh(x), D kappa coth(x), (coth(x) - 1/x) /
+                    // kappa and (1/x - 1/sinh(x)) / kappa, without overflow.
                     const double e = std::exp(-x), q = -std::expm1(-2 * x);
-                    inner[j + 1] = D * kappa * 2 * e / q;
-                    side[j] = D * kappa * (1 + e * e) / q;
+                    link = D * kappa * 2 * e / q;
+                    side = D * kappa * (1 + e * e) / q;
+                    near = ((1 + e * e) / q - 1 / x) / kappa;
+                    far = (1 / x - 2 * e / q) / kappa;
                 } else {
-                    inner[j + 1] = D / hs[j] - decay_[s] * hs[j] / 6;
-                    side[j] = D / hs[j] + decay_[s] * hs[j] / 3;
+                    const double x2 = x * x;
+                    link = D / h * (1 - x2 / 6 + 7 * x2 * x2 / 360);
+                    side = D / h * (1 + x2 / 3 - x2 * x2 / 45);
+                    near = h * (1.0 / 3 - x2 / 45 + 2 * x2 * x2 / 945);
+                    far = h * (1.0 / 6 - 7 * x2 / 360 + 31 * x2 * x2 / 15120);
+                }
+                inner[j + 1] = link;
+                off[j + 1] = far;
+                diag[j] += side;
+                weight[j] += near;
+                if (j + 1 < N) {
+                    diag[j + 1] += side;
+                    weight[j + 1] += near;
                 }
             }
-            for (std::size_t j = 0; j < N; ++j)
-                diag[j] = side[j] + (j > 0 ? side[j - 1] : 0.0);
         }
         const double C = static_cast<double>(in.C);
         bulk_ = {icase == 0 ? C : 0.0, icase == 1 || icase == 2 ? C : 0.0, icase == 3 ? C : 0.0};
@@ -353,6 +380,9 @@ class Solver {
         return r;
     }
 
+    // The mass transport of couple k (0, 1) at the time scale of its wave, cm/s.
+    double transport(int k) const { return plan_[k].kappa; }
+
     // Fixes the distances (cm) at which sample() reads the species.
     void samplesAt(const std::vector<double>& distances)
     {
@@ -385,10 +415,13 @@ class Solver {
     // The system of one sub-step, eliminated from the far edge towards the
     // electrode, for each species: the multipliers of the elimination, the
     // reciprocal pivots and the couplings to the node before, divided by
-    // the pivot; and the weights of the history, times the volumes.
+    // the pivot; and the two weights of the history.
     struct Factor {
         std::array<std::vector<double>, 3> lower, pivot, carry;
-        std::vector<double> now, before;
+        // inner[s][j] couples node j to node j - 1, the time term's share
+        // included.
+        std::array<std::vector<double>, 3> inner;
+        double now = 0, before = 0; // history: now * c(now) - before * c(before)
     };
 
     // The factors for sub-steps of dt / count after sub-steps of
@@ -401,7 +434,7 @@ class Solver {
         Factor& f = factors_[key];
         last_ = &f;
         lastKey_ = key;
-        if (!f.now.empty())
+        if (!f.pivot[0].empty())
             return f;
         const double tau = dt_ / count;
         double lead = 1, now = 1 / tau, before = 0; // lead: coefficient of the new value, times tau
@@ -411,29 +444,30 @@ class Solver {
             now = (1 + w) / tau;
             before = w * w / (1 + w) / tau;
         }
-        const std::size_t N = vol_.size();
-        f.now.resize(N);
-        f.before.resize(N);
-        for (std::size_t j = 0; j < N; ++j) {
-            f.now[j] = vol_[j] * now;
-            f.before[j] = vol_[j] * before;
-        }
+        f.now = now;
+        f.before = before;
+        const double a = lead / tau;
+        const std::size_t N = hs_.size();
         for (int s = 0; s < 3; ++s) {
+            const std::vector<double>& diag = diag_[s];
+            const std::vector<double>& weight = weight_[s];
+            const std::vector<double>& off = off_[s];
+            std::vector<double>& inner = f.inner[s];
+            inner.resize(N + 1);
+            for (std::size_t j = 0; j <= N; ++j)
+                inner[j] = inner_[s][j] - a * off[j];
             std::vector<double>& lower = f.lower[s];
             std::vector<double>& pivot = f.pivot[s];
             std::vector<double>& carry = f.carry[s];
             lower.assign(N + 1, 0.0);
             pivot.assign(N, 0.0);
             carry.assign(N, 0.0);
-            const double a = lead / tau;
-            const std::vector<double>& inner = inner_[s];
-            const std::vector<double>& diag = diag_[s];
-            // Row j: -inner[j] c[j-1] + (a vol[j] + diag[j]) c[j] - inner[j+1] c[j+1].
-            double p = a * vol_[N - 1] + diag[N - 1];
+            // Row j: -inner[j] c[j-1] + (diag[j] + a weight[j]) c[j] - inner[j+1] c[j+1].
+            double p = diag[N - 1] + a * weight[N - 1];
             pivot[N - 1] = 1 / p;
             for (std::size_t j = N - 1; j-- > 0;) {
                 lower[j + 1] = inner[j + 1] * pivot[j + 1]; // multiplier that removes c[j+1] from row j
-                p = a * vol_[j] + diag[j] - lower[j + 1] * inner[j + 1];
+                p = diag[j] + a * weight[j] - lower[j + 1] * inner[j + 1];
                 pivot[j] = 1 / p;
             }
             for (std::size_t j = 0; j < N; ++j)
@@ -444,7 +478,7 @@ class Solver {
 
     std::array<double, 2> subStep(double E, const Factor& f)
     {
-        const std::size_t N = vol_.size();
+        const std::size_t N = hs_.size();
         // Eliminate towards the electrode, the three species side by side
         // (three independent chains keep the processor busy).
         double* b0 = work_[0].data();
@@ -453,20 +487,39 @@ class Solver {
         const double *n0 = now_[0].data(), *n1 = now_[1].data(), *n2 = now_[2].data();
         const double *o0 = before_[0].data(), *o1 = before_[1].data(), *o2 = before_[2].data();
         const double *l0 = f.lower[0].data(), *l1 = f.lower[1].data(), *l2 = f.lower[2].data();
-        const double *wn = f.now.data(), *wb = f.before.data();
-        double c0 = inner_[0][N] * bulk_[0], c1 = inner_[1][N] * bulk_[1], c2 = inner_[2][N] * bulk_[2];
-        double m0 = 0, m1 = 0, m2 = 0; // multipliers of the row after
-        for (std::size_t j = N; j-- > 0;) {
-            c0 = wn[j] * n0[j] - wb[j] * o0[j] + m0 * c0;
-            c1 = wn[j] * n1[j] - wb[j] * o1[j] + m1 * c1;
-            c2 = wn[j] * n2[j] - wb[j] * o2[j] + m2 * c2;
+        const double *w0 = weight_[0].data(), *w1 = weight_[1].data(), *w2 = weight_[2].data();
+        const double *v0 = off_[0].data(), *v1 = off_[1].data(), *v2 = off_[2].data();
+        const double wn = f.now, wb = f.before;
+        // The history at nodes j + 1 and j, and the row sums so far.
+        double g0 = (wn - wb) * bulk_[0], g1 = (wn - wb) * bulk_[1], g2 = (wn - wb) * bulk_[2];
+        double h0 = wn * n0[N - 1] - wb * o0[N - 1], h1 = wn * n1[N - 1] - wb * o1[N - 1],
+               h2 = wn * n2[N - 1] - wb * o2[N - 1];
+        double c0 = f.inner[0][N] * bulk_[0], c1 = f.inner[1][N] * bulk_[1], c2 = f.inner[2][N] * bulk_[2];
+        double m0 = 1, m1 = 1, m2 = 1; // multipliers of the row after (the bulk's: 1)
+        for (std::size_t j = N - 1; j > 0; --j) {
+            const double e0 = wn * n0[j - 1] - wb * o0[j - 1]; // the history at node j - 1
+            const double e1 = wn * n1[j - 1] - wb * o1[j - 1];
+            const double e2 = wn * n2[j - 1] - wb * o2[j - 1];
+            c0 = v0[j + 1] * g0 + w0[j] * h0 + v0[j] * e0 + m0 * c0;
+            c1 = v1[j + 1] * g1 + w1[j] * h1 + v1[j] * e1 + m1 * c1;
+            c2 = v2[j + 1] * g2 + w2[j] * h2 + v2[j] * e2 + m2 * c2;
             b0[j] = c0;
             b1[j] = c1;
             b2[j] = c2;
             m0 = l0[j];
             m1 = l1[j];
             m2 = l2[j];
+            g0 = h0;
+            g1 = h1;
+            g2 = h2;
+            h0 = e0;
+            h1 = e1;
+            h2 = e2;
         }
+        // The electrode's row has no node before it.
+        b0[0] = v0[1] * g0 + w0[0] * h0 + m0 * c0;
+        b1[0] = v1[1] * g1 + w1[0] * h1 + m1 * c1;
+        b2[0] = v2[1] * g2 + w2[0] * h2 + m2 * c2;
         // Surface: c0 = free + g * source, source -r1 for O, r1 - r2 for I
         // and r2 for R, with r1 = kf1 O0 - kb1 I0 and r2 = kf2 I0 - kb2 R0,
         // each divided by the larger of its two rate constants.
@@ -524,11 +577,11 @@ class Solver {
     Inputs in_;
     double dt_ = 0;
     std::array<double, 3> decay_{};
-    std::vector<double> nodes_, vol_;
-    // Per species: inner_[s][j] couples node j to node j - 1 (D over the
-    // spacing without a decay); diag_[s][j] is the diffusion and decay
-    // part of row j.
-    std::array<std::vector<double>, 3> inner_, diag_;
+    std::vector<double> nodes_, hs_; // nodes from the electrode, and the spacings between them
+    // Per species: inner_[s][j] couples node j to node j - 1, diag_[s][j]
+    // is the diffusion and decay part of row j; weight_[s][j] and
+    // off_[s][j] weigh the time term at node j and at node j - 1.
+    std::array<std::vector<double>, 3> inner_, diag_, weight_, off_;
     std::array<double, 3> bulk_{};
     std::array<std::vector<double>, 3> now_, before_, next_, work_;
     std::map<std::pair<int, int>, Factor> factors_;
@@ -674,6 +727,9 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
     const double FA = kFaraday * static_cast<double>(in.A);
     std::array<double, 4> before = solver.shares(static_cast<double>(vv[0]));
     int count = 0; // sub-steps of the step before
+    // Each couple's current over its transport-limited one, at the last
+    // two steps, and its bend over the last step.
+    double psiLast[2] = {0, 0}, psiBefore[2] = {0, 0}, bend = 0;
     for (std::size_t f = 1; f < steps; ++f) {
         const double from = static_cast<double>(vv[f - 1]), to = static_cast<double>(vv[f]);
         const std::array<double, 4> after = solver.shares(to);
@@ -689,10 +745,25 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
         const int wanted = std::isfinite(change)
                                ? static_cast<int>(std::min(std::ceil(change / kShareStep), double(kMaxSubSteps)))
                                : 1;
-        count = roundedCount(std::max({wanted, (count + 1) / 2, 1}));
+        // The current's bend over the step before, as a share of the
+        // transport-limited current: two waves that merge carry a current
+        // steeper than either couple's share, and a bend of b over one step
+        // is followed to kCurrentBend in sqrt(b / kCurrentBend) sub-steps.
+        const int byCurrent =
+            static_cast<int>(std::min(std::ceil(std::sqrt(bend / kCurrentBend)), double(kMaxSubSteps)));
+        count = roundedCount(std::max({wanted, byCurrent, (count + 1) / 2, 1}));
         const std::array<double, 2> r = solver.advance(from, to, count * std::max(refinement, 1));
         // mA: F (C/mol) * A (cm2) * rate (mol/L * cm/s) is 1e-3 A.
         run.vi[f] = toSingle(FA * (static_cast<double>(in.first.n) * r[0] + static_cast<double>(in.second.n) * r[1]));
+        bend = 0;
+        for (int k = 0; k < 2; ++k) {
+            const double psi = C != 0 ? r[k] / (std::fabs(C) * solver.transport(k)) : 0.0;
+            if (std::isfinite(psi)) {
+                bend += std::fabs(psi - 2 * psiLast[k] + psiBefore[k]);
+                psiBefore[k] = psiLast[k];
+                psiLast[k] = psi;
+            }
+        }
         if (detail) {
             detail->jox[f] = toSingle(-r[0]);
             detail->jox2[f] = toSingle(-r[1]);

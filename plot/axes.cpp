@@ -678,7 +678,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             if (other)
                 rows.push_back({y2label + QStringLiteral("B "), nearBlack()});
             LegendRoom room = rightMargin();
-            room.left += g.textWidth(QStringLiteral(" 0.0 "));
+            room.left += g.textWidth(QStringLiteral(" 0.0")) + scaleGap(g);
             room.pitch = 2;
             room.centred = true;
             room.alignRight = true;
@@ -717,23 +717,9 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
                 g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
             }
         }
-        if (itype >= 21 && itype <= 40) {
-            // Species legend of the master-ion and redox log plots.
-            std::vector<LegendRow> rows;
-            if (itype <= 29)
-                rows.push_back({u' ' + masterion(seriesCount()), g.color()});
-            for (Integer s = 1; s <= seriesCount(); ++s) {
-                if (!seriesInLegend(s))
-                    continue;
-                const Integer m = rowsOf(s);
-                for (Integer j = 0; j <= m; ++j)
-                    rows.push_back({u' ' + speciesname(j, s), paletteColor(j)});
-                if (constantspeciesvalue(s) > 0)
-                    rows.push_back({u' ' + constantspeciesname(s), paletteColor(m + 1)});
-                rows.push_back({});
-            }
-            drawLegend(g, rows, rightMargin());
-        }
+        // Species legend of the master-ion and redox log plots.
+        if (itype >= 21 && itype <= 40)
+            drawSpeciesLegend(g, SpeciesLegend::Log);
     } else {
         axes3(g, xlabel, ylabel, xmin, xmax, ymin, ymax, y2label);
     }
@@ -865,30 +851,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                       static_cast<Single>(std::min(yh(0) - 0.4 * th, scaleTop - below)));
             g.setTextSize(static_cast<double>(textfontsize));
         }
-        Integer c = 10;
-        if (itype == 35)
-            c = 8;
-        if (itype == 39)
-            c = rowsOf(1);
-        Integer e = 0;
-        std::vector<LegendRow> rows;
-        for (Integer s = 1; s <= seriesCount(); ++s) {
-            for (Integer k = 0; k <= c; ++k) {
-                const QString name = platform::elideLongText(speciesname(k, s));
-                if (!name.isEmpty()) {
-                    // The Pourbaix raster paints row k in kolor(k): its legend follows.
-                    rows.push_back({name, paletteColor(itype == 39 ? k : std::llabs(k - e))});
-                } else {
-                    e = e + 1;
-                }
-            }
-        }
-        // Right-aligned at the canvas edge.
-        LegendRoom room = rightMargin();
-        room.left += g.textWidth(QStringLiteral(" "));
-        room.lead = 0.75;
-        room.alignRight = true;
-        drawLegend(g, rows, room);
+        drawSpeciesLegend(g, SpeciesLegend::Potential);
         g.setColor(nearBlack());
         if (itype == 35 || itype == 39)
             return;
@@ -902,16 +865,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         g.setColor(Qt::black);
         drawUpwardName(g, ylabel, x0d);
         g.setColor(before);
-        std::vector<LegendRow> rows;
-        for (Integer s = 1; s <= seriesCount(); ++s) {
-            if (!seriesInLegend(s))
-                continue;
-            const Integer m = rowsOf(s);
-            for (Integer k = 0; k <= m; ++k)
-                rows.push_back({u' ' + speciesname(k, s), paletteColor(k)});
-            rows.push_back({});
-        }
-        drawLegend(g, rows, rightMargin());
+        drawSpeciesLegend(g, SpeciesLegend::Fraction);
     } else {
         // Acid-base and metal-ligand distributions: fraction legend at the
         // left, centred on the box.
@@ -926,7 +880,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         // scale's labels.
         LegendRoom room;
         room.left = x0d;
-        room.right = static_cast<double>(xw(0)) - g.textWidth(QStringLiteral("0.0 "));
+        room.right = static_cast<double>(xw(0)) - g.textWidth(QStringLiteral("0.0 ")) - scaleGap(g);
         room.top = static_cast<double>(yh(0));
         room.bottom = static_cast<double>(yh(1));
         room.pitch = 2;

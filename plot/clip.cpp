@@ -8,8 +8,7 @@
 
 namespace Module1 {
 
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
-                 double bottom)
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right, double bottom)
 {
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
         return false;
@@ -53,13 +52,17 @@ void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double
 
 void plotBoxLine(Graphics& g, double x1, double y1, double x2, double y2)
 {
-    clippedLine(g, x1, y1, x2, y2, xw(0), yh(0), xw(1), yh(1));
+    const BoxMapping m = boxMapping();
+    clippedLine(g, x1, y1, x2, y2, m.x(0), m.y(0), m.x(1), m.y(1));
 }
 
 void boxLine(Graphics& g, double x1, double y1, double x2, double y2)
 {
-    plotBoxLine(g, xw(static_cast<Single>(x1)), yh(static_cast<Single>(y1)), xw(static_cast<Single>(x2)),
-                yh(static_cast<Single>(y2)));
+    // The box worked out once for the segment's eight positions, as xw
+    // and yh give them: a curve draws thousands of segments.
+    const BoxMapping m = boxMapping();
+    clippedLine(g, m.x(static_cast<Single>(x1)), m.y(static_cast<Single>(y1)), m.x(static_cast<Single>(x2)),
+                m.y(static_cast<Single>(y2)), m.x(0), m.y(0), m.x(1), m.y(1));
 }
 
 } // namespace Module1

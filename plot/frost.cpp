@@ -12,6 +12,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "plot/labelplacement.h"
+#include "plot/legendlayout.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
 
@@ -196,6 +197,7 @@ void drawFrost(Graphics& g)
 {
     trace(QStringLiteral("Module1.display30, Frost"));
     ibord = 5;
+    reserveLegendRoom(g, SpeciesLegend::Potential);
     const FrostRange r = frostRange();
     minx = r.minx;
     maxx = r.maxx;

@@ -21,6 +21,7 @@ void targetGeometry(Integer width, Integer height)
 {
     canvaswidth = std::max<Integer>(0, width);
     canvasheight = std::max<Integer>(0, height);
+    legendReserve = 0;
     bord = static_cast<Integer>(static_cast<double>(std::min(canvaswidth, canvasheight)) / 20.0);
     // Rounded half of bord, plus the font offset scaled for the output,
     // truncated: a small window may give a size of 0 or below (drawn at 1).
@@ -55,7 +56,9 @@ double marginUnit()
 BoxMapping boxMapping()
 {
     const double u = marginUnit();
-    return {static_cast<double>(x0) + 2.0 * u, static_cast<double>(canvaswidth) - u * static_cast<double>(ibord),
+    const double reserve = ibord >= 4 ? legendReserve : 0.0;
+    return {static_cast<double>(x0) + 2.0 * u,
+            static_cast<double>(canvaswidth) - u * static_cast<double>(ibord) - reserve,
             static_cast<double>(y0) + 1.25 * u, static_cast<double>(canvasheight) - 3.0 * u};
 }
 

@@ -51,33 +51,42 @@ class CurveCells {
         }
     }
 
-    // Cell indices from..to (to not included), clamped to the grid.
+    // Cell indices from..to (to not included), clamped to the grid, and
+    // the cells the rectangle itself (without the cell around it) has
+    // beyond the grid.
     struct Span {
         int from, to;
+        int beyond = 0, within = 0;
     };
 
     // The cells in and around left..right and top..bottom: one cell more
     // on each side, so that a segment that only grazes them between two
     // samples counts.
-    Span columns(double left, double right) const
-    {
-        return {std::clamp(column(left) - 1, 0, columns_), std::clamp(column(right) + 2, 0, columns_)};
-    }
-    Span rows(double top, double bottom) const
-    {
-        return {std::clamp(row(top) - 1, 0, rows_), std::clamp(row(bottom) + 2, 0, rows_)};
-    }
+    Span columns(double left, double right) const { return span(column(left), column(right), columns_); }
+    Span rows(double top, double bottom) const { return span(row(top), row(bottom), rows_); }
 
-    // Marked cells of the given columns and rows.
+    // Marked cells of the given columns and rows; a cell of the rectangle
+    // beyond the box counts as marked, so that a block hanging out of the
+    // box (over the axis labels, off the canvas) never seems clear.
     int count(Span x, Span y) const
     {
+        // Nearly every place tried lies in the box: it pays no more.
+        const int beyond =
+            (x.beyond | y.beyond) == 0 ? 0 : (x.beyond + x.within) * (y.beyond + y.within) - x.within * y.within;
         if (x.from >= x.to || y.from >= y.to)
-            return 0;
-        return at(x.to, y.to) - at(x.from, y.to) - at(x.to, y.from) + at(x.from, y.from);
+            return beyond;
+        return beyond + at(x.to, y.to) - at(x.from, y.to) - at(x.to, y.from) + at(x.from, y.from);
     }
 
   private:
     static constexpr double kCell = 4; // pixels
+
+    static Span span(int first, int last, int n)
+    {
+        const int within = std::max(0, std::min(last, n - 1) - std::max(first, 0) + 1);
+        const int beyond = std::max(0, last - first + 1) - within;
+        return {std::clamp(first - 1, 0, n), std::clamp(last + 2, 0, n), beyond, within};
+    }
 
     int column(double x) const { return cellOf((x - left_) * (1 / kCell)); }
     int row(double y) const { return cellOf((y - top_) * (1 / kCell)); }
@@ -182,8 +191,9 @@ LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, con
     const CurveCells cells(xw(0), yh(0), xw(1), yh(1), lines);
     const std::size_t count = std::max<std::size_t>(texts.size(), 1);
     // A corner first, in one column or else in two or three side by side;
-    // then anywhere in the box, likewise; where nothing is clear, the one
-    // column crossed least.
+    // then anywhere in the box, likewise; where nothing is clear, the place
+    // crossed least of all those tried (a pass that found no place at all,
+    // a block larger than the box, has none to offer).
     Placed least;
     for (const bool anywhere : {false, true})
         for (std::size_t columns = 1; columns <= 3 && columns <= count; ++columns) {
@@ -191,7 +201,7 @@ LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, con
                 placeBlock(cells, width, h, ascent, (count + columns - 1) / columns, columns, preferred, anywhere);
             if (p.crossings == 0)
                 return p.column;
-            if (columns == 1 && (least.crossings < 0 || p.crossings < least.crossings))
+            if (p.crossings > 0 && (least.crossings < 0 || p.crossings < least.crossings))
                 least = p;
         }
     return least.column;

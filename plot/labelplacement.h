@@ -36,8 +36,8 @@ struct LabelColumn {
 // same at the left edge; where those are crossed, the same corners for the
 // texts in two, then three columns side by side (one may be too tall for
 // the free room); then anywhere in the box, one column, then two, then
-// three. Failing all, the single column where it is crossed least. Texts
-// are measured in g's current font.
+// three. Failing all, the place tried that is crossed least; a text out of
+// the box counts as crossed. Texts are measured in g's current font.
 LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, const std::vector<PixelLine>& lines,
                              const std::vector<LabelColumn>& preferred);
 

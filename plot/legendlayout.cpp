@@ -1,13 +1,15 @@
 // Legend layout: the first arrangement that holds every row, from the
-// usual one towards smaller rows.
+// usual one towards smaller rows, and the species legends of the right
+// margin with the room they take from the plot box.
 #include "plot/legendlayout.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <cstdlib>
 
 #include "model/formula.h"
 #include "model/numtext.h"
+#include "platform/seams.h"
 #include "plot/plot.h"
 
 namespace Module1 {
@@ -17,12 +19,101 @@ namespace {
 // Rows closer than this many text heights would touch: a raised charge
 // stands a quarter line above its row.
 constexpr double kClosest = 1.25;
-// Rows are never drawn smaller than this share of the usual size.
-constexpr double kSmallest = 0.6;
+// Rows are never drawn smaller than this share of the axis labels' size.
+constexpr double kSmallest = 0.8;
 
 double rowWidth(Graphics& g, const QString& text, bool alignRight)
 {
     return g.textWidth(alignRight ? text + u' ' : text);
+}
+
+// The smallest size of the rows: four fifths of the usual, whole pixels.
+double smallestSize(double usual)
+{
+    return std::max(1.0, std::ceil(kSmallest * usual - 1e-9));
+}
+
+// The rows drawn, in order: every row given (blank rows between groups
+// too), or the named ones alone.
+std::vector<std::size_t> rowOrder(const std::vector<LegendRow>& rows, bool blanks)
+{
+    std::size_t n = rows.size();
+    while (n > 0 && rows[n - 1].text.isEmpty())
+        --n;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < n; ++i)
+        if (blanks || !rows[i].text.isEmpty())
+            order.push_back(i);
+    return order;
+}
+
+// One arrangement: the rows of `order` in `columns` columns of `perColumn`
+// slots, `pitch` apart, in text size `size`.
+struct Arrangement {
+    double size = 0, pitch = 0, columnWidth = 0, first = 0, gap = 0;
+    std::size_t columns = 1, perColumn = 1;
+    std::vector<std::size_t> order;
+};
+
+// The measures of the rows in one text size.
+struct Measures {
+    double th = 0, widest = 1, gap = 0, first = 0, height = 0;
+};
+
+Measures measure(Graphics& g, const std::vector<LegendRow>& rows, const std::vector<std::size_t>& named,
+                 const LegendRoom& room, double size)
+{
+    g.setTextSize(size);
+    Measures m;
+    m.th = g.textHeight();
+    for (std::size_t i : named)
+        m.widest = std::max(m.widest, rowWidth(g, rows[i].text, room.alignRight));
+    // Neighbouring columns a blank apart: closer, two rows read as one.
+    m.gap = g.textWidth(QStringLiteral(" "));
+    // A centred legend keeps its rows' ink, a text height about each
+    // baseline, inside the room.
+    m.first = room.centred ? room.top + 0.75 * m.th : room.top + room.lead * m.th;
+    m.height = room.centred ? room.bottom - room.top - m.th : room.bottom - m.first;
+    return m;
+}
+
+// Rows a column holds at the closest pitch.
+std::size_t mostPerColumn(const Measures& m)
+{
+    return static_cast<std::size_t>(std::max(0.0, std::floor(m.height / (kClosest * m.th) + 1e-9))) + 1;
+}
+
+// The first arrangement that holds every row: at each size from the usual
+// down, one column at the usual pitch or closer, then without the blank
+// rows, then more columns side by side (with the blank rows if they fit).
+bool arrangeAll(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoom& room, Arrangement& out)
+{
+    const double usual = g.textSize();
+    const std::vector<std::size_t> all = rowOrder(rows, true), named = rowOrder(rows, false);
+    const double width = room.right - room.left;
+    for (double size = usual; size >= smallestSize(usual); size -= 1) {
+        const Measures m = measure(g, rows, named, room, size);
+        if (m.height < 0 || m.widest > width)
+            continue;
+        const auto most = static_cast<std::size_t>(std::max(1.0, std::floor((width + m.gap) / (m.widest + m.gap))));
+        auto holds = [&](const std::vector<std::size_t>& order, std::size_t columns) {
+            const std::size_t per = (order.size() + columns - 1) / columns;
+            const double pitch =
+                per > 1 ? std::min(room.pitch * m.th, m.height / static_cast<double>(per - 1)) : room.pitch * m.th;
+            if (pitch < kClosest * m.th)
+                return false;
+            out = {size, pitch, m.widest, m.first, m.gap, columns, per, order};
+            return true;
+        };
+        if (holds(all, 1) || holds(named, 1))
+            return true;
+        // Columns side by side keep the blank rows where they still fit:
+        // the groups (series) read apart.
+        for (std::size_t c = 2; c <= most; ++c)
+            if (holds(all, c) || holds(named, c))
+                return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -32,74 +123,37 @@ LegendLayout layoutLegend(Graphics& g, const std::vector<LegendRow>& rows, const
     const double usual = g.textSize();
     LegendLayout out;
     out.textSize = usual;
-    // Blank rows at the end hold nothing.
-    std::size_t n = rows.size();
-    while (n > 0 && rows[n - 1].text.isEmpty())
-        --n;
-    if (n == 0)
+    if (rowOrder(rows, false).empty())
         return out;
-    const double width = std::max(1.0, room.right - room.left);
-    const double smallest = std::max(6.0, std::round(kSmallest * usual));
-
-    struct Choice {
-        double size = 0, pitch = 0, columnWidth = 0, first = 0;
-        std::size_t columns = 1, perColumn = 0;
-        double gap = 0; // a blank between neighbouring columns
-    };
-    auto arrange = [&](double size, bool last) -> std::optional<Choice> {
-        g.setTextSize(size);
-        const double th = g.textHeight();
-        double widest = 1;
-        for (std::size_t i = 0; i < n; ++i)
-            if (!rows[i].text.isEmpty())
-                widest = std::max(widest, rowWidth(g, rows[i].text, room.alignRight));
-        widest = std::min(widest, width);
-        // A centred legend keeps its rows' ink, a text height about each
-        // baseline, inside the room.
-        const double first = room.centred ? room.top + 0.75 * th : room.top + room.lead * th;
-        const double height = room.centred ? room.bottom - room.top - th : room.bottom - first;
-        if (height < 0)
-            return std::nullopt;
-        // Neighbouring columns a blank apart: closer, two rows read as one.
-        const double gap = g.textWidth(QStringLiteral(" "));
-        const auto most = static_cast<std::size_t>(std::max(1.0, std::floor((width + gap) / (widest + gap))));
-        for (std::size_t c = 1; c <= most; ++c) {
-            const std::size_t per = (n + c - 1) / c;
-            const double pitch =
-                per > 1 ? std::min(room.pitch * th, height / static_cast<double>(per - 1)) : room.pitch * th;
-            if (pitch >= kClosest * th)
-                return Choice{size, pitch, widest, first, c, per, gap};
-        }
-        if (!last)
-            return std::nullopt;
-        // Nothing holds every row: as many as the room takes, closest.
-        const double pitch = kClosest * th;
-        const auto per = static_cast<std::size_t>(std::floor(height / pitch)) + 1;
-        return Choice{size, pitch, widest, first, most, per, gap};
-    };
-
-    std::optional<Choice> chosen;
-    for (double size = usual; size >= smallest && !chosen; size -= 1)
-        chosen = arrange(size, false);
-    if (!chosen)
-        chosen = arrange(std::min(usual, smallest), true);
-    g.setTextSize(usual);
-    if (!chosen)
-        return out;
-
-    Choice c = *chosen;
+    Arrangement c;
+    if (!arrangeAll(g, rows, room, c)) {
+        // Nothing holds every row: as many as the room takes, in the
+        // smallest size, closest, in as many columns as it has.
+        c.order = rowOrder(rows, false);
+        const Measures m = measure(g, rows, c.order, room, smallestSize(usual));
+        const double width = std::max(1.0, room.right - room.left);
+        c.size = smallestSize(usual);
+        c.pitch = kClosest * m.th;
+        c.columnWidth = std::min(m.widest, width);
+        c.first = m.first;
+        c.gap = m.gap;
+        c.columns = static_cast<std::size_t>(std::max(1.0, std::floor((width + m.gap) / (c.columnWidth + m.gap))));
+        c.perColumn = m.height < 0 ? 0 : mostPerColumn(m);
+    }
+    g.setTextSize(c.size);
+    const double th = g.textHeight();
     if (room.centred) {
-        g.setTextSize(c.size);
-        const double th = g.textHeight();
-        const double block = static_cast<double>(std::min(n, c.perColumn) - 1) * c.pitch;
+        const std::size_t tallest = std::max<std::size_t>(std::min(c.order.size(), c.perColumn), 1);
+        const double block = static_cast<double>(tallest - 1) * c.pitch;
         c.first = 0.5 * (room.top + room.bottom) - 0.5 * block + 0.25 * th;
     }
     out.textSize = c.size;
     out.pitch = c.pitch;
     const std::size_t capacity = c.columns * c.perColumn;
+    const std::size_t n = c.order.size();
     const std::size_t shown = n <= capacity ? n : (capacity > 0 ? capacity - 1 : 0);
     auto place = [&](std::size_t slot, double& left, double& right, double& baseline) {
-        const std::size_t column = slot / c.perColumn;
+        const std::size_t column = c.perColumn > 0 ? slot / c.perColumn : 0;
         if (room.alignRight) {
             right = room.right - static_cast<double>(c.columns - 1 - column) * (c.columnWidth + c.gap);
             left = right - c.columnWidth;
@@ -107,21 +161,21 @@ LegendLayout layoutLegend(Graphics& g, const std::vector<LegendRow>& rows, const
             left = room.left + static_cast<double>(column) * (c.columnWidth + c.gap);
             right = left + c.columnWidth;
         }
-        baseline = c.first + static_cast<double>(slot % c.perColumn) * c.pitch;
+        baseline = c.first + static_cast<double>(c.perColumn > 0 ? slot % c.perColumn : 0) * c.pitch;
     };
-    g.setTextSize(c.size);
-    for (std::size_t i = 0; i < shown; ++i) {
+    for (std::size_t slot = 0; slot < shown; ++slot) {
+        const std::size_t i = c.order[slot];
         if (rows[i].text.isEmpty())
             continue;
         PlacedRow p;
         p.row = i;
-        place(i, p.columnLeft, p.columnRight, p.baseline);
+        place(slot, p.columnLeft, p.columnRight, p.baseline);
         p.x = room.alignRight ? p.columnRight - rowWidth(g, rows[i].text, true) : p.columnLeft;
         out.rows.push_back(p);
     }
     std::size_t left = 0;
-    for (std::size_t i = shown; i < n; ++i)
-        if (!rows[i].text.isEmpty())
+    for (std::size_t slot = shown; slot < n; ++slot)
+        if (!rows[c.order[slot]].text.isEmpty())
             ++left;
     if (left > 0) {
         out.more = (room.alignRight ? QString() : QStringLiteral(" ")) + QStringLiteral("+") +
@@ -138,28 +192,135 @@ void drawLegend(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoo
 {
     const double usual = g.textSize();
     const LegendLayout layout = layoutLegend(g, rows, room);
+    g.setTextSize(layout.textSize);
     for (const PlacedRow& p : layout.rows) {
         const LegendRow& row = rows[p.row];
         g.setColor(row.color);
-        g.setTextSize(layout.textSize);
-        // A formula longer than its column is drawn smaller, never cut;
-        // its raised charge is drawn in the same size, so its width is the
-        // text's.
+        // Every row in the legend's one size: a formula longer than its
+        // column (where nothing holds it) loses its end to an ellipsis.
+        QString text = row.text;
+        double x = p.x;
         const double column = p.columnRight - p.columnLeft;
-        double size = layout.textSize;
-        while (size > 6 && rowWidth(g, row.text, room.alignRight) > column)
-            g.setTextSize(--size);
-        const double x = size == layout.textSize ? p.x
-                         : room.alignRight       ? p.columnRight - rowWidth(g, row.text, true)
-                                                 : p.columnLeft;
-        subscript(g, row.text, static_cast<Single>(x), static_cast<Single>(p.baseline));
+        if (rowWidth(g, text, room.alignRight) > column + 0.5) {
+            const QString ellipsis(QChar(0x2026));
+            while (text.size() > 1 && rowWidth(g, text + ellipsis, room.alignRight) > column)
+                text.chop(1);
+            text += ellipsis;
+            x = room.alignRight ? p.columnRight - rowWidth(g, text, true) : p.columnLeft;
+        }
+        subscript(g, text, static_cast<Single>(x), static_cast<Single>(p.baseline));
     }
     if (!layout.more.isEmpty()) {
         g.setColor(nearBlack());
-        g.setTextSize(layout.textSize);
         g.drawText(layout.more, layout.moreX, layout.moreBaseline);
     }
     g.setTextSize(usual);
+}
+
+double scaleGap(Graphics& g)
+{
+    return g.textWidth(QStringLiteral("0"));
+}
+
+// ---- Species legends in the right margin ----
+
+namespace {
+
+// Rows of a series, clamped so that a bad count in the model never throws
+// out of a paint.
+Integer rowsOf(Integer s)
+{
+    return std::clamp<Integer>(nK(std::clamp<Integer>(s, 0, 20)), 0, 10);
+}
+
+} // namespace
+
+std::vector<LegendRow> speciesLegendRows(SpeciesLegend kind)
+{
+    std::vector<LegendRow> rows;
+    if (kind == SpeciesLegend::Potential) {
+        // Empty names leave no row; the Pourbaix raster paints row k in
+        // kolor(k), and its legend follows.
+        const Integer last = itype == 35 ? 8 : (itype == 39 ? rowsOf(1) : 10);
+        Integer e = 0;
+        for (Integer s = 1; s <= seriesCount(); ++s)
+            for (Integer k = 0; k <= last; ++k) {
+                const QString name = platform::elideLongText(speciesname(k, s));
+                if (!name.isEmpty())
+                    rows.push_back({name, paletteColor(itype == 39 ? k : std::llabs(k - e))});
+                else
+                    e = e + 1;
+            }
+        return rows;
+    }
+    // A blank row between series.
+    if (kind == SpeciesLegend::Log && itype <= 29)
+        rows.push_back({u' ' + masterion(seriesCount()), nearBlack()});
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        if (!seriesInLegend(s))
+            continue;
+        const Integer m = rowsOf(s);
+        for (Integer j = 0; j <= m; ++j)
+            rows.push_back({u' ' + speciesname(j, s), paletteColor(j)});
+        if (kind == SpeciesLegend::Log && constantspeciesvalue(s) > 0)
+            rows.push_back({u' ' + constantspeciesname(s), paletteColor(m + 1)});
+        rows.push_back({});
+    }
+    return rows;
+}
+
+LegendRoom speciesLegendRoom(Graphics& g, SpeciesLegend kind)
+{
+    // From the box to the canvas edge; no row lower than the bottom of the
+    // box, where the horizontal axis's labels are.
+    LegendRoom room;
+    room.left = static_cast<double>(xw(1));
+    room.right = static_cast<double>(canvaswidth);
+    room.top = static_cast<double>(yh(0));
+    room.bottom = static_cast<double>(yh(1));
+    if (kind == SpeciesLegend::Potential) {
+        // Right-aligned at the canvas edge, clear of the fraction scale's
+        // labels (" 0.0" from the box) of the redox titrations.
+        const bool scale = itype != 35 && itype != 39;
+        room.left += scale ? g.textWidth(QStringLiteral(" 0.0")) + scaleGap(g) : g.textWidth(QStringLiteral(" "));
+        room.lead = 0.75;
+        room.alignRight = true;
+    }
+    return room;
+}
+
+void drawSpeciesLegend(Graphics& g, SpeciesLegend kind)
+{
+    drawLegend(g, speciesLegendRows(kind), speciesLegendRoom(g, kind));
+}
+
+void reserveLegendRoom(Graphics& g, SpeciesLegend kind)
+{
+    legendReserve = 0;
+    if (ibord < 4)
+        return;
+    const std::vector<LegendRow> rows = speciesLegendRows(kind);
+    const std::vector<std::size_t> named = rowOrder(rows, false);
+    if (named.empty())
+        return;
+    const double usual = g.textSize();
+    LegendRoom room = speciesLegendRoom(g, kind);
+    Arrangement unused;
+    if (arrangeAll(g, rows, room, unused)) {
+        g.setTextSize(usual);
+        return;
+    }
+    // The width of the rows in the smallest size, without blank rows, in
+    // as few columns as the box's height allows.
+    const Measures m = measure(g, rows, named, room, smallestSize(usual));
+    g.setTextSize(usual);
+    if (m.height < 0)
+        return;
+    const std::size_t per = mostPerColumn(m);
+    const auto columns = static_cast<double>((named.size() + per - 1) / per);
+    const double needed = columns * m.widest + (columns - 1) * m.gap + 1;
+    const double most = std::max(0.0, static_cast<double>(xw(1) - xw(0)) - 0.5 * static_cast<double>(canvaswidth));
+    legendReserve = std::clamp(needed - (room.right - room.left), 0.0, most);
 }
 
 } // namespace Module1

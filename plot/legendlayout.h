@@ -1,7 +1,10 @@
-// The layout of a legend of rows in a margin: one column at its usual row
-// pitch when the rows fit; otherwise closer rows, a second column, then
-// smaller rows; a row that still finds no room is counted in a last row
-// that says how many are left out, never dropped without a sign.
+// The layout of a legend of rows in a margin. Every row is shown, all in
+// one size: at the usual size and row pitch where they fit; otherwise
+// closer rows, then without the blank rows between groups, then in more
+// columns, then smaller (never below four fifths of the usual size). The
+// species legends beside the plot box also take a wider margin from the
+// box before that; only a row that still finds no room is counted in a
+// last row that says how many are left out, never dropped without a sign.
 #pragma once
 
 #include <QColor>
@@ -53,7 +56,33 @@ struct LegendLayout {
 LegendLayout layoutLegend(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoom& room);
 
 // Lays out and draws `rows` with the formula text drawing, each in its
-// colour; the font size is left as it was.
+// colour; the font size is left as it was. A row wider than its column
+// (only where nothing else holds it) is cut short with an ellipsis.
 void drawLegend(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoom& room);
+
+// The blank between a legend and a scale's labels beside it: a digit's
+// width, so that a row never reads as one word with a number ("0.9UO2+2").
+double scaleGap(Graphics& g);
+
+// ---- Species legends in the right margin ----
+
+enum class SpeciesLegend {
+    Log,       // log C plots: the master ion, each series' species and constant species
+    Fraction,  // distributions: each series' species
+    Potential, // redox titration, Frost, Pourbaix: the named species, right-aligned
+};
+
+// The rows of the species legend of the current plot.
+std::vector<LegendRow> speciesLegendRows(SpeciesLegend kind);
+// Its room in the right margin of the current plot box.
+LegendRoom speciesLegendRoom(Graphics& g, SpeciesLegend kind);
+// Draws it in the current font.
+void drawSpeciesLegend(Graphics& g, SpeciesLegend kind);
+
+// Narrows the plot box (the border the family chose, ibord 4 or more)
+// until its species legend holds every row, keeping at least half the
+// canvas for the box. A family calls it after choosing its border and
+// before drawing anything, in the plot's text size.
+void reserveLegendRoom(Graphics& g, SpeciesLegend kind);
 
 } // namespace Module1

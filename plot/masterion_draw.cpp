@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/legendlayout.h"
 #include "plot/masterion.h"
 #include "plot/plot.h"
 
@@ -27,6 +28,7 @@ String axisName()
 void drawMasterDistribution(Graphics& g)
 {
     ibord = 5;
+    reserveLegendRoom(g, SpeciesLegend::Fraction);
     maxx = 14;
     maxy = 1;
     minx = iscale >= 1 ? -1.0f : 0.0f;
@@ -48,6 +50,7 @@ void drawMasterDistribution(Graphics& g)
 void drawMasterLogConcentration(Graphics& g)
 {
     ibord = 5;
+    reserveLegendRoom(g, SpeciesLegend::Log);
     maxx = 14;
     maxy = iscale >= 1 ? 5.0f : 9.0f;
     for (const MasterLogSeries& ls : masterLogLines(maxy)) {

@@ -173,7 +173,37 @@ std::vector<std::size_t> visibleSteps(const MetalTitrationChain& chain, double r
             kept.push_back(k);
     if (chain.size() > 1)
         kept.push_back(chain.size() - 1);
-    return kept;
+    if (fractions)
+        return kept;
+    // A run of points along one straight line (the steep rise at an
+    // equivalence point comes half a pixel at a time) is drawn as one
+    // segment: every point left out lies within a quarter pixel of it.
+    const auto px = [&](std::size_t k) {
+        return std::pair{chain[k].x / range * width, static_cast<double>(chain[k].pM) / top * height};
+    };
+    constexpr double kQuarterPixel = 0.25;
+    constexpr std::size_t kLongestRun = 64; // keeps the check of a run short
+    std::vector<std::size_t> straight{kept.front()};
+    std::size_t start = 0; // in kept: the last point drawn to
+    for (std::size_t i = 1; i + 1 < kept.size(); ++i) {
+        // Point i is left out when the segment from the last point drawn
+        // to the one after i passes every point between close enough.
+        const auto [x0, y0] = px(kept[start]);
+        const auto [x1, y1] = px(kept[i + 1]);
+        const double dx = x1 - x0, dy = y1 - y0, length = std::sqrt(dx * dx + dy * dy);
+        bool onLine = i - start < kLongestRun && std::isfinite(length) && length > 0;
+        for (std::size_t j = start + 1; onLine && j <= i; ++j) {
+            const auto [x, y] = px(kept[j]);
+            onLine = std::fabs((x - x0) * dy - (y - y0) * dx) <= kQuarterPixel * length;
+        }
+        if (!onLine) {
+            straight.push_back(kept[i]);
+            start = i;
+        }
+    }
+    if (kept.size() > 1)
+        straight.push_back(kept.back());
+    return straight;
 }
 
 // The label of one stacked curve: its concentration.
@@ -203,12 +233,13 @@ void stackedLabels(Graphics& g, const std::vector<Integer>& series,
                    const std::vector<MetalTitrationCurve>& curves, double range, double top)
 {
     std::vector<PixelLine> lines;
+    const BoxMapping m = boxMapping();
     for (std::size_t i = 0; i < series.size(); ++i)
         for (std::size_t c = 0; c < curves[i].chains.size(); ++c)
             pMetalSegments(curves[i].chains[c], kept[i][c], range, top,
                            [&](double x1, double y1, double x2, double y2) {
-                               lines.push_back({xw(static_cast<Single>(x1)), yh(static_cast<Single>(y1)),
-                                                xw(static_cast<Single>(x2)), yh(static_cast<Single>(y2))});
+                               lines.push_back({m.x(static_cast<Single>(x1)), m.y(static_cast<Single>(y1)),
+                                                m.x(static_cast<Single>(x2)), m.y(static_cast<Single>(y2))});
                            });
     std::vector<QString> texts;
     for (auto s = series.rbegin(); s != series.rend(); ++s)

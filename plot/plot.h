@@ -40,6 +40,10 @@ struct BoxMapping {
     Single y(Single fraction) const { return static_cast<Single>(top + static_cast<double>(fraction) * height); }
 };
 BoxMapping boxMapping();
+// Pixels the plot box gives up at its right to a species legend that needs
+// them (see reserveLegendRoom), while the border is 4 or more; cleared
+// with every new geometry.
+inline double legendReserve = 0;
 
 // Near-black, the colour of the plot itself.
 Color nearBlack();
@@ -48,8 +52,7 @@ Color paletteColor(Integer k);
 
 // Cuts the segment (x1, y1)-(x2, y2) to the rectangle left..right x
 // top..bottom in place; false when it misses it or a coordinate is not finite.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
-                 double bottom);
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right, double bottom);
 // A line in canvas pixels cut to the rectangle left..right x top..bottom;
 // nothing when it misses it or a coordinate is not finite.
 void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double left, double top, double right,

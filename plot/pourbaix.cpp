@@ -8,6 +8,7 @@
 #include "model/constants.h"
 #include "model/formula.h"
 #include "model/trace.h"
+#include "plot/legendlayout.h"
 #include "plot/plot.h"
 
 namespace Module1 {
@@ -170,6 +171,7 @@ void drawPourbaix(Graphics& g)
 {
     trace(QStringLiteral("Module1.display30, Pourbaix"));
     ibord = 5;
+    reserveLegendRoom(g, SpeciesLegend::Potential);
     const PourbaixRaster raster = pourbaixRaster();
     minx = 0;
     maxx = 14;

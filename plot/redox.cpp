@@ -61,11 +61,15 @@ double solidBound(double E, Integer s, std::vector<double>& cum)
     return rowExponent(1, E, s);
 }
 
-// log10 of the atoms of dissolved species k (0 the lowest dissolved) of
-// series s; 0 for species of one atom.
-double logAtoms(std::size_t k, Integer s)
+// log10 of the atoms of each dissolved species of series s, the lowest
+// first: 0 for species of one atom.
+std::vector<double> dissolvedLogAtoms(Integer s)
 {
-    return std::log10(ladderAtoms(static_cast<Integer>(k) + 1 + (ladderHasSolid(s) ? 1 : 0), s));
+    std::vector<double> out(static_cast<std::size_t>(dissolvedCount(s)));
+    const Integer first = 1 + (ladderHasSolid(s) ? 1 : 0);
+    for (std::size_t k = 0; k < out.size(); ++k)
+        out[k] = std::log10(ladderAtoms(static_cast<Integer>(k) + first, s));
+    return out;
 }
 
 // log10 of the sum of 10^v over v, without overflow.
@@ -83,16 +87,13 @@ double logSum(const std::vector<double>& v)
 }
 
 // log10 of the dissolved total in equilibrium with the solid, less log C:
-// negative while the solid is stable. The total counts the element's atoms.
-double saturationExcess(double E, Integer s, std::vector<double>& cum)
+// negative while the solid is stable. The total counts the element's atoms
+// (logAtoms from dissolvedLogAtoms).
+double saturationExcess(double E, Integer s, const std::vector<double>& logAtoms, std::vector<double>& cum)
 {
     const double first = solidBound(E, s, cum);
-    if (!ladderUnitCoefficients(s)) {
-        std::vector<double> atoms = cum;
-        for (std::size_t k = 0; k < atoms.size(); ++k)
-            atoms[k] += logAtoms(k, s);
-        return first + logSum(atoms) - std::log10(static_cast<double>(C(s)));
-    }
+    for (std::size_t k = 0; k < cum.size() && k < logAtoms.size(); ++k)
+        cum[k] += logAtoms[k];
     return first + logSum(cum) - std::log10(static_cast<double>(C(s)));
 }
 
@@ -201,15 +202,16 @@ double saturationPotential(Integer s)
     if (!ladderHasSolid(s) || ladderRows(s) < 1 || !(C(s) > 0) || EE(1, 1, s) == 0)
         return kNaN;
     std::vector<double> cum;
+    const std::vector<double> logAtoms = dissolvedLogAtoms(s);
     double lo = -2 * kPotentialLimit, hi = 2 * kPotentialLimit;
-    const double gLo = saturationExcess(lo, s, cum);
-    const double gHi = saturationExcess(hi, s, cum);
+    const double gLo = saturationExcess(lo, s, logAtoms, cum);
+    const double gHi = saturationExcess(hi, s, logAtoms, cum);
     if (!std::isfinite(gLo) || !std::isfinite(gHi) || (gLo < 0) == (gHi < 0))
         return kNaN;
     const bool rising = gLo < 0;
     for (int i = 0; i < 200 && hi - lo > 1e-12; ++i) {
         const double mid = 0.5 * (lo + hi);
-        const bool below = saturationExcess(mid, s, cum) < 0;
+        const bool below = saturationExcess(mid, s, logAtoms, cum) < 0;
         (below == rising ? lo : hi) = mid;
     }
     return 0.5 * (lo + hi);
@@ -223,11 +225,11 @@ std::vector<RedoxSeriesCurves> redoxLogConcentrationCurves(PotentialRange range)
         RedoxSeriesCurves sc = emptySeries(s);
         sc.saturation = saturationPotential(s);
         const bool solid = std::isfinite(sc.saturation);
-        const bool unit = ladderUnitCoefficients(s);
+        const std::vector<double> logAtoms = dissolvedLogAtoms(s);
         const double logC = C(s) > 0 ? std::log10(static_cast<double>(C(s))) : kMinusInf;
         clearFractions();
         scanPotentials(range, [&](double E) {
-            if (solid && saturationExcess(E, s, cum) < 0) {
+            if (solid && saturationExcess(E, s, logAtoms, cum) < 0) {
                 const double first = solidBound(E, s, cum);
                 for (std::size_t k = 0; k < sc.species.size(); ++k)
                     sc.species[k].push_back({E, first + cum[k]});
@@ -238,9 +240,7 @@ std::vector<RedoxSeriesCurves> redoxLogConcentrationCurves(PotentialRange range)
                 // The fraction is of the element's atoms; the species of
                 // two atoms holds half as many molecules.
                 const double f = p(static_cast<Integer>(k));
-                double y = f > 0 ? logC + std::log10(f) : kMinusInf;
-                if (!unit)
-                    y -= logAtoms(k, s);
+                const double y = f > 0 ? logC + std::log10(f) - logAtoms[k] : kMinusInf;
                 sc.species[k].push_back({E, y});
             }
         });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/legendlayout.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
 
@@ -68,6 +69,7 @@ Color speciesColor(const RedoxSeriesCurves& sc, std::size_t k)
 void drawRedoxFractions(Graphics& g)
 {
     potentialAxis();
+    reserveLegendRoom(g, SpeciesLegend::Fraction);
     for (const RedoxSeriesCurves& sc : redoxFractionCurves({minx, maxx})) {
         // A solid has no share of the solution and no curve, but it stays
         // in its series' legend; a series with nothing dissolved has none.
@@ -86,6 +88,7 @@ void drawRedoxFractions(Graphics& g)
 void drawRedoxLogConcentration(Graphics& g)
 {
     potentialAxis();
+    reserveLegendRoom(g, SpeciesLegend::Log);
     maxy = iscale < 1 ? 9.0f : 5.0f;
     for (const RedoxSeriesCurves& sc : redoxLogConcentrationCurves({minx, maxx})) {
         // Every species of a series keeps its legend row, even one that

@@ -7,6 +7,7 @@
 
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "plot/legendlayout.h"
 #include "plot/plot.h"
 #include "plot/redoxtitration.h"
 
@@ -117,8 +118,10 @@ std::vector<std::size_t> visibleSteps(const RedoxTitrationChain& chain, double r
 
 void displayRedoxTitration(Graphics& g)
 {
-    if (itype == 34)
+    if (itype == 34) {
         ibord = 5;
+        reserveLegendRoom(g, SpeciesLegend::Potential);
+    }
     maxy = maxx = minx = miny = 0;
     if (itype == 40)
         stackRedoxSeries();

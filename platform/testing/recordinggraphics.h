@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -63,6 +64,8 @@ class RecordingGraphics : public Graphics {
 
     void setPaged(bool paged) { paged_ = paged; }
     const std::vector<DrawOp>& ops() const { return ops_; }
+    // What was drawn, handed over once (a drawing may have many thousand lines).
+    std::vector<DrawOp> takeOps() { return std::move(ops_); }
     void clear() { ops_.clear(); }
     std::vector<DrawOp> texts() const;
     // Concatenation of every text drawn, in order.

@@ -4,8 +4,10 @@
 // however it ends: confirmed, cancelled, or failed.
 #include "plot/output/output.h"
 
+#include <QBuffer>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +15,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "model/numtext.h"
 #include "platform/paintergraphics.h"
@@ -189,17 +192,42 @@ void applyPrinterSettings(QPrinter& printer, const QString& text)
         printer.setPageMargins(QMarginsF(val(m[0]), val(m[1]), val(m[2]), val(m[3])), QPageLayout::Point);
 }
 
-void printOn(QPrinter& printer, const QString& stamp)
-{
-    ScreenRestore restore;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        report(QStringLiteral("The page could not be printed."));
-        return;
+namespace {
+
+// Colours and pictures as a grayscale printer gives them (a gray of the
+// same lightness): the print dialog's choice of grayscale, for a page drawn
+// by a PDF writer, which has no such choice of its own.
+class GrayGraphics final : public PainterGraphics {
+  public:
+    using PainterGraphics::PainterGraphics;
+    void setColor(const QColor& color) override
+    {
+        const int v = qGray(color.rgb());
+        PainterGraphics::setColor(QColor(v, v, v, color.alpha()));
     }
+    void drawPicture(const QImage& picture, double x, double y, double w, double h) override
+    {
+        QImage gray = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int row = 0; row < gray.height(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(gray.scanLine(row));
+            for (int col = 0; col < gray.width(); ++col) {
+                const int v = qGray(line[col]);
+                line[col] = qRgba(v, v, v, qAlpha(line[col]));
+            }
+        }
+        PainterGraphics::drawPicture(gray, x, y, w, h);
+    }
+};
+
+// Draws the printed page: the plot and its stamp, or the definition page.
+// False when a plot routine failed; the failure is reported.
+bool drawPrintedPage(QPainter& painter, QPagedPaintDevice& pages, const QString& stamp, bool grayscale = false)
+{
     try {
         platform::PaintScope painting;
-        PainterGraphics g(painter, &printer);
+        const std::unique_ptr<PainterGraphics> drawing = grayscale ? std::make_unique<GrayGraphics>(painter, &pages)
+                                                                   : std::make_unique<PainterGraphics>(painter, &pages);
+        Graphics& g = *drawing;
         printGeometry(painter.device()->width(), painter.device()->height());
         g.setColor(QColor(1, 1, 1));
         g.setTextSize(static_cast<double>(textfontsize));
@@ -216,10 +244,55 @@ void printOn(QPrinter& printer, const QString& stamp)
     } catch (const std::exception& e) {
         painter.end();
         reportDrawingFailure(e);
-        return;
+        return false;
     }
     painter.end();
-    if (printer.printerState() == QPrinter::Error)
+    return true;
+}
+
+// Printing to a file: the printer would write the file itself, emptying the
+// earlier one first and keeping quiet about a full disk. So the page is
+// drawn into memory as a PDF of the printer's page, resolution, names and
+// colour mode, and saved as the PDF export saves: whole, or not at all, and
+// a failure says why.
+void printToFile(const QPrinter& printer, const QString& stamp)
+{
+    QByteArray document;
+    {
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setCreator(printer.creator());
+        writer.setTitle(printer.docName());
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            report(QStringLiteral("The page could not be printed."));
+            return;
+        }
+        if (!drawPrintedPage(painter, writer, stamp, printer.colorMode() == QPrinter::GrayScale))
+            return;
+    }
+    saveFile(printer.outputFileName(), [&](QIODevice& device) { return device.write(document) == document.size(); });
+}
+
+} // namespace
+
+void printOn(QPrinter& printer, const QString& stamp)
+{
+    ScreenRestore restore;
+    if (!printer.outputFileName().isEmpty()) {
+        printToFile(printer, stamp);
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        report(QStringLiteral("The page could not be printed."));
+        return;
+    }
+    if (drawPrintedPage(painter, printer, stamp) && printer.printerState() == QPrinter::Error)
         report(QStringLiteral("The page could not be printed."));
 }
 

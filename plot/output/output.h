@@ -39,7 +39,10 @@ void setMainWindow(QWidget* window, std::function<void()> repaint);
 void setDefinitionPagePrinter(std::function<void(Graphics&)> draw);
 
 // Prints the current plot on a printer set up by the dialogs, with the
-// given time stamp text; the screen geometry is back afterwards.
+// given time stamp text; the screen geometry is back afterwards. A printer
+// given a file name (printing to a PDF file) saves the page as the PDF
+// export does: the earlier file stays until the new one is whole, and a
+// failure is reported with its cause.
 void printOn(QPrinter& printer, const QString& stamp);
 
 // The printer's page setup as an opaque text, and back (Module1::psettings

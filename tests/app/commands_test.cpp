@@ -7,8 +7,13 @@
 #include <QSlider>
 #include <QWheelEvent>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
 #include <cmath>
 
 #include "app/inputwindows.h"
@@ -17,11 +22,16 @@
 #include "plot/otherligand.h"
 #include "plot/plot.h"
 #include "shellfixture.h"
+#include "tests/support/typing.h"
 #include "windows/acid/windowka.h"
+#include "windows/cyclic/windowcyclic.h"
 #include "windows/fractions/windowalpha.h"
 #include "windows/metal/windowkf.h"
+#include "windows/pourbaix/windowp.h"
 #include "windows/redox/windowe.h"
 #include "windows/redox/windowe_examples.h"
+#include "windows/redox/windowr.h"
+#include "windows/settings/windowtitle.h"
 
 using namespace Module1;
 
@@ -612,4 +622,124 @@ TEST_F(ShellTest, FractionTableShowsTheDigitsItsInputsHold)
                 << f->objectName().toStdString() << " " << f->text().toStdString();
         }
     }
+}
+
+namespace {
+
+// A road to a typed title: the plot command that opens the window, and the
+// commands after the title is applied that open the window again.
+struct TitleRoad {
+    const char* first;
+    std::vector<const char*> then;
+    QWidget& (*window)();
+};
+
+QWidget& reductionWindow()
+{
+    return WindowE();
+}
+QWidget& titrationWindow()
+{
+    return WindowR();
+}
+QWidget& pourbaixWindow()
+{
+    return WindowP();
+}
+QWidget& cyclicWindow()
+{
+    return WindowCyclic();
+}
+
+const TitleRoad kTitleRoads[] = {
+    {"LogConcE", {"DistributionE"}, reductionWindow},
+    {"LogConcE", {"Frost"}, reductionWindow},
+    {"TitrateE", {"TitrateDistributionVolts"}, titrationWindow},
+    {"TitrateE", {"StackedTitrateE"}, titrationWindow},
+    {"Pourbaix", {"LogConcE", "Pourbaix"}, pourbaixWindow},
+    {"CyclicVoltammetry", {"LogConcE", "CyclicVoltammetry"}, cyclicWindow},
+};
+
+} // namespace
+
+// Example 1, then Options > Title: "My lab title" typed and applied, with
+// the data note on and off; then another plot type of the same window (or
+// another plot and back): the plot and the keep record keep the typed
+// title, not the example's name.
+TEST_F(ShellTest, TypedTitleStaysWhenTheWindowOpensAgain)
+{
+    const QString typed = QStringLiteral("My lab title");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const TitleRoad& road : kTitleRoads) {
+        for (bool note : {true, false}) {
+            SCOPED_TRACE(std::string(road.first) + " then " + road.then.back() + (note ? ", note on" : ", note off"));
+            Module1::closewindows();
+            // A fresh start: the type item chosen last carries no mark, so
+            // choosing it again selects it.
+            for (QAction* a : w->menuBar()->findChildren<QAction*>())
+                a->setChecked(false);
+            choose(road.first);
+            press(road.window(), "example 1");
+            const QString exampleName = name(3);
+            ASSERT_FALSE(exampleName.isEmpty());
+            ASSERT_EQ(mytitle(titleSlot(itype)), exampleName);
+
+            choose("OptionTitle");
+            ASSERT_TRUE(windowTitleisopen);
+            WindowTitleDialog& editor = WindowTitle();
+            ASSERT_TRUE(editor.CheckBox2->isChecked());
+            if (editor.CheckBox3->isChecked() != note)
+                editor.CheckBox3->click();
+            typeOver(editor.EditField1, typed);
+            editor.PushButton4->click(); // Apply to
+            ASSERT_EQ(mytitle(titleSlot(itype)), typed);
+
+            for (const char* command : road.then)
+                choose(command);
+            EXPECT_EQ(mytitle(titleSlot(itype)), typed);
+            RecordingGraphics g(canvaswidth, canvasheight);
+            w->Paint(g); // the main window's canvas
+            // The title is drawn word by word.
+            const QString drawn = g.allText();
+            EXPECT_TRUE(drawn.contains(QString(typed).remove(u' '))) << drawn.toStdString();
+            EXPECT_FALSE(drawn.contains(QString(exampleName).remove(u' '))) << drawn.toStdString();
+
+            // The keep record's title line is the same slot; the series'
+            // own name stays in it as its data note.
+            fake.dialogs.savePath = dir.filePath(QStringLiteral("kept.txt"));
+            press(road.window(), "keep");
+            QFile kept(fake.dialogs.savePath);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly | QIODevice::Text));
+            const QStringList lines = QString::fromUtf8(kept.readAll()).split(u'\n');
+            EXPECT_EQ(lines.value(0), typed) << lines.join(u'|').toStdString();
+            kept.remove();
+        }
+    }
+}
+
+// A typed title stays until an example or clear writes the slot again;
+// from then on the title follows the series shown once more.
+TEST_F(ShellTest, ExampleOrClearAfterATypedTitleWritesTheSlotAgain)
+{
+    choose("LogConcE");
+    press(WindowE(), "example 1");
+    choose("OptionTitle");
+    typeOver(WindowTitle().EditField1, QStringLiteral("My lab title"));
+    WindowTitle().PushButton4->click();
+    ASSERT_EQ(mytitle(3), QStringLiteral("My lab title"));
+
+    press(WindowE(), "example 3");
+    EXPECT_EQ(mytitle(3), eexamples::example(3).name);
+    choose("DistributionE");
+    EXPECT_EQ(mytitle(3), eexamples::example(3).name);
+
+    choose("LogConcE");
+    choose("OptionTitle");
+    typeOver(WindowTitle().EditField1, QStringLiteral("My lab title"));
+    WindowTitle().PushButton4->click();
+    press(WindowE(), "clear");
+    EXPECT_TRUE(mytitle(3).isEmpty());
+    choose("DistributionE");
+    EXPECT_TRUE(mytitle(3).isEmpty());
 }

@@ -11,12 +11,23 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <functional>
 
+#include "platform/testing/netdoubles.h"
 #include "tests/support/windowtest.h"
 #include "windows/acid/windowka.h"
+#include "windows/common/placement.h"
+#include "windows/cyclic/windowcyclic.h"
+#include "windows/help/windowintro.h"
 #include "windows/redox/windowe.h"
 
 using namespace Module1;
@@ -460,6 +471,157 @@ TEST_F(KeysTest, KeysTheFieldDoesNotUseRunTheirCommand)
         EXPECT_EQ(commands, QStringList{c.item});
     }
     EXPECT_GE(run, 2);
+}
+
+// Ctrl+8, example 1, C(x), then the time slider in the main window: each
+// Right steps the shown moment by one step and the keys stay with the
+// slider; the parameter window is redrawn, neither raised nor focused.
+TEST_F(KeysTest, CvTimeSliderStepsFromTheKeyboard)
+{
+    pressCtrl(main, Qt::Key_8);
+    ASSERT_EQ(commands, QStringList{"CyclicVoltammetry"});
+    ASSERT_TRUE(windowCyclicisopen);
+    WindowCyclicDialog& cv = WindowCyclic();
+    ASSERT_TRUE(activate(&cv));
+    click(cv.BevelButtonExample[0]);
+    click(cv.RadioButton2[2]); // C(x)
+    ASSERT_EQ(icyclic, 2);
+    QSlider* slider = main->Slider1;
+    ASSERT_TRUE(slider->isVisible());
+    ASSERT_TRUE(focusOn(slider));
+    ASSERT_EQ(QApplication::activeWindow(), main);
+    const int step = slider->singleStep();
+    ASSERT_GT(step, 0);
+    ASSERT_GE(slider->maximum() - slider->value(), 4 * step) << "room for four steps";
+
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const int before = slider->value();
+        press(main, QKeyCombination(Qt::Key_Right));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(slider->value(), before + step);
+        EXPECT_EQ(QApplication::focusWidget(), slider);
+        EXPECT_EQ(QApplication::activeWindow(), main);
+    }
+    EXPECT_TRUE(cv.isVisible());
+}
+
+namespace {
+
+// A window manager on the X display for the frame test: twm, which frames
+// every window with a title bar and places new windows itself. Stopped,
+// by its own process, when the test ends.
+class FramingManager {
+  public:
+    bool start()
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("twm"));
+        if (program.isEmpty() || !dir_.isValid())
+            return false;
+        QFile rc(dir_.filePath(QStringLiteral("twmrc")));
+        if (!rc.open(QIODevice::WriteOnly))
+            return false;
+        // Fonts the bare X server has built in.
+        rc.write("RandomPlacement\nUsePPosition \"on\"\nNoGrabServer\n");
+        for (const char* font : {"TitleFont", "ResizeFont", "MenuFont", "IconFont", "IconManagerFont"})
+            rc.write(QByteArray(font) + " \"fixed\"\n");
+        rc.close();
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.start(program, {QStringLiteral("-f"), rc.fileName()});
+        return process_.waitForStarted(5000);
+    }
+    ~FramingManager()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(5000))
+                process_.kill();
+            process_.waitForFinished(5000);
+        }
+        // The windows go back to the bare display.
+        QTest::qWait(100);
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QProcess process_;
+};
+
+bool framed(QWidget* w)
+{
+    return QTest::qWaitFor([w] { return w->windowHandle() != nullptr && w->windowHandle()->frameMargins().top() > 0; },
+                           3000);
+}
+
+} // namespace
+
+// Under a window manager every window opens with its whole frame, title bar
+// included, on the first display, also with the main window in the top-left
+// corner: the input windows, the calculators, the title, settings, help,
+// update and introduction windows. It runs in the X11 pass with the key
+// tests; without X11 or without twm it is skipped (the rule itself is
+// tested offscreen in the help area).
+TEST_F(KeysTest, WindowFramesOpenOnTheDisplay)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display";
+    FakeNet net;
+    FramingManager manager;
+    if (!manager.start())
+        GTEST_SKIP() << "no window manager (twm) to frame the windows";
+    ASSERT_TRUE(framed(main)) << "the manager does not frame the main window";
+    main->move(0, 0); // the frame in the top-left corner
+    QTest::qWait(200);
+    const QRect room = QGuiApplication::screens().first()->availableGeometry();
+
+    struct Opening {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Opening openings[] = {
+        {"LogConcKa", [this] { main->item("LogConcKa")->trigger(); }},
+        {"help", [] { WindowKa().BevelButtonHelp->click(); }},
+        {"OptionCheckforupdates", [this] { main->item("OptionCheckforupdates")->trigger(); }},
+        {"OptionTitle", [this] { main->item("OptionTitle")->trigger(); }},
+        {"OptionPreferences", [this] { main->item("OptionPreferences")->trigger(); }},
+        {"OptionDavies", [this] { main->item("OptionDavies")->trigger(); }},
+        {"LogConcE", [this] { main->item("LogConcE")->trigger(); }},
+        {"Pourbaix", [this] { main->item("Pourbaix")->trigger(); }},
+        {"CyclicVoltammetry", [this] { main->item("CyclicVoltammetry")->trigger(); }},
+        {"Aboutthisprogram", [this] { main->item("Aboutthisprogram")->trigger(); }},
+        // As at start-up: the main window not shown yet, its client area
+        // at the top edge, so no frame is known before the introduction
+        // window's own.
+        {"start-up",
+         [this] {
+             closeAll();
+             delete openWindowIntro();
+             main->hide();
+             main->setGeometry(0, 0, 1024, 768);
+             Module1::about();
+         }},
+    };
+    int seen = 0;
+    for (const Opening& o : openings) {
+        o.open();
+        QTest::qWait(100);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == main || !top->isVisible() || top->windowType() == Qt::ToolTip || top->windowType() == Qt::Popup)
+                continue;
+            SCOPED_TRACE(std::string(o.what) + ": " + top->windowTitle().toStdString());
+            ASSERT_TRUE(framed(top));
+            // The first paint's check may move it once more.
+            QTest::qWait(100);
+            const QRect frame = top->frameGeometry();
+            EXPECT_TRUE(room.contains(frame.topLeft())) << frame.x() << "," << frame.y();
+            EXPECT_GE(frame.y(), room.y()) << "the title bar is above the display";
+            EXPECT_TRUE(room.contains(top->geometry())) << top->geometry().x() << "," << top->geometry().y();
+            ++seen;
+        }
+    }
+    EXPECT_GE(seen, 11);
+    delete openWindowIntro();
 }
 
 // The area's second run is on X11: the platform is the one asked for, and

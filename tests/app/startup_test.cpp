@@ -12,6 +12,7 @@
 #include "platform/testing/recordinggraphics.h"
 #include "plot/plot.h"
 #include "shellfixture.h"
+#include "windows/common/placement.h"
 
 using namespace Module1;
 
@@ -213,7 +214,8 @@ TEST_F(ShellTest, IntroductionSitsAtTheMainWindowsRightEdge)
     struct Case {
         int left, width, expected;
     };
-    for (const Case& c : {Case{100, 1024, 645}, Case{0, 400, 0}}) {
+    // 100 + 600 - 475 - 4 = 221; never left of 0.
+    for (const Case& c : {Case{100, 600, 221}, Case{0, 400, 0}}) {
         SCOPED_TRACE(c.left);
         w->setGeometry(c.left, 50, c.width, 600);
         if (forms::WindowIntro* old = openWindowIntro())
@@ -222,6 +224,16 @@ TEST_F(ShellTest, IntroductionSitsAtTheMainWindowsRightEdge)
         EXPECT_EQ(openWindowIntro()->geometry().x(), c.expected);
         EXPECT_EQ(openWindowIntro()->size(), QSize(475, 520));
     }
+    // A main window running past the display's right edge: the window's
+    // whole frame stays on the display, its right edge at the display's.
+    const QRect room = placement::firstDisplayRoom();
+    w->setGeometry(room.right() - 300, 50, 1024, 600);
+    if (forms::WindowIntro* old = openWindowIntro())
+        delete old;
+    about();
+    const QRect client = openWindowIntro()->geometry();
+    EXPECT_EQ(client.right(), room.right());
+    EXPECT_GE(openWindowIntro()->frameGeometry().left(), room.left());
 }
 
 TEST_F(ShellTest, IntroductionOkAndTheCloseBoxShowTheMainWindow)

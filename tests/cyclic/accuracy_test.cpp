@@ -1,6 +1,7 @@
-// Accuracy of the simulation at the default resolution: peaks against the
-// closed forms of linear-sweep voltammetry, and every kinetic case within
-// 0.1 % and 0.1 mV of its converged peaks. The converged value is
+// Accuracy of the simulation: peaks against the closed forms of
+// linear-sweep voltammetry at the default resolution, and every kinetic
+// case within 0.1 % and 0.05 mV of its converged peaks at every resolution
+// from the default up (0.3 % at the coarsest). The converged value is
 // extrapolated from runs with every grid spacing and time step divided by
 // 2 and by 4, (4 fine - coarse) / 3 for a second-order scheme: a check that
 // only halving moves no peak by 0.1 % would let a true error of 0.13 %
@@ -53,6 +54,33 @@ Texts slowTwoStep()
     t.upper = "2";
     t.direction = "falling";
     return t;
+}
+
+// Two couples swept from 1 V down to -1 V and back, E0 and electrons as
+// given, the rest as the window starts.
+Texts twoCouples(const char* E1, const char* n1, const char* E2, const char* n2)
+{
+    return with(defaults(), {{&Texts::E1, E1},
+                             {&Texts::n1, n1},
+                             {&Texts::E2, E2},
+                             {&Texts::n2, n2},
+                             {&Texts::initial, "1"},
+                             {&Texts::upper, "1"},
+                             {&Texts::lower, "-1"},
+                             {&Texts::direction, "falling"}});
+}
+
+// One slow couple (ke 0.001 cm/s) whose product decays slowly (kc 0.1 /s),
+// swept from 1 V down to -1.5 V and back: the decay takes the product
+// while it diffuses out over the long sweep, so the return peak is small.
+Texts slowDecay(const char* n)
+{
+    return with(oneCouple(), {{&Texts::n1, n},
+                              {&Texts::ke1, "0.001"},
+                              {&Texts::kc1, "0.1"},
+                              {&Texts::initial, "1"},
+                              {&Texts::upper, "1"},
+                              {&Texts::lower, "-1.5"}});
 }
 
 // Three electrons in both couples of example 1, fast decays of both
@@ -118,8 +146,7 @@ TEST_F(CyclicTest, FastFollowingDecayAtSeveralElectronsMatchesTheKineticLimit)
     // 0.780 RT/nF + RT/2nF ln(lambda), so Ep moves 29/n mV positive per
     // decade of kc (Nicholson & Shain 1964, case VI, with n electrons). The
     // sweep spans 0.3 V, so that samples 1.5 mV apart read a wave only
-    // RT/nF wide. A peak a tenth of a percent low, as coarse sub-steps at
-    // the foot of the wave gave, fails.
+    // RT/nF wide to the four figures of the closed form.
     for (int n : {2, 3}) {
         const QByteArray electrons = QByteArray::number(n);
         std::vector<Peak> p[2];
@@ -140,9 +167,26 @@ TEST_F(CyclicTest, FastFollowingDecayAtSeveralElectronsMatchesTheKineticLimit)
         }
         EXPECT_NEAR(p[1][0].volts - p[0][0].volts, 0.5 * kRT_F / n * std::log(10.0), 0.0001) << "n = " << n;
     }
+    // Over a 1.5 V span the samples lie 7.5 mV apart, wider than the wave
+    // at three electrons, and the closed form can no longer be read to a
+    // tenth of a percent; there the peak is held to the converged one
+    // within 0.05 %. Sub-steps that followed only the share converted at
+    // the electrode left it 0.1 % low: the current grows several-fold per
+    // step at the foot of so sharp a wave while that share is still small.
+    for (const char* kc : {"10000", "1000000"}) {
+        const Texts texts = with(farCouple("3", "1e6"), {{&Texts::kc1, kc}});
+        const auto coarse = finePeaks(simulate(texts));
+        const auto fine = finePeaks(simulate(texts, 2));
+        const auto finer = finePeaks(simulate(texts, 4));
+        ASSERT_EQ(coarse.size(), 1u) << "kc " << kc;
+        ASSERT_EQ(fine.size(), 1u) << "kc " << kc;
+        ASSERT_EQ(finer.size(), 1u) << "kc " << kc;
+        const double mA = (4 * finer[0].mA - fine[0].mA) / 3;
+        EXPECT_NEAR(coarse[0].mA, mA, 0.0005 * mA) << "kc " << kc;
+    }
 }
 
-TEST_F(CyclicTest, KineticCasesAreWithinATenthOfAPercentOfTheirConvergedPeaks)
+TEST_F(CyclicTest, KineticCasesAreWithinATenthOfAPercentOfTheirConvergedPeaksAtEveryResolution)
 {
     struct Case {
         const char* what;
@@ -178,23 +222,57 @@ TEST_F(CyclicTest, KineticCasesAreWithinATenthOfAPercentOfTheirConvergedPeaks)
         {"n 3 and 3, second kc 7.4e5, 1.86 mV/s", threeAndThree("0", "740000")},
         // Decays too fast to hold: the grid must still resolve diffusion.
         {"example 1, kc 1e39", with(example(1), {{&Texts::kc1, "1e39"}, {&Texts::kc2, "1e39"}})},
+        // A fast decay after the second couple shifts its wave into the
+        // first one's: the two merge into one wave of n1 + n2 electrons,
+        // steeper than either couple's alone.
+        {"n 3 and 1, 30 mV apart, second kc 1e9", with(twoCouples("0.3", "3", "0.27", "1"), {{&Texts::kc2, "1e9"}})},
+        {"n 3 and 3 at one E0, ke 1e6, second kc 1e9, 0.129 V/s",
+         with(twoCouples("0.154", "3", "0.154", "3"), {{&Texts::ke1, "1e6"},
+                                                       {&Texts::ke2, "1e6"},
+                                                       {&Texts::kc2, "1e9"},
+                                                       {&Texts::scan, "0.129"},
+                                                       {&Texts::initial, "0.978"},
+                                                       {&Texts::upper, "0.978"},
+                                                       {&Texts::lower, "-1.024"}})},
+        // Decays on either couple, merged and apart.
+        {"n 3 and 1, 30 mV apart, first kc 1e9", with(twoCouples("0.3", "3", "0.27", "1"), {{&Texts::kc1, "1e9"}})},
+        {"n 1 and 1, 50 mV apart, first kc 10", with(twoCouples("0.3", "1", "0.25", "1"), {{&Texts::kc1, "10"}})},
+        {"n 2 and 1, 20 mV apart, second kc 100", with(twoCouples("0.3", "2", "0.28", "1"), {{&Texts::kc2, "100"}})},
+        {"example 2, first kc 1e4", with(example(2), {{&Texts::kc1, "10000"}})},
+        {"example 2, second kc 1e4", with(example(2), {{&Texts::kc2, "10000"}})},
+        {"example 2, both kc 1", with(example(2), {{&Texts::kc1, "1"}, {&Texts::kc2, "1"}})},
+        {"example 3, both kc 10", with(example(3), {{&Texts::kc1, "10"}, {&Texts::kc2, "10"}})},
+        {"example 4, both kc 10", with(example(4), {{&Texts::kc1, "10"}, {&Texts::kc2, "10"}})},
+        {"example 1, both kc 1e9", with(example(1), {{&Texts::kc1, "1e9"}, {&Texts::kc2, "1e9"}})},
+        // A slow decay: the return peak of what is left of the product.
+        {"ke 0.001, kc 0.1, n 1", slowDecay("1")},
+        {"ke 0.001, kc 0.1, n 2", slowDecay("2")},
+        {"ke 0.001, kc 0.1, n 3", slowDecay("3")},
     };
-    for (const Case& c : cases) {
-        const auto coarse = finePeaks(simulate(c.texts));
-        const auto fine = finePeaks(simulate(c.texts, 2));
-        const auto finer = finePeaks(simulate(c.texts, 4));
-        ASSERT_FALSE(coarse.empty()) << c.what;
-        ASSERT_EQ(coarse.size(), fine.size()) << c.what;
-        ASSERT_EQ(coarse.size(), finer.size()) << c.what;
-        for (std::size_t k = 0; k < coarse.size(); ++k) {
-            const double mA = (4 * finer[k].mA - fine[k].mA) / 3;
-            const double volts = (4 * finer[k].volts - fine[k].volts) / 3;
-            // The finest run is within a sixteenth of the default's error
-            // of the extrapolation: the scheme converges at second order,
-            // so the extrapolation is the converged peak.
-            EXPECT_NEAR(finer[k].mA, mA, 0.0001 * std::fabs(mA)) << c.what << " peak " << k;
-            EXPECT_NEAR(coarse[k].mA, mA, 0.001 * std::fabs(mA)) << c.what << " peak " << k;
-            EXPECT_NEAR(coarse[k].volts, volts, 0.0001) << c.what << " peak " << k;
+    // Resolution 0 (200 steps) and the default 1 (400 steps) up to 4.
+    for (Integer resolution = 0; resolution <= 4; ++resolution) {
+        ires = resolution;
+        const double within = resolution == 0 ? 0.003 : 0.001;
+        for (const Case& c : cases) {
+            const auto coarse = finePeaks(simulate(c.texts));
+            const auto fine = finePeaks(simulate(c.texts, 2));
+            const auto finer = finePeaks(simulate(c.texts, 4));
+            ASSERT_FALSE(coarse.empty()) << c.what << ", resolution " << resolution;
+            ASSERT_EQ(coarse.size(), fine.size()) << c.what << ", resolution " << resolution;
+            ASSERT_EQ(coarse.size(), finer.size()) << c.what << ", resolution " << resolution;
+            for (std::size_t k = 0; k < coarse.size(); ++k) {
+                const double mA = (4 * finer[k].mA - fine[k].mA) / 3;
+                const double volts = (4 * finer[k].volts - fine[k].volts) / 3;
+                // The finest run is within a sixteenth of the default's
+                // error of the extrapolation: the scheme converges at second
+                // order, so the extrapolation is the converged peak.
+                EXPECT_NEAR(finer[k].mA, mA, 0.0001 * std::fabs(mA))
+                    << c.what << ", resolution " << resolution << ", peak " << k;
+                EXPECT_NEAR(coarse[k].mA, mA, within * std::fabs(mA))
+                    << c.what << ", resolution " << resolution << ", peak " << k;
+                EXPECT_NEAR(coarse[k].volts, volts, 0.00005)
+                    << c.what << ", resolution " << resolution << ", peak " << k;
+            }
         }
     }
 }

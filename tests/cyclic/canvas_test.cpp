@@ -45,7 +45,7 @@ Canvas paint(forms::Window1* main)
     MeasuredGraphics g(painter, static_cast<double>(canvaswidth), static_cast<double>(canvasheight));
     main->Paint(g);
     c.ops = g.ops();
-    c.texts = g.inkTexts();
+    c.texts = g.texts();
     return c;
 }
 
@@ -64,7 +64,7 @@ QStringList unreadableExport()
         g.setTextSize(static_cast<double>(textfontsize));
         outputDispatch(g);
         c.ops = g.ops();
-        c.texts = g.inkTexts();
+        c.texts = g.texts();
     }
     QStringList faults;
     for (const QString& f : unreadable(c))

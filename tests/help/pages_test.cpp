@@ -636,3 +636,135 @@ TEST(Pages, MalformedMarkupIsOneLineOfPlainText)
         EXPECT_TRUE(std::isfinite(help::formulaWidth(direct, formula)));
     }
 }
+
+// What the reader takes for a number, drawn as it stands: a sign (also the
+// minus sign U+2212), ASCII digits with one decimal point, an exponent,
+// then closing punctuation. Digits of other scripts are formula text.
+TEST(Pages, WhatCountsAsANumber)
+{
+    const QStringList numbers = {
+        "0",    "12", "-3", "+4", "\u22120.414", "3.",  "3.5", ".5",    "1e5", "1E-5", "2.5e+10", "6.02e\u221223",
+        "1.e5", "4,", "7;", "8:", "9.",          "10)", "50%", "1.5),", ".5.", "1..",  "12\n",    "-.5"};
+    const QStringList others = {"",       "-",    "+",  ".",  "-.", "e5",  ".e5",   "1e",   "1e+",         "1e5.5",
+                                "1.2.3",  "(5",   "5(", "5a", "a5", "--1", "+-1",   "1,5",  "1%5",         "1e5e5",
+                                "12\n\n", "12\r", "\n", " 1", "1 ", "1_a", "10^-5", "0x1F", "\u0661\u0662"};
+    for (const QString& w : numbers)
+        EXPECT_TRUE(help::isNumber(w)) << w.toStdString();
+    for (const QString& w : others)
+        EXPECT_FALSE(help::isNumber(w)) << w.toStdString();
+    EXPECT_FALSE(help::isNumber(u'1' + QString(QChar(0xD800))));
+
+    // Long runs: a number of 100,000 digits, and as many digits that do not
+    // make one, read in time in proportion to their length.
+    const QString digits = QStringLiteral("1").repeated(100000);
+    EXPECT_TRUE(help::isNumber(digits));
+    EXPECT_TRUE(help::isNumber(digits + u'.' + digits + QStringLiteral("e-") + digits + u')'));
+    EXPECT_FALSE(help::isNumber(digits + u'x'));
+    EXPECT_FALSE(help::isNumber(digits + u'.' + digits + u'x'));
+    EXPECT_FALSE(help::isNumber(u'-' + digits + u'e' + digits + u'e'));
+}
+
+// The reader's number is the one this pattern describes (end of text, or a
+// final line feed, as the pattern's "$" takes it): every word of up to five
+// characters from the characters that make numbers, and a few that do not.
+TEST(Pages, NumbersAreWhatThePatternDescribes)
+{
+    const QRegularExpression pattern(
+        QStringLiteral(R"(^[-+\x{2212}]?(\d+\.?\d*|\.\d+)([eE][-+\x{2212}]?\d+)?[,;:.)%]*$)"));
+    const QString alphabet = QStringLiteral("1.eE-+,)%x\n") + QChar(0x2212);
+    std::vector<QString> words{QString()};
+    int differences = 0;
+    for (int length = 1; length <= 5; ++length) {
+        std::vector<QString> longer;
+        longer.reserve(words.size() * static_cast<size_t>(alphabet.size()));
+        for (const QString& w : words)
+            for (QChar c : alphabet) {
+                longer.push_back(w + c);
+                const QString& word = longer.back();
+                if (help::isNumber(word) != pattern.match(word).hasMatch() && ++differences <= 10)
+                    ADD_FAILURE() << word.toStdString();
+            }
+        words = std::move(longer);
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+// Fractions nested eight deep, each holding two fractions one level less
+// deep, around 256 parts of formula text (34 k characters in all), and
+// runs of 32,000 digits that make no number: laid out and drawn whole (the
+// sanitizer build runs this). In the recording double at size 10 each
+// character is 5 wide, and a fraction is 6 wider than the wider of its two
+// parts (a pad of 2 and a bar overhang of 1 on either side), so the bars of
+// each level have a length known beforehand.
+TEST(Pages, NestedFractionsAndDigitRunsAreReadInOnePass)
+{
+    constexpr int kDepth = 8;
+    // Shown as "Ka1 + Ka1 + ... x": 18 x 6 + 1 characters.
+    const QString part = QStringLiteral("K_a1 + ").repeated(18) + u'x';
+    const double partWidth = 5.0 * (18 * 6 + 1);
+    QString formula = part;
+    for (int d = 0; d < kDepth; ++d)
+        formula = u'{' + formula + QStringLiteral("}/{") + formula + u'}';
+
+    RecordingGraphics g;
+    g.setTextSize(10);
+    EXPECT_DOUBLE_EQ(help::formulaWidth(g, formula), partWidth + 6 * kDepth);
+    const qsizetype before = g.measured();
+    help::drawFormula(g, formula, 0, 100);
+    // Each part is measured once for each level of fractions it sits in and
+    // a few times more, not again for every fraction above it (which once
+    // took 1,000 measures a character at this depth).
+    EXPECT_LE(g.measured() - before, 16 * formula.size());
+
+    std::map<long, int> barsOfLength;
+    int parts = 0;
+    for (const DrawOp& op : g.ops()) {
+        if (op.kind == DrawOp::Line)
+            ++barsOfLength[std::lround(op.x2 - op.x)];
+        else if (op.kind == DrawOp::Text && op.text == u'x')
+            ++parts;
+    }
+    EXPECT_EQ(parts, 1 << kDepth);
+    ASSERT_EQ(barsOfLength.size(), static_cast<size_t>(kDepth));
+    for (int level = 1; level <= kDepth; ++level)
+        EXPECT_EQ(barsOfLength[std::lround(partWidth + 6 * (level - 1) + 2)], 1 << (kDepth - level)) << level;
+    // The numerator of the outermost fraction above its bar, the
+    // denominator below it.
+    const DrawOp* outer = nullptr;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Line && (outer == nullptr || op.x2 - op.x > outer->x2 - outer->x))
+            outer = &op;
+    ASSERT_NE(outer, nullptr);
+    EXPECT_LT(g.texts().front().y, outer->y);
+    EXPECT_GT(g.texts().back().y, outer->y);
+
+    // The same equation on a page.
+    RecordingGraphics page;
+    const help::MarkupPage markup(QStringLiteral("= ") + formula, page);
+    markup.draw(page);
+    EXPECT_EQ(
+        std::count_if(page.ops().begin(), page.ops().end(), [](const DrawOp& op) { return op.kind == DrawOp::Line; }),
+        (1 << kDepth) - 1);
+
+    // A word of digits that are no number: drawn as formula text, its
+    // lowered part where the 32,001 characters before it end.
+    const QString digits = QStringLiteral("1").repeated(32000);
+    RecordingGraphics word;
+    word.setTextSize(10);
+    help::drawFormula(word, digits + QStringLiteral("x_a"), 0, 100);
+    ASSERT_FALSE(word.texts().empty());
+    EXPECT_EQ(word.texts().back().text, "a");
+    EXPECT_DOUBLE_EQ(word.texts().back().x, 5.0 * 32001);
+    EXPECT_DOUBLE_EQ(word.texts().back().y, 100 + 0.25 * word.textHeight());
+    // And on a page, in an equation and in a paragraph.
+    RecordingGraphics digitPage;
+    const help::MarkupPage runs(
+        QStringLiteral("= ") + digits + QStringLiteral("x\nx ") + digits + QStringLiteral("x_a"), digitPage);
+    runs.draw(digitPage);
+    EXPECT_TRUE(std::any_of(runs.ops().begin(), runs.ops().end(), [&](const help::MarkupPage::Op& op) {
+        return op.kind == help::MarkupPage::Op::Formula && op.text == digits + u'x';
+    }));
+    EXPECT_TRUE(std::any_of(runs.ops().begin(), runs.ops().end(), [&](const help::MarkupPage::Op& op) {
+        return op.kind == help::MarkupPage::Op::Formula && op.text == digits + QStringLiteral("x_a");
+    }));
+}

@@ -11,6 +11,7 @@
 #include "tests/support/windowtest.h"
 #include "windows/acid/windowka.h"
 #include "windows/common/partners.h"
+#include "windows/common/placement.h"
 #include "windows/help/helptext.h"
 #include "windows/help/windowmessage.h"
 
@@ -34,13 +35,22 @@ class HelpWindow : public WindowTest {
 
 TEST_F(HelpWindow, OpensAtTheMainWindowsRightEdgeNeverLeftOfZero)
 {
-    main->setGeometry(100, 50, 1024, 768);
+    main->setGeometry(100, 50, 650, 500);
     WindowMessageDialog& help = WindowMessage();
     EXPECT_TRUE(windowMessageisopen);
     EXPECT_EQ(help.windowTitle(), "Help");
-    EXPECT_EQ(help.frame().x(), 100 + 1024 - help.width() - 4);
+    EXPECT_EQ(help.frame().x(), 100 + 650 - help.width() - 4);
+    // Top, which the rule leaves open: level with the main window.
+    EXPECT_EQ(help.frame().y(), 50);
     help.close();
     EXPECT_FALSE(windowMessageisopen);
+
+    // A main window past the display's right edge: the help window stays
+    // on the display, its right edge at the display's.
+    const QRect room = placement::firstDisplayRoom();
+    main->setGeometry(room.right() - 300, 50, 1024, 500);
+    EXPECT_EQ(WindowMessage().frame().right(), room.right());
+    WindowMessage().close();
 
     // Placed at 0, not at 10 + 300 - width - 4 < 0 (the platform may then
     // push the client area right by its frame).

@@ -26,6 +26,52 @@ TEST(FormulaText, Charges)
         EXPECT_EQ(formulacharge(QString::fromUtf8(c.formula)), c.charge) << c.formula;
 }
 
+// The atoms of each element as a chemist reads the formula: counts after
+// symbols and brackets, nested groups multiplied out, the charge and a
+// state in brackets naming no atoms. Names and symbols of no element are
+// no formula.
+TEST(FormulaText, AtomsOfEachElement)
+{
+    using Counts = std::vector<std::pair<const char*, double>>;
+    const struct {
+        const char* formula;
+        Counts atoms; // in order of first appearance; empty: no formula
+    } cases[] = {
+        {"SO4-2", {{"S", 1}, {"O", 4}}},
+        {"S4O6-2", {{"S", 4}, {"O", 6}}},
+        {"N2H5+", {{"N", 2}, {"H", 5}}},
+        {"NH3OH+", {{"N", 1}, {"H", 4}, {"O", 1}}},
+        {"Hg2+2", {{"Hg", 2}}},
+        {"Cu(NH3)4+2", {{"Cu", 1}, {"N", 4}, {"H", 12}}},
+        {"[Fe(CN)6]-3", {{"Fe", 1}, {"C", 6}, {"N", 6}}},
+        {"Ca3(PO4)2(s)", {{"Ca", 3}, {"P", 2}, {"O", 8}}},
+        {"Fe(s)", {{"Fe", 1}}},
+        {"Mn(S)", {{"Mn", 1}}},
+        {"Hg(l)", {{"Hg", 1}}},
+        {"CO3-2(aq)", {{"C", 1}, {"O", 3}}},
+        {"H2O2", {{"H", 2}, {"O", 2}}},
+        {"Cr2O7-2", {{"Cr", 2}, {"O", 7}}},
+        {"Iron", {}},
+        {"A", {}},
+        {"Ox2", {}},
+        {"e-", {}},
+        {"2Fe", {}},
+        {"Fe(CN", {}},
+        {"Fe)", {}},
+        {"Fe0", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const std::vector<ElementCount> atoms = formulaAtoms(QString::fromLatin1(c.formula));
+        ASSERT_EQ(atoms.size(), c.atoms.size());
+        for (std::size_t i = 0; i < atoms.size(); ++i) {
+            EXPECT_EQ(atoms[i].symbol, QLatin1String(c.atoms[i].first));
+            EXPECT_EQ(atoms[i].count, c.atoms[i].second);
+        }
+    }
+}
+
 namespace {
 
 // Vertical offset of each drawn character against the baseline, by sign:

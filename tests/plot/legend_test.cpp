@@ -1,6 +1,8 @@
 // A legend row is drawn only for a curve that is drawn: the other ligand's
 // black row belongs to the metal-ligand plots, never to an acid-base plot
 // left with a formation function from another family.
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QRegularExpression>
 #include <set>
@@ -55,8 +57,9 @@ TEST_F(Legend, OtherLigandRowOnlyWhereItsCurveIsDrawn)
 }
 
 // A legend takes every row it is given: at its usual pitch where they fit,
-// else closer, in a second column, or smaller (never below three fifths of
-// the usual size); what still finds no room is counted in a last row.
+// else closer, without its blank rows, in a second column, or smaller (all
+// rows alike, never below four fifths of the usual size); what still finds
+// no room is counted in a last row.
 // Recording metrics: a character is half the size wide, a line 1.25 sizes.
 TEST(LegendLayout, EveryRowFitsOrIsCounted)
 {
@@ -67,12 +70,13 @@ TEST(LegendLayout, EveryRowFitsOrIsCounted)
         std::size_t columns; // 0: any
         Size size;
     } cases[] = {
-        {5, 100, 500, 1, Usual},    // room to spare
-        {10, 40, 313, 1, FullSize}, // rows 32 apart instead of 37.5
-        {20, 70, 313, 2, FullSize}, // two columns of ten
-        {20, 40, 313, 0, Smaller},  // one column too narrow: smaller rows
-        {200, 40, 313, 0, Any},     // far too many: a count of the rest
-        {7, 100, 500, 1, Usual},    // blank rows between groups kept
+        {5, 100, 500, 1, Usual},     // room to spare
+        {10, 40, 313, 1, FullSize},  // rows 32 apart instead of 37.5
+        {20, 70, 313, 2, FullSize},  // two columns of ten
+        {20, 40, 313, 0, Smaller},   // one column too narrow: smaller rows
+        {200, 40, 313, 0, Any},      // far too many: a count of the rest
+        {7, 100, 500, 1, Usual},     // blank rows between groups kept
+        {11, 100, 305, 1, FullSize}, // the two blank rows give way before a second column
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);
@@ -80,13 +84,14 @@ TEST(LegendLayout, EveryRowFitsOrIsCounted)
         g.setTextSize(20);
         std::vector<LegendRow> rows;
         for (int i = 0; i < c.rows; ++i)
-            rows.push_back({c.rows == 7 && i == 3 ? QString() : QStringLiteral(" Ab"), Qt::blue});
+            rows.push_back({(c.rows == 7 && i == 3) || (c.rows == 11 && i % 4 == 3) ? QString() : QStringLiteral(" Ab"),
+                            Qt::blue});
         LegendRoom room;
         room.right = c.right;
         room.bottom = c.bottom;
         const LegendLayout l = layoutLegend(g, rows, room);
         EXPECT_EQ(g.textSize(), 20);
-        EXPECT_GE(l.textSize, 12);
+        EXPECT_GE(l.textSize, 16);
         if (c.size == FullSize) {
             EXPECT_EQ(l.textSize, 20);
         } else if (c.size == Smaller) {
@@ -96,7 +101,7 @@ TEST(LegendLayout, EveryRowFitsOrIsCounted)
         int counted = static_cast<int>(l.rows.size());
         if (!l.more.isEmpty())
             counted += l.more.mid(l.more.indexOf(u'+') + 1).section(u' ', 0, 0).toInt();
-        EXPECT_EQ(counted, c.rows == 7 ? 6 : c.rows);
+        EXPECT_EQ(counted, c.rows == 7 ? 6 : (c.rows == 11 ? 9 : c.rows));
         std::set<double> columns;
         for (std::size_t i = 0; i < l.rows.size(); ++i) {
             const PlacedRow& p = l.rows[i];
@@ -123,62 +128,147 @@ TEST(LegendLayout, EveryRowFitsOrIsCounted)
 
 namespace {
 
-class LegendOnCanvas : public WindowPlotTest {};
+class LegendOnCanvas : public WindowPlotTest {
+  protected:
+    // The program as started: no window open, the start values.
+    void fresh()
+    {
+        closeAll();
+        resetModel();
+        shell::setStartValues();
+        // No plot command checked, as at the start.
+        for (const char* name : {"LogConcE", "DistributionE", "TitrateDistributionVolts"})
+            shell::menuItem(QString::fromLatin1(name))->setChecked(false);
+    }
+};
 
-// Legend pieces in the right margin (a formula is drawn in pieces).
-std::vector<InkText> marginTexts(const MeasuredGraphics& g)
+// The font size chosen in the settings window, as a user does: its button
+// for the offset (0 to 4, "-2" to "+2"), and the window closed again.
+void chooseFont(int button)
 {
-    std::vector<InkText> out;
-    for (const InkText& t : g.inks())
-        if (t.box.left() >= xw(1) - 0.5)
-            out.push_back(t);
-    return out;
+    QAction* settings = shell::menuItem(QStringLiteral("OptionPreferences"));
+    settings->trigger();
+    QCoreApplication::processEvents();
+    const QString name = QStringLiteral("RadioButton2(%1)").arg(button);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible())
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->objectName() == name)
+                    b->click();
+    settings->trigger();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
 
-// Log[CONC] vs E with the five examples overlaid: every species row of every
-// series is in the legend, inside the margin beside the box (not down
-// among the horizontal axis's labels), and no two rows touch.
+// Log[CONC] and Distribution vs E with the five examples overlaid, at the
+// default and the largest font, on the usual window and a small one: every
+// species row of every series is in the legend (no "+N more"), all rows in
+// one size of at least four fifths of the axis labels', inside the margin
+// beside the box (not down among the horizontal axis's labels), and no two
+// rows touch.
 TEST_F(LegendOnCanvas, FiveRedoxOverlaysKeepEveryRowBesideTheBox)
 {
-    command("LogConcE");
-    example(1);
-    for (int n = 2; n <= 5; ++n)
-        example(n, true);
-    ASSERT_EQ(no, 5);
-    auto g = paint();
-    g->keep(QStringLiteral("logconce_five"));
-    // The redox plots keep two border units right of the box for it.
-    ibord = 4;
-    const std::vector<InkText> rows = marginTexts(*g);
-    int expected = 0;
-    for (Integer s = 1; s <= no; ++s)
-        for (Integer j = 0; j <= nK(s); ++j)
-            if (!speciesname(j, s).isEmpty())
-                ++expected;
-    // A row is its pieces in a run: each next piece starts where the last
-    // ended, near its line (a subscript or a charge).
-    int drawnRows = 0, more = 0;
-    const InkText* last = nullptr;
-    for (const InkText& t : rows) {
-        if (t.text.startsWith(u'+') && t.text.endsWith(QStringLiteral("more")))
-            more += t.text.mid(1).section(u' ', 0, 0).toInt();
-        else if (last == nullptr || std::fabs(t.box.left() - last->box.right()) > 2 ||
-                 std::fabs(t.baseline - last->baseline) > 0.6 * g->textHeight())
-            ++drawnRows;
-        last = &t;
-        EXPECT_LE(t.box.bottom(), yh(1) + 0.25 * g->textHeight()) << t.text.toStdString();
-        EXPECT_LE(t.box.right(), canvaswidth + 1.0) << t.text.toStdString();
-    }
-    EXPECT_EQ(drawnRows + more, expected);
-    ibord = 3;
-    for (std::size_t a = 0; a < rows.size(); ++a)
-        for (std::size_t b = a + 1; b < rows.size(); ++b)
-            if (std::fabs(rows[a].baseline - rows[b].baseline) > 0.5 * rows[a].box.height()) {
+    const struct {
+        const char* command;
+        int font; // settings button: 2 the default, 4 "+2"
+        int width, height;
+    } cases[] = {
+        {"LogConcE", 2, 1024, 768}, {"LogConcE", 4, 1024, 768},     {"DistributionE", 4, 1024, 768},
+        {"LogConcE", 2, 640, 480},  {"DistributionE", 2, 640, 480}, {"DistributionE", 4, 640, 480},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 font %2 at %3 x %4")
+                         .arg(c.command)
+                         .arg(c.font)
+                         .arg(c.width)
+                         .arg(c.height)
+                         .toStdString());
+        fresh();
+        main->resize(c.width, c.height);
+        chooseFont(c.font);
+        command(c.command);
+        example(1);
+        for (int n = 2; n <= 5; ++n)
+            example(n, true);
+        ASSERT_EQ(no, 5);
+        auto g = paint();
+        g->keep(QStringLiteral("%1_five_font%2_%3").arg(QString::fromLatin1(c.command)).arg(c.font).arg(c.width));
+        // The redox plots keep at least two border units right of the box
+        // for it; the legend may take more.
+        ibord = 4;
+        const double right = xw(1);
+        ibord = 3;
+        std::vector<InkText> rows;
+        for (const InkText& t : g->inks())
+            if (t.box.left() >= right - 0.5 && t.box.top() >= yh(0) - g->textHeight())
+                rows.push_back(t);
+        int expected = 0;
+        for (Integer s = 1; s <= no; ++s)
+            for (Integer j = 0; j <= nK(s); ++j)
+                if (!speciesname(j, s).isEmpty())
+                    ++expected;
+        // The recorder joins a formula's pieces: one text a row.
+        QStringList names;
+        for (const InkText& t : rows)
+            names << t.text;
+        EXPECT_EQ(static_cast<int>(rows.size()), expected) << names.join(u' ').toStdString();
+        for (const InkText& t : rows) {
+            EXPECT_FALSE(t.text.endsWith(QStringLiteral("more"))) << t.text.toStdString();
+            EXPECT_EQ(t.size, rows.front().size) << t.text.toStdString();
+            EXPECT_GE(t.size, 0.8 * textfontsize) << t.text.toStdString();
+            EXPECT_LE(t.box.bottom(), yh(1) + 0.25 * g->textHeight()) << t.text.toStdString();
+            EXPECT_LE(t.box.right(), canvaswidth + 1.0) << t.text.toStdString();
+        }
+        for (std::size_t a = 0; a < rows.size(); ++a)
+            for (std::size_t b = a + 1; b < rows.size(); ++b)
                 EXPECT_FALSE(crossing(rows[a].box, rows[b].box))
                     << rows[a].text.toStdString() << " and " << rows[b].text.toStdString();
+    }
+}
+
+// The species names of the redox titration with its distribution stand a
+// digit's width clear of the fraction scale's labels beside them ("0.9"
+// and "UO2+2" must not read "0.9UO2+2"), at every font, alone and with
+// five series.
+TEST_F(LegendOnCanvas, TitrationLegendKeepsADigitFromTheFractionScale)
+{
+    for (const int font : {0, 2, 3, 4}) {
+        for (const int series : {1, 5}) {
+            SCOPED_TRACE(QStringLiteral("font %1, %2 series").arg(font).arg(series).toStdString());
+            fresh();
+            chooseFont(font);
+            command("TitrateDistributionVolts");
+            example(2);
+            // The window has three examples: further series repeat them.
+            for (int n = 2; n <= series; ++n)
+                example(n % 3 + 1, true);
+            auto g = paint();
+            g->keep(QStringLiteral("titration_legend_font%1_%2").arg(font).arg(series));
+            QFont f;
+            f.setPixelSize(textfontsize);
+            const double digit = QFontMetricsF(f).horizontalAdvance(u'0');
+            int names = 0;
+            for (const InkText& name : g->inks()) {
+                // The right half: the fraction scale and the legend.
+                const double half = 0.5 * canvaswidth;
+                if (name.color == QColor(1, 1, 1) || name.color == QColor(Qt::black) || name.box.left() < half)
+                    continue;
+                ++names;
+                for (const InkText& label : g->inks()) {
+                    static const QRegularExpression number(QStringLiteral("^\\d\\.\\d$"));
+                    if (!number.match(label.text).hasMatch() || label.box.left() < half ||
+                        label.box.bottom() <= name.box.top() || label.box.top() >= name.box.bottom())
+                        continue;
+                    // Ink inside the advances: a digit's advance apart
+                    // leaves at least that between the inks, less a pixel.
+                    EXPECT_GE(name.box.left() - label.box.right(), digit - 1)
+                        << label.text.toStdString() << " " << name.text.toStdString();
+                }
             }
+            EXPECT_GE(names, 4);
+        }
+    }
 }
 
 namespace {

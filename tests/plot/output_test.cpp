@@ -1,12 +1,15 @@
 // Printing, PNG and PDF output: sizes, files, texts, suggested names, and
 // the screen geometry given back on every path.
-#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <iostream>
+#include <optional>
 
 #include "plot/output/output.h"
 #include "plot/outputcore.h"
@@ -78,9 +81,11 @@ class PdfPrintDialogs : public plotoutput::PrintDialogs {
         orientationSeen = printer.pageLayout().orientation();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file_);
+        printer.setColorMode(colorMode);
         return confirmPrint;
     }
     bool confirmSetup = true, confirmPrint = true, landscape = false;
+    QPrinter::ColorMode colorMode = QPrinter::Color;
     int setups = 0, prints = 0;
     QPageLayout::Orientation orientationSeen = QPageLayout::Portrait;
 
@@ -179,10 +184,12 @@ TEST_F(Output, CancelledOrFailedSavesLeaveTheScreenAlone)
     expectScreenGeometry();
 }
 
-// A picture or document saved again onto a full disk: the earlier file
-// stays byte for byte, no temporary file is left, one message says the
-// file could not be saved, and the screen geometry is back. (Qt 6.4's
-// commit() alone reports success and leaves an empty file.)
+// A picture or document saved again onto a full disk, or a page printed
+// again to a PDF file there (no printer installed): the earlier file stays
+// byte for byte, no temporary file is left, one message says the file could
+// not be saved and why, and the screen geometry is back. (Qt 6.4's commit()
+// alone reports success and leaves an empty file; a printer writing its
+// file itself empties it first and leaves a broken one.)
 class OutputOnAFullDisk : public Output, public ::testing::WithParamInterface<FullDiskFolder::Kind> {};
 
 TEST_P(OutputOnAFullDisk, LeavesTheEarlierFileAsItWas)
@@ -191,10 +198,12 @@ TEST_P(OutputOnAFullDisk, LeavesTheEarlierFileAsItWas)
         const char* file;
         void (*save)();
     };
-    const Case cases[] = {{"CH3COOH.png", saveplotpng}, {"CH3COOH.pdf", saveplotpdf}};
+    const Case cases[] = {{"CH3COOH.png", saveplotpng}, {"CH3COOH.pdf", saveplotpdf}, {"printed.pdf", printer}};
     FullDiskFolder disk(GetParam());
     if (!disk.ready())
         GTEST_SKIP() << disk.why().toStdString();
+    PdfPrintDialogs dialogs(disk.path(QStringLiteral("printed.pdf")));
+    plotoutput::install(&dialogs);
     const QByteArray earlier = QByteArray("an earlier plot, ").repeated(50);
     for (const Case& c : cases)
         disk.earlier(c.file, earlier);
@@ -218,7 +227,116 @@ TEST_P(OutputOnAFullDisk, LeavesTheEarlierFileAsItWas)
             << reason.toStdString();
         expectScreenGeometry();
     }
-    EXPECT_EQ(disk.files(), (QStringList{"CH3COOH.pdf", "CH3COOH.png"}));
+    EXPECT_EQ(disk.files(), (QStringList{"CH3COOH.pdf", "CH3COOH.png", "printed.pdf"}));
+}
+
+// Printing to a PDF file where no file can be made: a folder that is not
+// there, a folder in the file's place, a read-only folder. One message
+// names the file and the cause, as the exports' do; what was there stays.
+TEST_F(Output, PrintingToAFileThatCannotBeMadeSaysWhy)
+{
+    // Root writes in any folder whatever its permissions: there the folder
+    // is a tmpfs mounted read-only; elsewhere one without write permission.
+    std::optional<FullDiskFolder> readOnly(std::in_place, FullDiskFolder::Kind::Tmpfs);
+    const bool tmpfs = readOnly->ready();
+    if (!tmpfs)
+        readOnly.emplace(FullDiskFolder::Kind::FailingFlush);
+    const QByteArray earlier = QByteArray("an earlier page, ").repeated(40);
+    readOnly->earlier(QStringLiteral("page.pdf"), earlier);
+    const bool readOnlyMade = readOnly->makeReadOnly();
+    QDir(dir.path()).mkdir(QStringLiteral("taken.pdf"));
+    struct Case {
+        const char* what;
+        QString file;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a missing folder", path(QStringLiteral("missing/page.pdf")), "No such file or directory"},
+        {"a folder as the file", path(QStringLiteral("taken.pdf")), "Filename refers to a directory"},
+        {"a read-only folder", readOnly->path(QStringLiteral("new.pdf")),
+         tmpfs ? "Read-only file system" : "Permission denied"},
+        {"a file in a read-only folder", readOnly->path(QStringLiteral("page.pdf")),
+         "Existing file " + readOnly->path(QStringLiteral("page.pdf")) + " is not writable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.file.startsWith(readOnly->folder()) && !readOnlyMade) {
+            std::cout << "not tried: " << c.what << ", as files can still be made there\n";
+            continue;
+        }
+        platform.dialogs.messages.clear();
+        PdfPrintDialogs dialogs(c.file);
+        plotoutput::install(&dialogs);
+        printer();
+        ASSERT_EQ(platform.dialogs.messages.size(), 1);
+        EXPECT_EQ(platform.dialogs.messages[0].toStdString(),
+                  ("The file could not be saved:\n" + c.file + u'\n' + c.reason).toStdString());
+        expectScreenGeometry();
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing"))));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("taken.pdf"))).isDir());
+    if (readOnlyMade) {
+        EXPECT_EQ(readOnly->contents(QStringLiteral("page.pdf")).toStdString(), earlier.toStdString());
+        EXPECT_EQ(readOnly->files(), QStringList{"page.pdf"});
+    }
+}
+
+// Printed to a PDF file in grayscale, as the print dialog may choose: the
+// page holds no colour, where in colour the species' curves of a
+// distribution have theirs.
+TEST_F(Output, PrintingToAFileInGrayscaleHoldsNoColour)
+{
+    itype = 1;
+    for (QPrinter::ColorMode mode : {QPrinter::Color, QPrinter::GrayScale}) {
+        SCOPED_TRACE(mode == QPrinter::Color ? "colour" : "grayscale");
+        const QString file = path(mode == QPrinter::Color ? QStringLiteral("colour.pdf") : QStringLiteral("gray.pdf"));
+        PdfPrintDialogs dialogs(file);
+        dialogs.colorMode = mode;
+        plotoutput::install(&dialogs);
+        printer();
+        ASSERT_TRUE(platform.dialogs.messages.isEmpty());
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"),
+                                                  QStringLiteral("-singlefile"), file, file});
+        if (!render.waitForFinished(20000) || render.exitCode() != 0)
+            GTEST_SKIP() << "poppler-utils not installed";
+        const QImage page(file + QStringLiteral(".png"));
+        ASSERT_FALSE(page.isNull());
+        int coloured = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                coloured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24;
+            }
+        if (mode == QPrinter::Color)
+            EXPECT_GT(coloured, 20);
+        else
+            EXPECT_EQ(coloured, 0);
+    }
+}
+
+// Printed again to the same PDF file: the new page replaces the earlier
+// file whole (a PDF from its header to its end-of-file mark), and nothing
+// is reported.
+TEST_F(Output, PrintingToAFileReplacesTheEarlierOneWhole)
+{
+    const QString file = path(QStringLiteral("printed.pdf"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an earlier page");
+    }
+    PdfPrintDialogs dialogs(file);
+    plotoutput::install(&dialogs);
+    printer();
+    EXPECT_TRUE(platform.dialogs.messages.isEmpty());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"printed.pdf"});
+    expectScreenGeometry();
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, OutputOnAFullDisk,

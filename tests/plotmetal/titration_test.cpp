@@ -38,6 +38,18 @@ int curveLines(const RecordingGraphics& g, const QColor& colour)
     return n;
 }
 
+// How far across the canvas the lines of a curve in this colour reach.
+double curveSpan(const RecordingGraphics& g, const QColor& colour)
+{
+    double lo = 1e9, hi = -1e9;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Line && op.color == colour && op.penSize == 2.0) {
+            lo = std::min({lo, op.x, op.x2});
+            hi = std::max({hi, op.x, op.x2});
+        }
+    return hi - lo;
+}
+
 } // namespace
 
 // 50 mL of 0.1 M Co2+ with 0.1 M EDTA, log K 16.45: at equivalence
@@ -259,8 +271,12 @@ TEST_F(MetalTitration, StackedTitrationWritesFifteenSeries)
     EXPECT_EQ(labels.back().text, QStringLiteral("1.00e-7 M   "));
     for (std::size_t k = 1; k < labels.size(); ++k)
         EXPECT_LT(labels[k].y, labels[k - 1].y) << "series 1 lowest";
-    for (Integer s = 1; s <= 15; ++s)
-        EXPECT_GT(curveLines(g, kolor(s - 1)), 20) << "series " << s;
+    // Every series draws its whole curve across the box (a straight run
+    // of points is one segment: a handful of segments may be all of it).
+    for (Integer s = 1; s <= 15; ++s) {
+        EXPECT_GT(curveLines(g, kolor(s - 1)), 5) << "series " << s;
+        EXPECT_GT(curveSpan(g, kolor(s - 1)), 0.9 * static_cast<double>(xw(1) - xw(0))) << "series " << s;
+    }
 }
 
 // Type 14: the titration curve in its series colour, the species of every

@@ -290,6 +290,19 @@ void chlorineLadder(Integer s, bool whole, Single ph, Single conc)
                {{"0.5", "Cl2", "1", "0", "1", "0", "1.396"}, {"1", "HOCl", "1", "1", "0.5", "1", "1.630"}}, ph, conc);
 }
 
+// Series 1's Frost points with species `element` at (0, 0), against
+// (oxidation state, nE) pairs worked by hand.
+void expectFrostPoints(Integer element, const std::vector<std::pair<double, double>>& points)
+{
+    iel(1) = element;
+    const std::vector<FrostPoint> pts = frostPoints(1);
+    ASSERT_EQ(pts.size(), points.size());
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+        EXPECT_NEAR(pts[k].x, points[k].first, 1e-6) << k;
+        EXPECT_NEAR(pts[k].y, points[k].second, 1e-4) << k;
+    }
+}
+
 // Hg(s), Hg2+2, Hg+2: 0.5 Hg2+2 + e- = Hg(s), 0.7973 V, and
 // Hg+2 + e- = 0.5 Hg2+2, 0.920 V (Bard, Parsons and Jordan).
 void mercuryLadder(Integer s, Single conc)
@@ -333,13 +346,7 @@ TEST_F(RedoxPlots, FrostPointsArePerAtomOfTheElement)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.type();
-        iel(1) = c.element;
-        const std::vector<FrostPoint> pts = frostPoints(1);
-        ASSERT_EQ(pts.size(), c.points.size());
-        for (std::size_t k = 0; k < pts.size(); ++k) {
-            EXPECT_NEAR(pts[k].x, c.points[k].first, 1e-6) << k;
-            EXPECT_NEAR(pts[k].y, c.points[k].second, 1e-4) << k;
-        }
+        expectFrostPoints(c.element, c.points);
     }
 
     // The diagram drawn from the whole-written couples: the labels and the
@@ -357,6 +364,172 @@ TEST_F(RedoxPlots, FrostPointsArePerAtomOfTheElement)
     EXPECT_EQ(maxx, 1.0f);
     EXPECT_EQ(miny, -2.0f);
     EXPECT_EQ(maxy, 3.0f);
+}
+
+namespace {
+
+// N2H5+, N2, N2O (E° -0.23 and 1.77 V) and S2O3-2, S4O6-2 (0.08 V), with
+// S(s) below them (0.60 V), from the same table as the examples. No
+// species of the first two holds a single atom of the element.
+void nitrogenLadder(Integer s, Single ph)
+{
+    ladder(s, QStringLiteral("N2H5+"),
+           {{"1", "N2", "4", "5", "1", "0", "-0.23"}, {"1", "N2O", "2", "2", "1", "1", "1.77"}}, ph);
+}
+
+void thiosulfateLadder(Integer s, bool sulphur, Single conc)
+{
+    if (sulphur)
+        ladder(s, QStringLiteral("S(s)"),
+               {{"1", "S2O3-2", "4", "6", "2", "3", "0.60"}, {"1", "S4O6-2", "2", "0", "2", "0", "0.08"}}, 0, conc);
+    else
+        ladder(s, QStringLiteral("S2O3-2"), {{"1", "S4O6-2", "2", "0", "2", "0", "0.08"}}, 0, conc);
+}
+
+} // namespace
+
+// A Frost point is the species' oxidation state and nE = the state times
+// the volt-equivalent per atom from the element, the atoms of the element
+// read from each species' formula. Worked from the oxidation states:
+//  N2H5+, N2, N2O (element N2): N in N2H5+ is -2 (2x + 5 = +1), in N2O +1.
+//   pH 0: N2O 1 x 1.77 = 1.77; N2H5+ (-2) x (-0.23) = +0.46. pH 7, each
+//   row's nE less 0.05916 m pH / atoms: N2O
+//   1.77 - 0.05916 x 2 x 7 / 2 = 1.35588; N2H5+ 0.46 + 0.05916 x 5 x 7 / 2
+//   = 1.4953.
+//  S2O3-2, S4O6-2 (element S2O3-2): S +2 and +2.5, half a unit apart;
+//   S4O6-2 at 0.5 x 0.08 = 0.04. With S(s) as the element: S2O3-2 at
+//   2 x 0.60 = 1.20, S4O6-2 at 1.20 + 0.5 x 0.08 = 1.24.
+//  H2O, H2O2, O2 (E° 1.776, 0.695; element O2): O -2, -1, 0; H2O2 at
+//   -1 x 0.695 = -0.695, H2O at -0.695 - 1 x 1.776 = -2.471.
+//  I-, I2, IO3- (E° 0.5355, 1.195; element I2): I- at -1 x 0.5355, IO3- at
+//   5 x 1.195 = 5.975.
+//  The examples at pH 0, each state times the E° of the couples between it
+//  and the element: iron Fe+2 2 x -0.44, Fe+3 -0.88 + 0.771; vanadium
+//  2 x -1.125 = -2.25, -2.505, -2.168, -1.167; manganese -2.364, -0.804,
+//  0.096, 0.096 + 2 x 2.258 = 4.612, 5.172; nitrogen (element N2) NH3OH+
+//  -(-1.83), N2H5+ 1.83 - 1.40, NH4+ 0.43 - 1.33, N2O 1.769, NO 3.356,
+//  HNO2 4.340, NO2 5.410, HNO3 6.208; chlorine (element Cl2) Cl- -1.396,
+//  HOCl 1.630, ClO2- 1.630 + 2 x 1.674 = 4.978, ClO2 6.046, ClO3- 7.176,
+//  ClO4- 7.176 + 2 x 1.226 = 9.628.
+//  Names that are no formula keep the coefficients' count: A2 + 2 e- =
+//   2 A, A2 two atoms, A at -1 x 0.5.
+TEST_F(RedoxPlots, FrostPointsFollowTheOxidationStatesOfTheFormulas)
+{
+    const struct {
+        const char* name;
+        std::function<void()> type;
+        Integer element;
+        std::vector<std::pair<double, double>> points; // oxidation state, nE in volts
+    } cases[] = {
+        {"N2H5+, N2, N2O, pH 0", [] { nitrogenLadder(1, 0); }, 1, {{-2, 0.46}, {0, 0}, {1, 1.77}}},
+        {"N2H5+, N2, N2O, pH 7", [] { nitrogenLadder(1, 7); }, 1, {{-2, 1.4953}, {0, 0}, {1, 1.35588}}},
+        {"S2O3-2, S4O6-2", [] { thiosulfateLadder(1, false, 0.1f); }, 0, {{0, 0}, {0.5, 0.04}}},
+        {"S(s), S2O3-2, S4O6-2", [] { thiosulfateLadder(1, true, 0.1f); }, 0, {{0, 0}, {2, 1.20}, {2.5, 1.24}}},
+        {"H2O2, O2",
+         [] {
+             ladder(1, QStringLiteral("H2O2"), {{"1", "O2", "2", "2", "1", "0", "0.695"}});
+         },
+         1,
+         {{-1, -0.695}, {0, 0}}},
+        {"H2O, H2O2, O2",
+         [] {
+             ladder(1, QStringLiteral("H2O"),
+                    {{"1", "H2O2", "2", "2", "2", "0", "1.776"}, {"1", "O2", "2", "2", "1", "0", "0.695"}});
+         },
+         2,
+         {{-2, -2.471}, {-1, -0.695}, {0, 0}}},
+        {"I-, I2, IO3-",
+         [] {
+             ladder(1, QStringLiteral("I-"),
+                    {{"1", "I2", "2", "0", "2", "0", "0.5355"}, {"2", "IO3-", "10", "12", "1", "6", "1.195"}});
+         },
+         1,
+         {{-1, -0.5355}, {0, 0}, {5, 5.975}}},
+        {"iron", [] { example(1, Iron); }, 0, {{0, 0}, {2, -0.88}, {3, -0.109}}},
+        {"vanadium", [] { example(1, Vanadium); }, 0, {{0, 0}, {2, -2.25}, {3, -2.505}, {4, -2.168}, {5, -1.167}}},
+        {"manganese",
+         [] { example(1, Manganese); },
+         0,
+         {{0, 0}, {2, -2.364}, {3, -0.804}, {4, 0.096}, {6, 4.612}, {7, 5.172}}},
+        {"nitrogen",
+         [] { example(1, Nitrogen); },
+         3,
+         {{-3, -0.90}, {-2, 0.43}, {-1, 1.83}, {0, 0}, {1, 1.769}, {2, 3.356}, {3, 4.340}, {4, 5.410}, {5, 6.208}}},
+        {"chlorine",
+         [] { example(1, Chlorine); },
+         1,
+         {{-1, -1.396}, {0, 0}, {1, 1.630}, {3, 4.978}, {4, 6.046}, {5, 7.176}, {7, 9.628}}},
+        {"no formula",
+         [] {
+             ladder(1, QStringLiteral("A"), {{"1", "A2", "2", "0", "2", "0", "0.5"}});
+         },
+         1,
+         {{-1, -0.5}, {0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.type();
+        expectFrostPoints(c.element, c.points);
+    }
+}
+
+// C is the total concentration of the element: the log C curves hold
+// every atom once. S4O6-2 + 2 e- = 2 S2O3-2 (0.08 V): with y = [S2O3-2]
+// and K = 10^(2 (E - 0.08) / 0.05916) = [S4O6-2] / y^2, the sulphur adds up
+// to 2 y + 4 K y^2 = C, so y = (sqrt(1 + 4 K C) - 1) / (4 K): C / 2 far
+// below E°, [S4O6-2] = C / 4 far above. N2O + 2 H+ + 2 e- = N2 + H2O
+// (1.77 V, pH 0): K = 10^(2 (E - 1.77) / 0.05916) = [N2O] / [N2], and
+// 2 [N2] (1 + K) = C.
+TEST_F(RedoxPlots, LogConcentrationsHoldTheTypedTotalOfTheElement)
+{
+    constexpr double c = 0.1;
+    const struct {
+        const char* name;
+        std::function<void()> type;
+        std::pair<double, double> atoms;                         // of the lower and upper species
+        std::function<std::pair<double, double>(double)> closed; // [lower], [upper] at E
+        std::vector<double> potentials;
+    } cases[] = {
+        {"S4O6-2, S2O3-2",
+         [] { thiosulfateLadder(1, false, static_cast<Single>(c)); },
+         {2, 4},
+         [](double E) {
+             const double K = std::pow(10.0, 2 * (E - 0.08) / 0.05916);
+             const double y = K * c < 1e-12 ? c / 2 : (std::sqrt(1 + 4 * K * c) - 1) / (4 * K);
+             return std::make_pair(y, K * y * y);
+         },
+         {-0.5, 0.0, 0.05, 0.08, 0.1, 0.2}},
+        {"N2, N2O",
+         [] {
+             ladder(1, QStringLiteral("N2"), {{"1", "N2O", "2", "2", "1", "1", "1.77"}}, 0, static_cast<Single>(c));
+         },
+         {2, 2},
+         [](double E) {
+             const double K = std::pow(10.0, 2 * (E - 1.77) / 0.05916);
+             const double lower = c / (2 * (1 + K));
+             return std::make_pair(lower, K * lower);
+         },
+         {1.0, 1.75, 1.77, 1.8, 2.5}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        t.type();
+        const auto logs = redoxLogConcentrationCurves(redoxPotentialRange());
+        ASSERT_EQ(logs[0].species.size(), 2u);
+        for (double E : t.potentials) {
+            SCOPED_TRACE(E);
+            const auto [lower, upper] = t.closed(E);
+            const double L0 = valueAt(logs[0].species[0], E), L1 = valueAt(logs[0].species[1], E);
+            EXPECT_NEAR(L0, std::log10(lower), 1e-4);
+            EXPECT_NEAR(L1, std::log10(upper), 1e-4);
+            EXPECT_NEAR(t.atoms.first * std::pow(10.0, L0) + t.atoms.second * std::pow(10.0, L1), c, 1e-5 * c);
+        }
+    }
+    // Far below E° the sulphur is all thiosulfate: 0.05 M, not the 0.1 M of
+    // two atoms counted as one.
+    thiosulfateLadder(1, false, static_cast<Single>(c));
+    const auto logs = redoxLogConcentrationCurves(redoxPotentialRange());
+    EXPECT_NEAR(valueAt(logs[0].species[0], -0.5), std::log10(0.05), 1e-6);
 }
 
 // Below its saturation the solid fixes the dissolved total, and the shares
@@ -421,6 +594,15 @@ TEST_F(RedoxPlots, EveryViewOfALadderTellsTheSameShares)
         {"Cl example, pH 2", [] { example(1, Chlorine, 2, 0.1f); }, {1, 2, 1, 1, 1, 1, 1}, {1.2, 1.38, 1.5}},
         {"Hg, 0.01 M", [] { mercuryLadder(1, 0.01f); }, {2, 1}, {0.2, 0.6, 0.7, 0.8, 0.9}},
         {"Fe", [] { example(1, Iron); }, {1, 1}, {-0.6, 0.5, 0.8}},
+        {"S2O3-2, S4O6-2", [] { thiosulfateLadder(1, false, 0.1f); }, {2, 4}, {-0.1, 0.05, 0.08, 0.2}},
+        {"N2H5+, N2, N2O", [] { nitrogenLadder(1, 0); }, {2, 2, 2}, {-0.5, 0, 1.7, 1.8}},
+        {"N, no coefficients typed",
+         [] {
+             ladder(1, QStringLiteral("NH4+"),
+                    {{"", "N2H5+", "1", "1.5", "", "0", "1.33"}, {"", "NH3OH+", "1", "0.5", "", "1", "1.40"}});
+         },
+         {1, 2, 1},
+         {1.2, 1.33, 1.37, 1.40, 1.5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 // record, driven headless.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "platform/testing/recordinggraphics.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
+#include "tests/support/typing.h"
 #include "tests/support/windowtest.h"
 #include "windows/calculators/windowfraction.h"
 #include "windows/redox/windowe.h"
@@ -399,6 +401,48 @@ TEST_F(ETest, MolLShowsWhereTheSharesDependOnTheConcentration)
     QTest::keyClicks(w.EditField9[2], QStringLiteral("0.5"));
     QTest::keyClick(w.EditField9[2], Qt::Key_Return);
     EXPECT_TRUE(shown(w.EditField7));
+}
+
+// Plot > Distribution vs E with a ladder typed by hand, 0.5 Cl2 + e- =
+// Cl-: the mol/L field shows as soon as the coefficient is typed, before
+// any Apply, and nothing is stored until Apply. The first Apply then draws
+// the shares at the typed 0.1 M: at E = E° (r = 1) y + 2 y^2 = C for
+// y = [Cl-], so Cl-'s share of the atoms is (sqrt(1 + 8 C) - 1) / (4 C) =
+// 0.8541.
+TEST_F(ETest, MolLShowsWhileTheCoefficientIsTyped)
+{
+    main->item("DistributionE")->trigger();
+    ASSERT_EQ(itype, 31);
+    WindowEDialog& w = WindowE();
+    ASSERT_FALSE(shown(w.EditField7));
+    typeInto(w.EditField1[1], QStringLiteral("Cl-"));
+    typeInto(w.EditField1[2], QStringLiteral("Cl2"));
+    typeInto(w.EditField2[1], QStringLiteral("1"));
+    typeInto(w.EditField4[1], QStringLiteral("1.396"));
+    EXPECT_FALSE(shown(w.EditField7));
+    typeInto(w.EditField9[1], QStringLiteral("0.5"));
+    EXPECT_TRUE(shown(w.EditField7));
+    EXPECT_TRUE(shown(w.Label6));
+    // Asked, not applied: the series holds nothing of the typed ladder.
+    EXPECT_EQ(nK(1), 0);
+    EXPECT_TRUE(EEtext(6, 1, 1).isEmpty());
+    EXPECT_TRUE(speciesname(1, 1).isEmpty());
+
+    // Taking the coefficient back hides the field again, still before Apply.
+    QTest::keyClick(w.EditField9[1], Qt::Key_Backspace);
+    QTest::keyClick(w.EditField9[1], Qt::Key_Backspace);
+    QTest::keyClick(w.EditField9[1], Qt::Key_Backspace);
+    EXPECT_FALSE(shown(w.EditField7));
+    typeInto(w.EditField9[1], QStringLiteral("0.5"));
+    ASSERT_TRUE(shown(w.EditField7));
+
+    typeOver(w.EditField7, QStringLiteral("0.1"));
+    QTest::keyClick(w.EditField7, Qt::Key_Return); // the first Apply
+    EXPECT_FLOAT_EQ(C(1), 0.1f);
+    EXPECT_FALSE(shown(w.Label7));
+    const auto rows = redoxFractionRows(1, QStringLiteral("1.396"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NEAR(val(rows[0]), (std::sqrt(1 + 8 * 0.1) - 1) / (4 * 0.1), 1e-4);
 }
 
 // With overlays the pair follows the series being edited: chlorine in

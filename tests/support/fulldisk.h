@@ -1,5 +1,5 @@
 // A folder on a full disk, for the tests of the writers (keep records, PNG,
-// PDF, the update download). Two kinds:
+// PDF, the update download). Three kinds:
 // - Tmpfs: a 64 KB tmpfs mounted over a temporary folder and filled to the
 //   last byte once the earlier files are in it. Mounting needs root (CI runs
 //   as root); elsewhere the folder is not ready and the test skips.
@@ -8,6 +8,7 @@
 // - NearlyFull: the tmpfs with 8 KB left once filled, so that a larger
 //   write is cut short part way (the kernel takes what fits) rather than
 //   refused outright. Needs root as Tmpfs does.
+// Any of them can be made read-only (makeReadOnly).
 #pragma once
 
 #include <QByteArray>
@@ -47,6 +48,8 @@ class FullDiskFolder {
     {
         if (!mounted_.isEmpty())
             ::umount2(mounted_.constData(), MNT_DETACH);
+        else if (readOnly_)
+            QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     FullDiskFolder(const FullDiskFolder&) = delete;
     FullDiskFolder& operator=(const FullDiskFolder&) = delete;
@@ -98,6 +101,27 @@ class FullDiskFolder {
             filler.resize(filler.size() - kNearlyFullRoom);
     }
 
+    // From now on the folder takes no new file: the tmpfs is mounted again
+    // read-only (root writes in any folder whatever its permissions), or a
+    // plain folder loses its write permission. False when a file can still
+    // be made in it (root without the tmpfs): the test cannot try it then.
+    bool makeReadOnly()
+    {
+        readOnly_ = true;
+        if (!mounted_.isEmpty()) {
+            if (::mount("tmpfs", mounted_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") != 0)
+                return false;
+        } else {
+            QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        QFile probe(path(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            return false;
+        }
+        return true;
+    }
+
     // The room a nearly full disk has left (two pages of the tmpfs).
     static constexpr qint64 kNearlyFullRoom = 8192;
 
@@ -107,6 +131,7 @@ class FullDiskFolder {
     QTemporaryDir dir_;
     QByteArray mounted_;
     bool ready_ = false;
+    bool readOnly_ = false;
     QString why_;
     std::unique_ptr<FullDiskFlush> flush_;
 };

@@ -1,8 +1,8 @@
 // A recording drawing context that also draws every call through a real
-// painter and measures texts in its font, as the screen canvas does: the
-// calls a test reads are the geometry a user sees, and the picture can be
-// kept to look at. Tests that read the texts' ink add it in drawText and
-// drawTextUp, after calling these.
+// painter (unless told to only measure) and measures texts in its font, as
+// the screen canvas does: the calls a test reads are the geometry a user
+// sees, and the picture can be kept to look at. The texts as a user reads
+// them are gathered by MeasuredRecorder (measuredrecorder.h).
 #pragma once
 
 #include <QFont>
@@ -18,8 +18,8 @@
 
 class MirroredGraphics : public RecordingGraphics {
   public:
-    MirroredGraphics(QPainter& painter, double width, double height)
-        : RecordingGraphics(width, height), real_(painter), font_(painter.font())
+    MirroredGraphics(QPainter& painter, double width, double height, bool paint = true)
+        : RecordingGraphics(width, height), real_(painter), font_(painter.font()), paint_(paint)
     {
     }
 
@@ -55,42 +55,50 @@ class MirroredGraphics : public RecordingGraphics {
     void drawLine(double x1, double y1, double x2, double y2) override
     {
         RecordingGraphics::drawLine(x1, y1, x2, y2);
-        real_.drawLine(x1, y1, x2, y2);
+        if (paint_)
+            real_.drawLine(x1, y1, x2, y2);
     }
     void drawText(const QString& t, double x, double y) override
     {
         RecordingGraphics::drawText(t, x, y);
-        real_.drawText(t, x, y);
+        if (paint_)
+            real_.drawText(t, x, y);
     }
     void drawTextUp(const QString& t, double x, double y) override
     {
         RecordingGraphics::drawTextUp(t, x, y);
-        real_.drawTextUp(t, x, y);
+        if (paint_)
+            real_.drawTextUp(t, x, y);
     }
     void fillRect(double x, double y, double w, double h) override
     {
         RecordingGraphics::fillRect(x, y, w, h);
-        real_.fillRect(x, y, w, h);
+        if (paint_)
+            real_.fillRect(x, y, w, h);
     }
     void drawRect(double x, double y, double w, double h) override
     {
         RecordingGraphics::drawRect(x, y, w, h);
-        real_.drawRect(x, y, w, h);
+        if (paint_)
+            real_.drawRect(x, y, w, h);
     }
     void fillOval(double x, double y, double w, double h) override
     {
         RecordingGraphics::fillOval(x, y, w, h);
-        real_.fillOval(x, y, w, h);
+        if (paint_)
+            real_.fillOval(x, y, w, h);
     }
     void drawOval(double x, double y, double w, double h) override
     {
         RecordingGraphics::drawOval(x, y, w, h);
-        real_.drawOval(x, y, w, h);
+        if (paint_)
+            real_.drawOval(x, y, w, h);
     }
     void drawPicture(const QImage& p, double x, double y, double w, double h) override
     {
         RecordingGraphics::drawPicture(p, x, y, w, h);
-        real_.drawPicture(p, x, y, w, h);
+        if (paint_)
+            real_.drawPicture(p, x, y, w, h);
     }
 
   protected:
@@ -107,6 +115,7 @@ class MirroredGraphics : public RecordingGraphics {
 
     PainterGraphics real_;
     QFont font_;
+    bool paint_ = true;
 };
 
 // A text and the box its ink takes, for a test's failure message.

@@ -11,7 +11,8 @@
 // crossed by a line, curves stay in a framed box that has its title and
 // tick labels, tick labels are in the plot's text size at round values,
 // legends hold a row for every species of every series drawn, within the
-// box's height, and no legend stands on a plot that draws no curve.
+// box's height, all in one size, a digit's width from any tick label, and
+// no legend stands on a plot that draws no curve.
 // VELMO_SWEEP_PICTURES=<folder> keeps a picture of every canvas and window
 // seen, to look at as a user would.
 #include <QAbstractButton>
@@ -38,7 +39,7 @@
 #include "app/shell.h"
 #include "plot/outputcore.h"
 #include "plot/plot.h"
-#include "tests/support/mirroredgraphics.h"
+#include "tests/support/measuredrecorder.h"
 #include "tests/support/windowtest.h"
 #include "windows/common/fitting.h"
 
@@ -46,187 +47,8 @@ using namespace Module1;
 
 namespace {
 
-// A text as the user sees it: its ink box in canvas pixels.
-struct Placed {
-    QString text;
-    QRectF box;
-    QColor color;
-    double baseline = 0;      // of its first piece; NaN for turned text
-    double size = 0;          // text size of its first piece
-    bool runTogether = false; // joined from two whole words that touch
-};
-
-// Records every call and draws it into a picture (when one is kept),
-// measuring texts in the platform font as the screen canvas does. The
-// measures are kept, since the sweep draws the same texts many times.
-class MeasuredRecorder : public MirroredGraphics {
-  public:
-    MeasuredRecorder(QPainter& painter, double width, double height, bool paint = true)
-        : MirroredGraphics(painter, width, height), paint_(paint)
-    {
-    }
-
-    double textWidth(const QString& t) override
-    {
-        static QHash<QString, double> widths;
-        const QString k = key() + t;
-        if (const auto at = widths.constFind(k); at != widths.constEnd())
-            return *at;
-        return widths[k] = real_.textWidth(t);
-    }
-    double textHeight() override { return lineMeasures().first; }
-    double textAscent() override { return lineMeasures().second; }
-
-    void drawLine(double x1, double y1, double x2, double y2) override
-    {
-        record(DrawOp::Line, {}, x1, y1, x2, y2);
-        if (paint_)
-            real_.drawLine(x1, y1, x2, y2);
-    }
-    void drawText(const QString& t, double x, double y) override
-    {
-        record(DrawOp::Text, t, x, y, 0, 0);
-        if (paint_)
-            real_.drawText(t, x, y);
-        const double lead = leadingBlanks(t), ink = textWidth(t.trimmed());
-        const double end = x + textWidth(t);
-        if (ink <= 0) {
-            if (std::fabs(x - penEnd_) < joinSlack())
-                penEnd_ = end; // a blank between two pieces
-            return;
-        }
-        // Across, the advance; up and down, the ink (a line's font box is
-        // taller than its letters, and close rows of small text would
-        // seem to touch).
-        const QRectF tight = inkOf(t.trimmed());
-        if (tight.isEmpty())
-            return;
-        const QRectF box(x + lead, y + tight.top(), ink, tight.height());
-        // A formula is drawn piece by piece (subscripts, charges, one
-        // letter at a time): a piece that starts where the last one ended,
-        // near its line, belongs to the same text.
-        if (!placed_.empty() && !lastUp_ && std::fabs(x - penEnd_) < joinSlack() &&
-            std::fabs(y - baseline_) < 0.6 * textHeight() && placed_.back().color == color()) {
-            Placed& last = placed_.back();
-            last.text += t;
-            last.box = last.box.united(box);
-            // A formula comes in letters, a power as its base and a raised
-            // exponent; two words on one baseline drawn as one are two
-            // texts without a gap ("-0.9-0.8").
-            if (lastPiece_ > 1 && t.trimmed().size() > 1 && std::fabs(y - lastY_) < 0.01)
-                last.runTogether = true;
-        } else {
-            placed_.push_back({t.trimmed(), box, color(), y, textSize()});
-            baseline_ = y;
-        }
-        penEnd_ = end;
-        lastPiece_ = t.trimmed().size();
-        lastY_ = y;
-        lastUp_ = false;
-    }
-    void drawTextUp(const QString& t, double x, double y) override
-    {
-        record(DrawOp::TextUp, t, x, y, 0, 0);
-        if (paint_)
-            real_.drawTextUp(t, x, y);
-        // The text reads upwards from (x, y): its advance runs up the page,
-        // the tops of its letters to the left of x.
-        const double lead = leadingBlanks(t);
-        const QRectF tight = inkOf(t.trimmed());
-        if (!tight.isEmpty())
-            placed_.push_back({t.trimmed(),
-                               QRectF(QPointF(x + tight.top(), y - lead - tight.right()),
-                                      QPointF(x + tight.bottom(), y - lead - tight.left())),
-                               color(), std::nan(""), textSize()});
-        lastUp_ = true;
-    }
-    void fillRect(double x, double y, double w, double h) override
-    {
-        record(DrawOp::FillRect, {}, x, y, w, h);
-        if (paint_)
-            real_.fillRect(x, y, w, h);
-    }
-    void drawRect(double x, double y, double w, double h) override
-    {
-        record(DrawOp::Rect, {}, x, y, w, h);
-        if (paint_)
-            real_.drawRect(x, y, w, h);
-    }
-    void fillOval(double x, double y, double w, double h) override
-    {
-        record(DrawOp::FillOval, {}, x, y, w, h);
-        if (paint_)
-            real_.fillOval(x, y, w, h);
-    }
-    void drawOval(double x, double y, double w, double h) override
-    {
-        record(DrawOp::Oval, {}, x, y, w, h);
-        if (paint_)
-            real_.drawOval(x, y, w, h);
-    }
-    void drawPicture(const QImage& p, double x, double y, double w, double h) override
-    {
-        record(DrawOp::Picture, {}, x, y, w, h);
-        if (paint_)
-            real_.drawPicture(p, x, y, w, h);
-    }
-
-    // What was drawn, handed over once (a drawing has many thousand lines).
-    std::vector<DrawOp> takeOps() { return std::move(ops_); }
-    std::vector<Placed> takePlaced() { return std::move(placed_); }
-
-  private:
-    void record(DrawOp::Kind kind, const QString& text, double x, double y, double x2, double y2)
-    {
-        ops_.push_back({kind, text, x, y, x2, y2, color(), penSize(), textSize(), bold(), italic()});
-    }
-
-    QRectF inkOf(const QString& text)
-    {
-        static QHash<QString, QRectF> inks;
-        const QString k = key() + text;
-        if (const auto at = inks.constFind(k); at != inks.constEnd())
-            return *at;
-        QFont f = font_;
-        f.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize()))));
-        f.setBold(bold());
-        f.setItalic(italic());
-        return inks[k] = QFontMetricsF(f).tightBoundingRect(text);
-    }
-
-    // The current font as a key of the kept measures.
-    QString key() const
-    {
-        return QString::number(textSize()) + (bold() ? u'b' : u'-') + (italic() ? u'i' : u'-') + u'|';
-    }
-    std::pair<double, double> lineMeasures()
-    {
-        static QHash<QString, std::pair<double, double>> lines;
-        const QString k = key();
-        if (const auto at = lines.constFind(k); at != lines.constEnd())
-            return *at;
-        return lines[k] = {real_.textHeight(), real_.textAscent()};
-    }
-
-    // Rounding of piece widths grows with the text size.
-    double joinSlack() { return std::max(1.5, 0.1 * textHeight()); }
-
-    double leadingBlanks(const QString& t)
-    {
-        qsizetype n = 0;
-        while (n < t.size() && t[n].isSpace())
-            ++n;
-        return textWidth(t.left(n));
-    }
-
-    bool paint_ = true;
-    std::vector<DrawOp> ops_;
-    std::vector<Placed> placed_;
-    double baseline_ = 0, penEnd_ = 0; // of the last text piece
-    qsizetype lastPiece_ = 0;          // its length
-    double lastY_ = 0;                 // and baseline
-    bool lastUp_ = false;
-};
+// A text as the user sees it (see MeasuredRecorder).
+using Placed = MeasuredText;
 
 // The plot box frames of a drawing (see framesOf) and its lines.
 struct Frames {
@@ -272,7 +94,7 @@ Drawing drawCanvas(forms::Window1* main, bool keepPicture)
     MeasuredRecorder rec(painter, d.width, d.height, keepPicture);
     main->Paint(rec);
     d.ops = rec.takeOps();
-    d.texts = rec.takePlaced();
+    d.texts = rec.takeTexts();
     return d;
 }
 
@@ -298,7 +120,7 @@ Drawing drawExport(Integer savingSize)
         if (istamp == 1)
             drawTimeStamp(rec, timeStampText(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), false);
         d.ops = rec.takeOps();
-        d.texts = rec.takePlaced();
+        d.texts = rec.takeTexts();
     }
     pf = screenPf;
     ipf = chosen;
@@ -497,9 +319,8 @@ QStringList textsCrossedByLines(const Drawing& d)
                 cells[static_cast<std::size_t>(r * columns + c)].push_back(i);
     }
     std::vector<bool> crossed(d.texts.size(), false);
-    const std::vector<const DrawOp*>& lines = framesOf(d).lines;
     QStringList faults;
-    for (const DrawOp* line : lines) {
+    for (const DrawOp* line : framesOf(d).lines) {
         const DrawOp& l = *line;
         if (!std::isfinite(l.x) || !std::isfinite(l.y) || !std::isfinite(l.x2) || !std::isfinite(l.y2))
             continue;
@@ -652,6 +473,88 @@ QStringList legendRowsBesideBox(const Drawing& d)
     return faults;
 }
 
+// The margin legends of a drawing: coloured texts beside a box (not in it,
+// not turned), by the box and the side they stand at.
+std::map<std::pair<std::size_t, bool>, std::vector<const Placed*>> marginLegends(const Drawing& d)
+{
+    const Frames& f = framesOf(d);
+    std::map<std::pair<std::size_t, bool>, std::vector<const Placed*>> legends;
+    for (const Placed& p : d.texts) {
+        if (!inkColoured(p) || !std::isfinite(p.baseline))
+            continue;
+        std::optional<std::pair<std::size_t, bool>> beside;
+        double nearest = 0;
+        for (std::size_t b = 0; b < f.boxes.size(); ++b) {
+            const QRectF& box = f.boxes[b];
+            if (p.box.intersects(box))
+                continue;
+            const bool right = p.box.left() >= box.right();
+            const double gap = right ? p.box.left() - box.right() : box.left() - p.box.right();
+            if (gap < 0)
+                continue;
+            if (!beside || gap < nearest) {
+                beside = std::pair{b, right};
+                nearest = gap;
+            }
+        }
+        if (beside)
+            legends[*beside].push_back(&p);
+    }
+    return legends;
+}
+
+// The rows of one legend share one size, never less than four fifths of
+// the plot text: no row is shrunk alone to fit.
+QStringList legendRowsShrunk(const Drawing& d)
+{
+    QStringList faults;
+    for (const auto& [where_, rows] : marginLegends(d)) {
+        for (const Placed* p : rows) {
+            if (std::fabs(p->size - rows.front()->size) > 0.01)
+                faults
+                    << QStringLiteral("legend row in size %1 among rows in %2: ").arg(p->size).arg(rows.front()->size) +
+                           where(*p);
+            if (p->size < std::ceil(0.8 * d.textSize - 1e-9) - 0.01)
+                faults << QStringLiteral("legend row in size %1, the plot text is %2: ").arg(p->size).arg(d.textSize) +
+                              where(*p);
+        }
+    }
+    return faults;
+}
+
+// The width of a digit in the platform font at a text size.
+double digitWidth(double size)
+{
+    QFont f;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+    return QFontMetricsF(f).horizontalAdvance(u'0');
+}
+
+// A legend text stands at least a digit's width from every tick label on
+// its line: closer, the two read as one ("0.9UO2+2").
+QStringList textsTouchingScales(const Drawing& d)
+{
+    QStringList faults;
+    for (const Placed& p : d.texts) {
+        if (!inkColoured(p) || !std::isfinite(p.baseline))
+            continue;
+        for (const Placed& q : d.texts) {
+            if (inkColoured(q) || !std::isfinite(q.baseline) || !isNumber(q.text))
+                continue;
+            const bool sameLine = p.box.top() < q.box.bottom() && q.box.top() < p.box.bottom();
+            if (!sameLine)
+                continue;
+            const double gap = std::max(p.box.left() - q.box.right(), q.box.left() - p.box.right());
+            // Ink stands inside its advance: a digit's advance apart leaves
+            // at least that between the inks, less a pixel of rounding.
+            if (gap < digitWidth(q.size) - kSlack)
+                faults << QStringLiteral("legend text %1 px from a tick label: ").arg(gap, 0, 'f', 1) + where(p) +
+                              QStringLiteral(" and ") + where(q);
+        }
+    }
+    return faults;
+}
+
 // A name as the legend draws it: formula formatting marks dropped, its
 // first word (the recorder joins the pieces of one word).
 QString drawnName(const QString& typed)
@@ -665,8 +568,9 @@ QString drawnName(const QString& typed)
 }
 
 // The legend of the master-ion, redox, Frost and Pourbaix plots holds one
-// row for every species of every series drawn; where it cannot, a sign
-// ("…", "+3 more") says that rows are left out.
+// row for every species of every series drawn: the few series a user
+// overlays leave no row out ("+3 more"); only a name cut short ("…") may
+// stand for its row.
 QStringList legendRowsMissing(const Drawing& d)
 {
     std::vector<std::pair<Integer, Integer>> rows; // series, species
@@ -694,8 +598,10 @@ QStringList legendRowsMissing(const Drawing& d)
     }
     for (const Placed& p : d.texts) {
         static const QRegularExpression count(QStringLiteral("^\\+\\d+ more$"));
-        if ((p.text.contains(QChar(0x2026)) && wanted.count(p.text) == 0) || count.match(p.text).hasMatch())
-            return {}; // rows left out, and the legend says so ("…", "+3 more")
+        if (count.match(p.text).hasMatch())
+            return {QStringLiteral("legend leaves rows out: ") + where(p)};
+        if (p.text.contains(QChar(0x2026)) && wanted.count(p.text) == 0)
+            return {}; // a name cut short
         ++shown[QString(p.text).remove(u' ')];
     }
     QStringList faults;
@@ -819,7 +725,7 @@ QStringList cutFaces()
         Drawing d;
         d.width = w->width();
         d.height = w->height();
-        d.texts = rec.takePlaced();
+        d.texts = rec.takeTexts();
         const QString where = w->windowTitle() + QStringLiteral(" face: ");
         for (const QString& f : textsOutsideCanvas(d) + overlappingTexts(d))
             faults << where + f;
@@ -940,9 +846,10 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
             const QString target = k == 0   ? QStringLiteral("screen ")
                                    : k == 1 ? QStringLiteral("export ")
                                             : QStringLiteral("export 1/2 ");
-            for (const QStringList& found : {textsOutsideCanvas(*d), overlappingTexts(*d), textsCrossedByLines(*d),
-                                             curvesOutsideBox(*d), titleAndTicksMissing(*d), tickLabelFaults(*d),
-                                             legendsWithoutCurve(*d), legendRowsBesideBox(*d), legendRowsMissing(*d)})
+            for (const QStringList& found :
+                 {textsOutsideCanvas(*d), overlappingTexts(*d), textsCrossedByLines(*d), curvesOutsideBox(*d),
+                  titleAndTicksMissing(*d), tickLabelFaults(*d), legendsWithoutCurve(*d), legendRowsBesideBox(*d),
+                  legendRowsMissing(*d), legendRowsShrunk(*d), textsTouchingScales(*d)})
                 for (const QString& f : found)
                     faults << target + f;
         }

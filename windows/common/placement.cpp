@@ -1,8 +1,15 @@
 #include "windows/common/placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
+
+#include "app/shell.h"
 
 namespace placement {
 
@@ -24,6 +31,89 @@ QRect firstDisplay()
     if (screens.isEmpty())
         return QRect(0, 0, 1024, 768);
     return screens.first()->geometry();
+}
+
+QRect firstDisplayRoom()
+{
+    const auto screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return firstDisplay();
+    return screens.first()->availableGeometry();
+}
+
+QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& room)
+{
+    const QRect outer = client.marginsAdded(frame);
+    // Right and bottom first, so that the left and top edges win where the
+    // window does not fit.
+    int dx = std::min(0, rightEdge(room) - rightEdge(client));
+    int dy = std::min(0, bottomEdge(room) - bottomEdge(client));
+    dx = std::max(dx, room.x() - outer.x());
+    dy = std::max(dy, room.y() - outer.y());
+    return client.topLeft() + QPoint(dx, dy);
+}
+
+namespace {
+
+QMargins framedMargins(const QWidget* w)
+{
+    if (w == nullptr || !w->isVisible() || w->windowHandle() == nullptr)
+        return {};
+    return w->windowHandle()->frameMargins();
+}
+
+void moveOnDisplay(QWidget* window, const QMargins& frame)
+{
+    const QRect client = window->geometry();
+    const QPoint topLeft = frameOnDisplay(client, frame, firstDisplayRoom());
+    if (topLeft != client.topLeft())
+        window->setGeometry(QRect(topLeft, client.size()));
+}
+
+// Checks a window's frame once more after its first paint: by then the
+// window manager has framed it, and its own margins are known.
+class FrameCheck : public QObject {
+  public:
+    explicit FrameCheck(QWidget* window) : QObject(window), window_(window)
+    {
+        setObjectName(kName);
+        window->installEventFilter(this);
+    }
+    static constexpr const char* kName = "velmoFrameCheck";
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            QTimer::singleShot(0, window_, [w = window_] {
+                if (w && w->isVisible())
+                    moveOnDisplay(w, framedMargins(w));
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> window_;
+};
+
+} // namespace
+
+QMargins expectedFrame(const QWidget* window)
+{
+    if (const QMargins own = framedMargins(window); !own.isNull())
+        return own;
+    return framedMargins(shell::mainWindow());
+}
+
+void keepFrameOnDisplay(QWidget* window)
+{
+    moveOnDisplay(window, expectedFrame(window));
+    if (!window->isVisible() &&
+        window->findChild<QObject*>(QString::fromLatin1(FrameCheck::kName), Qt::FindDirectChildrenOnly) == nullptr)
+        new FrameCheck(window);
 }
 
 QPoint besideMain(const QRect& main, const QRect& display, int ownWidth)

@@ -4,14 +4,20 @@
 // rules as each rule says.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+class QWidget;
 
 namespace placement {
 
 // Geometry of the first display (QGuiApplication::screens().first()).
 QRect firstDisplay();
+
+// The part of the first display that windows may take (without panels).
+QRect firstDisplayRoom();
 
 // Beside the main window: Left = min(main right edge, display right edge -
 // own width), Top = main Top. No lower bound on Left.
@@ -33,5 +39,23 @@ QPoint bottomAligned(const QRect& main, const QRect& display, const QSize& own);
 // Inside the main window's right edge: Left = max(main right edge - own
 // width - gap, 0). Top is left to the caller.
 int rightEdgeLeft(const QRect& main, int ownWidth, int gap);
+
+// Every window opens on the display with its title bar where it can be
+// grabbed: the client area's top-left, moved as little as possible, so
+// that the frame's top and left edges (the client grown by the frame's
+// margins: title bar and borders) and the client's right and bottom edges,
+// which the rules above bound, lie inside room. Where the window is larger
+// than room, the top-left corner, the title bar, stays inside.
+QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& room);
+
+// The margins a window manager puts around window: its own once it has a
+// frame, before that the main window's, which the same manager frames;
+// none without a manager.
+QMargins expectedFrame(const QWidget* window);
+
+// Moves window so that its whole frame lies on the first display, with the
+// margins expected now, and once more after its first paint, when the
+// window manager has framed it and the margins are known.
+void keepFrameOnDisplay(QWidget* window);
 
 } // namespace placement

@@ -131,6 +131,7 @@ void SatelliteWindow::guarded(const std::function<void()>& work)
 void SatelliteWindow::moveTo(const QPoint& topLeft)
 {
     setGeometry(QRect(topLeft, size()));
+    placement::keepFrameOnDisplay(this);
 }
 
 void SatelliteWindow::placeBesideMain()
@@ -156,7 +157,9 @@ void SatelliteWindow::placeBottomAligned()
 
 void SatelliteWindow::placeAtRightEdge()
 {
-    moveTo({placement::rightEdgeLeft(shell::mainFrame(), width(), static_cast<int>(Module1::windowgapside)), y()});
+    // Top, which the rule leaves open: level with the main window.
+    const QRect main = shell::mainFrame();
+    moveTo({placement::rightEdgeLeft(main, width(), static_cast<int>(Module1::windowgapside)), main.y()});
 }
 
 void SatelliteWindow::setShown(QWidget* control, bool shown)

@@ -17,6 +17,7 @@
 #include "model/trace.h"
 #include "model/voltammetryparameters.h"
 #include "windows/common/partners.h"
+#include "windows/common/titleslot.h"
 #include "windows/cyclic/windowcyclic.h"
 #include "windows/cyclic/windowedata.h"
 
@@ -42,9 +43,10 @@ void WindowCyclicDialog::opening()
     // the view's button is already the selected one.
     showViewControls(static_cast<int>(icyclic));
     retrieve(no2);
-    // The title names the series shown, not the example last chosen in
-    // another window of the name slot.
-    mytitle(6) = name(3);
+    // A title an example wrote names the series shown, not the example last
+    // chosen in another window of the name slot; a title the user typed
+    // stays.
+    titleslot::follow(6, name(3));
     process();
 }
 
@@ -242,7 +244,7 @@ void WindowCyclicDialog::BevelButtonClear_Pressed()
     for (int k = 1; k <= 15; ++k)
         EditField[static_cast<std::size_t>(k)]->setText(fields[static_cast<std::size_t>(k - 1)]);
     name(3) = QStringLiteral(" ");
-    mytitle(6) = QString();
+    titleslot::write(6, QString());
     doprocess = true;
     process();
 }
@@ -254,7 +256,7 @@ void WindowCyclicDialog::example(int number)
     for (int k = 1; k <= 15; ++k)
         EditField[static_cast<std::size_t>(k)]->setText(e.fields[static_cast<std::size_t>(k - 1)]);
     name(3) = e.name;
-    mytitle(6) = name(3);
+    titleslot::write(6, name(3));
     RadioButton1[static_cast<std::size_t>(e.direction)]->setChecked(true);
     RadioButton3[static_cast<std::size_t>(e.species)]->setChecked(true);
     doprocess = true;

@@ -31,15 +31,6 @@ const QColor kShade(236, 240, 246);
 // and a brace that opens no fraction, is drawn as it stands. Each level is
 // one call deeper, so this bounds the stack whatever the text.
 constexpr int kMostNesting = 8;
-int nesting = 0;
-
-class Nested {
-  public:
-    Nested() { ++nesting; }
-    ~Nested() { --nesting; }
-    Nested(const Nested&) = delete;
-    Nested& operator=(const Nested&) = delete;
-};
 
 // The first line (from 1) whose braces do not close or nest deeper than
 // fractions may; 0 when every line is well formed.
@@ -59,14 +50,6 @@ qsizetype malformedLine(const QStringList& lines)
             return n + 1;
     }
     return 0;
-}
-
-// A number, with punctuation after it, is drawn as it stands.
-bool isNumber(const QString& w)
-{
-    static const QRegularExpression number(
-        QStringLiteral(R"(^[-+\x{2212}]?(\d+\.?\d*|\.\d+)([eE][-+\x{2212}]?\d+)?[,;:.)%]*$)"));
-    return number.match(w).hasMatch();
 }
 
 // The characters a word shows, without its markup.
@@ -245,33 +228,124 @@ std::vector<Term> parseEquation(const QString& text)
     return parts;
 }
 
-double equationWidth(Graphics& g, const QString& text)
+// Formula text measured once at g's current font: its width, how far it
+// reaches above and below its baseline where a fraction needs that, and for
+// an equation its terms measured in turn. Drawing places every part from
+// these figures, so that a part is measured once for each level of
+// fractions it sits in, not again for every fraction above it.
+struct Measured {
+    enum class Kind { Plain, Typed, Equation } kind = Kind::Plain;
+    QString text; // Plain: the formula text; Typed: the text between the backticks
+    double width = 0;
+    FormulaReach reach; // only where asked for
+    // An equation's terms: a run holds one part, a fraction its numerator
+    // and its denominator.
+    struct Term {
+        bool fraction = false;
+        std::vector<Measured> parts;
+    };
+    std::vector<Term> terms;
+};
+
+// What a measure is for: the width alone; the drawing (the parts of each
+// fraction with their reach) and the width; that and the reach of the
+// whole; or the drawing alone, where text without fractions is not measured
+// whole (a formula drawn by itself needs only its words' widths).
+enum class Measure { Width, Drawing, DrawingAndReach, DrawingAlone };
+
+void drawMeasured(Graphics& g, const Measured& m, double x, double y);
+
+// Width of formula text without fractions: the shown words and the blanks
+// between them.
+double plainWidth(Graphics& g, const QString& text)
 {
-    double w = 0;
-    for (const Term& p : parseEquation(text))
-        w += p.fraction
-                 ? std::max(formulaWidth(g, p.num), formulaWidth(g, p.den)) + 0.4 * g.textSize() + 2 * barOverhang(g)
-                 : formulaWidth(g, p.run);
-    return w;
+    QString laid;
+    const QStringList words = text.split(u' ');
+    for (qsizetype i = 0; i < words.size(); ++i)
+        laid += shown(words[i]) + (i + 1 < words.size() ? QStringLiteral(" ") : QString());
+    return g.textWidth(laid);
 }
 
-void drawEquation(Graphics& g, const QString& text, double x, double y)
+// depth: the equations around text.
+Measured measure(Graphics& g, const QString& text, int depth, Measure what)
 {
+    Measured m;
+    if (isProgramText(text)) {
+        m.kind = Measured::Kind::Typed;
+        m.text = text.mid(2, text.size() - 4);
+        if (what != Measure::DrawingAlone)
+            m.width = programTextWidth(g, m.text);
+    } else if (text.contains(u'{') && depth < kMostNesting) {
+        m.kind = Measured::Kind::Equation;
+        const Measure parts = what == Measure::Width ? Measure::Width : Measure::DrawingAndReach;
+        for (const Term& p : parseEquation(text)) {
+            Measured::Term t;
+            t.fraction = p.fraction;
+            if (p.fraction) {
+                t.parts.push_back(measure(g, p.num, depth + 1, parts));
+                t.parts.push_back(measure(g, p.den, depth + 1, parts));
+                m.width += std::max(t.parts[0].width, t.parts[1].width) + 0.4 * g.textSize() + 2 * barOverhang(g);
+            } else {
+                t.parts.push_back(measure(g, p.run, depth + 1, what == Measure::Width ? what : Measure::Drawing));
+                m.width += t.parts[0].width;
+            }
+            m.terms.push_back(std::move(t));
+        }
+    } else {
+        m.text = text;
+        if (what != Measure::DrawingAlone)
+            m.width = plainWidth(g, text);
+    }
+    if (what == Measure::DrawingAndReach) {
+        ReachProbe probe(g);
+        drawMeasured(probe, m, 0, 0);
+        m.reach = probe.reach();
+    }
+    return m;
+}
+
+// Formula text without fractions, word by word. Each word where the shown
+// text before it ends: its width is added word by word (the widths of text
+// add up across a blank), never the whole text before it measured again,
+// so that a long formula is drawn in time in proportion to its length.
+void drawPlain(Graphics& g, const QString& text, double x, double y)
+{
+    double at = x;
+    for (const QString& w : text.split(u' ')) {
+        if (!w.isEmpty())
+            drawWord(g, w, at, y);
+        at += g.textWidth(shown(w) + u' ');
+    }
+}
+
+void drawMeasured(Graphics& g, const Measured& m, double x, double y)
+{
+    switch (m.kind) {
+    case Measured::Kind::Typed:
+        Module1::subscript(g, m.text, static_cast<float>(x), static_cast<float>(y));
+        return;
+    case Measured::Kind::Plain:
+        drawPlain(g, m.text, x, y);
+        return;
+    case Measured::Kind::Equation:
+        break;
+    }
     const double h = g.textHeight();
-    for (const Term& p : parseEquation(text)) {
-        if (!p.fraction) {
-            drawFormula(g, p.run, x, y);
-            x += formulaWidth(g, p.run);
+    for (const Measured::Term& t : m.terms) {
+        if (!t.fraction) {
+            drawMeasured(g, t.parts[0], x, y);
+            x += t.parts[0].width;
             continue;
         }
-        const double wn = formulaWidth(g, p.num), wd = formulaWidth(g, p.den);
+        const Measured& num = t.parts[0];
+        const Measured& den = t.parts[1];
         const double pad = 0.2 * g.textSize(), over = barOverhang(g);
-        const double w = std::max(wn, wd);
+        const double w = std::max(num.width, den.width);
         // The parts keep clear of the bar by their own reach, so that a
         // raised power below it or a lowered index above it never touches.
         const double bar = y - 0.3 * h, gap = 0.12 * h;
-        drawFormula(g, p.num, x + pad + over + (w - wn) / 2, bar - gap - formulaReach(g, p.num).down);
-        drawFormula(g, p.den, x + pad + over + (w - wd) / 2, bar + gap + formulaReach(g, p.den).up);
+        drawMeasured(g, num, x + pad + over + (w - num.width) / 2, bar - gap - num.reach.down);
+        drawMeasured(g, den, x + pad + over + (w - den.width) / 2, bar + gap + den.reach.up);
         g.drawLine(x + pad, bar, x + pad + w + 2 * over, bar);
         x += w + 2 * over + 2 * pad;
     }
@@ -474,19 +548,44 @@ class Layout {
 
 } // namespace
 
+// Read in one pass: a sign, ASCII digits with at most one decimal point
+// (a digit before or after it), an exponent, closing punctuation, then the
+// end of the word or a line feed that ends it. A regular expression tries
+// every split of a run of digits between its parts before it gives up on a
+// word that is no number, in time that grows with the square of the run.
+bool isNumber(const QString& w)
+{
+    const qsizetype n = w.size() - (w.endsWith(u'\n') ? 1 : 0);
+    auto digit = [&](qsizetype i) { return i < n && w[i] >= u'0' && w[i] <= u'9'; };
+    auto sign = [&](qsizetype i) { return i < n && (w[i] == u'-' || w[i] == u'+' || w[i] == QChar(0x2212)); };
+    auto digitsFrom = [&](qsizetype i) {
+        while (digit(i))
+            ++i;
+        return i;
+    };
+    qsizetype i = sign(0) ? 1 : 0;
+    if (digit(i)) {
+        i = digitsFrom(i);
+        if (i < n && w[i] == u'.')
+            i = digitsFrom(i + 1);
+    } else if (i < n && w[i] == u'.' && digit(i + 1)) {
+        i = digitsFrom(i + 1);
+    } else {
+        return false;
+    }
+    if (i < n && (w[i] == u'e' || w[i] == u'E')) {
+        const qsizetype from = sign(i + 1) ? i + 2 : i + 1;
+        if (digit(from))
+            i = digitsFrom(from);
+    }
+    while (i < n && QStringView(u",;:.)%").contains(w[i]))
+        ++i;
+    return i == n;
+}
+
 double formulaWidth(Graphics& g, const QString& text)
 {
-    if (isProgramText(text))
-        return programTextWidth(g, text.mid(2, text.size() - 4));
-    if (text.contains(u'{') && nesting < kMostNesting) {
-        const Nested in;
-        return equationWidth(g, text);
-    }
-    QString laid;
-    const QStringList words = text.split(u' ');
-    for (qsizetype i = 0; i < words.size(); ++i)
-        laid += shown(words[i]) + (i + 1 < words.size() ? QStringLiteral(" ") : QString());
-    return g.textWidth(laid);
+    return measure(g, text, 0, Measure::Width).width;
 }
 
 FormulaReach formulaReach(Graphics& g, const QString& text)
@@ -498,25 +597,7 @@ FormulaReach formulaReach(Graphics& g, const QString& text)
 
 void drawFormula(Graphics& g, const QString& text, double x, double y)
 {
-    if (isProgramText(text)) {
-        Module1::subscript(g, text.mid(2, text.size() - 4), static_cast<float>(x), static_cast<float>(y));
-        return;
-    }
-    if (text.contains(u'{') && nesting < kMostNesting) {
-        const Nested in;
-        drawEquation(g, text, x, y);
-        return;
-    }
-    // Each word where the shown text before it ends: its width is added
-    // word by word (the widths of text add up across a blank), never the
-    // whole text before it measured again, so that a long formula is drawn
-    // in time in proportion to its length.
-    double at = x;
-    for (const QString& w : text.split(u' ')) {
-        if (!w.isEmpty())
-            drawWord(g, w, at, y);
-        at += g.textWidth(shown(w) + u' ');
-    }
+    drawMeasured(g, measure(g, text, 0, Measure::DrawingAlone), x, y);
 }
 
 MarkupPage::MarkupPage(const QString& source, Graphics& measure)

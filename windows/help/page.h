@@ -81,6 +81,10 @@ inline QString pageMalformed(qsizetype line)
     return QStringLiteral("This definition page could not be read: line %1 is malformed.").arg(line);
 }
 
+// Whether a word of formula text is a number (a sign, digits with a decimal
+// point, an exponent, punctuation after it), which is drawn as it stands.
+bool isNumber(const QString& word);
+
 // Formula text: its width, and its drawing with the baseline at y.
 double formulaWidth(Graphics& g, const QString& text);
 void drawFormula(Graphics& g, const QString& text, double x, double y);

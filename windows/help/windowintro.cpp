@@ -11,6 +11,7 @@
 #include "app/shell.h"
 #include "model/module1.h"
 #include "model/trace.h"
+#include "windows/common/placement.h"
 #include "windows/help/bundle.h"
 
 namespace {
@@ -117,6 +118,7 @@ void WindowIntro::Opening()
     const QRect main = shell::mainFrame();
     const int left = std::max(main.x() + main.width() - width() - static_cast<int>(Module1::windowgapside), 0);
     setGeometry(left, main.y(), width(), height());
+    placement::keepFrameOnDisplay(this);
 }
 
 void WindowIntro::PushButton1_Pressed()

@@ -13,6 +13,7 @@
 #include "model/trace.h"
 #include "platform/seams.h"
 #include "windows/common/partners.h"
+#include "windows/common/titleslot.h"
 #include "windows/pourbaix/windowp.h"
 
 using namespace Module1;
@@ -130,9 +131,10 @@ void WindowPDialog::opening()
     windowPisopen = true;
     placeBesideMain();
     retrieve(no2);
-    // The title names the diagram shown, not the example last chosen in
-    // another window of the name slot.
-    mytitle(7) = name(3);
+    // A title an example wrote names the diagram shown, not the example
+    // last chosen in another window of the name slot; a title the user
+    // typed stays.
+    titleslot::follow(7, name(3));
     process();
 }
 
@@ -228,7 +230,7 @@ void WindowPDialog::BevelButtonClear_Pressed()
     cleared.emin = QStringLiteral("-2");
     fill(cleared);
     name(3).clear();
-    mytitle(7).clear();
+    titleslot::write(7, QString());
     doprocess = true;
     process();
 }
@@ -249,7 +251,7 @@ void WindowPDialog::example(int number, const QPushButton* pressed)
     const pourbaix::Example& e = pourbaix::example(number);
     fill(e.form);
     name(3) = e.name;
-    mytitle(7) = name(3);
+    titleslot::write(7, name(3));
     doprocess = true;
     process();
 }

@@ -169,6 +169,10 @@ void WindowEDialog::bindHandlers()
     on.pressed(BevelButtonExample5, &WindowEDialog::BevelButtonExample5_Pressed);
     for (int k = 1; k <= kSpecies; ++k)
         on.edited(EditField1[static_cast<std::size_t>(k)], &WindowEDialog::EditField1_TextChanged);
+    for (int i = 1; i <= kRows; ++i) {
+        on.edited(EditField9[static_cast<std::size_t>(i)], &WindowEDialog::Coefficient_TextChanged);
+        on.edited(EditField10[static_cast<std::size_t>(i)], &WindowEDialog::Coefficient_TextChanged);
+    }
     on.selected(RadioButton1, &WindowEDialog::RadioButton1_ValueChanged);
     on.selected(RadioButton2, &WindowEDialog::RadioButton2_ValueChanged);
 }

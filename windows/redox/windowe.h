@@ -81,6 +81,7 @@ class WindowEDialog : public SatelliteWindow {
 
     // Handlers.
     void EditField1_TextChanged();
+    void Coefficient_TextChanged(); // EditField9, EditField10: a row's species coefficients
     void RadioButton1_ValueChanged(int member);
     void RadioButton2_ValueChanged(int member);
     void PushButton1_Pressed(); // Close
@@ -110,6 +111,12 @@ class WindowEDialog : public SatelliteWindow {
     // The mol/L pair, for the ladder of series s: the log concentrations
     // always read it, the shares where a species has two atoms.
     void showConcentration(Integer s);
+    void showConcentration(bool ladderNeedsConcentration);
+    // The same for the ladder as typed, before Apply: the field shows
+    // before the plot it feeds is drawn.
+    void showTypedConcentration();
+    // The species and row fields into the ladder texts of series s.
+    void writeLadderTexts(Integer s);
     void selectElement(Integer k); // the element radio and iel of the edited series
     void example(int number, const QPushButton* pressed);
 

@@ -11,6 +11,7 @@
 #include "keep/keep.h"
 #include "windows/common/partners.h"
 #include "windows/common/plotstyle.h"
+#include "windows/common/titleslot.h"
 #include "windows/redox/windowe.h"
 #include "windows/redox/windowe_examples.h"
 
@@ -22,8 +23,16 @@ using partners::Partner;
 void WindowEDialog::EditField1_TextChanged()
 {
     // The ladder's names follow at once; the plot at the next Apply.
-    if (doprocess)
+    if (doprocess) {
+        showTypedConcentration();
         refresh();
+    }
+}
+
+void WindowEDialog::Coefficient_TextChanged()
+{
+    if (doprocess)
+        showTypedConcentration();
 }
 
 void WindowEDialog::RadioButton1_ValueChanged(int /*member*/)
@@ -149,6 +158,6 @@ void WindowEDialog::example(int number, const QPushButton* pressed)
     EditField7->setText(eexamples::kConcentration);
     name(3) = ex.name;
     doprocess = true;
-    mytitle(3) = name(3);
+    titleslot::write(3, name(3));
     process();
 }

@@ -12,6 +12,7 @@
 
 #include "model/formula.h"
 #include "model/trace.h"
+#include "windows/common/titleslot.h"
 #include "windows/redox/windowe.h"
 
 using namespace Module1;
@@ -39,9 +40,9 @@ void WindowEDialog::opening()
     configureForPlotType();
     doprocess = true;
     retrieve(no2);
-    // The title names the series shown, not the example last chosen for
-    // another series.
-    mytitle(3) = name(3);
+    // A title an example wrote names the series shown, not the example last
+    // chosen for another series; a title the user typed stays.
+    titleslot::follow(3, name(3));
     process();
 }
 
@@ -91,6 +92,11 @@ void WindowEDialog::configureForPlotType()
 
 void WindowEDialog::showConcentration(Integer s)
 {
+    showConcentration(!ladderUnitCoefficients(s));
+}
+
+void WindowEDialog::showConcentration(bool ladderNeedsConcentration)
+{
     bool shown = false;
     switch (itype) {
     case 32:
@@ -100,7 +106,7 @@ void WindowEDialog::showConcentration(Integer s)
     case 31:
     case 37:
         // 0.5 Cl2 + e- = Cl-: how the element is shared depends on C.
-        shown = !ladderUnitCoefficients(s);
+        shown = ladderNeedsConcentration;
         break;
     case 35:
         break;

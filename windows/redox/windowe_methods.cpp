@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 #include "app/shell.h"
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "plot/redox.h"
 #include "windows/common/partners.h"
+#include "windows/common/titleslot.h"
 #include "windows/redox/windowe.h"
 
 using namespace Module1;
@@ -26,6 +28,16 @@ void WindowEDialog::store(Integer s)
 {
     trace(QStringLiteral("WindowE.store, ") + str(s));
     EEtext(0, 0, s) = name(3);
+    writeLadderTexts(s);
+    pH(s) = valSingle(EditField5->text());
+    cursor_pos = EditField6->text();
+    C(s) = valSingle(EditField7->text());
+    // Every row and all nine species take part in the calculations.
+    readLadder(s);
+}
+
+void WindowEDialog::writeLadderTexts(Integer s)
+{
     for (int k = 1; k <= kSpecies; ++k)
         EEtext(1, k, s) = EditField1[static_cast<std::size_t>(k)]->text();
     for (int i = 1; i <= kRows; ++i) {
@@ -37,11 +49,66 @@ void WindowEDialog::store(Integer s)
         EEtext(UpperCoefficient, i, s) = EditField9[r]->text();
         EEtext(LowerCoefficient, i, s) = EditField10[r]->text();
     }
-    pH(s) = valSingle(EditField5->text());
-    cursor_pos = EditField6->text();
-    C(s) = valSingle(EditField7->text());
-    // Every row and all nine species take part in the calculations.
-    readLadder(s);
+}
+
+namespace {
+
+// The ladder cells of one series, kept while the typed ladder is read into
+// it for a question to the model and put back afterwards: nothing is
+// applied before Apply.
+class LadderSnapshot {
+  public:
+    explicit LadderSnapshot(Integer s) : s_(s)
+    {
+        for (Integer c = 0; c <= EEtext.bound(0); ++c)
+            for (Integer r = 0; r <= EEtext.bound(1); ++r)
+                texts_.push_back(EEtext(c, r, s));
+        for (Integer k = 0; k <= EE.bound(0); ++k)
+            for (Integer r = 0; r <= EE.bound(1); ++r)
+                numbers_.push_back(EE(k, r, s));
+        for (Integer k = 0; k <= speciesname.bound(0); ++k)
+            names_.push_back(speciesname(k, s));
+        rows_ = nK(s);
+        solid_ = iMs(s);
+    }
+    ~LadderSnapshot()
+    {
+        std::size_t t = 0, n = 0, m = 0;
+        for (Integer c = 0; c <= EEtext.bound(0); ++c)
+            for (Integer r = 0; r <= EEtext.bound(1); ++r)
+                EEtext(c, r, s_) = texts_[t++];
+        for (Integer k = 0; k <= EE.bound(0); ++k)
+            for (Integer r = 0; r <= EE.bound(1); ++r)
+                EE(k, r, s_) = numbers_[n++];
+        for (Integer k = 0; k <= speciesname.bound(0); ++k)
+            speciesname(k, s_) = names_[m++];
+        nK(s_) = rows_;
+        iMs(s_) = solid_;
+    }
+    LadderSnapshot(const LadderSnapshot&) = delete;
+    LadderSnapshot& operator=(const LadderSnapshot&) = delete;
+
+  private:
+    Integer s_;
+    std::vector<String> texts_;
+    std::vector<Single> numbers_;
+    std::vector<String> names_;
+    Integer rows_ = 0;
+    Integer solid_ = 0;
+};
+
+} // namespace
+
+void WindowEDialog::showTypedConcentration()
+{
+    bool needed = false;
+    {
+        const LadderSnapshot kept(no2);
+        writeLadderTexts(no2);
+        readLadder(no2);
+        needed = !ladderUnitCoefficients(no2);
+    }
+    showConcentration(needed);
 }
 
 void WindowEDialog::retrieve(Integer s)
@@ -83,7 +150,7 @@ void WindowEDialog::emptyfields()
     EditField6->setText(QString());
     EditField7->setText(QString());
     name(3) = QString();
-    mytitle(3) = QString();
+    titleslot::write(3, QString());
     doprocess = true;
 }
 

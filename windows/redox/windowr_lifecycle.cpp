@@ -9,6 +9,7 @@
 
 #include "model/formula.h"
 #include "model/trace.h"
+#include "windows/common/titleslot.h"
 #include "windows/redox/windowr.h"
 
 using namespace Module1;
@@ -32,9 +33,10 @@ void WindowRDialog::opening()
     windowRisopen = true;
     placeBesideMain();
     retrieve(no2);
-    // The title names the series shown, not the example last chosen for
-    // another series or in another window of the name slot.
-    mytitle(5) = name(3);
+    // A title the program wrote names the series shown, not the example
+    // last chosen for another series or in another window of the name slot;
+    // a title the user typed stays.
+    titleslot::follow(5, name(3));
     process();
 }
 

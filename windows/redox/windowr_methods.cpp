@@ -12,6 +12,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "windows/common/partners.h"
+#include "windows/common/titleslot.h"
 #include "windows/redox/windowr.h"
 #include "windows/redox/windowr_series.h"
 
@@ -108,7 +109,7 @@ void WindowRDialog::changeRole(QComboBox* other, int row)
     other->setCurrentIndex(row);
     ior(no2) = row;
     name(3) = redoxr::titrationName(EditField1[1]->text(), EditField1[5]->text(), ior(no2));
-    mytitle(5) = name(3);
+    titleslot::write(5, name(3));
     process();
 }
 
@@ -124,7 +125,7 @@ void WindowRDialog::BevelButtonClear_Pressed()
     for (QLineEdit* e : {EditField7, EditField8, EditField9})
         e->clear();
     name(3).clear();
-    mytitle(5).clear();
+    titleslot::write(5, QString());
     doprocess = true;
     process();
 }
@@ -169,7 +170,7 @@ void WindowRDialog::example(int number, const QPushButton* pressed)
     EditField8->setText(e.form.oxidantConcentration);
     EditField9->setText(e.form.initialmL);
     name(3) = ior(no2) == 0 ? e.reductantFirst : e.oxidantFirst;
-    mytitle(5) = name(3);
+    titleslot::write(5, name(3));
     doprocess = true;
     process();
 }

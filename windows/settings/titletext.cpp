@@ -1,6 +1,7 @@
 #include "windows/settings/titletext.h"
 
 #include "plot/plot.h"
+#include "windows/common/titleslot.h"
 
 namespace titles {
 
@@ -91,8 +92,10 @@ Repaints apply(const EditorTexts& texts)
         }
     }
     if (plottitle) {
-        if (const Integer slot = titleSlot(itype); slot >= 0)
+        if (const Integer slot = titleSlot(itype); slot >= 0) {
             mytitle(slot) = composedTitle(texts, itype);
+            titleslot::typed(slot);
+        }
         out.main = true;
     }
     return out;
