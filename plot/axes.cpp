@@ -66,15 +66,6 @@ double rightAligned(Graphics& g, const QString& text, double x)
     return x - g.textWidth(text + u' ');
 }
 
-// A vertical axis name turned a quarter (reading upwards), centred on the
-// middle of the box, with the tops of its letters at `left`.
-void drawUpwardName(Graphics& g, const QString& text, double left)
-{
-    const double x = left + g.textAscent();
-    const double y = static_cast<double>(yh(0.5f)) + 0.5 * g.textWidth(text);
-    g.drawTextUp(text, x, y);
-}
-
 // The right margin from the box to the canvas edge, rows a blank and the
 // name from the right edge of the box, the first baseline a text height
 // below the top of the box and one row every 1.5 text heights; no row
@@ -97,7 +88,7 @@ LegendRoom rightMargin()
 // not every 4).
 
 // 1, 2 or 5 times a power of ten.
-bool roundStep(double step)
+bool isRoundStep(double step)
 {
     if (!(step > 0) || !std::isfinite(step))
         return false;
@@ -114,9 +105,9 @@ int labelStride(double pitch, double room, double step)
 {
     if (!(pitch > 0) || !std::isfinite(pitch) || !(room > pitch))
         return 1;
-    const bool round = roundStep(step);
+    const bool round = isRoundStep(step);
     for (const int k : {2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
-        if (round && !roundStep(step * k))
+        if (round && !isRoundStep(step * k))
             continue;
         if (pitch * k >= room)
             return k;
@@ -125,8 +116,10 @@ int labelStride(double pitch, double room, double step)
 }
 
 // Whether the tick with this value, the index-th of its scale, carries a
-// label when every stride-th is labelled: by value where the ticks lie on
-// multiples of a round step, else by the count from the first.
+// label when every stride-th is labelled. Where the ticks lie on multiples
+// of their step (the scale holds a tick at 0, or would if it reached 0),
+// the labelled ones are the multiples of stride steps: 0 keeps its label
+// and the others step from it. Otherwise by the count from the first.
 bool labelledTick(double value, double step, Integer index, int stride)
 {
     if (stride <= 1)
@@ -135,7 +128,7 @@ bool labelledTick(double value, double step, Integer index, int stride)
         const double q = v / of;
         return std::isfinite(q) && std::fabs(q - std::nearbyint(q)) < 1e-6 * std::max(1.0, std::fabs(q));
     };
-    if (roundStep(step) && multiple(value, step))
+    if (multiple(value, step))
         return multiple(value, step * stride);
     return index % stride == 0;
 }
@@ -247,6 +240,13 @@ std::vector<ValueTick> potentialTicks(Graphics& g, Single top, Single bottom, In
 }
 
 } // namespace
+
+void drawUpwardName(Graphics& g, const QString& text, double left)
+{
+    const double x = left + g.textAscent();
+    const double y = static_cast<double>(yh(0.5f)) + 0.5 * g.textWidth(text);
+    g.drawTextUp(text, x, y);
+}
 
 Integer titleSlot(Integer type)
 {
@@ -366,42 +366,82 @@ namespace {
 // to an end is inside the range.
 constexpr double kEndSlack = 1e-6;
 
-// The finest step of 1, 2 or 5 x 10^k that leaves at most `maxIntervals`
-// intervals between round ticks inside a range of `span`.
-double roundStep(double top, double bottom, Integer maxIntervals)
+// A round step, 1, 2 or 5 x 10^k, and the next coarser one.
+struct RoundStep {
+    double decade = 1;
+    int mantissa = 1;
+    double value() const { return mantissa * decade; }
+    RoundStep coarser() const
+    {
+        if (mantissa == 1)
+            return {decade, 2};
+        if (mantissa == 2)
+            return {decade, 5};
+        return {decade * 10, 1};
+    }
+};
+
+// Whole multiples of a step from the top down to the bottom.
+struct Multiples {
+    double first = 0, last = 0; // top and bottom multiple
+    double count() const { return first - last + 1; }
+};
+
+Multiples multiplesOf(double step, double top, double bottom)
+{
+    return {std::floor(top / step + kEndSlack), std::ceil(bottom / step - kEndSlack)};
+}
+
+// The finest round step that leaves at most `maxIntervals` intervals
+// between round ticks inside the range.
+RoundStep finestRoundStep(double top, double bottom, Integer maxIntervals)
 {
     const double span = top - bottom;
-    double step =
-        std::pow(10.0, std::floor(std::log10(span / static_cast<double>(std::max<Integer>(maxIntervals, 1)))));
-    for (int tries = 0; tries < 60; ++tries) {
-        for (const double m : {1.0, 2.0, 5.0}) {
-            const double s = m * step;
-            const double intervals = std::floor(top / s + kEndSlack) - std::ceil(bottom / s - kEndSlack);
-            if (intervals <= static_cast<double>(maxIntervals))
-                return s;
-        }
-        step *= 10;
+    RoundStep step{
+        std::pow(10.0, std::floor(std::log10(span / static_cast<double>(std::max<Integer>(maxIntervals, 1))))), 1};
+    for (int tries = 0; tries < 180; ++tries, step = step.coarser())
+        if (multiplesOf(step.value(), top, bottom).count() - 1 <= static_cast<double>(maxIntervals))
+            return step;
+    return step;
+}
+
+// The ticks at the multiples of a round step, from the top down: whole
+// multiples, so that no sum of steps drifts off a round value.
+std::vector<ValueTick> ticksAt(double step, double top, double bottom)
+{
+    std::vector<ValueTick> ticks;
+    const double span = top - bottom;
+    const Multiples m = multiplesOf(step, top, bottom);
+    if (!(m.count() <= kMaxTicks + 1))
+        return ticks;
+    for (double i = m.first; i >= m.last; --i) {
+        const double v = i * step;
+        ticks.push_back({std::clamp((top - v) / span, 0.0, 1.0), tickText(v, step)});
     }
-    return span;
+    return ticks;
 }
 
 } // namespace
 
-std::vector<ValueTick> roundTicks(double top, double bottom, Integer maxIntervals)
+std::vector<ValueTick> roundTicks(double top, double bottom, Integer maxIntervals, const TicksFit& fits,
+                                  std::size_t fewest)
 {
-    std::vector<ValueTick> ticks;
     const double span = top - bottom;
     if (!(span > 0) || !std::isfinite(span))
+        return {};
+    RoundStep step = finestRoundStep(top, bottom, maxIntervals);
+    std::vector<ValueTick> ticks = ticksAt(step.value(), top, bottom);
+    if (!fits || fits(ticks))
         return ticks;
-    const double step = roundStep(top, bottom, maxIntervals);
-    // Whole multiples of the step, from the top down: no sum of steps
-    // drifts off a round value.
-    const double first = std::floor(top / step + kEndSlack), last = std::ceil(bottom / step - kEndSlack);
-    if (!(first - last <= kMaxTicks))
-        return ticks;
-    for (double i = first; i >= last; --i) {
-        const double v = i * step;
-        ticks.push_back({std::clamp((top - v) / span, 0.0, 1.0), tickText(v, step)});
+    // Coarser steps say their values in fewer figures and stand further
+    // apart; the coarsest that keeps `fewest` ticks is the last tried.
+    for (int tries = 0; tries < 180; ++tries) {
+        step = step.coarser();
+        if (multiplesOf(step.value(), top, bottom).count() < static_cast<double>(fewest))
+            break;
+        ticks = ticksAt(step.value(), top, bottom);
+        if (fits(ticks))
+            break;
     }
     return ticks;
 }
@@ -417,8 +457,7 @@ int labelDecimals(const String& label)
     return std::max(0, decimals);
 }
 
-std::vector<ValueTick> valueTicks(double top, double bottom, Integer parts, Integer maxIntervals,
-                                  const std::function<bool(const std::vector<ValueTick>&)>& fits)
+std::vector<ValueTick> valueTicks(double top, double bottom, Integer parts, Integer maxIntervals, const TicksFit& fits)
 {
     std::vector<ValueTick> ticks = equalPartTicks(top, bottom, parts);
     if (ticks.empty() || !(top > bottom))
@@ -426,23 +465,14 @@ std::vector<ValueTick> valueTicks(double top, double bottom, Integer parts, Inte
     int needed = 0;
     for (const ValueTick& t : ticks)
         needed = std::max(needed, labelDecimals(t.label));
-    const double step = roundStep(top, bottom, maxIntervals);
+    const double step = finestRoundStep(top, bottom, maxIntervals).value();
     const int roundDecimals = labelDecimals(tickText(step, step));
     if (needed <= roundDecimals + 1 && (!fits || fits(ticks)))
         return ticks;
-    // Round ticks, coarser while they are refused, as long as three or
-    // more remain; fewer than two round values in the range leave the
-    // equal parts, which say more.
-    std::vector<ValueTick> round = roundTicks(top, bottom, maxIntervals);
-    if (round.size() < 2)
-        return ticks;
-    while (fits && !fits(round)) {
-        std::vector<ValueTick> coarser = roundTicks(top, bottom, static_cast<Integer>(round.size()) - 2);
-        if (coarser.size() < 3 || coarser.size() >= round.size())
-            break;
-        round = std::move(coarser);
-    }
-    return round;
+    // Fewer than two round values in the range leave the equal parts,
+    // which say more.
+    std::vector<ValueTick> round = roundTicks(top, bottom, maxIntervals, fits, 3);
+    return round.size() < 2 ? ticks : round;
 }
 
 Single tickScale(Single range, Integer canvasWidth)
@@ -490,12 +520,13 @@ Integer tickStep(Integer units, Integer plotType)
         s = 5;
     else if (units >= 20)
         s = 2;
-    if (plotType == 10 || plotType == 35)
+    if (plotType == 10)
         s = s * 2;
     return s;
 }
 
-void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax, String y2label)
+void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax, String y2label,
+          Scales scales)
 {
     if (track)
         trace(QStringLiteral("Module1.axes, ") + traceArgs(xlabel, ylabel, xmin, xmax, ymin, ymax, y2label));
@@ -531,8 +562,12 @@ void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, S
         hi = std::llround(scaledHi);
     }
     const Integer n = hi - lo;
-    const Integer step = tickStep(n, itype);
-    if (n > 0 && n / step <= kMaxTicks) {
+    Integer step = tickStep(n, itype);
+    // Oxidation states are whole numbers: a tick at every one, each
+    // labelled where the labels have room.
+    if (itype == 35)
+        step = std::max<Integer>(1, std::llround(f));
+    if (scales == Scales::Drawn && n > 0 && n / step <= kMaxTicks) {
         const bool logAxis = xlabel.left(3) == QStringLiteral("Log");
         const bool fallingPotential = itype == 36 && IUPAC == 0 && icyclic == 0;
         auto tickPair = [&](double p) {
@@ -571,11 +606,11 @@ void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, S
         }
     }
 
-    axes2(g, xlabel, ylabel, static_cast<Single>(lo), static_cast<Single>(hi), ymin, ymax, y2label);
+    axes2(g, xlabel, ylabel, static_cast<Single>(lo), static_cast<Single>(hi), ymin, ymax, y2label, scales);
 }
 
 void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
-           String y2label)
+           String y2label, Scales scales)
 {
     if (track)
         trace(QStringLiteral("Module1.axes2, ") + traceArgs(xlabel, ylabel, xmin, xmax, ymin, ymax, y2label));
@@ -583,7 +618,9 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     double th = g.textHeight();
     const QString first = ylabel.left(1);
 
-    if (first == QStringLiteral("p")) {
+    if (scales == Scales::ByCaller) {
+        // The caller draws the vertical axis.
+    } else if (first == QStringLiteral("p")) {
         if (itype == 23 || itype == 24) {
             axes3(g, xlabel, ylabel, xmin, xmax, ymin, ymax, y2label);
         } else {

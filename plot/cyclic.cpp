@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "model/numtext.h"
 #include "model/trace.h"
@@ -149,55 +150,140 @@ void line(Graphics& g, double fx1, double fy1, double fx2, double fy2)
     boxLine(g, fx1, fy1, fx2, fy2);
 }
 
-// ---- Axes ----
+// A trace of many points given in fractions of the box, drawn in canvas
+// pixels cut at the box's edges like `line`. A simulated trace has a
+// thousand points or more, most a pixel or less apart, and long straight
+// runs (a potential sweep, a profile at the bulk concentration): a point
+// that lies within a tenth of a pixel of the straight run from the last
+// point drawn to a later point is passed over, so that the trace takes as
+// few segments as the eye can tell apart.
+class Trace {
+  public:
+    explicit Trace(Graphics& g)
+        : g_(g), map_(boxMapping()), left_(map_.x(0)), right_(map_.x(1)), top_(map_.y(0)), bottom_(map_.y(1))
+    {
+    }
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+    ~Trace() { end(); }
 
-// The ticks and labels of the horizontal axis from lo to hi (mirrored:
-// hi at the left), at round values (1, 2 or 5 times a power of ten) far
-// enough apart that neighbouring labels, in the plot's text size, keep a
-// gap of two blanks between them.
-void horizontalTicks(Graphics& g, double lo, double hi, bool mirrored)
+    void to(double fx, double fy)
+    {
+        const double x = map_.x(static_cast<Single>(fx)), y = map_.y(static_cast<Single>(fy));
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            end();
+            return;
+        }
+        if (!started_) {
+            startAt(x, y);
+            return;
+        }
+        if (!extends(x, y)) {
+            draw();
+            startAt(px_, py_);
+            extends(x, y);
+        }
+        px_ = x;
+        py_ = y;
+        pending_ = true;
+    }
+
+    // Draws what is left of the trace; the next point starts a new one.
+    void end()
+    {
+        if (pending_)
+            draw();
+        started_ = pending_ = false;
+    }
+
+  private:
+    static constexpr double kTolerance = 0.1; // pixels
+    static constexpr double kPi = 3.14159265358979323846;
+
+    void startAt(double x, double y)
+    {
+        ax_ = x;
+        ay_ = y;
+        started_ = true;
+        pending_ = false;
+        aimed_ = false;
+        reach_ = 0;
+    }
+
+    // Whether the run from the start through (x, y) still passes within
+    // the tolerance of every point passed over; narrows the directions
+    // that keep it so.
+    bool extends(double x, double y)
+    {
+        const double dx = x - ax_, dy = y - ay_;
+        const double d = std::hypot(dx, dy);
+        if (d < reach_ - kTolerance)
+            return false; // turned back
+        if (d <= kTolerance)
+            return true; // any direction passes it
+        const double half = std::asin(kTolerance / d);
+        if (!aimed_) {
+            aim_ = std::atan2(dy, dx);
+            lo_ = -half;
+            hi_ = half;
+            aimed_ = true;
+        } else {
+            const double off = std::remainder(std::atan2(dy, dx) - aim_, 2 * kPi);
+            if (off < lo_ || off > hi_)
+                return false;
+            lo_ = std::max(lo_, off - half);
+            hi_ = std::min(hi_, off + half);
+        }
+        reach_ = std::max(reach_, d);
+        return true;
+    }
+
+    void draw() { clippedLine(g_, ax_, ay_, px_, py_, left_, top_, right_, bottom_); }
+
+    Graphics& g_;
+    const BoxMapping map_;
+    const double left_, right_, top_, bottom_;
+    bool started_ = false, pending_ = false, aimed_ = false;
+    double ax_ = 0, ay_ = 0; // last point drawn to
+    double px_ = 0, py_ = 0; // last point given
+    double aim_ = 0, lo_ = 0, hi_ = 0, reach_ = 0;
+};
+
+// ---- Axes ----
+// Both scales of a view stand at round values (the axes' one choice of
+// round ticks), as fine as their labels' room allows.
+
+// The ticks of the horizontal axis from lo to hi, as fractions from hi:
+// neighbouring labels, in the plot's text size, keep a gap of two blanks
+// between them.
+std::vector<ValueTick> horizontalTicks(Graphics& g, double lo, double hi)
 {
-    const double range = hi - lo;
-    if (!(range > 0) || !std::isfinite(range))
-        return;
     const double width = static_cast<double>(xw(1)) - static_cast<double>(xw(0));
     const double gap = g.textWidth(QStringLiteral("  "));
-    std::vector<std::pair<double, QString>> ticks;
-    // From a step of a two-hundredth of the range upwards; the widest
-    // label of a step sets whether its ticks are far enough apart.
-    double decade = std::pow(10.0, std::floor(std::log10(range / 200)));
-    for (int tries = 0; tries < 40; ++tries, decade *= 10) {
-        bool fits = false;
-        for (double mantissa : {1.0, 2.0, 5.0}) {
-            const double step = mantissa * decade;
-            const double first = std::ceil(lo / step - 1e-6), last = std::floor(hi / step + 1e-6);
-            if (!(last - first <= 1000))
-                continue;
-            ticks.clear();
-            double widest = 0;
-            for (double k = first; k <= last; ++k) {
-                const double v = k * step;
-                QString label = tickText(v, step);
-                widest = std::max(widest, g.textWidth(label));
-                ticks.emplace_back(v, std::move(label));
-            }
-            if (widest + gap <= step / range * width) {
-                fits = true;
-                break;
-            }
-        }
-        if (fits)
-            break;
-        ticks.clear();
-    }
+    // A label is a figure wide at least: no finer step can fit.
+    const Integer most = std::max<Integer>(1, static_cast<Integer>(width / (g.textWidth(QStringLiteral("0")) + gap)));
+    auto fits = [&](const std::vector<ValueTick>& ticks) {
+        if (ticks.size() < 2)
+            return true;
+        double widest = 0;
+        for (const ValueTick& t : ticks)
+            widest = std::max(widest, g.textWidth(t.label));
+        return widest + gap <= (ticks[1].fraction - ticks[0].fraction) * width;
+    };
+    return roundTicks(hi, lo, most, fits, 1);
+}
+
+void drawHorizontalTicks(Graphics& g, const std::vector<ValueTick>& ticks, bool mirrored)
+{
     const double tl = static_cast<double>(static_cast<Integer>(pf * 5.0f));
     const double th = g.textHeight();
-    for (const auto& [v, label] : ticks) {
-        const double p = mirrored ? (hi - v) / range : (v - lo) / range;
+    for (const ValueTick& t : ticks) {
+        // Fractions count from the high end: at the left when mirrored.
+        const double p = mirrored ? t.fraction : 1 - t.fraction;
         const double x = static_cast<double>(xw(static_cast<Single>(p)));
         g.drawLine(x, yh(1), x, yh(1) - tl);
         g.drawLine(x, yh(0), x, yh(0) + tl);
-        g.drawText(label, x - 0.5 * g.textWidth(label), static_cast<double>(yh(1)) + th);
+        g.drawText(t.label, x - 0.5 * g.textWidth(t.label), static_cast<double>(yh(1)) + th);
     }
 }
 
@@ -213,99 +299,66 @@ void verticalAxisName(Graphics& g, const QString& name)
     g.drawText(u' ' + name, static_cast<double>(x0), baseline);
 }
 
-// The ticks of a vertical axis from lo (bottom) to hi (top), at round
-// values whose labels, in the plot's text size, stand at least a line and
-// a half apart and fit the margin beside the box (a coarser step has
-// shorter labels); where no step gives labels that narrow, the finest
-// step whose labels stand apart.
+// The ticks of a vertical axis from lo (bottom) to hi (top): labels, in the
+// plot's text size, at least a line and a half apart and within the margin
+// beside the box (a coarser step has shorter labels).
 struct VerticalTicks {
-    std::vector<std::pair<double, QString>> ticks;
+    std::vector<ValueTick> ticks;
     double widest = 0; // of the labels, with the blank that ends them
 };
 
 VerticalTicks verticalTicks(Graphics& g, double lo, double hi)
 {
-    VerticalTicks fallback;
-    const double range = hi - lo;
-    if (!(range > 0) || !std::isfinite(range))
-        return fallback;
     const double height = static_cast<double>(yh(1)) - static_cast<double>(yh(0));
     const double margin = static_cast<double>(xw(0)) - static_cast<double>(x0);
     const double apart = 1.5 * g.textHeight();
-    double decade = std::pow(10.0, std::floor(std::log10(range / 200)));
-    bool found = false;
-    for (int tries = 0; tries < 40; ++tries, decade *= 10)
-        for (double mantissa : {1.0, 2.0, 5.0}) {
-            const double step = mantissa * decade;
-            const double first = std::ceil(lo / step - 1e-6), last = std::floor(hi / step + 1e-6);
-            if (last < first)
-                return fallback; // steps beyond the range: no tick left
-            if (!(last - first <= 1000) || step / range * height < apart)
-                continue;
-            VerticalTicks v;
-            for (double k = first; k <= last; ++k) {
-                QString label = tickText(k * step, step);
-                v.widest = std::max(v.widest, g.textWidth(label + u' '));
-                v.ticks.emplace_back(k * step, std::move(label));
-            }
-            if (v.widest <= margin)
-                return v;
-            if (!found) {
-                fallback = std::move(v);
-                found = true;
-            }
-        }
-    return fallback;
+    auto widest = [&](const std::vector<ValueTick>& ticks) {
+        double w = 0;
+        for (const ValueTick& t : ticks)
+            w = std::max(w, g.textWidth(t.label + u' '));
+        return w;
+    };
+    auto fits = [&](const std::vector<ValueTick>& ticks) {
+        const bool standApart = ticks.size() < 2 || (ticks[1].fraction - ticks[0].fraction) * height >= apart;
+        return standApart && widest(ticks) <= margin;
+    };
+    VerticalTicks v;
+    v.ticks = roundTicks(hi, lo, std::max<Integer>(1, static_cast<Integer>(height / apart)), fits, 3);
+    v.widest = widest(v.ticks);
+    return v;
 }
 
-void drawVerticalTicks(Graphics& g, const VerticalTicks& v, double lo, double hi)
+void drawVerticalTicks(Graphics& g, const VerticalTicks& v)
 {
     const double tl = static_cast<double>(static_cast<Integer>(pf * 5.0f));
     const double th = g.textHeight();
-    for (const auto& [value, label] : v.ticks) {
-        const double p = (hi - value) / (hi - lo);
-        const double y = static_cast<double>(yh(static_cast<Single>(p)));
+    for (const ValueTick& t : v.ticks) {
+        const double y = static_cast<double>(yh(static_cast<Single>(t.fraction)));
         g.drawLine(xw(0), y, xw(0) + tl, y);
         g.drawLine(xw(1), y, xw(1) - tl, y);
         // A label at the bottom edge sits on it, clear of the first label
         // of the horizontal axis under the corner.
-        const double baseline = p > 0.999 ? static_cast<double>(yh(1)) : y + 0.25 * th;
-        g.drawText(label, static_cast<double>(xw(0)) - g.textWidth(label + u' '), baseline);
+        const double baseline = t.fraction > 0.999 ? static_cast<double>(yh(1)) : y + 0.25 * th;
+        g.drawText(t.label, static_cast<double>(xw(0)) - g.textWidth(t.label + u' '), baseline);
     }
 }
 
-// The drawing of another context without its turned texts: the axes
-// routine's turned name of the current axis, where the tick labels leave
-// it no room beside the box.
-class WithoutTurnedText : public MeasuringGraphics {
-  public:
-    explicit WithoutTurnedText(Graphics& g) : MeasuringGraphics(g), g_(g) {}
-    void drawLine(double x1, double y1, double x2, double y2) override { g_.drawLine(x1, y1, x2, y2); }
-    void drawText(const QString& t, double x, double y) override { g_.drawText(t, x, y); }
-    void fillRect(double x, double y, double w, double h) override { g_.fillRect(x, y, w, h); }
-    void drawRect(double x, double y, double w, double h) override { g_.drawRect(x, y, w, h); }
-    void fillOval(double x, double y, double w, double h) override { g_.fillOval(x, y, w, h); }
-    void drawOval(double x, double y, double w, double h) override { g_.drawOval(x, y, w, h); }
-    void drawPicture(const QImage& p, double x, double y, double w, double h) override
-    {
-        g_.drawPicture(p, x, y, w, h);
-    }
+// What a view's horizontal axis shows: a scale of round values, or none
+// (the offset profiles, each species measured from its own electrode, share
+// no distance scale).
+enum class DistanceScale { Shown, None };
 
-  private:
-    Graphics& g_;
-};
-
-// The axes of a view. The axes routine draws the frame and the title; the
-// ticks of both axes are chosen here, at round values, by the room their
-// labels take. The axes routine is asked for a current axis without a
-// range, which draws no scale of its own: only the turned name of the
-// current, kept beside the labels where they leave it room. Every other
-// vertical name goes above the box.
+// The axes of a view. The axes routine draws the frame, the horizontal name
+// and the title; the ticks of both axes are chosen here, at round values,
+// by the room their labels take. The current's turned name stands beside
+// the labels where they leave it room; every other vertical name, and the
+// current's where the labels leave no room, goes above the box.
 void viewAxes(Graphics& g, const QString& xlabel, const QString& ylabel, Single xmin, Single xmax, Single ymin,
-              Single ymax, bool mirrored = false)
+              Single ymax, bool mirrored = false, DistanceScale horizontal = DistanceScale::Shown)
 {
     const double lo = static_cast<double>(ymin), hi = static_cast<double>(ymax);
     const VerticalTicks v = verticalTicks(g, lo, hi);
+    axes(g, xlabel, ylabel, xmin, xmax, ymin, ymax, QString(), Scales::ByCaller);
     const QString currentName =
         IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA");
     const bool current = ylabel.startsWith(u'i');
@@ -313,14 +366,16 @@ void viewAxes(Graphics& g, const QString& xlabel, const QString& ylabel, Single 
     const bool beside =
         current && v.widest + blank + g.textHeight() <= static_cast<double>(xw(0)) - static_cast<double>(x0);
     if (beside) {
-        axes(g, xlabel, QStringLiteral("i, mA"), 0, 0, 0, 0, QString());
+        const QColor before = g.color();
+        g.setColor(Qt::black);
+        drawUpwardName(g, currentName, static_cast<double>(x0));
+        g.setColor(before);
     } else {
-        WithoutTurnedText quiet(g);
-        axes(quiet, xlabel, QStringLiteral("i, mA"), 0, 0, 0, 0, QString());
         verticalAxisName(g, current ? currentName : ylabel);
     }
-    drawVerticalTicks(g, v, lo, hi);
-    horizontalTicks(g, static_cast<double>(xmin), static_cast<double>(xmax), mirrored);
+    drawVerticalTicks(g, v);
+    if (horizontal == DistanceScale::Shown)
+        drawHorizontalTicks(g, horizontalTicks(g, static_cast<double>(xmin), static_cast<double>(xmax)), mirrored);
 }
 
 void voltammogram(Graphics& g, const Result& r, const Run& run)
@@ -364,8 +419,10 @@ void voltammogram(Graphics& g, const Result& r, const Run& run)
     const std::size_t k = static_cast<std::size_t>(std::clamp<Integer>(ires + 2, 0, r.n));
     const double v = run.vv[k], i = run.vi[k], half = 0.025 * static_cast<double>(maxy);
     line(g, map.x(v), map.y(i + half), map.x(v), map.y(i - half));
-    for (std::size_t f = 2; f < run.vi.size(); ++f)
-        line(g, map.x(run.vv[f - 1]), map.y(run.vi[f - 1]), map.x(run.vv[f]), map.y(run.vi[f]));
+    Trace trace(g);
+    for (std::size_t f = 1; f < run.vi.size(); ++f)
+        trace.to(map.x(run.vv[f]), map.y(run.vi[f]));
+    trace.end();
     g.setColor(nearBlack());
 }
 
@@ -400,8 +457,10 @@ void potentialTime(Graphics& g, const Run& run)
     g.setPenSize(2 * pen);
     g.setColor(seriesTraceColor(l));
     const double Td = static_cast<double>(T), top = static_cast<double>(maxy), range = static_cast<double>(maxy - miny);
-    for (std::size_t f = 1; f < run.vv.size(); ++f)
-        line(g, run.vt[f - 1] / Td, (top - run.vv[f - 1]) / range, run.vt[f] / Td, (top - run.vv[f]) / range);
+    Trace trace(g);
+    for (std::size_t f = 0; f < run.vv.size(); ++f)
+        trace.to(run.vt[f] / Td, (top - run.vv[f]) / range);
+    trace.end();
     g.setPenSize(pen);
     g.setColor(nearBlack());
 }
@@ -436,17 +495,20 @@ void profile(Graphics& g, const Result& r, const Run& run, Grid grid, Integer i,
     const double h = static_cast<double>(run.h) / static_cast<double>(maxx);
     const double top = static_cast<double>(maxy);
     auto yOf = [&](Integer x) { return (top - 1000.0 * static_cast<double>(run.profile(c, r.m, i, x))) / top; };
-    for (Integer x = 1; x <= r.m - 1; ++x) {
-        double u1 = static_cast<double>(x - 1) * h, u2 = static_cast<double>(x) * h;
-        if (!(u1 < 1))
+    Trace trace(g);
+    double u0 = 0, y0 = 0;
+    for (Integer x = 0; x <= r.m - 1; ++x) {
+        const double u = static_cast<double>(x) * h, y = yOf(x);
+        if (u > 1) { // cut at the right edge of the box
+            if (x > 0)
+                trace.to(offset + width, y0 + (y - y0) * (1 - u0) / (u - u0));
             break;
-        double y1 = yOf(x - 1), y2 = yOf(x);
-        if (u2 > 1) { // cut at the right edge of the box
-            y2 = y1 + (y2 - y1) * (1 - u1) / (u2 - u1);
-            u2 = 1;
         }
-        line(g, offset + u1 * width, y1, offset + u2 * width, y2);
+        trace.to(offset + u * width, y);
+        u0 = u;
+        y0 = y;
     }
+    trace.end();
 }
 
 void smallVoltammogram(Graphics& g, const Result& r, const Run& run, Integer k)
@@ -482,8 +544,10 @@ void smallVoltammogram(Graphics& g, const Result& r, const Run& run, Integer k)
         if (std::isfinite(x) && std::isfinite(y))
             g.drawOval(x - radius, y - radius, 2 * radius, 2 * radius);
     };
-    for (std::size_t f = 2; f < run.vi.size(); ++f)
-        line(g, fx(run.vv[f - 1]), fy(top - run.vi[f - 1]), fx(run.vv[f]), fy(top - run.vi[f]));
+    Trace trace(g);
+    for (std::size_t f = 1; f < run.vi.size(); ++f)
+        trace.to(fx(run.vv[f]), fy(top - run.vi[f]));
+    trace.end();
     circle(static_cast<std::size_t>(k));
     g.setPenSize(pen);
 }
@@ -496,10 +560,13 @@ void displaycyclic2(Graphics& g, const Result& r, const Run& run)
         return;
     const bool offsetView = icxbutton > 2 || icxbutton < 0;
     // The offset view draws each species' profiles in a third of the box
-    // width: its distance axis spans three times the single view's, the
-    // scale of every profile, reading true for the species at the left.
-    const Single axisEnd = offsetView ? static_cast<Single>(3.0 * static_cast<double>(maxx)) : maxx;
-    viewAxes(g, QStringLiteral("Distance from electrode, cm"), QStringLiteral("mmol/L"), minx, axisEnd, miny, maxy);
+    // width, each from its own electrode at 0 cm, the thirds overlapping: no
+    // one scale of distances reads true under all three, so it has none.
+    if (offsetView)
+        viewAxes(g, QStringLiteral("Distance from electrode"), QStringLiteral("mmol/L"), minx, maxx, miny, maxy, false,
+                 DistanceScale::None);
+    else
+        viewAxes(g, QStringLiteral("Distance from electrode, cm"), QStringLiteral("mmol/L"), minx, maxx, miny, maxy);
     if (offsetView) // the base pen of the offset view, whose profiles are drawn a pf narrower
         g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
     const Integer k = voltammetry::selectedStep(voltammetry::sliderValue, r.n);

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,30 +28,45 @@ struct FrostDot {
     bool shown = false;
 };
 
+// Whether a segment runs through a box.
+bool crosses(const PixelLine& l, const QRectF& box)
+{
+    double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
+    return clipSegment(x1, y1, x2, y2, box.left(), box.top(), box.right(), box.bottom());
+}
+
 // The value labels beside the points, series by series: each at its usual
 // place (one text height below its point; starting right of the first
-// species, ending left of the last, else centred) unless it would run into
-// a label already placed or a point; then above its point, beside it, or
-// further below or above. A label that names the same value at the same
-// point as one already drawn (the element of every series at 0, 0) says
-// nothing new and is left out, as is one that finds no free place: the
-// point and its legend row stay.
+// species, ending left of the last, else centred) unless a joining line of
+// any series, a point, the frame with its ticks or a label already placed
+// is in the way; then above its point, or anywhere round it, nearest
+// first, up to a line and a half out. A label that names the same value at the same point as one
+// already drawn (the element of every series at 0, 0) says nothing new and
+// is left out, as is one that finds no free place: the point and its
+// legend row stay.
 void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, double dot)
 {
     const double th = g.textHeight(), ascent = g.textAscent(), descent = th - ascent;
     const double gap = g.textWidth(QStringLiteral("  "));
-    const QRectF room(0, 0, static_cast<double>(canvaswidth), static_cast<double>(canvasheight));
-    // The points, and the texts of the axes around the box.
+    // Inside the frame, clear of the ticks along its edges.
+    const double edge = static_cast<double>(static_cast<Integer>(pf * 5.0f)) + g.penSize();
+    const QRectF room = QRectF(QPointF(xw(0), yh(0)), QPointF(xw(1), yh(1))).adjusted(edge, edge, -edge, -edge);
+    // A line keeps half its pen and a pixel of air from the ink, and so
+    // does every other label and point.
+    const double air = 0.5 * g.penSize() + static_cast<double>(pf);
     std::vector<QRectF> taken;
-    for (const auto& dots : series)
-        for (const FrostDot& d : dots)
-            if (std::isfinite(d.x) && std::isfinite(d.y))
-                taken.emplace_back(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot);
-    const double left = xw(0), right = xw(1), top = yh(0), bottom = yh(1);
-    taken.emplace_back(0, bottom, static_cast<double>(canvaswidth), static_cast<double>(canvasheight) - bottom);
-    taken.emplace_back(0, 0, left, static_cast<double>(canvasheight));
-    taken.emplace_back(right, 0, static_cast<double>(canvaswidth) - right, static_cast<double>(canvasheight));
-    taken.emplace_back(0, 0, static_cast<double>(canvaswidth), top);
+    std::vector<PixelLine> lines;
+    for (const auto& dots : series) {
+        const FrostDot* previous = nullptr;
+        for (const FrostDot& d : dots) {
+            if (!std::isfinite(d.x) || !std::isfinite(d.y))
+                continue;
+            taken.emplace_back(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot);
+            if (previous != nullptr)
+                lines.push_back({previous->x, previous->y, d.x, d.y});
+            previous = &d;
+        }
+    }
     std::vector<const FrostDot*> drawn;
     for (auto& dots : series) {
         const std::size_t last = dots.empty() ? 0 : dots.size() - 1;
@@ -69,29 +85,51 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                 usualLeft = d.x + gap;
             else if (k == last)
                 usualLeft = d.x - g.textWidth(d.label + QStringLiteral("  "));
-            const double below = d.y + th, above = d.y - 0.5 * dot - descent;
-            const double beside = d.y + 0.5 * (ascent - descent);
-            const std::pair<double, double> places[] = {
-                {usualLeft, below},
-                {usualLeft, above},
-                {d.x + 0.5 * dot + 0.5 * gap, beside},
-                {d.x - 0.5 * dot - 0.5 * gap - w, beside},
-                {d.x - 0.5 * w, below},
-                {d.x - 0.5 * w, above},
-                {usualLeft, below + th},
-                {usualLeft, above - th},
-            };
             // The ink of the label: digits and signs, from about four
             // fifths of the ascent above the baseline to a little below it.
-            std::vector<QRectF> boxes;
-            for (const auto& [x, baseline] : places)
-                boxes.emplace_back(x, baseline - 0.8 * ascent, w, 0.8 * ascent + 0.1 * th);
-            const int i = firstFreePlace(boxes, taken, room);
-            if (i < 0)
+            const double inkHeight = 0.8 * ascent + 0.1 * th;
+            auto freeAt = [&](double x, double baseline) {
+                const QRectF ink(x, baseline - 0.8 * ascent, w, inkHeight);
+                if (!room.contains(ink))
+                    return false;
+                const QRectF clear = ink.adjusted(-air, -air, air, air);
+                return std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(clear); }) &&
+                       std::none_of(lines.begin(), lines.end(), [&](const PixelLine& l) { return crosses(l, clear); });
+            };
+            // The usual place and the one over the point first; then all
+            // round the point, nearest first, from touching the point's
+            // edge to a line and a half out.
+            std::optional<QPointF> chosen;
+            for (const QPointF& p : {QPointF(usualLeft, d.y + th), QPointF(usualLeft, d.y - 0.5 * dot - descent)})
+                if (!chosen && freeAt(p.x(), p.y()))
+                    chosen = p;
+            if (!chosen) {
+                std::vector<std::pair<double, QPointF>> around;
+                constexpr int kDirections = 16;
+                constexpr double kTurn = 6.283185307179586;
+                for (int step = 0; step <= 6; ++step) {
+                    const double pad = 0.5 * dot + 0.25 * gap + 0.25 * step * th;
+                    for (int a = 0; a < kDirections; ++a) {
+                        const double angle = kTurn * a / kDirections;
+                        const double cx = d.x + std::cos(angle) * (pad + 0.5 * w);
+                        const double cy = d.y + std::sin(angle) * (pad + 0.5 * inkHeight);
+                        around.emplace_back(std::hypot(cx - d.x, cy - d.y),
+                                            QPointF(cx - 0.5 * w, cy + 0.5 * inkHeight - 0.1 * th));
+                    }
+                }
+                std::stable_sort(around.begin(), around.end(),
+                                 [](const auto& p, const auto& q) { return p.first < q.first; });
+                for (const auto& [distance, place] : around)
+                    if (freeAt(place.x(), place.y())) {
+                        chosen = place;
+                        break;
+                    }
+            }
+            if (!chosen)
                 continue;
-            d.place = QPointF(places[i].first, places[i].second);
+            d.place = *chosen;
             d.shown = true;
-            taken.push_back(boxes[static_cast<std::size_t>(i)]);
+            taken.emplace_back(chosen->x(), chosen->y() - 0.8 * ascent, w, inkHeight);
             drawn.push_back(&d);
         }
     }

@@ -65,16 +65,26 @@ void boxLine(Graphics& g, double x1, double y1, double x2, double y2);
 
 // ---- Axes ----
 
+// Who draws the scales of the axes: the axes routine (ticks, tick labels
+// and the vertical axis's name and legends as the plot type has them), or
+// the caller, which chooses its own ticks and places the vertical name by
+// the room they leave (the voltammetry's views); the frame, the horizontal
+// name, the title and the cursor read-out are drawn either way.
+enum class Scales { Drawn, ByCaller };
+
 // Frame, horizontal axis, then the vertical axis (axes2, axes3), the plot
 // title and the cursor read-out. Every family calls it once per panel.
-void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
-          String y2label);
+void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax, String y2label,
+          Scales scales = Scales::Drawn);
 // pH-like ("p...") and logarithmic ("L...") vertical axes, title, cursor.
 void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
-           String y2label);
+           String y2label, Scales scales = Scales::Drawn);
 // Fraction, potential, Frost and current vertical axes and their legends.
 void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
            const String& y2label);
+// A vertical axis name turned a quarter (reading upwards), centred on the
+// middle of the box, with the tops of its letters at `left`.
+void drawUpwardName(Graphics& g, const QString& text, double left);
 // The title slot (mytitle) a plot type draws, or -1 for none.
 Integer titleSlot(Integer type);
 // Texts of a second vertical axis at the right edge of the box.
@@ -95,10 +105,18 @@ struct ValueTick {
 // The ticks of `parts` equal parts of the range from `top` down to
 // `bottom`, each labelled by tickText.
 std::vector<ValueTick> equalPartTicks(double top, double bottom, Integer parts);
+// Whether the labels of a set of ticks have room, as the caller measures
+// them (widths against a margin, distance apart).
+using TicksFit = std::function<bool(const std::vector<ValueTick>&)>;
 // Ticks at round values (1, 2 or 5 x 10^k) inside the range from `top` down
-// to `bottom`: the finest such step that leaves at most `maxIntervals`
-// intervals between the first and the last tick.
-std::vector<ValueTick> roundTicks(double top, double bottom, Integer maxIntervals);
+// to `bottom`, each at its value's place and labelled by tickText: the
+// finest round step that leaves at most `maxIntervals` intervals between
+// the first and the last tick and whose ticks `fits` takes (any, without
+// `fits`); coarser steps are tried while `fewest` ticks or more remain, and
+// where none of those fits, the coarsest tried is the answer. The one
+// choice of round ticks for every axis that has them.
+std::vector<ValueTick> roundTicks(double top, double bottom, Integer maxIntervals, const TicksFit& fits = {},
+                                  std::size_t fewest = 3);
 // Decimals a label writes, its exponent counted ("0.1275" 4, "2e-05" 5).
 int labelDecimals(const String& label);
 // The ticks of a value axis divided into `parts` equal parts: those, unless
@@ -106,8 +124,7 @@ int labelDecimals(const String& label);
 // (one more allowed), or `fits` refuses them (labels too wide or too close
 // at the axis's own text size); then round ticks, coarser while `fits`
 // refuses them and three or more remain.
-std::vector<ValueTick> valueTicks(double top, double bottom, Integer parts, Integer maxIntervals,
-                                  const std::function<bool(const std::vector<ValueTick>&)>& fits);
+std::vector<ValueTick> valueTicks(double top, double bottom, Integer parts, Integer maxIntervals, const TicksFit& fits);
 
 // Tick scale of a horizontal range (labels are scaled values / scale).
 Single tickScale(Single range, Integer canvasWidth);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <limits>
 
 #include "measured.h"
 #include "plot/outputcore.h"
@@ -247,37 +248,65 @@ TEST_F(CyclicCanvasTest, OverlaysShowReadableTexts)
     }
 }
 
-// The offset view is a plot like the others: framed, titled, with the
-// distance scale under it.
-TEST_F(CyclicCanvasTest, TheOffsetViewHasItsFrameTitleAndDistanceScale)
+// The offset view is a plot like the others, framed and titled; its three
+// species are drawn in overlapping thirds of the box, each from its own
+// electrode at 0 cm, so no one distance scale reads true under all three:
+// it shows no distance numbers. The single species' view has its scale,
+// whose "0" stands where the profiles start, at the electrode.
+TEST_F(CyclicCanvasTest, TheOffsetViewHasItsFrameAndTitleAndNoDistanceNumbers)
 {
-    example(4, "4");
+    example(1, "0.1");
     window().RadioButton2[2]->click();
-    window().RadioButton3[3]->click();
-    QCoreApplication::processEvents();
-    const Canvas c = paint(main);
-    QStringList texts;
-    int belowBox = 0;
-    for (const InkText& t : c.texts) {
-        texts << t.text.trimmed();
-        if (t.box.top() > yh(1) && t.text.contains(QRegularExpression(QStringLiteral("^[0-9.]+$"))))
-            ++belowBox;
+    const QRegularExpression number(QStringLiteral("^[0-9.]+$"));
+    for (int font : {0, 2, 4}) {
+        SCOPED_TRACE(font);
+        settings(font, 2);
+        window().RadioButton3[3]->click();
+        QCoreApplication::processEvents();
+        Canvas c = paint(main);
+        QStringList texts;
+        for (const InkText& t : c.texts) {
+            texts << t.text.trimmed();
+            if (t.box.top() > yh(1) && number.match(t.text.trimmed()).hasMatch())
+                ADD_FAILURE() << "a distance number under the offset profiles: " << where(t).toStdString();
+        }
+        // A text drawn word by word reads as its words in a row.
+        const QString read = texts.join(u' ');
+        EXPECT_TRUE(read.contains(mytitle(6))) << read.toStdString();
+        EXPECT_TRUE(read.contains(QStringLiteral("Distance from electrode"))) << read.toStdString();
+        EXPECT_FALSE(read.contains(QStringLiteral("cm")));
+        int edges = 0; // the box's right and top edges
+        for (const DrawOp& op : c.ops) {
+            const bool right = op.kind == DrawOp::Line && std::fabs(op.x - xw(1)) < 0.01 &&
+                               std::fabs(op.x2 - xw(1)) < 0.01 &&
+                               std::fabs(std::fabs(op.y2 - op.y) - (yh(1) - yh(0))) < 0.01;
+            const bool top = op.kind == DrawOp::Line && std::fabs(op.y - yh(0)) < 0.01 &&
+                             std::fabs(op.y2 - yh(0)) < 0.01 &&
+                             std::fabs(std::fabs(op.x2 - op.x) - (xw(1) - xw(0))) < 0.01;
+            edges += right || top ? 1 : 0;
+        }
+        EXPECT_GE(edges, 2) << "the right and top edges of the box";
+
+        // One species: the profiles start at the electrode, under "0".
+        window().RadioButton3[1]->click();
+        QCoreApplication::processEvents();
+        c = paint(main);
+        double start = std::numeric_limits<double>::infinity();
+        for (const DrawOp& op : c.ops)
+            if (op.kind == DrawOp::Line && op.color.red() > 0 && op.color.green() == 0 && op.color.blue() == 0)
+                start = std::min({start, op.x, op.x2});
+        const InkText* zero = nullptr;
+        int distances = 0;
+        for (const InkText& t : c.texts)
+            if (t.box.top() > yh(1) && number.match(t.text.trimmed()).hasMatch()) {
+                ++distances;
+                if (t.text.trimmed() == QStringLiteral("0"))
+                    zero = &t;
+            }
+        EXPECT_GE(distances, 3);
+        ASSERT_NE(zero, nullptr);
+        EXPECT_NEAR(zero->box.center().x(), start, 1.0);
     }
-    // A text drawn word by word reads as its words in a row.
-    const QString read = texts.join(u' ');
-    EXPECT_TRUE(read.contains(mytitle(6))) << read.toStdString();
-    EXPECT_TRUE(read.contains(QStringLiteral("Distance from electrode, cm")));
-    EXPECT_GE(belowBox, 3) << "distance labels";
-    int edges = 0; // the box's four edges
-    for (const DrawOp& op : c.ops) {
-        const bool right = op.kind == DrawOp::Line && std::fabs(op.x - xw(1)) < 0.01 &&
-                           std::fabs(op.x2 - xw(1)) < 0.01 &&
-                           std::fabs(std::fabs(op.y2 - op.y) - (yh(1) - yh(0))) < 0.01;
-        const bool top = op.kind == DrawOp::Line && std::fabs(op.y - yh(0)) < 0.01 && std::fabs(op.y2 - yh(0)) < 0.01 &&
-                         std::fabs(std::fabs(op.x2 - op.x) - (xw(1) - xw(0))) < 0.01;
-        edges += right || top ? 1 : 0;
-    }
-    EXPECT_GE(edges, 2) << "the right and top edges of the box";
 }
 
 } // namespace

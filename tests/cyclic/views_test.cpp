@@ -1,6 +1,9 @@
 // The three views drawn on the recording context: series colours, the axis
 // convention, labels of small currents, and the profiles with their marks.
 #include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "cyclicfixture.h"
@@ -85,16 +88,41 @@ TEST_F(CyclicTest, TheReductionPeakPointsUpClassicallyAndDownInIupacOrientation)
         for (const DrawOp& op : g.ops())
             titled = titled || ((op.kind == DrawOp::TextUp || op.kind == DrawOp::Text) && op.text.trimmed() == title);
         EXPECT_TRUE(titled) << iupac;
-        // Trace: lines after the axes, in order; segment at-1 -> at ends at the peak.
+        // Trace: lines after the axes, the start mark first. Every point of
+        // the simulation, at its place in the box, lies on the trace as
+        // drawn (within the tenth of a pixel by which a straight run may
+        // pass over points).
         std::vector<DrawOp> trace;
         for (const DrawOp& op : g.ops())
             if (op.kind == DrawOp::Line && op.penSize > linethickness * 0.5 + 0.01)
                 trace.push_back(op);
-        ASSERT_EQ(trace.size(), run.vi.size() - 2 + 1); // start mark + n - 1 segments
-        const DrawOp& peak = trace[at - 1];             // mark first, then f = 2.. ends at f
+        ASSERT_GE(trace.size(), 2u);
         const Box b = box();
-        const double xFraction = (peak.x2 - b.left) / (b.right - b.left);
-        const double yFraction = (peak.y2 - b.top) / (b.bottom - b.top);
+        auto place = [&](std::size_t f) {
+            const double across = (static_cast<double>(run.vv[f]) - minx) / (maxx - minx);
+            const double down = (static_cast<double>(maxy) - run.vi[f]) / (maxy - miny);
+            return std::pair{b.left + (iupac ? across : 1 - across) * (b.right - b.left),
+                             b.top + (iupac ? 1 - down : down) * (b.bottom - b.top)};
+        };
+        auto offTrace = [&](double x, double y) {
+            double nearest = std::numeric_limits<double>::infinity();
+            for (std::size_t i = 1; i < trace.size(); ++i) {
+                const DrawOp& l = trace[i];
+                const double dx = l.x2 - l.x, dy = l.y2 - l.y, len2 = dx * dx + dy * dy;
+                const double t = len2 > 0 ? std::clamp(((x - l.x) * dx + (y - l.y) * dy) / len2, 0.0, 1.0) : 0.0;
+                nearest = std::min(nearest, std::hypot(x - l.x - t * dx, y - l.y - t * dy));
+            }
+            return nearest;
+        };
+        for (std::size_t f = 1; f < run.vi.size(); ++f) {
+            const auto [x, y] = place(f);
+            if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) {
+                ASSERT_LE(offTrace(x, y), 0.11) << "point " << f;
+            }
+        }
+        const auto [peakX, peakY] = place(at);
+        const double xFraction = (peakX - b.left) / (b.right - b.left);
+        const double yFraction = (peakY - b.top) / (b.bottom - b.top);
         // -28 mV of -0.5..0.5 V: right of centre with the potential
         // rising to the left (classical), left of it in IUPAC orientation.
         if (iupac) {

@@ -138,7 +138,7 @@ TEST_F(Axes, TickScaleAndStepTables)
         Integer units, type, step;
     } steps[] = {{14, 1, 1},     {19, 3, 1},   {20, 3, 2},   {49, 3, 2},    {50, 3, 5},
                  {100, 3, 10},   {200, 3, 20}, {500, 3, 50}, {750, 3, 100}, {1000, 3, 200},
-                 {2000, 3, 500}, {40, 10, 4},  {90, 10, 10}, {14, 35, 2},   {5000, 3, 500}};
+                 {2000, 3, 500}, {40, 10, 4},  {90, 10, 10}, {14, 35, 1},   {5000, 3, 500}};
     for (const auto& c : steps)
         EXPECT_EQ(tickStep(c.units, c.type), c.step) << c.units << " type " << c.type;
 }
@@ -184,6 +184,20 @@ TEST_F(Axes, HorizontalAxisLabels)
     itype = 1;
     axes(g, QStringLiteral("pH"), QStringLiteral("pH"), 0, 14, 0, 14, QString());
     EXPECT_EQ(xLabels(g, 1.25 * 19), (QStringList{"0", "2", "4", "6", "8", "10", "12", "14"}));
+}
+
+// Labels thinned for room keep the one at 0 and step from it, on any axis
+// whose ticks pass through 0: the split titration's axis from -0.8 to 1.2
+// has a tick every 0.2 (four scaled units of twenty a unit), and at a text
+// size that leaves room for every fifth label only, those are 0 and 1, not
+// -0.8, 0.2 and 1.2.
+TEST_F(Axes, ThinnedLabelsKeepZero)
+{
+    itype = 10;
+    RecordingGraphics g(1024, 768);
+    g.setTextSize(40);
+    axes(g, QStringLiteral("mL"), QStringLiteral("pH"), -0.8f, 1.2f, 0, 14, QString());
+    EXPECT_EQ(xLabels(g, 1.25 * 40), (QStringList{"0", "1"}));
 }
 
 // No horizontal ticks for an empty or reversed range; the frame and both
@@ -601,6 +615,29 @@ TEST(ValueTicks, RoundTicksWhereEqualPartsNeedLongLabels)
     for (const ValueTick& t : valueTicks(1.2, -0.3, 10, 5, refuse))
         refused << t.label;
     EXPECT_EQ(refused, (QStringList{"1", "0.5", "0"}));
+}
+
+// The one choice of round ticks: the finest 1, 2 or 5 x 10^k step within
+// the interval count that the caller's measure takes, coarser while it
+// refuses, and the coarsest that keeps `fewest` ticks where it refuses all.
+TEST(RoundTicks, FinestStepTheLabelsHaveRoomFor)
+{
+    auto labels = [](const std::vector<ValueTick>& ticks) {
+        QStringList out;
+        for (const ValueTick& t : ticks)
+            out << t.label;
+        return out;
+    };
+    const auto atMostFour = [](const std::vector<ValueTick>& t) { return t.size() <= 4; };
+    const auto none = [](const std::vector<ValueTick>&) { return false; };
+    // 0 to 1: steps 0.1 (eleven ticks), 0.2 (six), 0.5 (three), 1 (two).
+    EXPECT_EQ(labels(roundTicks(1, 0, 10)).size(), 11);
+    EXPECT_EQ(labels(roundTicks(1, 0, 10, atMostFour)), (QStringList{"1", "0.5", "0"}));
+    EXPECT_EQ(labels(roundTicks(1, 0, 10, none, 3)), (QStringList{"1", "0.5", "0"}));
+    EXPECT_EQ(labels(roundTicks(1, 0, 10, none, 2)), (QStringList{"1", "0"}));
+    // A range typed as 0.03 (0.029999999 in 32 bits) holds its end: 0.03,
+    // 0.02, 0.01, 0 at four intervals or fewer.
+    EXPECT_EQ(labels(roundTicks(static_cast<double>(0.03f), 0, 4)), (QStringList{"0.03", "0.02", "0.01", "0"}));
 }
 
 namespace {

@@ -657,8 +657,11 @@ QStringList titleAndTicksMissing(const Drawing& d)
         if (!titled)
             faults << QStringLiteral("no title over the plot");
     }
+    // The voltammetry's offset profiles, each species from its own
+    // electrode, share no distance scale.
+    const bool ownDistances = itype == 36 && icyclic == 2 && (icxbutton > 2 || icxbutton < 0);
     for (const QRectF& b : boxes)
-        if (axisLabels(d, b).bottom.size() < 2)
+        if (!ownDistances && axisLabels(d, b).bottom.size() < 2)
             faults << QStringLiteral("no tick labels under the plot box at (%1, %2)")
                           .arg(b.left(), 0, 'f', 1)
                           .arg(b.bottom(), 0, 'f', 1);
@@ -967,9 +970,14 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
             look(step);
             useSwitches(example == examples.front() ? c.switches : c.laterSwitches, step);
         }
-        if (everything)
+        if (everything || valuesAmongLines(c))
             overlays(c, examples);
     }
+
+    // The Frost diagram's value labels stand among the lines that join its
+    // dots, which overlays multiply: its overlays are looked at at every
+    // font size.
+    static bool valuesAmongLines(const Case& c) { return QLatin1String(c.command) == QLatin1String("Frost"); }
 
     // Series 1 the first example, each further series the next example in
     // turn, as far as the window offers Overlay; looked at as a pair and
