@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "plot/plot.h"
 
@@ -63,6 +64,60 @@ void boxLine(Graphics& g, double x1, double y1, double x2, double y2)
     const BoxMapping m = boxMapping();
     clippedLine(g, m.x(static_cast<Single>(x1)), m.y(static_cast<Single>(y1)), m.x(static_cast<Single>(x2)),
                 m.y(static_cast<Single>(y2)), m.x(0), m.y(0), m.x(1), m.y(1));
+}
+
+std::vector<std::size_t> keptPoints(const std::vector<QPointF>& run, double tolerance)
+{
+    std::vector<char> keep(run.size(), 1);
+    if (run.size() >= 3) {
+        std::fill(keep.begin() + 1, keep.end() - 1, 0);
+        std::vector<std::pair<std::size_t, std::size_t>> stretches{{0, run.size() - 1}};
+        while (!stretches.empty()) {
+            const auto [from, to] = stretches.back();
+            stretches.pop_back();
+            const QPointF a = run[from], b = run[to];
+            const double dx = b.x() - a.x(), dy = b.y() - a.y();
+            const double length2 = dx * dx + dy * dy;
+            const double scale = length2 > 0 ? length2 : 1;
+            // Off the segment, squared and times its squared length (no
+            // division per point): across it beside it, off its nearer end
+            // beyond, so that a run turning back on itself keeps its turn.
+            double farthest = 0;
+            std::size_t at = from;
+            for (std::size_t i = from + 1; i < to; ++i) {
+                const double ux = run[i].x() - a.x(), uy = run[i].y() - a.y();
+                const double along = ux * dx + uy * dy;
+                double off;
+                if (along <= 0 || length2 <= 0) {
+                    off = (ux * ux + uy * uy) * scale;
+                } else if (along >= length2) {
+                    const double vx = ux - dx, vy = uy - dy;
+                    off = (vx * vx + vy * vy) * scale;
+                } else {
+                    const double across = ux * dy - uy * dx;
+                    off = across * across;
+                }
+                if (std::isnan(off))
+                    off = HUGE_VAL; // a point or an end not finite: kept, as nothing says it is close
+                if (off > farthest) {
+                    farthest = off;
+                    at = i;
+                }
+            }
+            if (at != from && !(farthest <= tolerance * tolerance * scale)) {
+                keep[at] = 1;
+                if (at - from > 1)
+                    stretches.emplace_back(from, at);
+                if (to - at > 1)
+                    stretches.emplace_back(at, to);
+            }
+        }
+    }
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < run.size(); ++i)
+        if (keep[i])
+            kept.push_back(i);
+    return kept;
 }
 
 } // namespace Module1

@@ -153,10 +153,9 @@ void line(Graphics& g, double fx1, double fy1, double fx2, double fy2)
 // A trace of many points given in fractions of the box, drawn in canvas
 // pixels cut at the box's edges like `line`. A simulated trace has a
 // thousand points or more, most a pixel or less apart, and long straight
-// runs (a potential sweep, a profile at the bulk concentration): a point
-// that lies within a tenth of a pixel of the straight run from the last
-// point drawn to a later point is passed over, so that the trace takes as
-// few segments as the eye can tell apart.
+// runs (a potential sweep, a profile at the bulk concentration): it is
+// drawn through the points that stray a tenth of a pixel or more from the
+// straight run, as few segments as the eye can tell apart.
 class Trace {
   public:
     explicit Trace(Graphics& g)
@@ -174,79 +173,25 @@ class Trace {
             end();
             return;
         }
-        if (!started_) {
-            startAt(x, y);
-            return;
-        }
-        if (!extends(x, y)) {
-            draw();
-            startAt(px_, py_);
-            extends(x, y);
-        }
-        px_ = x;
-        py_ = y;
-        pending_ = true;
+        run_.emplace_back(x, y);
     }
 
     // Draws what is left of the trace; the next point starts a new one.
     void end()
     {
-        if (pending_)
-            draw();
-        started_ = pending_ = false;
+        const std::vector<std::size_t> kept = keptPoints(run_, 0.1);
+        for (std::size_t i = 1; i < kept.size(); ++i) {
+            const QPointF a = run_[kept[i - 1]], b = run_[kept[i]];
+            clippedLine(g_, a.x(), a.y(), b.x(), b.y(), left_, top_, right_, bottom_);
+        }
+        run_.clear();
     }
 
   private:
-    static constexpr double kTolerance = 0.1; // pixels
-    static constexpr double kPi = 3.14159265358979323846;
-
-    void startAt(double x, double y)
-    {
-        ax_ = x;
-        ay_ = y;
-        started_ = true;
-        pending_ = false;
-        aimed_ = false;
-        reach_ = 0;
-    }
-
-    // Whether the run from the start through (x, y) still passes within
-    // the tolerance of every point passed over; narrows the directions
-    // that keep it so.
-    bool extends(double x, double y)
-    {
-        const double dx = x - ax_, dy = y - ay_;
-        const double d = std::hypot(dx, dy);
-        if (d < reach_ - kTolerance)
-            return false; // turned back
-        if (d <= kTolerance)
-            return true; // any direction passes it
-        const double half = std::asin(kTolerance / d);
-        if (!aimed_) {
-            aim_ = std::atan2(dy, dx);
-            lo_ = -half;
-            hi_ = half;
-            aimed_ = true;
-        } else {
-            const double off = std::remainder(std::atan2(dy, dx) - aim_, 2 * kPi);
-            if (off < lo_ || off > hi_)
-                return false;
-            lo_ = std::max(lo_, off - half);
-            hi_ = std::min(hi_, off + half);
-        }
-        reach_ = std::max(reach_, d);
-        return true;
-    }
-
-    void draw() { clippedLine(g_, ax_, ay_, px_, py_, left_, top_, right_, bottom_); }
-
     Graphics& g_;
     const BoxMapping map_;
     const double left_, right_, top_, bottom_;
-    bool started_ = false, pending_ = false, aimed_ = false;
-    double ax_ = 0, ay_ = 0; // last point drawn to
-    double px_ = 0, py_ = 0; // last point given
-    double aim_ = 0, lo_ = 0, hi_ = 0, reach_ = 0;
+    std::vector<QPointF> run_; // the unbroken run so far, in pixels
 };
 
 // ---- Axes ----

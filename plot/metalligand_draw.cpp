@@ -178,31 +178,13 @@ std::vector<std::size_t> visibleSteps(const MetalTitrationChain& chain, double r
     // A run of points along one straight line (the steep rise at an
     // equivalence point comes half a pixel at a time) is drawn as one
     // segment: every point left out lies within a quarter pixel of it.
-    const auto px = [&](std::size_t k) {
-        return std::pair{chain[k].x / range * width, static_cast<double>(chain[k].pM) / top * height};
-    };
-    constexpr double kQuarterPixel = 0.25;
-    constexpr std::size_t kLongestRun = 64; // keeps the check of a run short
-    std::vector<std::size_t> straight{kept.front()};
-    std::size_t start = 0; // in kept: the last point drawn to
-    for (std::size_t i = 1; i + 1 < kept.size(); ++i) {
-        // Point i is left out when the segment from the last point drawn
-        // to the one after i passes every point between close enough.
-        const auto [x0, y0] = px(kept[start]);
-        const auto [x1, y1] = px(kept[i + 1]);
-        const double dx = x1 - x0, dy = y1 - y0, length = std::sqrt(dx * dx + dy * dy);
-        bool onLine = i - start < kLongestRun && std::isfinite(length) && length > 0;
-        for (std::size_t j = start + 1; onLine && j <= i; ++j) {
-            const auto [x, y] = px(kept[j]);
-            onLine = std::fabs((x - x0) * dy - (y - y0) * dx) <= kQuarterPixel * length;
-        }
-        if (!onLine) {
-            straight.push_back(kept[i]);
-            start = i;
-        }
-    }
-    if (kept.size() > 1)
-        straight.push_back(kept.back());
+    std::vector<QPointF> pixels;
+    pixels.reserve(kept.size());
+    for (const std::size_t k : kept)
+        pixels.emplace_back(chain[k].x / range * width, static_cast<double>(chain[k].pM) / top * height);
+    std::vector<std::size_t> straight;
+    for (const std::size_t i : keptPoints(pixels, 0.25))
+        straight.push_back(kept[i]);
     return straight;
 }
 

@@ -3,6 +3,7 @@
 // model.
 #pragma once
 
+#include <QPointF>
 #include <functional>
 #include <vector>
 
@@ -62,6 +63,12 @@ void clippedLine(Graphics& g, double x1, double y1, double x2, double y2, double
 void plotBoxLine(Graphics& g, double x1, double y1, double x2, double y2);
 // The same for a segment given in fractions of the plot box (xw, yh).
 void boxLine(Graphics& g, double x1, double y1, double x2, double y2);
+// The points of an unbroken run of a curve, in canvas pixels, that its
+// drawing needs: the ends, and every point more than `tolerance` pixels
+// from the segment between the points kept around it (Douglas and
+// Peucker). Indices into run, in order. A curve of thousands of points a
+// pixel apart draws in as few segments as the eye can tell apart.
+std::vector<std::size_t> keptPoints(const std::vector<QPointF>& run, double tolerance);
 
 // ---- Axes ----
 

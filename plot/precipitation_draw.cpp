@@ -2,6 +2,7 @@
 // computed in precipitation.cpp laid onto the plot box, then the axes.
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "model/numtext.h"
@@ -23,50 +24,6 @@ QString stackedLabelText(Integer s)
 // and each line stroked costs time.
 constexpr double kPixelTolerance = 0.3;
 
-// The points of one unbroken run of a curve that the drawing keeps: the
-// ends, and every point that strays from the chord of the points kept
-// around it by more than the tolerance (halving the run at the point that
-// strays most, Douglas and Peucker).
-std::vector<QPointF> keptPoints(const std::vector<QPointF>& run)
-{
-    if (run.size() < 3)
-        return run;
-    std::vector<char> keep(run.size(), 0);
-    keep.front() = keep.back() = 1;
-    std::vector<std::pair<std::size_t, std::size_t>> stretches{{0, run.size() - 1}};
-    while (!stretches.empty()) {
-        const auto [from, to] = stretches.back();
-        stretches.pop_back();
-        const QPointF a = run[from], b = run[to];
-        const double dx = b.x() - a.x(), dy = b.y() - a.y();
-        const double length = std::sqrt(dx * dx + dy * dy);
-        // Off the chord, as the cross product with it (its length times the
-        // distance); off the end point when the ends coincide.
-        double farthest = 0;
-        std::size_t at = from;
-        for (std::size_t i = from + 1; i < to; ++i) {
-            const double ux = run[i].x() - a.x(), uy = run[i].y() - a.y();
-            const double off = length > 0 ? std::fabs(ux * dy - uy * dx) : std::sqrt(ux * ux + uy * uy);
-            if (off > farthest) {
-                farthest = off;
-                at = i;
-            }
-        }
-        if (farthest > kPixelTolerance * (length > 0 ? length : 1)) {
-            keep[at] = 1;
-            if (at - from > 1)
-                stretches.emplace_back(from, at);
-            if (to - at > 1)
-                stretches.emplace_back(at, to);
-        }
-    }
-    std::vector<QPointF> out;
-    for (std::size_t i = 0; i < run.size(); ++i)
-        if (keep[i])
-            out.push_back(run[i]);
-    return out;
-}
-
 // One curve of a series in pixels, as the lines drawn: its points mapped
 // as boxLine maps them, broken where a point is not finite, thinned to
 // the points the drawing needs.
@@ -76,9 +33,14 @@ void curveLines(const std::vector<PrecipitationSegment>& segments, Y1 y1, Y2 y2,
     const double range = maxx;
     std::vector<QPointF> run;
     auto flush = [&] {
-        const std::vector<QPointF> kept = thin ? keptPoints(run) : run;
-        for (std::size_t i = 1; i < kept.size(); ++i)
-            out.push_back({kept[i - 1].x(), kept[i - 1].y(), kept[i].x(), kept[i].y()});
+        std::vector<std::size_t> kept(run.size());
+        std::iota(kept.begin(), kept.end(), std::size_t{0});
+        if (thin)
+            kept = keptPoints(run, kPixelTolerance);
+        for (std::size_t i = 1; i < kept.size(); ++i) {
+            const QPointF a = run[kept[i - 1]], b = run[kept[i]];
+            out.push_back({a.x(), a.y(), b.x(), b.y()});
+        }
         run.clear();
     };
     const BoxMapping box = boxMapping();

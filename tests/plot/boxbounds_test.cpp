@@ -1,6 +1,8 @@
 // What a plot draws stays inside its box: the cursor read-out only for a
 // value on the axis, and curves cut at the box's edges.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
@@ -83,4 +85,65 @@ TEST_F(BoxBounds, SegmentsAreCutAtTheBoxEdges)
             EXPECT_NEAR(op.y2, c.ey2, 1e-9);
         }
     }
+}
+
+namespace {
+
+// Distance in pixels from p to the segment a-b.
+double offSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a, u = p - a;
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(u, d) / length2, 0.0, 1.0) : 0.0;
+    const QPointF off = u - t * d;
+    return std::hypot(off.x(), off.y());
+}
+
+} // namespace
+
+// The one thinning every long curve is drawn through: whatever it leaves
+// out lies within the tolerance of the segment drawn past it.
+TEST(CurveThinning, EveryPointLeftOutLiesWithinTheToleranceOfTheSegmentDrawn)
+{
+    const double tolerance = 0.1;
+    std::vector<QPointF> run;
+    // A wave a few pixels high over 400 points a pixel apart, then the same
+    // way back along a straight line: the turn must stay.
+    for (int i = 0; i < 400; ++i)
+        run.emplace_back(i, 20 + 8 * std::sin(i / 30.0));
+    for (int i = 399; i >= 200; --i)
+        run.emplace_back(i + 0.5, 60);
+    for (int i = 200; i <= 300; ++i)
+        run.emplace_back(i + 0.5, 60);
+    const std::vector<std::size_t> kept = keptPoints(run, tolerance);
+    ASSERT_GE(kept.size(), 2u);
+    EXPECT_EQ(kept.front(), 0u);
+    EXPECT_EQ(kept.back(), run.size() - 1);
+    EXPECT_LT(kept.size(), run.size() / 4) << "a smooth curve needs far fewer segments than points";
+    for (std::size_t k = 1; k < kept.size(); ++k)
+        for (std::size_t i = kept[k - 1] + 1; i < kept[k]; ++i)
+            EXPECT_LE(offSegment(run[i], run[kept[k - 1]], run[kept[k]]), tolerance + 1e-9) << "point " << i;
+    // The straight run back turns at 200.5 and runs out again to 300.5.
+    const auto turn = std::find(kept.begin(), kept.end(), std::size_t{400 + 199});
+    EXPECT_NE(turn, kept.end()) << "the turn of a run back along itself is drawn";
+}
+
+TEST(CurveThinning, KeepsWhatItCannotMeasure)
+{
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        std::vector<QPointF> run;
+        std::vector<std::size_t> kept;
+    };
+    const std::vector<Case> cases = {
+        {"two points", {{0, 0}, {5, 5}}, {0, 1}},
+        {"points on one line", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {0, 3}},
+        {"one point off by half a pixel", {{0, 0}, {1, 0.5}, {2, 0}}, {0, 1, 2}},
+        {"a point not finite", {{0, 0}, {1, nan}, {2, 0}}, {0, 1, 2}},
+        {"an end not finite", {{0, 0}, {1, 0}, {2, nan}}, {0, 1, 2}},
+        {"ends in one place", {{3, 3}, {3, 4}, {3, 3}}, {0, 1, 2}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keptPoints(c.run, 0.1), c.kept) << c.what;
 }
