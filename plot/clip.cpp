@@ -88,19 +88,18 @@ std::vector<std::size_t> keptPoints(const std::vector<QPointF>& run, double tole
                 const double ux = run[i].x() - a.x(), uy = run[i].y() - a.y();
                 const double along = ux * dx + uy * dy;
                 double off;
-                if (along <= 0 || length2 <= 0) {
-                    off = (ux * ux + uy * uy) * scale;
-                } else if (along >= length2) {
-                    const double vx = ux - dx, vy = uy - dy;
-                    off = (vx * vx + vy * vy) * scale;
-                } else {
+                if (along > 0 && along < length2) {
                     const double across = ux * dy - uy * dx;
                     off = across * across;
+                } else if (along <= 0) {
+                    off = (ux * ux + uy * uy) * scale;
+                } else {
+                    const double vx = ux - dx, vy = uy - dy;
+                    off = (vx * vx + vy * vy) * scale;
                 }
-                if (std::isnan(off))
-                    off = HUGE_VAL; // a point or an end not finite: kept, as nothing says it is close
-                if (off > farthest) {
-                    farthest = off;
+                // A point or an end not finite is kept: nothing says it is close.
+                if (!(off <= farthest)) {
+                    farthest = off == off ? off : HUGE_VAL;
                     at = i;
                 }
             }
