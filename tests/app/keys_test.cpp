@@ -521,8 +521,9 @@ class FramingManager {
         QFile rc(dir_.filePath(QStringLiteral("twmrc")));
         if (!rc.open(QIODevice::WriteOnly))
             return false;
+        // Title bars on the tool windows too, as desktop managers give them.
+        rc.write("RandomPlacement\nUsePPosition \"on\"\nNoGrabServer\nDecorateTransients\n");
         // Fonts the bare X server has built in.
-        rc.write("RandomPlacement\nUsePPosition \"on\"\nNoGrabServer\n");
         for (const char* font : {"TitleFont", "ResizeFont", "MenuFont", "IconFont", "IconManagerFont"})
             rc.write(QByteArray(font) + " \"fixed\"\n");
         rc.close();
