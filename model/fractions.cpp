@@ -263,11 +263,16 @@ Double ladderCoefficient(Integer kind, Integer row, Integer s)
     return std::isfinite(v) && v > 0 ? v : 1.0;
 }
 
+bool unitCoefficient(Single typed)
+{
+    return !(std::isfinite(typed) && typed > 0) || typed == 1;
+}
+
 bool ladderUnitCoefficients(Integer s)
 {
     const Integer rows = std::clamp<Integer>(nK(s), 0, 8);
     for (Integer r = 1; r <= rows; ++r)
-        if (ladderCoefficient(4, r, s) != 1 || ladderCoefficient(5, r, s) != 1)
+        if (!unitCoefficient(EE(4, r, s)) || !unitCoefficient(EE(5, r, s)))
             return false;
     return true;
 }

@@ -218,6 +218,8 @@ void rhoE(Single E, Integer s);
 Double ladderCoefficient(Integer kind, Integer row, Integer s);
 // Whether every row of series s's ladder has both coefficients 1.
 bool ladderUnitCoefficients(Integer s);
+// Whether a coefficient as typed reads as 1 (an empty one does).
+bool unitCoefficient(Single typed);
 // Atoms of the element in ladder species k (1 the lowest) of series s, the
 // element being the one every species' formula holds (S in S4O6-2 and
 // S2O3-2: 4 and 2), so that the atoms add up to the total C(s). Where the

@@ -142,7 +142,7 @@ TEST(SaveFile, ReplacesTheFileOnlyWhenAllOfItIsWritten)
 }
 
 // On a disk with 8 KB left a 32 KB save is cut short part way: written at
-// once (a keep record, a PDF) or in small pieces (a PNG, whose pieces wait
+// once (a keep record, a PDF) or in small parts (a PNG, whose parts wait
 // in the file's buffer). Neither sets an error of its own; the reason names
 // the cause, and the earlier file stays.
 TEST(SaveFile, AWriteCutShortByTheDiskNamesTheCause)
@@ -154,7 +154,7 @@ TEST(SaveFile, AWriteCutShortByTheDiskNamesTheCause)
     };
     const Case cases[] = {
         {"at once", [&](QIODevice& f) { return f.write(bytes) == bytes.size(); }},
-        {"in pieces",
+        {"in parts",
          [&](QIODevice& f) {
              for (qsizetype at = 0; at < bytes.size(); at += 1024)
                  if (f.write(bytes.constData() + at, 1024) != 1024)

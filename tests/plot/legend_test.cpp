@@ -208,7 +208,7 @@ TEST_F(LegendOnCanvas, FiveRedoxOverlaysKeepEveryRowBesideTheBox)
             for (Integer j = 0; j <= nK(s); ++j)
                 if (!speciesname(j, s).isEmpty())
                     ++expected;
-        // The recorder joins a formula's pieces: one text a row.
+        // The recorder joins a formula's parts: one text a row.
         QStringList names;
         for (const InkText& t : rows)
             names << t.text;

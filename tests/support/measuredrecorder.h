@@ -1,5 +1,5 @@
 // The one recorder of the tests that read what a user reads on a canvas:
-// every text as a whole (a formula drawn in pieces is one text) with the
+// every text as a whole (a formula drawn in parts is one text) with the
 // box it takes, measured in the platform font as the screen canvas does.
 #pragma once
 
@@ -22,8 +22,8 @@ struct MeasuredText {
     QString text;
     QRectF box;
     QColor color;
-    double baseline = 0; // of its first piece; NaN for turned text
-    double size = 0;     // the smallest text size of its pieces
+    double baseline = 0; // of its first part; NaN for turned text
+    double size = 0;     // the smallest text size of its parts
     bool turned = false;
     bool runTogether = false; // joined from two whole words that touch
 };
@@ -55,15 +55,15 @@ class MeasuredRecorder : public MirroredGraphics {
         const double end = x + textWidth(t);
         if (ink.isEmpty()) {
             if (std::fabs(x - penEnd_) < joinSlack())
-                penEnd_ = end; // a blank between two pieces
+                penEnd_ = end; // a blank between two parts
             return;
         }
         const QRectF tight = inkOf(ink);
         if (tight.isEmpty())
             return;
         const QRectF box(x + leadingBlanks(t), y + tight.top(), textWidth(ink), tight.height());
-        // A formula is drawn piece by piece (subscripts, charges, one
-        // letter at a time): a piece that starts where the last one ended,
+        // A formula is drawn part by part (subscripts, charges, one
+        // letter at a time): a part that starts where the last one ended,
         // near its line, in its colour, belongs to the same text.
         if (!texts_.empty() && !texts_.back().turned && std::fabs(x - penEnd_) < joinSlack() &&
             std::fabs(y - baseline_) < 0.6 * textHeight() && texts_.back().color == color()) {
@@ -74,14 +74,14 @@ class MeasuredRecorder : public MirroredGraphics {
             // A formula comes in letters, a power as its base and a raised
             // exponent; two words on one baseline drawn as one are two
             // texts without a gap ("-0.9-0.8").
-            if (lastPiece_ > 1 && ink.size() > 1 && std::fabs(y - lastY_) < 0.01)
+            if (lastPart_ > 1 && ink.size() > 1 && std::fabs(y - lastY_) < 0.01)
                 last.runTogether = true;
         } else {
             texts_.push_back({ink, box, color(), y, textSize(), false, false});
             baseline_ = y;
         }
         penEnd_ = end;
-        lastPiece_ = ink.size();
+        lastPart_ = ink.size();
         lastY_ = y;
     }
     void drawTextUp(const QString& t, double x, double y) override
@@ -129,7 +129,7 @@ class MeasuredRecorder : public MirroredGraphics {
             return *at;
         return lines[k] = {real_.textHeight(), real_.textAscent()};
     }
-    // Rounding of piece widths grows with the text size.
+    // Rounding of part widths grows with the text size.
     double joinSlack() { return std::max(1.5, 0.1 * textHeight()); }
     double leadingBlanks(const QString& t)
     {
@@ -140,7 +140,7 @@ class MeasuredRecorder : public MirroredGraphics {
     }
 
     std::vector<MeasuredText> texts_;
-    double baseline_ = 0, penEnd_ = -1e9; // of the last text piece
-    qsizetype lastPiece_ = 0;             // its length
+    double baseline_ = 0, penEnd_ = -1e9; // of the last text part
+    qsizetype lastPart_ = 0;             // its length
     double lastY_ = 0;                    // and baseline
 };

@@ -162,7 +162,7 @@ double blankWidth(double size)
 }
 
 // No text crosses another or runs into it on its line. A formula drawn in
-// pieces is one text (see MeasuredRecorder); boxes are the ink's height,
+// parts is one text (see MeasuredRecorder); boxes are the ink's height,
 // and must share more than a fifth of the lower one's. Texts one above the
 // other, and a turned text beside any other, keep a pixel clear.
 QStringList overlappingTexts(const Drawing& d)
@@ -179,7 +179,7 @@ QStringList overlappingTexts(const Drawing& d)
             if (d.texts[a].text == d.texts[b].text && p == q && d.texts[a].color == d.texts[b].color)
                 continue;
             // Two texts on one baseline closer than a blank read as one
-            // ("-0.9-0.8"); a piece set a little lower or higher beside
+            // ("-0.9-0.8"); a part set a little lower or higher beside
             // another is a subscript made by hand ("ke1"), and only
             // crossing counts.
             const bool oneLine = std::fabs(d.texts[a].baseline - d.texts[b].baseline) < 0.01;
@@ -556,7 +556,7 @@ QStringList textsTouchingScales(const Drawing& d)
 }
 
 // A name as the legend draws it: formula formatting marks dropped, its
-// first word (the recorder joins the pieces of one word).
+// first word (the recorder joins the parts of one word).
 QString drawnName(const QString& typed)
 {
     QString t = platform::elideLongText(typed).trimmed();

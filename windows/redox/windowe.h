@@ -115,8 +115,6 @@ class WindowEDialog : public SatelliteWindow {
     // The same for the ladder as typed, before Apply: the field shows
     // before the plot it feeds is drawn.
     void showTypedConcentration();
-    // The species and row fields into the ladder texts of series s.
-    void writeLadderTexts(Integer s);
     void selectElement(Integer k); // the element radio and iel of the edited series
     void example(int number, const QPushButton* pressed);
 

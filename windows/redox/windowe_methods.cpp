@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <vector>
 
 #include "app/shell.h"
 #include "model/numtext.h"
@@ -28,16 +27,6 @@ void WindowEDialog::store(Integer s)
 {
     trace(QStringLiteral("WindowE.store, ") + str(s));
     EEtext(0, 0, s) = name(3);
-    writeLadderTexts(s);
-    pH(s) = valSingle(EditField5->text());
-    cursor_pos = EditField6->text();
-    C(s) = valSingle(EditField7->text());
-    // Every row and all nine species take part in the calculations.
-    readLadder(s);
-}
-
-void WindowEDialog::writeLadderTexts(Integer s)
-{
     for (int k = 1; k <= kSpecies; ++k)
         EEtext(1, k, s) = EditField1[static_cast<std::size_t>(k)]->text();
     for (int i = 1; i <= kRows; ++i) {
@@ -49,66 +38,29 @@ void WindowEDialog::writeLadderTexts(Integer s)
         EEtext(UpperCoefficient, i, s) = EditField9[r]->text();
         EEtext(LowerCoefficient, i, s) = EditField10[r]->text();
     }
+    pH(s) = valSingle(EditField5->text());
+    cursor_pos = EditField6->text();
+    C(s) = valSingle(EditField7->text());
+    // Every row and all nine species take part in the calculations.
+    readLadder(s);
 }
-
-namespace {
-
-// The ladder cells of one series, kept while the typed ladder is read into
-// it for a question to the model and put back afterwards: nothing is
-// applied before Apply.
-class LadderSnapshot {
-  public:
-    explicit LadderSnapshot(Integer s) : s_(s)
-    {
-        for (Integer c = 0; c <= EEtext.bound(0); ++c)
-            for (Integer r = 0; r <= EEtext.bound(1); ++r)
-                texts_.push_back(EEtext(c, r, s));
-        for (Integer k = 0; k <= EE.bound(0); ++k)
-            for (Integer r = 0; r <= EE.bound(1); ++r)
-                numbers_.push_back(EE(k, r, s));
-        for (Integer k = 0; k <= speciesname.bound(0); ++k)
-            names_.push_back(speciesname(k, s));
-        rows_ = nK(s);
-        solid_ = iMs(s);
-    }
-    ~LadderSnapshot()
-    {
-        std::size_t t = 0, n = 0, m = 0;
-        for (Integer c = 0; c <= EEtext.bound(0); ++c)
-            for (Integer r = 0; r <= EEtext.bound(1); ++r)
-                EEtext(c, r, s_) = texts_[t++];
-        for (Integer k = 0; k <= EE.bound(0); ++k)
-            for (Integer r = 0; r <= EE.bound(1); ++r)
-                EE(k, r, s_) = numbers_[n++];
-        for (Integer k = 0; k <= speciesname.bound(0); ++k)
-            speciesname(k, s_) = names_[m++];
-        nK(s_) = rows_;
-        iMs(s_) = solid_;
-    }
-    LadderSnapshot(const LadderSnapshot&) = delete;
-    LadderSnapshot& operator=(const LadderSnapshot&) = delete;
-
-  private:
-    Integer s_;
-    std::vector<String> texts_;
-    std::vector<Single> numbers_;
-    std::vector<String> names_;
-    Integer rows_ = 0;
-    Integer solid_ = 0;
-};
-
-} // namespace
 
 void WindowEDialog::showTypedConcentration()
 {
-    bool needed = false;
-    {
-        const LadderSnapshot kept(no2);
-        writeLadderTexts(no2);
-        readLadder(no2);
-        needed = !ladderUnitCoefficients(no2);
+    // The rows as the calculations count them, up to the highest species
+    // typed, with their coefficients as typed: nothing is stored before
+    // Apply.
+    int rows = 0;
+    for (int i = 1; i <= kRows; ++i)
+        if (!EditField1[static_cast<std::size_t>(i + 1)]->text().isEmpty())
+            rows = i;
+    bool unit = true;
+    for (int i = 1; i <= rows; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        unit = unit && unitCoefficient(valSingle(EditField9[r]->text())) &&
+               unitCoefficient(valSingle(EditField10[r]->text()));
     }
-    showConcentration(needed);
+    showConcentration(!unit);
 }
 
 void WindowEDialog::retrieve(Integer s)
