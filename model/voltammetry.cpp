@@ -19,8 +19,6 @@
 #include <cfloat>
 #include <cmath>
 #include <condition_variable>
-#if defined(__SSE2__) || defined(_M_X64)
-#endif
 #include <exception>
 #include <functional>
 #include <map>

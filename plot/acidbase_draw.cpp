@@ -51,6 +51,7 @@ class DisplayScope {
         x0 = x0_;
         y0 = y0_;
         ibord = 3;
+        legendReserve = 0;
     }
 
   private:

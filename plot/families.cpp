@@ -20,7 +20,11 @@ struct BorderReset {
     BorderReset() = default;
     BorderReset(const BorderReset&) = delete;
     BorderReset& operator=(const BorderReset&) = delete;
-    ~BorderReset() { ibord = 3; }
+    ~BorderReset()
+    {
+        ibord = 3;
+        legendReserve = 0;
+    }
 };
 
 } // namespace

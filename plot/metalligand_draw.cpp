@@ -35,7 +35,11 @@ class DisplayScope {
     DisplayScope() = default;
     DisplayScope(const DisplayScope&) = delete;
     DisplayScope& operator=(const DisplayScope&) = delete;
-    ~DisplayScope() { ibord = 3; }
+    ~DisplayScope()
+    {
+        ibord = 3;
+        legendReserve = 0;
+    }
 };
 
 // Downward box fraction of log C on a scale of `decades` below 0; nothing

@@ -43,7 +43,8 @@ struct BoxMapping {
 BoxMapping boxMapping();
 // Pixels the plot box gives up at its right to a species legend that needs
 // them (see reserveLegendRoom), while the border is 4 or more; cleared
-// with every new geometry.
+// with every new geometry and at the end of every plot, with the border,
+// so that a plot drawn next starts from the whole box.
 inline double legendReserve = 0;
 
 // Near-black, the colour of the plot itself.

@@ -195,10 +195,14 @@ TEST_F(LegendOnCanvas, FiveRedoxOverlaysKeepEveryRowBesideTheBox)
         auto g = paint();
         g->keep(QStringLiteral("%1_five_font%2_%3").arg(QString::fromLatin1(c.command)).arg(c.font).arg(c.width));
         // The redox plots keep at least two border units right of the box
-        // for it; the legend may take more.
+        // for it; the legend may take more: the box as the plot drew it.
         ibord = 4;
+        g->setTextSize(static_cast<double>(textfontsize));
+        reserveLegendRoom(*g, QString::fromLatin1(c.command) == QLatin1String("LogConcE") ? SpeciesLegend::Log
+                                                                                          : SpeciesLegend::Fraction);
         const double right = xw(1);
         ibord = 3;
+        legendReserve = 0;
         std::vector<InkText> rows;
         for (const InkText& t : g->inks())
             if (t.box.left() >= right - 0.5 && t.box.top() >= yh(0) - g->textHeight())
@@ -225,6 +229,36 @@ TEST_F(LegendOnCanvas, FiveRedoxOverlaysKeepEveryRowBesideTheBox)
                 EXPECT_FALSE(crossing(rows[a].box, rows[b].box))
                     << rows[a].text.toStdString() << " and " << rows[b].text.toStdString();
     }
+}
+
+// The room a wide legend took from the plot box goes with its plot: the
+// titration with its distribution drawn next has the same box as from a
+// fresh start, not one narrowed for the legend before it.
+TEST_F(LegendOnCanvas, RoomTakenForALegendEndsWithItsPlot)
+{
+    const auto titrationBoxRight = [this] {
+        command("TitrateDistributionAcid");
+        example(1);
+        // Painted as the window paints, with the geometry as it stands.
+        MeasuredGraphics g(canvaswidth, canvasheight);
+        g.setTextSize(static_cast<double>(textfontsize));
+        main->Paint(g);
+        ibord = 4; // the border that plot draws with
+        const double right = xw(1);
+        ibord = 3;
+        return right;
+    };
+    fresh();
+    chooseFont(4);
+    const double fromStart = titrationBoxRight();
+    fresh();
+    chooseFont(4);
+    command("LogConcE");
+    example(1);
+    for (int n = 2; n <= 5; ++n)
+        example(n, true);
+    paint();
+    EXPECT_DOUBLE_EQ(titrationBoxRight(), fromStart);
 }
 
 // The species names of the redox titration with its distribution stand a
