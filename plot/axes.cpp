@@ -563,8 +563,9 @@ void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, S
     }
     const Integer n = hi - lo;
     Integer step = tickStep(n, itype);
-    // Oxidation states are whole numbers: a tick at every one, each
-    // labelled where the labels have room.
+    // Oxidation states are whole numbers: a tick at every one (every
+    // second where the scale is halved, on a narrow canvas with a wide
+    // range), each labelled where the labels have room.
     if (itype == 35)
         step = std::max<Integer>(1, std::llround(f));
     if (scales == Scales::Drawn && n > 0 && n / step <= kMaxTicks) {

@@ -164,7 +164,6 @@ class Trace {
     }
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
-    ~Trace() { end(); }
 
     void to(double fx, double fy)
     {
@@ -177,6 +176,8 @@ class Trace {
     }
 
     // Draws what is left of the trace; the next point starts a new one.
+    // Called at the end of every trace: what a trace has not drawn when it
+    // goes (a failure part way) stays undrawn.
     void end()
     {
         const std::vector<std::size_t> kept = keptPoints(run_, 0.1);

@@ -207,16 +207,4 @@ LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, con
     return least.column;
 }
 
-int firstFreePlace(const std::vector<QRectF>& candidates, const std::vector<QRectF>& taken, const QRectF& room)
-{
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const QRectF& c = candidates[i];
-        if (!room.contains(c))
-            continue;
-        if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(c); }))
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 } // namespace Module1

@@ -41,8 +41,4 @@ struct LabelColumn {
 LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, const std::vector<PixelLine>& lines,
                              const std::vector<LabelColumn>& preferred);
 
-// The first of `candidates` (text boxes in canvas pixels) that lies inside
-// `room` and meets none of `taken`, or -1 when every one does.
-int firstFreePlace(const std::vector<QRectF>& candidates, const std::vector<QRectF>& taken, const QRectF& room);
-
 } // namespace Module1

@@ -181,7 +181,8 @@ std::vector<std::size_t> visibleSteps(const MetalTitrationChain& chain, double r
         return kept;
     // A run of points along one straight line (the steep rise at an
     // equivalence point comes half a pixel at a time) is drawn as one
-    // segment: every point left out lies within a quarter pixel of it.
+    // segment: every point of those kept above that it passes over lies
+    // within a quarter pixel of it.
     std::vector<QPointF> pixels;
     pixels.reserve(kept.size());
     for (const std::size_t k : kept)

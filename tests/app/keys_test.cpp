@@ -562,7 +562,7 @@ bool framed(QWidget* w)
 // corner: the input windows, the calculators, the title, settings, help,
 // update and introduction windows. It runs in the X11 pass with the key
 // tests; without X11 or without twm it is skipped (the rule itself is
-// tested offscreen in the help area).
+// tested offscreen in tests/app/placement_test.cpp).
 TEST_F(KeysTest, WindowFramesOpenOnTheDisplay)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
