@@ -572,9 +572,9 @@ TEST_F(KeysTest, WindowFramesOpenOnTheDisplay)
     if (!manager.start())
         GTEST_SKIP() << "no window manager (twm) to frame the windows";
     ASSERT_TRUE(framed(main)) << "the manager does not frame the main window";
-    main->move(0, 0); // the frame in the top-left corner
-    QTest::qWait(200);
     const QRect room = QGuiApplication::screens().first()->availableGeometry();
+    main->move(room.topLeft()); // the frame in the top-left corner
+    static_cast<void>(QTest::qWaitFor([this, &room] { return main->frameGeometry().topLeft() == room.topLeft(); }, 3000));
 
     struct Opening {
         const char* what;
@@ -612,8 +612,12 @@ TEST_F(KeysTest, WindowFramesOpenOnTheDisplay)
                 continue;
             SCOPED_TRACE(std::string(o.what) + ": " + top->windowTitle().toStdString());
             ASSERT_TRUE(framed(top));
-            // The first paint's check may move it once more.
-            QTest::qWait(100);
+            // The first paint's check may move it once more: waited for,
+            // up to a bound, so a slow machine reads where it settled.
+            const auto settled = [top, &room] {
+                return room.contains(top->frameGeometry().topLeft()) && room.contains(top->geometry());
+            };
+            static_cast<void>(QTest::qWaitFor(settled, 3000));
             const QRect frame = top->frameGeometry();
             EXPECT_TRUE(room.contains(frame.topLeft())) << frame.x() << "," << frame.y();
             EXPECT_GE(frame.y(), room.y()) << "the title bar is above the display";
