@@ -46,13 +46,6 @@ Integer tickLength()
     return static_cast<Integer>(pf * 5.0f);
 }
 
-// Rows of a series of any family, clamped so that a bad count in the
-// model never throws out of a paint.
-Integer rowsOf(Integer s)
-{
-    return std::clamp<Integer>(nK(std::clamp<Integer>(s, 0, 20)), 0, 10);
-}
-
 QString traceArgs(const QString& xlabel, const QString& ylabel, Single a, Single b, Single c, Single d,
                   const QString& y2label)
 {
@@ -240,6 +233,11 @@ std::vector<ValueTick> potentialTicks(Graphics& g, Single top, Single bottom, In
 }
 
 } // namespace
+
+Integer seriesRows(Integer s)
+{
+    return std::clamp<Integer>(nK(std::clamp<Integer>(s, 0, 20)), 0, 10);
+}
 
 void drawUpwardName(Graphics& g, const QString& text, double left)
 {
@@ -668,7 +666,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
         if (ibord >= 4) {
             // Fraction legend and scale of a titration with its distribution.
             const Integer last = seriesCount();
-            const Integer m = lastSeriesTitrated(last) ? rowsOf(last) : -1;
+            const Integer m = lastSeriesTitrated(last) ? seriesRows(last) : -1;
             // Rows two text heights apart, centred on the box, at the
             // right edge of the canvas; the other ligand's row is the
             // symbol with a lowered "B".
@@ -871,7 +869,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         // Acid-base and metal-ligand distributions: fraction legend at the
         // left, centred on the box.
         const Integer last = seriesCount();
-        const Integer m = rowsOf(last);
+        const Integer m = seriesRows(last);
         std::vector<LegendRow> rows;
         for (Integer j = 0; j <= m; ++j)
             rows.push_back({u' ' + ylabel + str(j), paletteColor(j)});

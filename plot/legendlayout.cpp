@@ -224,24 +224,13 @@ double scaleGap(Graphics& g)
 
 // ---- Species legends in the right margin ----
 
-namespace {
-
-// Rows of a series, clamped so that a bad count in the model never throws
-// out of a paint.
-Integer rowsOf(Integer s)
-{
-    return std::clamp<Integer>(nK(std::clamp<Integer>(s, 0, 20)), 0, 10);
-}
-
-} // namespace
-
 std::vector<LegendRow> speciesLegendRows(SpeciesLegend kind)
 {
     std::vector<LegendRow> rows;
     if (kind == SpeciesLegend::Potential) {
         // Empty names leave no row; the Pourbaix raster paints row k in
         // kolor(k), and its legend follows.
-        const Integer last = itype == 35 ? 8 : (itype == 39 ? rowsOf(1) : 10);
+        const Integer last = itype == 35 ? 8 : (itype == 39 ? seriesRows(1) : 10);
         Integer e = 0;
         for (Integer s = 1; s <= seriesCount(); ++s)
             for (Integer k = 0; k <= last; ++k) {
@@ -259,7 +248,7 @@ std::vector<LegendRow> speciesLegendRows(SpeciesLegend kind)
     for (Integer s = 1; s <= seriesCount(); ++s) {
         if (!seriesInLegend(s))
             continue;
-        const Integer m = rowsOf(s);
+        const Integer m = seriesRows(s);
         for (Integer j = 0; j <= m; ++j)
             rows.push_back({u' ' + speciesname(j, s), paletteColor(j)});
         if (kind == SpeciesLegend::Log && constantspeciesvalue(s) > 0)

@@ -47,6 +47,10 @@ BoxMapping boxMapping();
 // so that a plot drawn next starts from the whole box.
 inline double legendReserve = 0;
 
+// Rows of series s of any family, clamped so that a bad count in the
+// model never throws out of a paint.
+Integer seriesRows(Integer s);
+
 // Near-black, the colour of the plot itself.
 Color nearBlack();
 // Palette entry k, wrapped into the sixteen colours.
