@@ -30,19 +30,11 @@ class FrostPlot : public WindowPlotTest {
         shell::menuItem(QStringLiteral("Frost"))->setChecked(false);
         WindowPlotTest::TearDown();
     }
-    // The Settings window's font size, 0..4 for "-2" .. "+2".
-    static void font(int button)
-    {
-        WindowPreferences().RadioButton2[static_cast<std::size_t>(button)]->click();
-        QCoreApplication::processEvents();
-    }
     // A fresh start at a font size, the Frost diagram opened.
     void fresh(int button)
     {
-        closeAll();
-        Module1::resetModel();
-        shell::setStartValues();
-        font(button);
+        freshStart();
+        chooseFont(button);
         shell::menuItem(QStringLiteral("Frost"))->setChecked(false);
         command("Frost");
         ASSERT_EQ(itype, 35);

@@ -133,31 +133,12 @@ class LegendOnCanvas : public WindowPlotTest {
     // The program as started: no window open, the start values.
     void fresh()
     {
-        closeAll();
-        resetModel();
-        shell::setStartValues();
+        freshStart();
         // No plot command checked, as at the start.
         for (const char* name : {"LogConcE", "DistributionE", "TitrateDistributionVolts"})
             shell::menuItem(QString::fromLatin1(name))->setChecked(false);
     }
 };
-
-// The font size chosen in the settings window, as a user does: its button
-// for the offset (0 to 4, "-2" to "+2"), and the window closed again.
-void chooseFont(int button)
-{
-    QAction* settings = shell::menuItem(QStringLiteral("OptionPreferences"));
-    settings->trigger();
-    QCoreApplication::processEvents();
-    const QString name = QStringLiteral("RadioButton2(%1)").arg(button);
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible())
-            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-                if (b->objectName() == name)
-                    b->click();
-    settings->trigger();
-    QCoreApplication::processEvents();
-}
 
 } // namespace
 

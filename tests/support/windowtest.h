@@ -3,6 +3,8 @@
 // log, and every satellite window closed after each test.
 #pragma once
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
@@ -41,6 +43,35 @@ class WindowTest : public ::testing::Test {
             if (auto* d = qobject_cast<SatelliteWindow*>(w); d != nullptr && d->isVisible())
                 d->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The program as started: no window open, the start values.
+    static void freshStart()
+    {
+        closeAll();
+        Module1::resetModel();
+        shell::setStartValues();
+    }
+
+    // The font size chosen as a user does: Settings from the menu, the
+    // button for the offset (0 to 4, "-2" to "+2"), and Settings closed.
+    static void chooseFont(int button)
+    {
+        QAction* settings = shell::menuItem(QStringLiteral("OptionPreferences"));
+        settings->trigger();
+        QCoreApplication::processEvents();
+        const QString name = QStringLiteral("RadioButton2(%1)").arg(button);
+        int found = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible())
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                    if (b->objectName() == name) {
+                        b->click();
+                        ++found;
+                    }
+        EXPECT_EQ(found, 1) << "font button " << name.toStdString();
+        settings->trigger();
+        QCoreApplication::processEvents();
     }
 
     // Names of the controls a window shows, sorted.

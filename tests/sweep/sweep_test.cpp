@@ -887,20 +887,6 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
         return controlsOfOpenWindows<QAbstractButton>(QLatin1String(name), prefix);
     }
 
-    // The font size chosen as a user does: Settings, a font button, and
-    // the settings closed again.
-    void chooseFont(int button)
-    {
-        QAction* settings = shell::menuItem(QStringLiteral("OptionPreferences"));
-        settings->trigger();
-        QCoreApplication::processEvents();
-        const auto buttons = buttonsOfOpenWindows(QStringLiteral("RadioButton2(%1)").arg(button).toLatin1(), false);
-        ASSERT_EQ(buttons.size(), 1u);
-        buttons.front()->click();
-        settings->trigger();
-        QCoreApplication::processEvents();
-    }
-
     // A switch of the plot style: a button clicked, or a text typed into a
     // field and Return pressed. False when the window shows no such control.
     static bool useSwitch(const char* control)
@@ -949,9 +935,7 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
 
     void sweep(const Case& c, int font)
     {
-        closeAll();
-        Module1::resetModel();
-        shell::setStartValues();
+        freshStart();
         chooseFont(font);
         shell::menuItem(QString::fromLatin1(c.command))->trigger();
         QCoreApplication::processEvents();
