@@ -41,11 +41,6 @@ constexpr int kMaxTicks = 2000;
 // allows for that, so that it gives the intervals of 0.03.
 constexpr double kUnitSlack = 1.0 + 1e-6;
 
-Integer tickLength()
-{
-    return static_cast<Integer>(pf * 5.0f);
-}
-
 QString traceArgs(const QString& xlabel, const QString& ylabel, Single a, Single b, Single c, Single d,
                   const QString& y2label)
 {
@@ -233,6 +228,11 @@ std::vector<ValueTick> potentialTicks(Graphics& g, Single top, Single bottom, In
 }
 
 } // namespace
+
+Integer tickLength()
+{
+    return static_cast<Integer>(pf * 5.0f);
+}
 
 Integer seriesRows(Integer s)
 {

@@ -221,7 +221,7 @@ std::vector<ValueTick> horizontalTicks(Graphics& g, double lo, double hi)
 
 void drawHorizontalTicks(Graphics& g, const std::vector<ValueTick>& ticks, bool mirrored)
 {
-    const double tl = static_cast<double>(static_cast<Integer>(pf * 5.0f));
+    const double tl = static_cast<double>(tickLength());
     const double th = g.textHeight();
     for (const ValueTick& t : ticks) {
         // Fractions count from the high end: at the left when mirrored.
@@ -276,7 +276,7 @@ VerticalTicks verticalTicks(Graphics& g, double lo, double hi)
 
 void drawVerticalTicks(Graphics& g, const VerticalTicks& v)
 {
-    const double tl = static_cast<double>(static_cast<Integer>(pf * 5.0f));
+    const double tl = static_cast<double>(tickLength());
     const double th = g.textHeight();
     for (const ValueTick& t : v.ticks) {
         const double y = static_cast<double>(yh(static_cast<Single>(t.fraction)));

@@ -49,7 +49,7 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
     const double th = g.textHeight(), ascent = g.textAscent(), descent = th - ascent;
     const double gap = g.textWidth(QStringLiteral("  "));
     // Inside the frame, clear of the ticks along its edges.
-    const double edge = static_cast<double>(static_cast<Integer>(pf * 5.0f)) + g.penSize();
+    const double edge = static_cast<double>(tickLength()) + g.penSize();
     const QRectF room = QRectF(QPointF(xw(0), yh(0)), QPointF(xw(1), yh(1))).adjusted(edge, edge, -edge, -edge);
     // A line keeps half its pen and a pixel of air from the ink, and so
     // does every other label and point.

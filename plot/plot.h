@@ -47,6 +47,8 @@ BoxMapping boxMapping();
 // so that a plot drawn next starts from the whole box.
 inline double legendReserve = 0;
 
+// Length of a tick mark in pixels, in proportion to the drawing's scale.
+Integer tickLength();
 // Rows of series s of any family, clamped so that a bad count in the
 // model never throws out of a paint.
 Integer seriesRows(Integer s);

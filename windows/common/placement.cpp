@@ -99,14 +99,17 @@ class FrameCheck : public QObject {
     QPointer<QWidget> window_;
 };
 
-} // namespace
-
+// The margins a window manager puts around window: its own once it has a
+// frame, before that the main window's, which the same manager frames;
+// none without a manager.
 QMargins expectedFrame(const QWidget* window)
 {
     if (const QMargins own = framedMargins(window); !own.isNull())
         return own;
     return framedMargins(shell::mainWindow());
 }
+
+} // namespace
 
 void keepFrameOnDisplay(QWidget* window)
 {

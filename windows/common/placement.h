@@ -48,11 +48,6 @@ int rightEdgeLeft(const QRect& main, int ownWidth, int gap);
 // than room, the top-left corner, the title bar, stays inside.
 QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& room);
 
-// The margins a window manager puts around window: its own once it has a
-// frame, before that the main window's, which the same manager frames;
-// none without a manager.
-QMargins expectedFrame(const QWidget* window);
-
 // Moves window so that its whole frame lies on the first display, with the
 // margins expected now, and once more after its first paint, when the
 // window manager has framed it and the margins are known.

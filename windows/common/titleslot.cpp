@@ -38,18 +38,23 @@ void write(Integer slot, const QString& text)
     mytitle(slot) = text;
 }
 
-void follow(Integer slot, const QString& seriesName)
-{
-    if (inRange(slot) && !isTyped(slot))
-        write(slot, seriesName);
-}
+namespace {
 
+// Whether the slot holds the title the user typed last.
 bool isTyped(Integer slot)
 {
     if (!inRange(slot))
         return false;
     const std::optional<QString>& text = typedText[static_cast<std::size_t>(slot)];
     return text.has_value() && *text == mytitle(slot);
+}
+
+} // namespace
+
+void follow(Integer slot, const QString& seriesName)
+{
+    if (inRange(slot) && !isTyped(slot))
+        write(slot, seriesName);
 }
 
 } // namespace titleslot

@@ -20,7 +20,4 @@ void write(Module1::Integer slot, const QString& text);
 // wrote becomes that name, one the user typed stays.
 void follow(Module1::Integer slot, const QString& seriesName);
 
-// Whether the slot holds the title the user typed last.
-bool isTyped(Module1::Integer slot);
-
 } // namespace titleslot
