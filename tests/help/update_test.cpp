@@ -161,8 +161,18 @@ TEST(UpdateJudge, RepliesAndTheirMessages)
         {answer("0.1 " + QByteArray(platform::kMostGetBytes, ' ')), Outcome::BadLink, badLink},
         {answer("99999999999.1 June 1, 2027"), Outcome::BadLink, badLink},
         {answer("6.4294967297 June 1, 2027"), Outcome::BadLink, badLink},
-        {answer(QByteArray("6.10") + '\0' + " March\x07 1,\x1b 2026"), Outcome::RunningNewer,
+        {answer("6.10 March\x07 1,\x1b 2026"), Outcome::RunningNewer,
          "You are running version " + kRunning + cr + "which is newer than online 6.10 March 1, 2026."},
+        // A control or format character inside a version, or right after
+        // it, leaves no version: "1<ETB>4" is not 14, "6.2<NUL>1" not 6.21,
+        // "6<ZWSP>.30" not 6.30.
+        {answer(QByteArray("1\x17") + "4 June 1, 2027"), Outcome::BadLink, badLink},
+        {answer(QByteArray("6.2") + '\0' + "1 June 1, 2026"), Outcome::BadLink, badLink},
+        {answer("6\u200b.30 June 1, 2026"), Outcome::BadLink, badLink},
+        {answer(QByteArray("6.10") + '\0' + " March\x07 1,\x1b 2026"), Outcome::BadLink, badLink},
+        {answer("7\u00ad.0 June 1, 2027"), Outcome::BadLink, badLink},
+        // A byte-order mark before the text is no part of the version.
+        {answer(QByteArray("\xef\xbb\xbf") + "6.20 May 1, 2026"), Outcome::UpToDate, upToDate},
         {answer("", 0, NetError::Timeout), Outcome::NoNetwork, noNet},
         {answer("", 0, NetError::Tls), Outcome::NoNetwork, noNet},
         {answer("", 0, NetError::Refused), Outcome::NoNetwork, noNet},

@@ -80,9 +80,13 @@ Verdict judge(const platform::NetReply& reply, const QString& running)
     // The version file is one short line: anything longer is no version file.
     if (reply.body.size() > platform::kMostGetBytes)
         return badLink;
+    // (A byte-order mark before the text is dropped by the UTF-8 reading.)
     const QString text = QString::fromUtf8(reply.body).trimmed();
     const QString online = shown(text);
-    const QString published = leadingVersion(online);
+    // The version is read as it was sent: a control or format character
+    // inside it ("1<ETB>4", "6<ZWSP>.30") leaves no version, not another
+    // one. Dropping such characters is for showing the reply only.
+    const QString published = leadingVersion(text);
     const QString mine = leadingVersion(running);
     // The version file is one line: a reply of several is no version file.
     const bool severalLines = std::any_of(text.begin(), text.end(), isLineBreak);

@@ -29,8 +29,10 @@ QString failedDownloadMessage();
 // other than 200 or a text without a leading version number is a bad
 // link; versions are compared by number, not as text. A reply longer
 // than a GET delivers (platform::kMostGetBytes) or a version segment past
-// the integer ("99999999999.1") is a bad link too; control characters of a
-// reply are never shown, and a long one is elided as a message line is.
+// the integer ("99999999999.1") is a bad link too, and so is a version
+// with a control or format character in it or right after it ("1<ETB>4");
+// control characters elsewhere in a reply are never shown, and a long
+// reply is elided as a message line is.
 Verdict judge(const platform::NetReply& reply, const QString& running);
 
 // The leading version number of a version text ("6.20 May 1, 2026" gives
