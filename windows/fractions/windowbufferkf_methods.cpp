@@ -28,6 +28,20 @@ WindowKaDialog* openKa()
     return windowKaisopen ? &WindowKa() : nullptr;
 }
 
+// The metal charge (column 10) and the ionic strength (column 12) are one
+// value for the whole group, and what an open partner shows is the latest
+// typed: a series this window never stored must not empty them there
+// through the mirrors, nor an older text of this window replace them.
+void shareOpenPartners(BufferTexts& texts)
+{
+    if (const SatelliteWindow* kf = partners::open(Partner::Kf)) {
+        texts[9] = kf->controlText(QStringLiteral("EditField14"));
+        texts[11] = kf->controlText(QStringLiteral("EditField16"));
+    } else if (const WindowKaDialog* ka = openKa()) {
+        texts[11] = ka->EditField13->text();
+    }
+}
+
 } // namespace
 
 // ---- Life ----
@@ -90,7 +104,8 @@ void WindowBufferKfDialog::retrieve(Integer s)
     trace(QStringLiteral("WindowBufferKf.retrieve, ") + str(s));
     doprocess = false;
     name(5) = Kfbtext(0, s);
-    const BufferTexts texts = bufferTexts(s);
+    BufferTexts texts = bufferTexts(s);
+    shareOpenPartners(texts);
     for (Integer c = 1; c <= 12; ++c)
         column(c)->setText(texts[static_cast<std::size_t>(c - 1)]);
     doprocess = true;
