@@ -75,7 +75,7 @@ void frost(QStringList& out)
         out << keepHeading(QStringLiteral("Frost Oxidation State Diagram"), s);
         ladder(s, out);
         out << pHLine(s);
-        out << QStringLiteral("Element is species ") + str(iel(s) + 1);
+        out << QStringLiteral("Element is species ") + str(frostElement(s) + 1);
         out << kSeparator;
     }
 }

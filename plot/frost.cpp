@@ -140,7 +140,7 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
 std::vector<FrostPoint> frostPoints(Integer s)
 {
     const Integer n = ladderRows(s);
-    const Integer element = iel(s) >= 0 && iel(s) <= n ? iel(s) : 0;
+    const Integer element = frostElement(s);
     std::vector<double> electrons(static_cast<std::size_t>(n + 1), 0.0);
     std::vector<double> nE(static_cast<std::size_t>(n + 1), 0.0);
     const double ph = static_cast<double>(pH(s));

@@ -150,6 +150,11 @@ Integer ladderRows(Integer s)
     return std::clamp<Integer>(nK(s), 0, 8);
 }
 
+Integer frostElement(Integer s)
+{
+    return iel(s) >= 0 && iel(s) <= ladderRows(s) ? iel(s) : 0;
+}
+
 bool ladderHasSolid(Integer s)
 {
     return iMs(s) == 1;

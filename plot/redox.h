@@ -31,6 +31,13 @@ bool isSolidSpecies(const String& species);
 // species), whatever the model holds.
 Integer ladderRows(Integer s);
 
+// The species index (0..ladderRows) of series s taken as the element,
+// oxidation state 0, of the Frost diagram: the chosen one, iel(s), while
+// the ladder still holds it; species 1, the lowest, once the ladder has
+// been shortened below it. The window, the plot and the keep record all
+// name this one.
+Integer frostElement(Integer s);
+
 // Whether species 1 of series s is a solid (iMs(s) = 1 with a row above it).
 bool ladderHasSolid(Integer s);
 

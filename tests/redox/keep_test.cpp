@@ -137,6 +137,23 @@ TEST_F(RedoxKeep, FrostWithOneAndThreeSeries)
                            QStringLiteral("pH  = 0"), QStringLiteral("Element is species 1"), QStringLiteral(" ")}));
 }
 
+// A series left through the navigator without Apply may hold an element
+// past its ladder: the record names species 1, the element the plot takes.
+// Iron: Fe(s) at (0, 0), Fe+2 at (2, 2 x -0.44 = -0.88).
+TEST_F(RedoxKeep, FrostElementPastTheLadderIsSpeciesOne)
+{
+    example(1, Iron);
+    iel(1) = 4;
+    const QStringList lines = keepRecord(35);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Element is species 1")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("Element is species 5")));
+    const std::vector<FrostPoint> points = frostPoints(1);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_NEAR(points[0].y, 0, 1e-6);
+    EXPECT_NEAR(points[1].x, 2, 1e-6);
+    EXPECT_NEAR(points[1].y, -0.88, 1e-6);
+}
+
 // The fractions of the last series at the chosen potential; headless, the
 // rows a freshly filled species table shows (Nernst values at 0.5 V: see
 // plots_test).

@@ -24,6 +24,7 @@
 #include "tests/support/windowtest.h"
 #include "windows/calculators/windowfraction.h"
 #include "windows/redox/windowe.h"
+#include "windows/redox/windowe_examples.h"
 
 using namespace Module1;
 
@@ -49,6 +50,17 @@ class ETest : public WindowTest {
         no = no2 = 1;
         dlc(1) = style;
         return WindowE();
+    }
+
+    // Series s holds a stored ladder of the nitrogen example's first
+    // `count` species (species 4 is N2), rows left blank.
+    static void holdSpecies(Integer s, int count)
+    {
+        const eexamples::Example& nitrogen = eexamples::example(4);
+        EEtext(1, 1, s) = nitrogen.lowest;
+        for (int k = 2; k <= count; ++k)
+            EEtext(1, k, s) = nitrogen.rows[static_cast<std::size_t>(k - 2)].upper;
+        readLadder(s);
     }
 
     // Presses a Keep button with `file` chosen in the save dialog and reads
@@ -84,6 +96,7 @@ TEST_F(ETest, OpensWithTheControlsOfItsPlotType)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type * 10 + c.style);
+        holdSpecies(1, 4);
         iel(1) = 3;
         WindowEDialog& w = openFor(c.type, c.style);
         EXPECT_TRUE(windowEisopen);
@@ -148,13 +161,15 @@ TEST_F(ETest, ApplyWarnsWithoutAConcentration)
 }
 
 // Overlay series 2 of 3: both buttons; ">" stores series 2 and shows 3,
-// with the element that series 3 holds.
+// with the element that series 3 holds; "<" back to series 2, whose empty
+// ladder has species 1 as its element.
 TEST_F(ETest, NavigatorStepsThroughTheSeries)
 {
     WindowEDialog& w = openFor(35);
     io = 1;
     no = 3;
     no2 = 2;
+    holdSpecies(3, 3);
     iel(3) = 2;
     w.refresh();
     EXPECT_EQ(w.LabelOverlay->text(), QStringLiteral("Overlay series 2 of 3"));
@@ -168,6 +183,13 @@ TEST_F(ETest, NavigatorStepsThroughTheSeries)
     EXPECT_FALSE(shown(w.PushButton3));
     EXPECT_TRUE(w.RadioButton2[2]->isChecked());
     EXPECT_EQ(iel(3), 2);
+
+    // Series 2 stored no ladder: an element chosen past it is species 1.
+    iel(2) = 5;
+    w.PushButton2->click();
+    EXPECT_EQ(no2, 2);
+    EXPECT_TRUE(w.RadioButton2[0]->isChecked());
+    EXPECT_EQ(iel(2), 0);
 
     io = 0;
     w.refresh();
@@ -200,6 +222,7 @@ TEST_F(ETest, ElementRadioAndIndexAgreeAfterOpeningsExamplesAndClear)
     };
     for (Integer type : {31, 32, 35, 37}) {
         SCOPED_TRACE(type);
+        holdSpecies(1, 4);
         iel(1) = 3;
         WindowEDialog& w = openFor(type);
         agree(w, 3);
@@ -243,6 +266,43 @@ TEST_F(ETest, FrostAfterOtherModesStartsAtTheExamplesElement)
     EXPECT_NEAR(points[3].y, 0.096, 1e-3);
     EXPECT_NEAR(points[5].x, 7, 1e-6);
     EXPECT_NEAR(points[5].y, 5.172, 1e-3);
+}
+
+// Frost, manganese, MnO2 (species 4) chosen as the element, then the
+// ladder cut to Mn(s), Mn+2, Mn+3 and applied: MnO2 is gone, so Mn(s),
+// species 1, is the element in the window, the plot and the record alike.
+// From the example's potentials: Mn+2 at (2, 2 x -1.182 = -2.364), Mn+3 at
+// (3, -2.364 + 1.56 = -0.804).
+TEST_F(ETest, ElementBeyondAShortenedLadderIsTheLowestEverywhere)
+{
+    main->item("Frost")->trigger();
+    ASSERT_EQ(itype, 35);
+    WindowEDialog& w = WindowE();
+    w.BevelButtonExample2->click(); // "example 3": manganese
+    w.RadioButton2[3]->click();
+    ASSERT_EQ(iel(1), 3);
+    for (std::size_t k = 4; k <= 6; ++k)
+        w.EditField1[k]->clear();
+    for (std::size_t i = 3; i <= 5; ++i)
+        for (QLineEdit* field :
+             {w.EditField9[i], w.EditField2[i], w.EditField3[i], w.EditField10[i], w.EditField8[i], w.EditField4[i]})
+            field->clear();
+    w.PushButton4->click();
+
+    EXPECT_TRUE(w.RadioButton2[0]->isChecked());
+    EXPECT_FALSE(w.RadioButton2[3]->isChecked());
+    EXPECT_EQ(iel(1), 0);
+    const std::vector<FrostPoint> points = frostPoints(1);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_NEAR(points[0].x, 0, 1e-6);
+    EXPECT_NEAR(points[0].y, 0, 1e-6);
+    EXPECT_NEAR(points[1].x, 2, 1e-6);
+    EXPECT_NEAR(points[1].y, -2.364, 1e-4);
+    EXPECT_NEAR(points[2].x, 3, 1e-6);
+    EXPECT_NEAR(points[2].y, -0.804, 1e-4);
+    const QStringList lines = keptLines(w.BevelButtonKeep, QStringLiteral("mn_keep.txt"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Element is species 1")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("Element is species 4")));
 }
 
 TEST_F(ETest, PlotStyleSwitchesBetween37And38)

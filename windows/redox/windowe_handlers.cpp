@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "keep/keep.h"
+#include "plot/redox.h"
 #include "windows/common/partners.h"
 #include "windows/common/plotstyle.h"
 #include "windows/common/titleslot.h"
@@ -58,17 +59,17 @@ void WindowEDialog::PushButton1_Pressed()
     close();
 }
 
-// The element shown is the one of the series now edited.
+// The element shown is the one the plot takes for the series now edited.
 void WindowEDialog::PushButton2_Pressed()
 {
     stepSeries(-1);
-    selectElement(iel(no2));
+    selectElement(frostElement(no2));
 }
 
 void WindowEDialog::PushButton3_Pressed()
 {
     stepSeries(+1);
-    selectElement(iel(no2));
+    selectElement(frostElement(no2));
 }
 
 void WindowEDialog::selectElement(Integer k)

@@ -114,6 +114,9 @@ void WindowEDialog::process()
         icursor = 1;
     }
     store(no2);
+    // A ladder shortened below the chosen element has species 1 as its
+    // element; the radio says so, as the plot and the record do.
+    selectElement(frostElement(no2));
     showConcentration(no2);
     // Only a warning: the series is stored and drawn either way.
     setShown(Label7, C(no2) <= 0 && !EditField7->isHidden());
