@@ -113,25 +113,27 @@ RoundStep roundStepBelow(double value)
 
 // How many ticks apart labels stand on a scale whose ticks lie `pitch`
 // pixels and `step` in value apart, when each label needs `room` pixels.
-// Thinned labels step by a round value (1, 2 or 5 x 10^k) that is a whole
-// number of ticks: a tick every 0.25 is labelled every 0.5 or every 1,
-// never every 1.25. Only a step that no round value is a multiple of is
-// thinned by the count alone.
+// Labels step by a round value (1, 2 or 5 x 10^k) that is a whole number
+// of ticks: ticks every 0.25 are labelled every 0.5, or every 1 where the
+// labels need more room, never every 0.25 or 1.25. Only a step that no
+// round value is a multiple of is thinned by the count alone.
 int labelStride(double pitch, double room, double step)
 {
-    if (!(pitch > 0) || !std::isfinite(pitch) || !(room > pitch))
+    if (!(pitch > 0) || !std::isfinite(pitch))
         return 1;
     constexpr double kMost = 1e9; // more ticks than any scale draws
     if (step > 0 && std::isfinite(step)) {
         for (RoundStep r = roundStepBelow(step); r.value() <= step * kMost; r = r.coarser()) {
             const double ticks = r.value() / step;
             const double whole = std::nearbyint(ticks);
-            if (whole < 2 || std::fabs(ticks - whole) > 1e-6 * ticks)
+            if (whole < 1 || std::fabs(ticks - whole) > 1e-6 * ticks)
                 continue;
             if (pitch * whole >= room)
                 return static_cast<int>(whole);
         }
     }
+    if (!(room > pitch))
+        return 1;
     return static_cast<int>(std::min(std::ceil(room / pitch), kMost));
 }
 

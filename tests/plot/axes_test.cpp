@@ -172,12 +172,17 @@ TEST_F(Axes, HorizontalAxisLabels)
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 2, 0, 14, QString());
     EXPECT_EQ(xLabels(g, th), (QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6", "1.8", "2"}));
 
-    // A range of 3: twenty scaled units per unit, a tick every 0.25.
+    // A range of 3: twenty scaled units per unit, a tick every 0.25, a
+    // label at every second one (labels step by 1, 2 or 5 x 10^k).
     g.clear();
     itype = 3;
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 3, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, th).size(), 13);
-    EXPECT_EQ(xLabels(g, th)[1], QStringLiteral("0.25"));
+    EXPECT_EQ(xLabels(g, th), (QStringList{"0", "0.5", "1", "1.5", "2", "2.5", "3"}));
+    int bottomTicks = 0;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Line && op.x == op.x2 && op.y == yh(1) && op.y2 == yh(1) - 5)
+            ++bottomTicks;
+    EXPECT_EQ(bottomTicks, 13);
 
     setCanvas(499, 400);
     g.clear();
@@ -889,4 +894,43 @@ TEST_F(AxisLabels, StackedLabelsKeepFourFifthsOfTheAxisLabels)
                 for (const InkText* t : column)
                     EXPECT_GE(t->size, 0.8 * axis) << t->text.toStdString() << " beside axis labels of " << axis;
             }
+}
+
+// The same at every window size of Settings and every font: pH from -1,
+// the split titration's decades, and the redox log plot with ten series.
+TEST_F(AxisLabels, HorizontalLabelsReadTrueAtEverySizeAndFont)
+{
+    const double unknown = std::nan("");
+    const struct {
+        const char* item;
+        int series;
+        bool doubleClick;
+        std::size_t frame;
+        double lo, hi;
+    } cases[] = {
+        {"DistributionKa", 1, true, 0, -1, 14},
+        {"TitrateLogCONCacid", 1, false, 1, 0, -9},
+        {"LogConcE", 10, false, 0, unknown, unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        freshStart();
+        open(c.item);
+        example(1);
+        for (int s = 2; s <= c.series; ++s)
+            example((s - 1) % 5 + 1, true);
+        if (c.doubleClick) {
+            QTest::mouseDClick(main->Canvas1, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        for (int row = 0; row <= 7; ++row)
+            for (int font = 0; font < 5; ++font) {
+                chooseSettings(row, font);
+                auto g = paint();
+                const std::vector<QRectF> frames = framesOf(*g);
+                ASSERT_GT(frames.size(), c.frame);
+                for (const QString& f : horizontalFaults(*g, frames[c.frame], c.lo, c.hi))
+                    ADD_FAILURE() << canvaswidth << "x" << canvasheight << " font " << font << ": " << f.toStdString();
+            }
+    }
 }
