@@ -244,6 +244,42 @@ FrostRange frostRange()
     return r;
 }
 
+namespace {
+
+// The 0.4 V beyond the lowest and highest nE is less than a dot's radius
+// on a range of hundreds of volts: there the ends go out by whole volts
+// until every dot lies inside the box, off the labels under and over it.
+void keepDotsInside()
+{
+    double lowest = 0, highest = 0;
+    for (Integer s = 1; s <= seriesCount(); ++s)
+        for (const FrostPoint& pt : frostPoints(s)) {
+            lowest = std::min(lowest, pt.y);
+            highest = std::max(highest, pt.y);
+        }
+    const double height = static_cast<double>(yh(1) - yh(0));
+    // Pixels from a dot's centre to the frame, its pen's half and air.
+    const double need = 0.5 * frostDotSize() + 2.0 * static_cast<double>(pf);
+    if (!(height > 4 * need) || !std::isfinite(lowest) || !std::isfinite(highest))
+        return;
+    double lo = static_cast<double>(miny), hi = static_cast<double>(maxy);
+    // Volts to add beyond a point `inside` volts from its end, on a range
+    // of `span` volts.
+    auto more = [&](double inside, double span) {
+        return std::max(0.0, std::ceil((need * span / height - inside) / (1 - need / height)));
+    };
+    // Twice: widening one end narrows the other's margin in pixels.
+    for (int pass = 0; pass < 2; ++pass) {
+        lo -= more(lowest - lo, hi - lo);
+        hi += more(hi - highest, hi - lo);
+    }
+    constexpr double kLimit = 1e6;
+    miny = static_cast<Single>(std::max(lo, -kLimit));
+    maxy = static_cast<Single>(std::min(hi, kLimit));
+}
+
+} // namespace
+
 void drawFrost(Graphics& g)
 {
     trace(QStringLiteral("Module1.display30, Frost"));
@@ -254,6 +290,7 @@ void drawFrost(Graphics& g)
     maxx = r.maxx;
     miny = r.miny;
     maxy = r.maxy;
+    keepDotsInside();
     const double pen = g.penSize();
     // The frame lies under the lines and dots.
     axes(g, QStringLiteral("Oxidation state"), QStringLiteral("nE") + symbol_degree, minx, maxx, miny, maxy, QString());

@@ -489,29 +489,34 @@ TEST_F(FrostPlot, ALadderOfThousandsOfVoltsIsLabelledAtRoundValues)
     }
     w.PushButton4->click();
     QCoreApplication::processEvents();
-    auto g = paint();
-    g->keep(QStringLiteral("frost_thousands_of_volts"));
-    const std::vector<Dot> dots = dotsOf(g->ops());
-    ASSERT_EQ(dots.size(), 6u);
-    const double y0 = dots.front().centre.y(), y2500 = dots.back().centre.y();
-    const Frame f = frameOf(*g);
-    std::vector<std::pair<double, const InkText*>> labels;
-    for (const InkText& t : g->inks()) {
-        bool ok = false;
-        const double v = number(t.text, &ok);
-        if (ok && t.box.right() < f.left && t.box.right() > f.left - 3 * textfontsize)
-            labels.emplace_back(v, &t);
-    }
-    std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    ASSERT_GE(labels.size(), 3u);
-    const double step = labels[0].first - labels[1].first;
-    EXPECT_TRUE(roundStep(step)) << step;
-    for (const auto& [v, t] : labels) {
-        EXPECT_NEAR(std::fmod(v, step), 0.0, 1e-9) << t->text.toStdString();
-        const double y = y0 + v / 2500 * (y2500 - y0);
-        // Half a line off at most: a label at the bottom edge sits on it.
-        EXPECT_NEAR(t->box.center().y(), y, 0.5 * textfontsize) << t->text.toStdString();
-    }
-    for (const QString& fault : stateFaults(*g, 0, 50))
-        ADD_FAILURE() << fault.toStdString();
+    for (int row : {0, 2})
+        for (int button : {0, 2, 4}) {
+            chooseSettings(row, button);
+            SCOPED_TRACE(QStringLiteral("%1x%2 font %3").arg(canvaswidth).arg(canvasheight).arg(button).toStdString());
+            auto g = paint();
+            g->keep(QStringLiteral("frost_thousands_of_volts_%1_font%2").arg(canvaswidth).arg(button));
+            const std::vector<Dot> dots = dotsOf(g->ops());
+            ASSERT_EQ(dots.size(), 6u);
+            const double y0 = dots.front().centre.y(), y2500 = dots.back().centre.y();
+            const Frame f = frameOf(*g);
+            std::vector<std::pair<double, const InkText*>> labels;
+            for (const InkText& t : g->inks()) {
+                bool ok = false;
+                const double v = number(t.text, &ok);
+                if (ok && t.box.right() < f.left && t.box.right() > f.left - 3 * textfontsize)
+                    labels.emplace_back(v, &t);
+            }
+            std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            ASSERT_GE(labels.size(), 3u);
+            const double step = labels[0].first - labels[1].first;
+            EXPECT_TRUE(roundStep(step)) << step;
+            for (const auto& [v, t] : labels) {
+                EXPECT_NEAR(std::fmod(v, step), 0.0, 1e-9) << t->text.toStdString();
+                const double y = y0 + v / 2500 * (y2500 - y0);
+                // Half a line off at most: a label at the bottom edge sits on it.
+                EXPECT_NEAR(t->box.center().y(), y, 0.5 * textfontsize) << t->text.toStdString();
+            }
+            for (const QString& fault : stateFaults(*g, 0, 50) + touchFaults(*g) + valueFaults(*g))
+                ADD_FAILURE() << fault.toStdString();
+        }
 }
