@@ -711,8 +711,9 @@ class AxisLabels : public WindowPlotTest {
   protected:
     void TearDown() override
     {
-        for (const char* item : {"DistributionKa", "TitrateLogCONCacid", "LogConcE", "StackedTitrationpH",
-                                 "StackedTitrateKf", "StackedTitrateKs", "StackedTitrateE"})
+        for (const char* item :
+             {"DistributionKa", "TitrateLogCONCacid", "LogConcE", "StackedTitrationpH", "StackedTitrateKf",
+              "StackedTitrateKs", "StackedTitrateE", "TitrateE", "TitrateDistributionVolts", "Pourbaix", "Frost"})
             shell::menuItem(QString::fromLatin1(item))->setChecked(false);
         WindowPlotTest::TearDown();
     }
@@ -931,6 +932,49 @@ TEST_F(AxisLabels, HorizontalLabelsReadTrueAtEverySizeAndFont)
                 ASSERT_GT(frames.size(), c.frame);
                 for (const QString& f : horizontalFaults(*g, frames[c.frame], c.lo, c.hi))
                     ADD_FAILURE() << canvaswidth << "x" << canvasheight << " font " << font << ": " << f.toStdString();
+            }
+    }
+}
+
+// The name of a potential or Frost axis stands in the margin beside the
+// labels, on a line of its own: "nE°" never reads "nE°2.5", "Volts" never
+// runs into "0.5", at any window size or font, with one and two series.
+TEST_F(AxisLabels, ValueAxisNameStandsClearOfItsLabels)
+{
+    const struct {
+        const char* item;
+        std::vector<int> examples;
+    } cases[] = {{"Frost", {4, 3}},        {"Frost", {4, 2}}, {"TitrateE", {1, 2}}, {"TitrateDistributionVolts", {1}},
+                 {"StackedTitrateE", {1}}, {"Pourbaix", {1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        freshStart();
+        open(c.item);
+        example(c.examples[0]);
+        for (std::size_t i = 1; i < c.examples.size(); ++i)
+            example(c.examples[i], true);
+        for (int row = 0; row <= 7; ++row)
+            for (int font = 0; font < 5; ++font) {
+                chooseSettings(row, font);
+                auto g = paint();
+                const QRectF box = framesOf(*g).at(0);
+                const InkText* name = nullptr;
+                std::vector<const InkText*> labels;
+                for (const InkText& t : g->inks()) {
+                    bool number = false;
+                    numberOf(t.text, &number);
+                    if (t.box.right() > box.left())
+                        continue;
+                    if (number)
+                        labels.push_back(&t);
+                    else if (t.text == QStringLiteral("Volts") || t.text.startsWith(QStringLiteral("nE")))
+                        name = &t;
+                }
+                ASSERT_NE(name, nullptr) << canvaswidth << " font " << font;
+                for (const InkText* t : labels)
+                    EXPECT_FALSE(name->box.adjusted(-1, -1, 1, 1).intersects(t->box))
+                        << canvaswidth << "x" << canvasheight << " font " << font << ": " << name->text.toStdString()
+                        << " touches " << t->text.toStdString();
             }
     }
 }
