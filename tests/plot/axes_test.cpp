@@ -957,6 +957,8 @@ TEST_F(AxisLabels, ValueAxisNameStandsClearOfItsLabels)
             for (int font = 0; font < 5; ++font) {
                 chooseSettings(row, font);
                 auto g = paint();
+                if (row == 2 && (font == 2 || font == 4))
+                    g->keep(QStringLiteral("name_%1_%2_font%3").arg(c.item).arg(c.examples.back()).arg(font));
                 const QRectF box = framesOf(*g).at(0);
                 const InkText* name = nullptr;
                 std::vector<const InkText*> labels;
