@@ -249,7 +249,7 @@ void drawTitration(Graphics& g)
     maxy = 14;
     if (ind == 1 || ind == 2)
         indicator(g);
-    g.setTextSize(static_cast<double>(textfontsize) - 3.0 * static_cast<double>(pf));
+    g.setTextSize(labelColumnSize());
 
     const double range = static_cast<double>(maxx);
     const Single top = itype == 9 ? 3.0f : largestTotal();

@@ -4,6 +4,8 @@
 // read-out, and the second y axis of buffer capacity curves.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/formula.h"
@@ -14,6 +16,7 @@
 #include "plot/masterion.h"
 #include "plot/metalligand.h"
 #include "plot/plot.h"
+#include "plot/redox.h"
 
 namespace Module1 {
 
@@ -87,20 +90,51 @@ bool isRoundStep(double step)
     return false;
 }
 
+// A round step, 1, 2 or 5 x 10^k, and the next coarser one.
+struct RoundStep {
+    double decade = 1;
+    int mantissa = 1;
+    double value() const { return mantissa * decade; }
+    RoundStep coarser() const
+    {
+        if (mantissa == 1)
+            return {decade, 2};
+        if (mantissa == 2)
+            return {decade, 5};
+        return {decade * 10, 1};
+    }
+};
+
+// The round step of the decade below `value`.
+RoundStep roundStepBelow(double value)
+{
+    return {std::pow(10.0, std::floor(std::log10(value))), 1};
+}
+
 // How many ticks apart labels stand on a scale whose ticks lie `pitch`
 // pixels and `step` in value apart, when each label needs `room` pixels.
+// Labels step by a round value (1, 2 or 5 x 10^k) that is a whole number
+// of ticks: ticks every 0.25 are labelled every 0.5, or every 1 where the
+// labels need more room, never every 0.25 or 1.25. Only a step that no
+// round value is a multiple of is thinned by the count alone.
 int labelStride(double pitch, double room, double step)
 {
-    if (!(pitch > 0) || !std::isfinite(pitch) || !(room > pitch))
+    if (!(pitch > 0) || !std::isfinite(pitch))
         return 1;
-    const bool round = isRoundStep(step);
-    for (const int k : {2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
-        if (round && !isRoundStep(step * k))
-            continue;
-        if (pitch * k >= room)
-            return k;
+    constexpr double kMost = 1e9; // more ticks than any scale draws
+    if (step > 0 && std::isfinite(step)) {
+        for (RoundStep r = roundStepBelow(step); r.value() <= step * kMost; r = r.coarser()) {
+            const double ticks = r.value() / step;
+            const double whole = std::nearbyint(ticks);
+            if (whole < 1 || std::fabs(ticks - whole) > 1e-6 * ticks)
+                continue;
+            if (pitch * whole >= room)
+                return static_cast<int>(whole);
+        }
     }
-    return 1000;
+    if (!(room > pitch))
+        return 1;
+    return static_cast<int>(std::min(std::ceil(room / pitch), kMost));
 }
 
 // Whether the tick with this value, the index-th of its scale, carries a
@@ -128,21 +162,34 @@ struct HorizontalLabels {
     bool halves = true;
 };
 
-HorizontalLabels spaceHorizontalLabels(Graphics& g, const std::vector<QString>& labels, Integer n, Integer step,
-                                       Single scale)
+HorizontalLabels spaceHorizontalLabels(Graphics& g, const std::vector<QString>& labels, double pitch, double step)
 {
     HorizontalLabels h;
-    if (n <= 0)
+    if (labels.empty())
         return h;
     double widest = 0;
     for (const QString& label : labels)
         widest = std::max(widest, g.textWidth(label));
     // A blank between neighbours; the half-way labels are as wide again.
     const double room = widest + g.textWidth(QStringLiteral(" "));
-    const double pitch = static_cast<double>(xw(1) - xw(0)) * static_cast<double>(step) / static_cast<double>(n);
-    h.halves = n >= 5 || 0.5 * pitch >= room + 0.5 * g.textWidth(QStringLiteral(".5"));
-    h.stride = labelStride(pitch, room, static_cast<double>(step) / static_cast<double>(scale));
+    h.halves = 0.5 * pitch >= room + 0.5 * g.textWidth(QStringLiteral(".5"));
+    h.stride = labelStride(pitch, room, step);
     return h;
+}
+
+// The value step of the ticks of a horizontal axis: the table's step in
+// scaled units over the scale where that is 1, 2, 2.5 or 5 x 10^k; a
+// halved scale (a narrow canvas, the split titration's halves) gives steps
+// such as 0.8 or 0.04, which go up to the next round value.
+double horizontalTickStep(Integer scaledStep, Single scale)
+{
+    const double step = static_cast<double>(scaledStep) / static_cast<double>(scale);
+    if (isRoundStep(step) || isRoundStep(step / 2.5))
+        return step;
+    RoundStep r = roundStepBelow(step);
+    while (r.value() < step * (1 - 1e-9))
+        r = r.coarser();
+    return r.value();
 }
 
 // The room a label of a vertical scale needs: its figures' height and a
@@ -203,26 +250,92 @@ double widestBesideName(Graphics& g, const std::vector<ValueTick>& ticks, double
     return widest;
 }
 
+// Where the labels of a value axis end, right-aligned left of the box: a
+// blank's gap before it, and on a Frost diagram clear of the dots that sit
+// on the left side of the frame (the lowest oxidation state).
+double valueLabelsEnd(Graphics& g)
+{
+    double gap = g.textWidth(QStringLiteral(" "));
+    if (itype == 35)
+        gap = std::max(gap, 0.5 * frostDotSize() + 2.0 * static_cast<double>(pf));
+    return static_cast<double>(xw(0)) - gap;
+}
+
+// The baseline of a value label: a quarter line under its tick, and on
+// the bottom edge for a tick near it, clear of the first label of the
+// horizontal axis under the corner.
+double valueLabelBaseline(Graphics& g, double fraction)
+{
+    return std::min(static_cast<double>(yh(static_cast<Single>(fraction))) + 0.25 * g.textHeight(),
+                    static_cast<double>(yh(1)));
+}
+
+// Where a horizontal axis name (" Volts", " nE°") stands in the margin left
+// of the box: as near the middle as the value labels leave it a line of
+// its own, clear of every label it would reach across to. Nothing when the
+// name is wider than the margin or no gap between the labels holds it.
+std::optional<double> nameBaseline(Graphics& g, const std::vector<ValueTick>& ticks, const QString& name)
+{
+    const double th = g.textHeight(), ascent = g.textAscent(), descent = th - ascent;
+    const double blank = g.textWidth(QStringLiteral(" "));
+    const double nameEnd = static_cast<double>(x0) + g.textWidth(name);
+    if (nameEnd > static_cast<double>(xw(0)) - blank)
+        return std::nullopt;
+    // The lines taken by the labels that reach as far left as the name
+    // and a blank after it, top to bottom, a pixel of air round each.
+    const double air = static_cast<double>(pf);
+    const double end = valueLabelsEnd(g);
+    std::vector<std::pair<double, double>> taken;
+    for (const ValueTick& t : ticks)
+        if (end - g.textWidth(t.label) < nameEnd + blank) {
+            const double b = valueLabelBaseline(g, t.fraction);
+            taken.emplace_back(b - ascent - air, b + descent + air);
+        }
+    std::sort(taken.begin(), taken.end());
+    // The free stretches between them, within the height of the box, and
+    // in each the baseline nearest to the usual one.
+    const double usual = static_cast<double>(yh(0.45f)) + 0.25 * th;
+    std::optional<double> best;
+    double top = static_cast<double>(yh(0));
+    auto consider = [&](double bottom) {
+        if (bottom - top >= th) {
+            const double b = std::clamp(usual, top + ascent, bottom - descent);
+            if (!best || std::fabs(b - usual) < std::fabs(*best - usual))
+                best = b;
+        }
+    };
+    for (const auto& [from, to] : taken) {
+        consider(from);
+        top = std::max(top, to);
+    }
+    consider(static_cast<double>(yh(1)));
+    return best;
+}
+
 // The ticks of a potential, Frost or current axis of `parts` equal parts:
 // round ticks instead where those would need long labels, or labels wider
-// than the margin left of the box (beside a turned axis name `name`, whose
-// letters take a text height) or closer than a line and a fifth; the labels
-// keep the axis's own text size whatever the ticks.
-std::vector<ValueTick> potentialTicks(Graphics& g, Single top, Single bottom, Integer parts, const QString& name)
+// than the margin left of the box (beside a turned axis name `turned`,
+// whose letters take a text height, or leaving a horizontal name `name` no
+// line of its own) or closer than a line and a fifth; the labels keep the
+// axis's own text size whatever the ticks.
+std::vector<ValueTick> potentialTicks(Graphics& g, Single top, Single bottom, Integer parts, const QString& turned,
+                                      const QString& name)
 {
     const double th = g.textHeight();
     const double height = static_cast<double>(yh(1) - yh(0));
     const Integer most = std::clamp<Integer>(static_cast<Integer>(height / (1.5 * th)), 1, 10);
-    const double nameLength = name.isEmpty() ? 0.0 : g.textWidth(name);
-    const double nameRoom = name.isEmpty() ? 0.0 : th + g.textWidth(QStringLiteral(" "));
+    const double nameLength = turned.isEmpty() ? 0.0 : g.textWidth(turned);
+    const double nameRoom = turned.isEmpty() ? 0.0 : th + g.textWidth(QStringLiteral(" "));
+    const double end = valueLabelsEnd(g);
     auto fits = [&](const std::vector<ValueTick>& ticks) {
         double widest = 0;
         for (const ValueTick& t : ticks)
             widest = std::max(widest, g.textWidth(t.label + u' '));
         const double beside = widestBesideName(g, ticks, nameLength);
         const double apart = ticks.size() > 1 ? height * (ticks[1].fraction - ticks[0].fraction) : height;
-        const double room = static_cast<double>(xw(0));
-        return widest <= room && beside + nameRoom <= room && apart >= 1.2 * th;
+        const double room = end + g.textWidth(QStringLiteral(" "));
+        return widest <= room && beside + nameRoom <= room && apart >= 1.2 * th &&
+               (name.isEmpty() || nameBaseline(g, ticks, name).has_value());
     };
     return valueTicks(static_cast<double>(top), static_cast<double>(bottom), parts, most, fits);
 }
@@ -232,6 +345,12 @@ std::vector<ValueTick> potentialTicks(Graphics& g, Single top, Single bottom, In
 Integer tickLength()
 {
     return static_cast<Integer>(pf * 5.0f);
+}
+
+double labelColumnSize()
+{
+    const double usual = static_cast<double>(textfontsize);
+    return std::max(usual - 3.0 * static_cast<double>(pf), std::ceil(0.8 * usual - 1e-9));
 }
 
 Integer seriesRows(Integer s)
@@ -364,21 +483,6 @@ namespace {
 // to an end is inside the range.
 constexpr double kEndSlack = 1e-6;
 
-// A round step, 1, 2 or 5 x 10^k, and the next coarser one.
-struct RoundStep {
-    double decade = 1;
-    int mantissa = 1;
-    double value() const { return mantissa * decade; }
-    RoundStep coarser() const
-    {
-        if (mantissa == 1)
-            return {decade, 2};
-        if (mantissa == 2)
-            return {decade, 5};
-        return {decade * 10, 1};
-    }
-};
-
 // Whole multiples of a step from the top down to the bottom.
 struct Multiples {
     double first = 0, last = 0; // top and bottom multiple
@@ -457,8 +561,14 @@ int labelDecimals(const String& label)
 
 std::vector<ValueTick> valueTicks(double top, double bottom, Integer parts, Integer maxIntervals, const TicksFit& fits)
 {
+    if (!(top > bottom))
+        return equalPartTicks(top, bottom, parts);
+    // More parts than a scale can show (a range of thousands of volts in
+    // half volts): round ticks alone.
+    if (parts > kMaxTicks)
+        return roundTicks(top, bottom, maxIntervals, fits, 3);
     std::vector<ValueTick> ticks = equalPartTicks(top, bottom, parts);
-    if (ticks.empty() || !(top > bottom))
+    if (ticks.empty())
         return ticks;
     int needed = 0;
     for (const ValueTick& t : ticks)
@@ -566,9 +676,19 @@ void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, S
     // range), each labelled where the labels have room.
     if (itype == 35)
         step = std::max<Integer>(1, std::llround(f));
-    if (scales == Scales::Drawn && n > 0 && n / step <= kMaxTicks) {
+    // Each tick stands at its own value, a whole multiple of the step: the
+    // ends of the range need not lie on the steps (oxidation states from -3
+    // to 7 ticked every 2 on a narrow canvas: -2, 0, ... 6).
+    const double left = static_cast<double>(xmin), right = static_cast<double>(xmax);
+    const double t = horizontalTickStep(step, f);
+    const double firstTick = std::ceil(left / t - 1e-6), lastTick = std::floor(right / t + 1e-6);
+    if (scales == Scales::Drawn && n > 0 && right > left && lastTick - firstTick <= kMaxTicks) {
         const bool logAxis = xlabel.left(3) == QStringLiteral("Log");
         const bool fallingPotential = itype == 36 && IUPAC == 0 && icyclic == 0;
+        const double span = right - left;
+        // The box fraction of a value: the potential of the classical
+        // voltammogram rises to the left.
+        auto fraction = [&](double v) { return fallingPotential ? (right - v) / span : (v - left) / span; };
         auto tickPair = [&](double p) {
             const Single fp = static_cast<Single>(p);
             g.drawLine(xw(fp), yh(1), xw(fp), yh(1) - tl);
@@ -577,31 +697,30 @@ void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, S
         auto centred = [&](const QString& label, double p) {
             g.drawText(label, xw(static_cast<Single>(p)) - 0.5 * g.textWidth(label), yh(1) + th);
         };
-        const double fd = static_cast<double>(f);
-        auto valueAt = [&](Integer k) {
-            double value = static_cast<double>(lo + k) / fd;
-            if (logAxis)
-                value = -value;
-            else if (fallingPotential)
-                value = static_cast<double>(lo + n - k) / fd;
-            return value;
-        };
+        // The multiples of the step on the axis, left to right.
+        std::vector<double> values;
+        for (double i = firstTick; i <= lastTick; ++i)
+            values.push_back(i * t);
+        if (fallingPotential)
+            std::reverse(values.begin(), values.end());
         std::vector<QString> labels;
-        for (Integer k = 0; k <= n; k += step)
-            labels.push_back(str(valueAt(k)));
-        const HorizontalLabels spaced = spaceHorizontalLabels(g, labels, n, step, f);
-        for (Integer k = 0, i = 0; k <= n; k += step, ++i) {
-            const double p = static_cast<double>(k) / static_cast<double>(n);
-            tickPair(p);
-            if (n < 5) {
-                const double ph = (static_cast<double>(k) + 0.5) / static_cast<double>(n);
-                tickPair(ph);
+        for (const double v : values)
+            labels.push_back(tickText(logAxis ? -v : v, t));
+        const double pitch = static_cast<double>(xw(1) - xw(0)) * t / span;
+        const HorizontalLabels spaced = spaceHorizontalLabels(g, labels, pitch, t);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double v = values[i];
+            tickPair(fraction(v));
+            // A range of a few units has a tick half-way on, inside the
+            // box, labelled where there is room.
+            const double half = v + 0.5 * t;
+            if (n < 5 && half <= right + 1e-6 * t) {
+                tickPair(fraction(half));
                 if (spaced.halves)
-                    centred(str((static_cast<double>(lo + k) + 0.5) / fd), ph);
+                    centred(tickText(logAxis ? -half : half, 0.5 * t), fraction(half));
             }
-            const double scaled = static_cast<double>(fallingPotential ? lo + n - k : lo + k);
-            if (labelledTick(scaled, static_cast<double>(step), i, spaced.stride))
-                centred(labels[static_cast<std::size_t>(i)], p);
+            if (labelledTick(v, t, static_cast<Integer>(i), spaced.stride))
+                centred(labels[i], fraction(v));
         }
     }
 
@@ -794,11 +913,10 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
         const Single r = ymax - ymin;
         Integer n = 0;
         bool turnedName = false;
-        auto horizontalName = [&] { g.drawText(u' ' + ylabel, x0d, yh(0.45f) + 0.25 * th); };
+        bool horizontalName = true;
         if (itype == 35 || itype == 39) {
             const double two = 2.0 * static_cast<double>(r) * kUnitSlack;
             n = std::isfinite(two) && two > 0 ? static_cast<Integer>(std::min(two, 1e6)) : 0;
-            horizontalName();
         } else if (itype == 36 && ylabel.left(1) == QStringLiteral("i")) {
             double units = static_cast<double>(r) * 1000000.0 * kUnitSlack;
             if (!std::isfinite(units) || units < 0)
@@ -810,13 +928,27 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             if (n <= 5)
                 n = 2 * n;
             turnedName = true;
+            horizontalName = false;
         } else {
             n = 10;
-            horizontalName();
         }
         const QString turned =
             IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA");
-        const std::vector<ValueTick> ticks = potentialTicks(g, ymax, ymin, n, turnedName ? turned : QString());
+        const QString name = u' ' + ylabel;
+        const std::vector<ValueTick> ticks =
+            potentialTicks(g, ymax, ymin, n, turnedName ? turned : QString(), horizontalName ? name : QString());
+        if (horizontalName) {
+            // Beside the labels where they leave it a line; else above the
+            // box, clear of the top label.
+            double baseline = 0;
+            if (const std::optional<double> beside = nameBaseline(g, ticks, name)) {
+                baseline = *beside;
+            } else {
+                const double topLabel = static_cast<double>(yh(0)) + 0.25 * th - g.textAscent();
+                baseline = std::max(g.textAscent(), topLabel - 0.1 * th - (th - g.textAscent()));
+            }
+            g.drawText(name, x0d, baseline);
+        }
         if (turnedName) {
             // Left of the widest tick label beside it, a blank's gap from
             // it, as far as the canvas allows.
@@ -827,15 +959,13 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             drawUpwardName(g, turned, std::max(0.0, std::min(x0d, room)));
             g.setColor(before);
         }
+        const double labelsEnd = valueLabelsEnd(g);
         for (const ValueTick& t : ticks) {
             const Single p = static_cast<Single>(t.fraction);
             g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
             if (itype != 34)
                 g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
-            // A label near the bottom edge sits on it, clear of the first
-            // label of the horizontal axis under the corner.
-            const double baseline = std::min(yh(p) + 0.25 * th, static_cast<double>(yh(1)));
-            g.drawText(t.label, rightAligned(g, t.label, xw(0)), baseline);
+            g.drawText(t.label, labelsEnd - g.textWidth(t.label), valueLabelBaseline(g, t.fraction));
         }
         if (ibord < 4)
             return;

@@ -26,6 +26,8 @@ struct FrostDot {
     QString label;
     QPointF place; // left end and baseline
     bool shown = false;
+    // A label set further out is joined to its dot by a short line.
+    std::optional<PixelLine> leader;
 };
 
 // Whether a segment runs through a box.
@@ -40,10 +42,11 @@ bool crosses(const PixelLine& l, const QRectF& box)
 // species, ending left of the last, else centred) unless a joining line of
 // any series, a point, the frame with its ticks or a label already placed
 // is in the way; then above its point, or anywhere round it, nearest
-// first, up to a line and a half out. A label that names the same value at the same point as one
-// already drawn (the element of every series at 0, 0) says nothing new and
-// is left out, as is one that finds no free place: the point and its
-// legend row stay.
+// first, ring by ring out to the whole box. A label more than half a line
+// from its dot gets a line to it, which keeps clear of the other points and
+// labels, and which the labels placed later keep clear of in turn. A label
+// that names the same value at the same point as one already drawn (the
+// element of every series at 0, 0) says nothing new and is left out.
 void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, double dot)
 {
     const double th = g.textHeight(), ascent = g.textAscent(), descent = th - ascent;
@@ -54,8 +57,11 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
     // A line keeps half its pen and a pixel of air from the ink, and so
     // does every other label and point.
     const double air = 0.5 * g.penSize() + static_cast<double>(pf);
+    // The ink of a label: digits and signs, from about four fifths of the
+    // ascent above the baseline to a little below it.
+    const double inkHeight = 0.8 * ascent + 0.1 * th;
     std::vector<QRectF> taken;
-    std::vector<PixelLine> lines;
+    std::vector<PixelLine> lines, leaders;
     for (const auto& dots : series) {
         const FrostDot* previous = nullptr;
         for (const FrostDot& d : dots) {
@@ -85,51 +91,91 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                 usualLeft = d.x + gap;
             else if (k == last)
                 usualLeft = d.x - g.textWidth(d.label + QStringLiteral("  "));
-            // The ink of the label: digits and signs, from about four
-            // fifths of the ascent above the baseline to a little below it.
-            const double inkHeight = 0.8 * ascent + 0.1 * th;
-            auto freeAt = [&](double x, double baseline) {
+            const QRectF own(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot);
+            // Clear of the points, the labels and their lines, and unless
+            // told otherwise of the joining lines.
+            auto clearOf = [&](const QRectF& r, bool acrossLines) {
+                return std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(r); }) &&
+                       std::none_of(leaders.begin(), leaders.end(),
+                                    [&](const PixelLine& l) { return crosses(l, r); }) &&
+                       (acrossLines ||
+                        std::none_of(lines.begin(), lines.end(), [&](const PixelLine& l) { return crosses(l, r); }));
+            };
+            // The line from the dot's edge to the nearest point of the ink
+            // (with its air), where the ink stands more than half a line
+            // off; none where the ink is closer.
+            auto leaderTo = [&](const QRectF& ink) -> std::optional<PixelLine> {
+                const QRectF near = ink.adjusted(-air, -air, air, air);
+                const double qx = std::clamp(d.x, near.left(), near.right());
+                const double qy = std::clamp(d.y, near.top(), near.bottom());
+                const double length = std::hypot(qx - d.x, qy - d.y);
+                if (length <= 0.5 * dot + 0.5 * th)
+                    return std::nullopt;
+                const double from = 0.5 * dot + air;
+                return PixelLine{d.x + (qx - d.x) * from / length, d.y + (qy - d.y) * from / length, qx, qy};
+            };
+            std::optional<PixelLine> leader;
+            auto freeAt = [&](double x, double baseline, bool acrossLines) {
                 const QRectF ink(x, baseline - 0.8 * ascent, w, inkHeight);
-                if (!room.contains(ink))
+                if (!room.contains(ink) || !clearOf(ink.adjusted(-air, -air, air, air), acrossLines))
                     return false;
-                const QRectF clear = ink.adjusted(-air, -air, air, air);
-                return std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(clear); }) &&
-                       std::none_of(lines.begin(), lines.end(), [&](const PixelLine& l) { return crosses(l, clear); });
+                leader = leaderTo(ink);
+                if (!leader)
+                    return true;
+                // The line runs past no other point or label; the points
+                // its own dot overlaps it leaves from.
+                return std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) {
+                    return !t.intersects(own) && crosses(*leader, t.adjusted(-air, -air, air, air));
+                });
             };
             // The usual place and the one over the point first; then all
             // round the point, nearest first, from touching the point's
-            // edge to a line and a half out.
+            // edge outwards, a quarter line further each ring. Where the
+            // box is so full that no place is clear, the nearest place that
+            // only joining lines run through: the value is still written.
             std::optional<QPointF> chosen;
             for (const QPointF& p : {QPointF(usualLeft, d.y + th), QPointF(usualLeft, d.y - 0.5 * dot - descent)})
-                if (!chosen && freeAt(p.x(), p.y()))
+                if (!chosen && freeAt(p.x(), p.y(), false))
                     chosen = p;
-            if (!chosen) {
-                std::vector<std::pair<double, QPointF>> around;
-                constexpr int kDirections = 16;
-                constexpr double kTurn = 6.283185307179586;
-                for (int step = 0; step <= 6; ++step) {
-                    const double pad = 0.5 * dot + 0.25 * gap + 0.25 * step * th;
-                    for (int a = 0; a < kDirections; ++a) {
-                        const double angle = kTurn * a / kDirections;
-                        const double cx = d.x + std::cos(angle) * (pad + 0.5 * w);
-                        const double cy = d.y + std::sin(angle) * (pad + 0.5 * inkHeight);
-                        around.emplace_back(std::hypot(cx - d.x, cy - d.y),
-                                            QPointF(cx - 0.5 * w, cy + 0.5 * inkHeight - 0.1 * th));
-                    }
-                }
-                std::stable_sort(around.begin(), around.end(),
-                                 [](const auto& p, const auto& q) { return p.first < q.first; });
-                for (const auto& [distance, place] : around)
-                    if (freeAt(place.x(), place.y())) {
-                        chosen = place;
+            const double farthest = std::hypot(room.width(), room.height());
+            constexpr int kDirections = 16;
+            constexpr double kTurn = 6.283185307179586;
+            constexpr int kRingsAtOnce = 7;
+            std::vector<std::pair<double, QPointF>> around;
+            for (const bool acrossLines : {false, true})
+                for (int ring = 0; !chosen; ring += kRingsAtOnce) {
+                    const double nearest = 0.5 * dot + 0.25 * gap + 0.25 * ring * th;
+                    if (nearest > farthest)
                         break;
+                    around.clear();
+                    for (int step = ring; step < ring + kRingsAtOnce; ++step) {
+                        const double pad = 0.5 * dot + 0.25 * gap + 0.25 * step * th;
+                        // Further rings are longer: as many places a line apart.
+                        const int directions = std::max(kDirections, static_cast<int>(kTurn * pad / th));
+                        for (int a = 0; a < directions; ++a) {
+                            const double angle = kTurn * a / directions;
+                            const double cx = d.x + std::cos(angle) * (pad + 0.5 * w);
+                            const double cy = d.y + std::sin(angle) * (pad + 0.5 * inkHeight);
+                            around.emplace_back(std::hypot(cx - d.x, cy - d.y),
+                                                QPointF(cx - 0.5 * w, cy + 0.5 * inkHeight - 0.1 * th));
+                        }
                     }
-            }
+                    std::stable_sort(around.begin(), around.end(),
+                                     [](const auto& p, const auto& q) { return p.first < q.first; });
+                    for (const auto& [distance, place] : around)
+                        if (freeAt(place.x(), place.y(), acrossLines)) {
+                            chosen = place;
+                            break;
+                        }
+                }
             if (!chosen)
                 continue;
             d.place = *chosen;
             d.shown = true;
+            d.leader = leader;
             taken.emplace_back(chosen->x(), chosen->y() - 0.8 * ascent, w, inkHeight);
+            if (leader)
+                leaders.push_back(*leader);
             drawn.push_back(&d);
         }
     }
@@ -164,6 +210,11 @@ std::vector<FrostPoint> frostPoints(Integer s)
     return out;
 }
 
+double frostDotSize()
+{
+    return 10.0 * static_cast<double>(pf);
+}
+
 FrostRange frostRange()
 {
     double xlo = 0, xhi = 0, ylo = 0, yhi = 0;
@@ -193,6 +244,42 @@ FrostRange frostRange()
     return r;
 }
 
+namespace {
+
+// The 0.4 V beyond the lowest and highest nE is less than a dot's radius
+// on a range of hundreds of volts: there the ends go out by whole volts
+// until every dot lies inside the box, off the labels under and over it.
+void keepDotsInside()
+{
+    double lowest = 0, highest = 0;
+    for (Integer s = 1; s <= seriesCount(); ++s)
+        for (const FrostPoint& pt : frostPoints(s)) {
+            lowest = std::min(lowest, pt.y);
+            highest = std::max(highest, pt.y);
+        }
+    const double height = static_cast<double>(yh(1) - yh(0));
+    // Pixels from a dot's centre to the frame, its pen's half and air.
+    const double need = 0.5 * frostDotSize() + 2.0 * static_cast<double>(pf);
+    if (!(height > 4 * need) || !std::isfinite(lowest) || !std::isfinite(highest))
+        return;
+    double lo = static_cast<double>(miny), hi = static_cast<double>(maxy);
+    // Volts to add beyond a point `inside` volts from its end, on a range
+    // of `span` volts.
+    auto more = [&](double inside, double span) {
+        return std::max(0.0, std::ceil((need * span / height - inside) / (1 - need / height)));
+    };
+    // Twice: widening one end narrows the other's margin in pixels.
+    for (int pass = 0; pass < 2; ++pass) {
+        lo -= more(lowest - lo, hi - lo);
+        hi += more(hi - highest, hi - lo);
+    }
+    constexpr double kLimit = 1e6;
+    miny = static_cast<Single>(std::max(lo, -kLimit));
+    maxy = static_cast<Single>(std::min(hi, kLimit));
+}
+
+} // namespace
+
 void drawFrost(Graphics& g)
 {
     trace(QStringLiteral("Module1.display30, Frost"));
@@ -203,6 +290,7 @@ void drawFrost(Graphics& g)
     maxx = r.maxx;
     miny = r.miny;
     maxy = r.maxy;
+    keepDotsInside();
     const double pen = g.penSize();
     // The frame lies under the lines and dots.
     axes(g, QStringLiteral("Oxidation state"), QStringLiteral("nE") + symbol_degree, minx, maxx, miny, maxy, QString());
@@ -210,7 +298,7 @@ void drawFrost(Graphics& g)
 
     const double xspan = static_cast<double>(maxx - minx);
     const double yspan = static_cast<double>(maxy - miny);
-    const double dot = 10.0 * static_cast<double>(pf);
+    const double dot = frostDotSize();
     std::vector<std::vector<FrostDot>> series;
     for (Integer s = 1; s <= seriesCount(); ++s) {
         std::vector<FrostDot>& dots = series.emplace_back();
@@ -222,7 +310,8 @@ void drawFrost(Graphics& g)
                             yh(static_cast<Single>(1 - (pt.y - static_cast<double>(miny)) / yspan)),
                             format(pt.y, QStringLiteral("+##.000")),
                             {},
-                            false});
+                            false,
+                            std::nullopt});
     }
     placeFrostLabels(g, series, dot);
     for (const std::vector<FrostDot>& dots : series) {
@@ -240,6 +329,12 @@ void drawFrost(Graphics& g)
             joined = true;
             g.setColor(paletteColor(static_cast<Integer>(k)));
             g.fillOval(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot);
+            if (d.shown && d.leader) {
+                const double pen = g.penSize();
+                g.setPenSize(0.5 * pen);
+                g.drawLine(d.leader->x1, d.leader->y1, d.leader->x2, d.leader->y2);
+                g.setPenSize(pen);
+            }
             if (d.shown)
                 g.drawText(d.label, d.place.x(), d.place.y());
             g.setColor(nearBlack());

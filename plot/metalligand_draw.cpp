@@ -258,7 +258,7 @@ void drawTitration(Graphics& g)
     if (ind >= 1)
         indicator(g);
     g.setPenSize(pen());
-    g.setTextSize(static_cast<double>(textfontsize) - 3.0 * static_cast<double>(pf));
+    g.setTextSize(labelColumnSize());
 
     const double range = static_cast<double>(maxx);
     const double top = static_cast<double>(maxy);

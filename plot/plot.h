@@ -49,6 +49,10 @@ inline double legendReserve = 0;
 
 // Length of a tick mark in pixels, in proportion to the drawing's scale.
 Integer tickLength();
+// Text size of the columns of labels inside the plot box (the stacked
+// titrations' concentrations and pH): a little under the axis labels'
+// (three scaled points), never under four fifths of it, whole pixels.
+double labelColumnSize();
 // Rows of series s of any family, clamped so that a bad count in the
 // model never throws out of a paint.
 Integer seriesRows(Integer s);
@@ -137,7 +141,8 @@ int labelDecimals(const String& label);
 // their labels need more decimals than round ticks over the same range
 // (one more allowed), or `fits` refuses them (labels too wide or too close
 // at the axis's own text size); then round ticks, coarser while `fits`
-// refuses them and three or more remain.
+// refuses them and three or more remain. More parts than any scale shows
+// give round ticks at once.
 std::vector<ValueTick> valueTicks(double top, double bottom, Integer parts, Integer maxIntervals, const TicksFit& fits);
 
 // Tick scale of a horizontal range (labels are scaled values / scale).

@@ -92,7 +92,7 @@ void drawPrecipitation(Graphics& g)
     maxy = precipitationRangeY();
     if (ind >= 1)
         indicator(g);
-    g.setTextSize(static_cast<double>(textfontsize) - 3.0 * static_cast<double>(pf));
+    g.setTextSize(labelColumnSize());
 
     // Each series' curves as the lines drawn, computed once for the label
     // place and the drawing. The stacked plot strokes fifteen pairs of

@@ -103,6 +103,10 @@ struct FrostPoint {
 // counts as 0.
 std::vector<FrostPoint> frostPoints(Integer s);
 
+// The diameter of a species' dot in pixels, in proportion to the
+// drawing's scale: the axis labels keep clear of it.
+double frostDotSize();
+
 // The axes of the diagram over series 1..no: x from the lowest to the
 // highest oxidation state (0..4 when no row moves an electron), y in whole
 // volts at least 0.4 V beyond the lowest and highest nE, both holding 0.

@@ -131,7 +131,7 @@ void displayRedoxTitration(Graphics& g)
     maxy = ranges.maxy;
     if (ind >= 1)
         indicator(g);
-    g.setTextSize(static_cast<double>(textfontsize) - 3.0 * static_cast<double>(pf));
+    g.setTextSize(labelColumnSize());
 
     const double range = static_cast<double>(maxx);
     const double span = static_cast<double>(maxy - miny);

@@ -172,12 +172,17 @@ TEST_F(Axes, HorizontalAxisLabels)
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 2, 0, 14, QString());
     EXPECT_EQ(xLabels(g, th), (QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6", "1.8", "2"}));
 
-    // A range of 3: twenty scaled units per unit, a tick every 0.25.
+    // A range of 3: twenty scaled units per unit, a tick every 0.25, a
+    // label at every second one (labels step by 1, 2 or 5 x 10^k).
     g.clear();
     itype = 3;
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 3, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, th).size(), 13);
-    EXPECT_EQ(xLabels(g, th)[1], QStringLiteral("0.25"));
+    EXPECT_EQ(xLabels(g, th), (QStringList{"0", "0.5", "1", "1.5", "2", "2.5", "3"}));
+    int bottomTicks = 0;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Line && op.x == op.x2 && op.y == yh(1) && op.y2 == yh(1) - 5)
+            ++bottomTicks;
+    EXPECT_EQ(bottomTicks, 13);
 
     setCanvas(499, 400);
     g.clear();
@@ -697,5 +702,281 @@ TEST_F(CurrentAxis, CyclicExampleOneReadsRoundValuesAtTheAxisSize)
                 EXPECT_FALSE(crossing(labels[i - 1].box, labels[i].box)) << labels[i].text.toStdString();
             }
         }
+    }
+}
+
+namespace {
+
+class AxisLabels : public WindowPlotTest {
+  protected:
+    void TearDown() override
+    {
+        for (const char* item :
+             {"DistributionKa", "TitrateLogCONCacid", "LogConcE", "StackedTitrationpH", "StackedTitrateKf",
+              "StackedTitrateKs", "StackedTitrateE", "TitrateE", "TitrateDistributionVolts", "Pourbaix", "Frost"})
+            shell::menuItem(QString::fromLatin1(item))->setChecked(false);
+        WindowPlotTest::TearDown();
+    }
+    void open(const char* item)
+    {
+        shell::menuItem(QString::fromLatin1(item))->setChecked(false);
+        command(item);
+    }
+};
+
+double numberOf(const QString& text, bool* ok = nullptr)
+{
+    return QString(text).replace(QChar(0x2212), u'-').toDouble(ok);
+}
+
+// The plot boxes as the axes draw them: the frame's four sides in a row,
+// left, bottom, right, top.
+std::vector<QRectF> framesOf(const RecordingGraphics& g)
+{
+    std::vector<QRectF> frames;
+    const std::vector<DrawOp>& ops = g.ops();
+    for (std::size_t i = 0; i + 3 < ops.size(); ++i) {
+        const DrawOp &l = ops[i], &b = ops[i + 1], &r = ops[i + 2], &t = ops[i + 3];
+        if (l.kind != DrawOp::Line || b.kind != DrawOp::Line || r.kind != DrawOp::Line || t.kind != DrawOp::Line)
+            continue;
+        if (l.x == l.x2 && l.y2 > l.y && b.x == l.x2 && b.y == l.y2 && b.y2 == b.y && r.x == b.x2 && r.y == b.y2 &&
+            r.x2 == r.x && t.x == r.x2 && t.y == r.y2 && t.x2 == l.x && t.y2 == l.y)
+            frames.emplace_back(QPointF(l.x, l.y), QPointF(b.x2, b.y));
+    }
+    return frames;
+}
+
+// The numbers under a box, left to right, with their values.
+std::vector<std::pair<double, const InkText*>> labelsUnder(const MeasuredGraphics& g, const QRectF& box)
+{
+    std::vector<std::pair<double, const InkText*>> out;
+    for (const InkText& t : g.inks()) {
+        bool ok = false;
+        const double v = numberOf(t.text, &ok);
+        if (ok && t.box.top() > box.bottom() && t.box.top() < box.bottom() + 1.5 * textfontsize &&
+            t.box.center().x() > box.left() - 1 && t.box.center().x() < box.right() + 1)
+            out.emplace_back(v, &t);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return a.second->box.left() < b.second->box.left(); });
+    return out;
+}
+
+bool roundValueStep(double step)
+{
+    step = std::fabs(step);
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    return std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 || std::fabs(mantissa - 5) < 1e-6;
+}
+
+// Labels under a box whose sides stand at `lo` and `hi` (values as the
+// labels read them): each centred on its value's place, a round step apart.
+// Without the ends (NaN), each at the place the first two labels give.
+QStringList horizontalFaults(const MeasuredGraphics& g, const QRectF& box, double lo, double hi)
+{
+    QStringList faults;
+    const auto labels = labelsUnder(g, box);
+    if (labels.size() < 3)
+        return {QStringLiteral("%1 labels").arg(labels.size())};
+    const double step = labels[1].first - labels[0].first;
+    if (!roundValueStep(step))
+        faults << QStringLiteral("labels step by %1").arg(step);
+    const double x0 = labels[0].second->box.center().x(), x1 = labels[1].second->box.center().x();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const auto& [v, t] = labels[i];
+        if (i > 0 && std::fabs(v - labels[i - 1].first - step) > 1e-9 * std::fabs(step))
+            faults << QStringLiteral("%1 after %2").arg(t->text, labels[i - 1].second->text);
+        const double x = std::isnan(lo) ? x0 + (v - labels[0].first) / step * (x1 - x0)
+                                        : box.left() + (v - lo) / (hi - lo) * box.width();
+        if (std::fabs(t->box.center().x() - x) > 1.5)
+            faults << QStringLiteral("%1 at x %2, its value at %3").arg(t->text).arg(t->box.center().x()).arg(x);
+    }
+    return faults;
+}
+
+} // namespace
+
+// Under 500 pixels the horizontal scale is halved, and a range whose ends
+// are not on its steps was labelled over the whole box: pH -1 to 14 (a
+// double-click on the distribution) read -2, 0, ... 14 with 0 at pH 1.
+// Every label stands at its value and the labels step by 1, 2 or 5 x 10^k:
+// the split titration's log panel at 640 x 480 (320 pixels) names whole
+// decades, 0 to -9, not 0, -1.6, -3.2 ...; the redox log plot with twenty
+// series at font +2 (a narrow box beside the legend) reads 1 V steps, not
+// -1.25, 0, 1.25.
+TEST_F(AxisLabels, HorizontalLabelsStandAtTheirValuesInRoundSteps)
+{
+    const double unknown = std::nan("");
+    const struct {
+        const char* item;
+        int series;        // example 1, the next overlaid
+        bool doubleClick;  // pH from -1
+        int width, height; // main window, or
+        int row;           // the Settings size
+        int font;
+        std::size_t frame; // the box whose labels are read
+        double lo, hi;     // its ends, as the labels read them
+    } cases[] = {
+        {"DistributionKa", 1, true, 480, 400, -1, 2, 0, -1, 14},
+        {"DistributionKa", 1, true, 0, 0, 0, 2, 0, -1, 14},
+        {"DistributionKa", 1, false, 480, 400, -1, 0, 0, 0, 14},
+        {"TitrateLogCONCacid", 1, false, 0, 0, 0, 2, 1, 0, -9},
+        {"TitrateLogCONCacid", 1, false, 0, 0, 0, 0, 1, 0, -9},
+        {"TitrateLogCONCacid", 1, false, 480, 400, -1, 2, 1, 0, -9},
+        {"TitrateLogCONCacid", 1, false, 0, 0, 2, 2, 1, 0, -9},
+        {"LogConcE", 20, false, 0, 0, 2, 4, 0, unknown, unknown},
+        {"LogConcE", 20, false, 0, 0, 0, 4, 0, unknown, unknown},
+    };
+    for (const auto& c : cases) {
+        const std::string where =
+            std::string(c.item) + " " + std::to_string(c.series) + " series, " +
+            (c.row < 0 ? std::to_string(c.width) + "x" + std::to_string(c.height) : "row " + std::to_string(c.row)) +
+            ", font " + std::to_string(c.font);
+        SCOPED_TRACE(where);
+        freshStart();
+        chooseFont(c.font);
+        if (c.row < 0)
+            main->resize(c.width, c.height);
+        else
+            chooseWindowSize(c.row);
+        open(c.item);
+        example(1);
+        for (int s = 2; s <= c.series; ++s)
+            example((s - 1) % 5 + 1, true);
+        if (c.doubleClick) {
+            QTest::mouseDClick(main->Canvas1, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        auto g = paint();
+        g->keep(QStringLiteral("xlabels_%1_%2x%3_font%4").arg(c.item).arg(canvaswidth).arg(canvasheight).arg(c.font));
+        const std::vector<QRectF> frames = framesOf(*g);
+        ASSERT_GT(frames.size(), c.frame);
+        for (const QString& f : horizontalFaults(*g, frames[c.frame], c.lo, c.hi))
+            ADD_FAILURE() << f.toStdString();
+    }
+}
+
+// The concentration (pH) labels of the stacked titrations stand a little
+// smaller than the axis labels, never under four fifths of them: at 640 x
+// 480 the axis labels are 12 pixels and the column was 9 (5 under 8 at
+// the smallest font).
+TEST_F(AxisLabels, StackedLabelsKeepFourFifthsOfTheAxisLabels)
+{
+    for (const char* item : {"StackedTitrationpH", "StackedTitrateKf", "StackedTitrateKs", "StackedTitrateE"})
+        for (int row : {0, 2})
+            for (int font : {0, 2, 4}) {
+                SCOPED_TRACE(std::string(item) + " row " + std::to_string(row) + " font " + std::to_string(font));
+                freshStart();
+                chooseFont(font);
+                chooseWindowSize(row);
+                open(item);
+                // The solubility window has one example, captioned "example".
+                if (QAbstractButton* only = shownButton(QStringLiteral("example"))) {
+                    only->click();
+                    QCoreApplication::processEvents();
+                } else {
+                    example(1);
+                }
+                auto g = paint();
+                g->keep(QStringLiteral("stacked_%1_%2_font%3").arg(item).arg(canvaswidth).arg(font));
+                const QRectF box = framesOf(*g).at(0);
+                double axis = 0;
+                std::vector<const InkText*> column;
+                for (const InkText& t : g->inks()) {
+                    bool ok = false;
+                    numberOf(t.text, &ok);
+                    if (ok && t.box.right() < box.left())
+                        axis = std::max(axis, t.size);
+                    if (box.contains(t.box) && (t.text.endsWith(QStringLiteral(" M")) || t.text.startsWith("pH =")))
+                        column.push_back(&t);
+                }
+                ASSERT_GT(axis, 0);
+                ASSERT_GE(column.size(), 3u);
+                for (const InkText* t : column)
+                    EXPECT_GE(t->size, 0.8 * axis) << t->text.toStdString() << " beside axis labels of " << axis;
+            }
+}
+
+// The same at every window size of Settings and every font: pH from -1,
+// the split titration's decades, and the redox log plot with ten series.
+TEST_F(AxisLabels, HorizontalLabelsReadTrueAtEverySizeAndFont)
+{
+    const double unknown = std::nan("");
+    const struct {
+        const char* item;
+        int series;
+        bool doubleClick;
+        std::size_t frame;
+        double lo, hi;
+    } cases[] = {
+        {"DistributionKa", 1, true, 0, -1, 14},
+        {"TitrateLogCONCacid", 1, false, 1, 0, -9},
+        {"LogConcE", 10, false, 0, unknown, unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        freshStart();
+        open(c.item);
+        example(1);
+        for (int s = 2; s <= c.series; ++s)
+            example((s - 1) % 5 + 1, true);
+        if (c.doubleClick) {
+            QTest::mouseDClick(main->Canvas1, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        for (int row = 0; row <= 7; ++row)
+            for (int font = 0; font < 5; ++font) {
+                chooseSettings(row, font);
+                auto g = paint();
+                const std::vector<QRectF> frames = framesOf(*g);
+                ASSERT_GT(frames.size(), c.frame);
+                for (const QString& f : horizontalFaults(*g, frames[c.frame], c.lo, c.hi))
+                    ADD_FAILURE() << canvaswidth << "x" << canvasheight << " font " << font << ": " << f.toStdString();
+            }
+    }
+}
+
+// The name of a potential or Frost axis stands in the margin beside the
+// labels, on a line of its own: "nE°" never reads "nE°2.5", "Volts" never
+// runs into "0.5", at any window size or font, with one and two series.
+TEST_F(AxisLabels, ValueAxisNameStandsClearOfItsLabels)
+{
+    const struct {
+        const char* item;
+        std::vector<int> examples;
+    } cases[] = {{"Frost", {4, 3}},        {"Frost", {4, 2}}, {"TitrateE", {1, 2}}, {"TitrateDistributionVolts", {1}},
+                 {"StackedTitrateE", {1}}, {"Pourbaix", {1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        freshStart();
+        open(c.item);
+        example(c.examples[0]);
+        for (std::size_t i = 1; i < c.examples.size(); ++i)
+            example(c.examples[i], true);
+        for (int row = 0; row <= 7; ++row)
+            for (int font = 0; font < 5; ++font) {
+                chooseSettings(row, font);
+                auto g = paint();
+                if (row == 2 && (font == 2 || font == 4))
+                    g->keep(QStringLiteral("name_%1_%2_font%3").arg(c.item).arg(c.examples.back()).arg(font));
+                const QRectF box = framesOf(*g).at(0);
+                const InkText* name = nullptr;
+                std::vector<const InkText*> labels;
+                for (const InkText& t : g->inks()) {
+                    bool number = false;
+                    numberOf(t.text, &number);
+                    if (t.box.right() > box.left())
+                        continue;
+                    if (number)
+                        labels.push_back(&t);
+                    else if (t.text == QStringLiteral("Volts") || t.text.startsWith(QStringLiteral("nE")))
+                        name = &t;
+                }
+                ASSERT_NE(name, nullptr) << canvaswidth << " font " << font;
+                for (const InkText* t : labels)
+                    EXPECT_FALSE(name->box.adjusted(-1, -1, 1, 1).intersects(t->box))
+                        << canvaswidth << "x" << canvasheight << " font " << font << ": " << name->text.toStdString()
+                        << " touches " << t->text.toStdString();
+            }
     }
 }

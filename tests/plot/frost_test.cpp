@@ -3,12 +3,16 @@
 // state axis names every whole state where the labels have room and keeps 0
 // where they do not, and no line runs through a value label, on screen or
 // in the saved picture.
+#include <QLineF>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <cmath>
+#include <map>
 
 #include "plot/outputcore.h"
+#include "tests/support/typing.h"
 #include "windowplot.h"
+#include "windows/redox/windowe.h"
 #include "windows/settings/windowpreferences.h"
 
 using namespace Module1;
@@ -174,4 +178,345 @@ TEST_F(FrostPlot, NoLineRunsThroughAValueLabel)
                 ADD_FAILURE() << series << " series: " << f.toStdString();
         }
     }
+}
+
+namespace {
+
+// The dots of the diagram as drawn: centre and diameter.
+struct Dot {
+    QPointF centre;
+    double size = 0;
+};
+
+std::vector<Dot> dotsOf(const std::vector<DrawOp>& ops)
+{
+    std::vector<Dot> dots;
+    for (const DrawOp& op : ops)
+        if (op.kind == DrawOp::FillOval)
+            dots.push_back({QPointF(op.x + 0.5 * op.x2, op.y + 0.5 * op.y2), op.x2});
+    return dots;
+}
+
+double number(const QString& text, bool* ok = nullptr)
+{
+    return QString(text).replace(QChar(0x2212), u'-').toDouble(ok);
+}
+
+// The numbers under the plot box (the oxidation states), left to right.
+std::vector<const InkText*> stateTexts(const MeasuredGraphics& g, double boxBottom, double lineHeight)
+{
+    std::vector<const InkText*> under;
+    for (const InkText& t : g.inks()) {
+        bool ok = false;
+        number(t.text, &ok);
+        if (ok && t.box.top() > boxBottom && t.box.bottom() < boxBottom + 2 * lineHeight)
+            under.push_back(&t);
+    }
+    std::sort(under.begin(), under.end(),
+              [](const InkText* a, const InkText* b) { return a->box.left() < b->box.left(); });
+    return under;
+}
+
+// 1, 2 or 5 times a power of ten.
+bool roundStep(double step)
+{
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    return std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 || std::fabs(mantissa - 5) < 1e-6;
+}
+
+// Two ink boxes closer than a pixel (texts on one line closer than a
+// fifth of a text height, which reads as one word).
+bool touching(const InkText& a, const InkText& b)
+{
+    const bool oneLine = std::fabs(a.baseline - b.baseline) < 0.01;
+    const double gap = oneLine ? std::max(1.5, 0.2 * std::min(a.size, b.size)) : 1.0;
+    return a.box.adjusted(-gap, -1, gap, 1).intersects(b.box);
+}
+
+// The side of the frame at the lowest and the highest oxidation state
+// (where those states' dots are) and its bottom.
+struct Frame {
+    double left = 1e9, right = -1e9, bottom = -1e9;
+};
+
+Frame frameOf(const RecordingGraphics& g)
+{
+    Frame f;
+    for (const Dot& d : dotsOf(g.ops())) {
+        f.left = std::min(f.left, d.centre.x());
+        f.right = std::max(f.right, d.centre.x());
+    }
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Line && std::fabs(op.y - op.y2) < 0.01 && std::fabs(op.x - f.left) < 0.5 &&
+            std::fabs(op.x2 - f.right) < 0.5)
+            f.bottom = std::max(f.bottom, op.y);
+    return f;
+}
+
+// Each state label under its state, the states from `lowest` to `highest`
+// lying on the sides of the frame; labelled states a round step apart.
+QStringList stateFaults(const MeasuredGraphics& g, double lowest, double highest)
+{
+    QStringList faults;
+    const Frame f = frameOf(g);
+    const std::vector<const InkText*> states = stateTexts(g, f.bottom, 2.5 * textfontsize);
+    if (states.size() < 2)
+        faults << QStringLiteral("%1 state labels").arg(states.size());
+    for (const InkText* t : states) {
+        const double x = f.left + (number(t->text) - lowest) / (highest - lowest) * (f.right - f.left);
+        if (std::fabs(t->box.center().x() - x) > 1.5)
+            faults << QStringLiteral("state %1 at x %2, its state at %3").arg(t->text).arg(t->box.center().x()).arg(x);
+    }
+    if (states.size() >= 2 && !roundStep(number(states[1]->text) - number(states[0]->text)))
+        faults << QStringLiteral("states step by %1").arg(number(states[1]->text) - number(states[0]->text));
+    return faults;
+}
+
+// No text touches another text or a dot.
+QStringList touchFaults(const MeasuredRecorder& g)
+{
+    QStringList faults;
+    const std::vector<Dot> dots = dotsOf(g.ops());
+    const std::vector<MeasuredText>& texts = g.texts();
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        for (std::size_t b = a + 1; b < texts.size(); ++b)
+            if (!(texts[a].text == texts[b].text && texts[a].box == texts[b].box) && touching(texts[a], texts[b]))
+                faults << QStringLiteral("\"%1\" touches \"%2\"").arg(texts[a].text, texts[b].text);
+        for (const Dot& d : dots) {
+            const QRectF disc(d.centre - QPointF(0.5 * d.size, 0.5 * d.size), QSizeF(d.size, d.size));
+            if (disc.intersects(texts[a].box))
+                faults << QStringLiteral("dot at (%1, %2) covers \"%3\"")
+                              .arg(d.centre.x(), 0, 'f', 0)
+                              .arg(d.centre.y(), 0, 'f', 0)
+                              .arg(texts[a].text);
+        }
+    }
+    return faults;
+}
+
+// A value written near its dot: the label's ink within a line of the dot,
+// or further out with a line that runs from the dot to it.
+bool nearItsDot(const RecordingGraphics& g, const MeasuredText& label, const Dot& dot)
+{
+    const double line = label.size;
+    const double reach = line + 0.5 * dot.size;
+    // A line ends a little off the letters' ink (at their line's box).
+    const double end = 0.3 * line + 2;
+    if (label.box.adjusted(-reach, -reach, reach, reach).contains(dot.centre))
+        return true;
+    for (const DrawOp& op : g.ops()) {
+        if (op.kind != DrawOp::Line)
+            continue;
+        const QPointF a(op.x, op.y), b(op.x2, op.y2);
+        for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}})
+            if (QLineF(from, dot.centre).length() <= 0.8 * dot.size &&
+                label.box.adjusted(-end, -end, end, end).contains(to))
+                return true;
+    }
+    return false;
+}
+
+// Every dot's value is written near it: one value label for each point
+// (a point that several series share, the element at 0, 0, named once).
+QStringList valueFaults(const MeasuredRecorder& g)
+{
+    QStringList faults;
+    std::vector<Dot> points;
+    for (const Dot& d : dotsOf(g.ops()))
+        if (std::none_of(points.begin(), points.end(),
+                         [&](const Dot& p) { return QLineF(p.centre, d.centre).length() < 0.5; }))
+            points.push_back(d);
+    std::vector<const MeasuredText*> values;
+    for (const MeasuredText& t : g.texts())
+        if (valueLabel(t.text))
+            values.push_back(&t);
+    if (values.size() != points.size())
+        faults << QStringLiteral("%1 values for %2 points").arg(values.size()).arg(points.size());
+    for (const Dot& p : points)
+        if (std::none_of(values.begin(), values.end(), [&](const MeasuredText* t) { return nearItsDot(g, *t, p); }))
+            faults << QStringLiteral("no value near the point at (%1, %2)")
+                          .arg(p.centre.x(), 0, 'f', 0)
+                          .arg(p.centre.y(), 0, 'f', 0);
+    return faults;
+}
+
+// The recorder of a saved picture: measures without painting the large
+// picture.
+class MeasuredExport {
+  public:
+    MeasuredExport() : tiny_(1, 1, QImage::Format_ARGB32), painter_(&tiny_) {}
+    std::unique_ptr<MeasuredRecorder> draw()
+    {
+        const Single screenPf = pf;
+        exportGeometry();
+        auto g = std::make_unique<MeasuredRecorder>(painter_, canvaswidth, canvasheight, false);
+        g->setTextSize(static_cast<double>(textfontsize));
+        outputDispatch(*g);
+        pf = screenPf;
+        screen();
+        return g;
+    }
+
+  private:
+    QImage tiny_;
+    QPainter painter_;
+};
+
+} // namespace
+
+// A narrow canvas halves the state scale: nitrogen (NH4+, -3) with
+// manganese (MnO4-, +7) overlaid in a main window 480 x 400 reads -2, 0,
+// ... 6, each under its state, where it read -4, -2 ... 8 over the same
+// points; at the Settings sizes every state or every second one, likewise.
+TEST_F(FrostPlot, EveryStateLabelStandsAtItsState)
+{
+    const struct {
+        int width, height; // main window, or
+        int row;           // the Settings size
+    } cases[] = {{480, 400, -1}, {0, 0, 0}, {0, 0, 2}, {0, 0, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row < 0 ? QStringLiteral("%1x%2").arg(c.width).arg(c.height).toStdString()
+                               : "row " + std::to_string(c.row));
+        fresh(2);
+        if (c.row < 0)
+            main->resize(c.width, c.height);
+        else
+            chooseWindowSize(c.row);
+        example(4);
+        example(3, true);
+        auto g = paint();
+        g->keep(QStringLiteral("frost_states_%1x%2").arg(canvaswidth).arg(canvasheight));
+        // The textbook states: NH4+ -3 and MnO4- +7 at the sides of the
+        // frame, where their dots are.
+        for (const QString& f : stateFaults(*g, -3, 7))
+            ADD_FAILURE() << f.toStdString();
+    }
+}
+
+// Examples 1 to 5 overlaid at the default and the largest font: manganese's
+// Mn2+ at (2, -2.364) sits beside vanadium's V2+ at (2, -2.25), and both
+// values are written, as is every other value of iron, vanadium and
+// manganese (nE = the sum of z E° below each species, from the examples'
+// potentials: Fe2+ 2 x -0.44; V2+ 2 x -1.125, then -0.255, 0.337, 1.001;
+// Mn2+ 2 x -1.182, then 1.56, 0.90, 2 x 2.258, 0.56).
+TEST_F(FrostPlot, EveryValueOfFiveOverlaidLaddersIsWritten)
+{
+    const std::map<int, std::vector<double>> nE = {
+        {1, {2 * -0.44, 2 * -0.44 + 0.771}},
+        {2, {2 * -1.125, -2.25 - 0.255, -2.505 + 0.337, -2.168 + 1.001}},
+        {3, {2 * -1.182, -2.364 + 1.56, -0.804 + 0.90, 0.096 + 2 * 2.258, 4.612 + 0.56}},
+    };
+    for (int button : {2, 4}) {
+        SCOPED_TRACE(button);
+        fresh(button);
+        overlaid(5);
+        auto g = paint();
+        g->keep(QStringLiteral("frost_5series_values_font%1").arg(button));
+        QStringList written;
+        for (const InkText& t : g->inks())
+            if (valueLabel(t.text))
+                written << QString(t.text).replace(QChar(0x2212), u'-');
+        for (const auto& [example, values] : nE)
+            for (double v : values) {
+                // The pattern "+##.000": a sign, no leading zero.
+                const QString text =
+                    QString::asprintf("%+.3f", v).replace(QRegularExpression(QStringLiteral("^([+-])0\\.")), "\\1.");
+                EXPECT_TRUE(written.contains(text)) << text.toStdString() << " of example " << example;
+            }
+        for (const QString& f : valueFaults(*g))
+            ADD_FAILURE() << f.toStdString();
+    }
+}
+
+// At every window size of Settings, every font, alone and with 2, 5 and 10
+// ladders overlaid: the state labels stand at their states, no text
+// touches another or a dot ("nE°" and a tick label, a dot on the left
+// side and a label beside it), and every value is written near its dot;
+// the same in the saved picture.
+TEST_F(FrostPlot, AtEverySizeAndFontTextsStandClearAndEveryValueIsWritten)
+{
+    const struct {
+        std::vector<int> examples;
+        double lowest, highest; // oxidation states of the ladders
+    } cases[] = {
+        {{4}, -3, 5},                            // nitrogen: NH4+ to HNO3
+        {{4, 3}, -3, 7},                         // with manganese: to MnO4-
+        {{1, 2, 3, 4, 5}, -3, 7},                // chlorine: Cl- -1 to ClO4- +7
+        {{1, 2, 3, 4, 5, 1, 2, 3, 4, 5}, -3, 7}, // each ladder twice
+    };
+    MeasuredExport saved;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.examples.size());
+        fresh(2);
+        example(c.examples[0]);
+        for (std::size_t i = 1; i < c.examples.size(); ++i)
+            example(c.examples[i], true);
+        for (int row = 0; row <= 7; ++row) {
+            for (int button = 0; button < 5; ++button) {
+                chooseSettings(row, button);
+                const std::string where =
+                    QStringLiteral("%1x%2 font %3: ").arg(canvaswidth).arg(canvasheight).arg(button).toStdString();
+                auto g = paint();
+                const QStringList faults = stateFaults(*g, c.lowest, c.highest) + touchFaults(*g) + valueFaults(*g);
+                if ((row == 0 && (button == 0 || button == 4)) || !faults.isEmpty())
+                    g->keep(
+                        QStringLiteral("frost_%1series_%2_font%3").arg(c.examples.size()).arg(canvaswidth).arg(button));
+                for (const QString& f : faults)
+                    ADD_FAILURE() << where << f.toStdString();
+                if (button == 2) {
+                    auto e = saved.draw();
+                    for (const QString& f : touchFaults(*e) + valueFaults(*e))
+                        ADD_FAILURE() << where << "saved: " << f.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// Manganese's ladder typed over with 10 electrons and 50 V on each of its
+// five rows: nE 500, 1000, ... 2500 V (5 x 10 x 50) over the states 0 to
+// 50. The nE axis still has labels, a round step apart, each at its value
+// between Mn(s) at 0 and MnO4- at 2500, and so has the state axis.
+TEST_F(FrostPlot, ALadderOfThousandsOfVoltsIsLabelledAtRoundValues)
+{
+    fresh(2);
+    example(3);
+    WindowEDialog& w = WindowE();
+    typeOver(w.EditField5, QStringLiteral("0"));
+    for (int row = 1; row <= 5; ++row) {
+        typeOver(w.EditField2[row], QStringLiteral("10"));
+        typeOver(w.EditField4[row], QStringLiteral("50"));
+    }
+    w.PushButton4->click();
+    QCoreApplication::processEvents();
+    for (int row : {0, 2})
+        for (int button : {0, 2, 4}) {
+            chooseSettings(row, button);
+            SCOPED_TRACE(QStringLiteral("%1x%2 font %3").arg(canvaswidth).arg(canvasheight).arg(button).toStdString());
+            auto g = paint();
+            g->keep(QStringLiteral("frost_thousands_of_volts_%1_font%2").arg(canvaswidth).arg(button));
+            const std::vector<Dot> dots = dotsOf(g->ops());
+            ASSERT_EQ(dots.size(), 6u);
+            const double y0 = dots.front().centre.y(), y2500 = dots.back().centre.y();
+            const Frame f = frameOf(*g);
+            std::vector<std::pair<double, const InkText*>> labels;
+            for (const InkText& t : g->inks()) {
+                bool ok = false;
+                const double v = number(t.text, &ok);
+                if (ok && t.box.right() < f.left && t.box.right() > f.left - 3 * textfontsize)
+                    labels.emplace_back(v, &t);
+            }
+            std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            ASSERT_GE(labels.size(), 3u);
+            const double step = labels[0].first - labels[1].first;
+            EXPECT_TRUE(roundStep(step)) << step;
+            for (const auto& [v, t] : labels) {
+                EXPECT_NEAR(std::fmod(v, step), 0.0, 1e-9) << t->text.toStdString();
+                const double y = y0 + v / 2500 * (y2500 - y0);
+                // Half a line off at most: a label at the bottom edge sits on it.
+                EXPECT_NEAR(t->box.center().y(), y, 0.5 * textfontsize) << t->text.toStdString();
+            }
+            for (const QString& fault : stateFaults(*g, 0, 50) + touchFaults(*g) + valueFaults(*g))
+                ADD_FAILURE() << fault.toStdString();
+        }
 }
