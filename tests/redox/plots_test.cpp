@@ -596,12 +596,14 @@ TEST_F(RedoxPlots, EveryViewOfALadderTellsTheSameShares)
         {"Fe", [] { example(1, Iron); }, {1, 1}, {-0.6, 0.5, 0.8}},
         {"S2O3-2, S4O6-2", [] { thiosulfateLadder(1, false, 0.1f); }, {2, 4}, {-0.1, 0.05, 0.08, 0.2}},
         {"N2H5+, N2, N2O", [] { nitrogenLadder(1, 0); }, {2, 2, 2}, {-0.5, 0, 1.7, 1.8}},
+        // Without coefficients the rows do not balance N (N2H5+ holds two):
+        // they are read as typed, one of each species.
         {"N, no coefficients typed",
          [] {
              ladder(1, QStringLiteral("NH4+"),
                     {{"", "N2H5+", "1", "1.5", "", "0", "1.33"}, {"", "NH3OH+", "1", "0.5", "", "1", "1.40"}});
          },
-         {1, 2, 1},
+         {1, 1, 1},
          {1.2, 1.33, 1.37, 1.40, 1.5}},
     };
     for (const auto& c : cases) {
