@@ -1,4 +1,5 @@
 // Speed of the fraction functions, called once per point of every scan.
+#include <QString>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -54,3 +55,14 @@ static void BM_RhoENineSpecies(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RhoENineSpecies);
+
+// Reading a formula of deeply nested brackets: one pass, however deep.
+static void BM_FormulaAtomsNested(benchmark::State& state)
+{
+    const auto levels = static_cast<qsizetype>(state.range(0));
+    const QString text = QString(levels, u'(') + QStringLiteral("Fe") + QString(levels, u')') + QStringLiteral("+3");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Module1::formulaAtoms(text));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FormulaAtomsNested)->RangeMultiplier(10)->Range(100, 100000)->Complexity();

@@ -64,35 +64,86 @@ bool isState(const QString& inside)
     return false;
 }
 
-void addAtoms(std::vector<ElementCount>& to, const QString& symbol, double count)
+// An oxidation state written in brackets after a symbol ("Fe(III)",
+// "V(IV)", "S(-II)", "Fe(0)"): a name of the species, like a state, not a
+// group of atoms.
+bool isOxidationState(QString inside)
 {
-    for (ElementCount& e : to)
-        if (e.symbol == symbol) {
-            e.count += count;
-            return;
+    if (inside.startsWith(u'+') || inside.startsWith(u'-'))
+        inside = inside.mid(1);
+    if (inside == u"0")
+        return true;
+    for (const char* roman : {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"})
+        if (inside.compare(QLatin1String(roman), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The longest bracket that names no atoms, brackets included: "(-VIII)".
+constexpr Integer kNameBracket = 7;
+
+// A million atoms of one element in one formula are no chemistry: the
+// text is then no formula (nested groups multiply their counts).
+constexpr double kAtomBound = 1e6;
+
+// Adds atoms of an element to the group held by atoms[from..]; false where
+// the element's atoms reach the bound.
+bool addAtoms(std::vector<ElementCount>& atoms, std::size_t from, const QString& symbol, double count)
+{
+    for (std::size_t k = from; k < atoms.size(); ++k)
+        if (atoms[k].symbol == symbol) {
+            atoms[k].count += count;
+            return atoms[k].count < kAtomBound;
         }
-    to.push_back({symbol, count});
+    atoms.push_back({symbol, count});
+    return count < kAtomBound;
 }
 
 } // namespace
 
-std::vector<ElementCount> formulaAtoms(const String& formula)
+std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digits)
 {
-    // One list of atoms per open bracket; the outermost is the formula's.
-    std::vector<std::vector<ElementCount>> open(1);
-    std::vector<QChar> closers;
+    // The atoms of the formula and of each open bracket, outermost first:
+    // a bracket's group holds atoms[start..], each element once.
+    std::vector<ElementCount> atoms;
+    struct Open {
+        std::size_t start;
+        QChar closer;
+    };
+    std::vector<Open> open;
+    const auto groupStart = [&] { return open.empty() ? std::size_t{0} : open.back().start; };
     const Integer size = formula.size();
     Integer i = 0;
+    // Where the first symbol ends while it is the whole formula so far.
+    Integer lone = -1;
+    bool started = false;
     // A count after a symbol or a bracket: 1 when none is written. A count
-    // of many digits is no chemistry: the text is then no formula.
+    // of many digits is no chemistry: the text is then no formula. Digits
+    // just before a sign with no digit after it end in the charge as a
+    // textbook writes it: of two or more, the last ("SO42-", "Hg22+", but
+    // not a 0: "C60-"); a single one after a lone symbol ("Cu2+"), while
+    // after a group's last atom it is a count ("NO3-", "NH4+", "VO2+").
     const auto count = [&](double& n) {
         const Integer from = i;
-        n = 0;
-        while (i < size && isDigit(formula[i]))
-            n = 10 * n + formula[i++].digitValue();
-        if (i - from > 4)
+        Integer end = i;
+        while (end < size && isDigit(formula[end]))
+            ++end;
+        i = end;
+        if (end - from > 4)
             return false;
-        if (i == from)
+        Integer last = end;
+        const bool beforeCharge = end > from && end < size && (formula[end] == u'+' || formula[end] == u'-') &&
+                                  !(end + 1 < size && isDigit(formula[end + 1]));
+        if (digits == ChargeDigits::Textbook && beforeCharge) {
+            if (end - from >= 2 && formula[end - 1] != u'0')
+                last = end - 1;
+            else if (end - from == 1 && from == lone)
+                last = from;
+        }
+        n = 0;
+        for (Integer k = from; k < last; ++k)
+            n = 10 * n + formula[k].digitValue();
+        if (last == from)
             n = 1;
         return n > 0;
     };
@@ -110,37 +161,66 @@ std::vector<ElementCount> formulaAtoms(const String& formula)
             if (!isElement(symbol))
                 return {};
             i = end;
+            lone = started ? -1 : end;
+            started = true;
             double n = 1;
-            if (!count(n))
+            if (!count(n) || !addAtoms(atoms, groupStart(), symbol, n))
                 return {};
-            addAtoms(open.back(), symbol, n);
         } else if (c == u'(' || c == u'[') {
+            lone = -1;
+            started = true;
             const QChar closer = c == u'(' ? u')' : u']';
-            const Integer close = formula.indexOf(closer, i + 1);
-            if (close > i && isState(formula.mid(i + 1, close - i - 1))) {
-                i = close + 1;
-                continue;
+            // Only a short bracket can be a name: look no further, so that
+            // deep nesting is read in one pass.
+            Integer close = -1;
+            for (Integer k = i + 1; k < size && k < i + kNameBracket; ++k)
+                if (formula[k] == closer) {
+                    close = k;
+                    break;
+                }
+            if (close > i) {
+                const QString inside = formula.mid(i + 1, close - i - 1);
+                if (isState(inside) || isOxidationState(inside)) {
+                    i = close + 1;
+                    continue;
+                }
             }
-            open.emplace_back();
-            closers.push_back(closer);
+            open.push_back({atoms.size(), closer});
             ++i;
-        } else if (!closers.empty() && c == closers.back()) {
+        } else if (!open.empty() && c == open.back().closer) {
+            lone = -1;
             ++i;
             double n = 1;
             if (!count(n))
                 return {};
-            const std::vector<ElementCount> group = std::move(open.back());
+            // The group's atoms, times its count, join the enclosing group:
+            // added to an element it holds, else kept in place after it.
+            const std::size_t start = open.back().start;
             open.pop_back();
-            closers.pop_back();
-            for (const ElementCount& e : group)
-                addAtoms(open.back(), e.symbol, n * e.count);
+            const std::size_t outer = groupStart();
+            std::size_t kept = start;
+            for (std::size_t k = start; k < atoms.size(); ++k) {
+                ElementCount e = atoms[k];
+                e.count *= n;
+                if (e.count >= kAtomBound)
+                    return {};
+                const auto held = std::find_if(atoms.begin() + static_cast<std::ptrdiff_t>(outer),
+                                               atoms.begin() + static_cast<std::ptrdiff_t>(start),
+                                               [&](const ElementCount& a) { return a.symbol == e.symbol; });
+                if (held == atoms.begin() + static_cast<std::ptrdiff_t>(start)) {
+                    atoms[kept++] = e;
+                } else if ((held->count += e.count) >= kAtomBound) {
+                    return {};
+                }
+            }
+            atoms.resize(kept);
         } else {
             return {};
         }
     }
-    if (!closers.empty())
+    if (!open.empty())
         return {};
-    return open.front();
+    return atoms;
 }
 
 namespace {

@@ -295,73 +295,124 @@ double atomsOfElement(const std::vector<ElementCount>& formula, const String& sy
     return 0;
 }
 
+bool sameReading(const std::vector<ElementCount>& a, const std::vector<ElementCount>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].symbol != b[i].symbol || a[i].count != b[i].count)
+            return false;
+    return true;
+}
+
 // The atoms of the ladder's element in species 1..rows+1, read from their
-// formulas: the element every species holds. H and O stand in most species
-// of a water ladder, so the element is another where there is one; else O
-// (H2O2, H2O), else H (H+, H2). Of several (Fe, C and N in Fe(CN)6-3 and
-// Fe(CN)6-4) the first, in the lowest species' formula, that every row
-// balances with its coefficients, else the first. False where a species is
-// no formula or no element is common to all.
+// formulas: an element that every row balances with its coefficients,
+// a atoms(upper) = b atoms(lower), each species read as a textbook writes
+// it ("Fe3+" one atom) or, where that does not balance, with every digit
+// a count ("I3-" three). H and O stand in most species of a water ladder,
+// so the element is another where one balances; else O (H2O2, H2O), else
+// H (H+, H2). Of several, the one of fewest atoms over the ladder: N, not
+// C, in C6H5NO2 and C6H5NH2; Fe, not C or N, in Fe(CN)6-3 and Fe(CN)6-4.
+// False where a species is no formula or no element balances every row:
+// the typed coefficients then decide.
 bool atomsFromFormulas(Integer s, Integer rows, double* atoms)
 {
-    std::vector<ElementCount> formulas[kLadderSpecies];
+    std::vector<ElementCount> readings[kLadderSpecies][2];
+    int readingCount[kLadderSpecies] = {};
     for (Integer k = 0; k <= rows; ++k) {
-        formulas[k] = formulaAtoms(speciesname(k, s));
-        if (formulas[k].empty())
+        const String& name = speciesname(k, s);
+        readings[k][0] = formulaAtoms(name, ChargeDigits::Textbook);
+        if (readings[k][0].empty())
             return false;
+        readings[k][1] = formulaAtoms(name, ChargeDigits::Counts);
+        readingCount[k] = sameReading(readings[k][0], readings[k][1]) ? 1 : 2;
     }
-    const auto inEvery = [&](const String& symbol) {
-        for (Integer k = 1; k <= rows; ++k)
-            if (!(atomsOfElement(formulas[k], symbol) > 0))
-                return false;
-        return true;
-    };
-    std::vector<String> candidates;
-    bool oxygen = false, hydrogen = false;
-    for (const ElementCount& e : formulas[0]) {
-        if (!inEvery(e.symbol))
-            continue;
-        if (e.symbol == u"O")
-            oxygen = true;
-        else if (e.symbol == u"H")
-            hydrogen = true;
-        else
-            candidates.push_back(e.symbol);
-    }
-    if (candidates.empty() && oxygen)
-        candidates.push_back(QStringLiteral("O"));
-    if (candidates.empty() && hydrogen)
-        candidates.push_back(QStringLiteral("H"));
-    if (candidates.empty())
-        return false;
-    const auto balances = [&](const String& symbol) {
+    // The atoms of the element in every species, each from the first
+    // reading that balances its row with the species below; false where
+    // none does.
+    const auto balance = [&](const String& symbol, int lowest, double* counts) {
+        counts[0] = atomsOfElement(readings[0][lowest], symbol);
+        if (!(counts[0] > 0))
+            return false;
         for (Integer r = 1; r <= rows; ++r) {
-            const double upper = ladderCoefficient(4, r, s) * atomsOfElement(formulas[r], symbol);
-            const double lower = ladderCoefficient(5, r, s) * atomsOfElement(formulas[r - 1], symbol);
-            if (std::fabs(upper - lower) > 1e-9 * std::max(upper, lower))
+            const double lower = ladderCoefficient(5, r, s) * counts[r - 1];
+            bool found = false;
+            for (int j = 0; j < readingCount[r] && !found; ++j) {
+                const double n = atomsOfElement(readings[r][j], symbol);
+                const double upper = ladderCoefficient(4, r, s) * n;
+                found = n > 0 && std::fabs(upper - lower) <= 1e-9 * std::max(upper, lower);
+                if (found)
+                    counts[r] = n;
+            }
+            if (!found)
                 return false;
         }
         return true;
     };
-    const auto chosen = std::find_if(candidates.begin(), candidates.end(), balances);
-    const String element = chosen != candidates.end() ? *chosen : candidates.front();
-    for (Integer k = 0; k <= rows; ++k)
-        atoms[k + 1] = atomsOfElement(formulas[k], element);
-    return true;
+    const auto tier = [](const String& symbol) { return symbol == u"H" ? 2 : (symbol == u"O" ? 1 : 0); };
+    int bestTier = 3;
+    double bestTotal = 0;
+    for (int lowest = 0; lowest < readingCount[0]; ++lowest) {
+        for (const ElementCount& e : readings[0][lowest]) {
+            double counts[kLadderSpecies] = {};
+            if (!balance(e.symbol, lowest, counts))
+                continue;
+            double total = 0;
+            for (Integer k = 0; k <= rows; ++k)
+                total += counts[k];
+            const int t = tier(e.symbol);
+            if (t < bestTier || (t == bestTier && total < bestTotal)) {
+                bestTier = t;
+                bestTotal = total;
+                for (Integer k = 0; k <= rows; ++k)
+                    atoms[k + 1] = counts[k];
+            }
+        }
+    }
+    return bestTier < 3;
+}
+
+// log10 of the atoms that the coefficients alone give species 1..rows+1
+// (each row a atoms(upper) = b atoms(lower)), the lowest species 0.
+void coefficientLogAtoms(Integer s, Integer rows, double* logs)
+{
+    logs[0] = 0;
+    for (Integer r = 1; r <= rows; ++r)
+        logs[r] = logs[r - 1] + std::log10(ladderCoefficient(5, r, s)) - std::log10(ladderCoefficient(4, r, s));
+}
+
+// A coefficient as stored is 32-bit: "0.01" is a little less than 0.01.
+bool coefficientInReach(Integer kind, Integer r, Integer s)
+{
+    const double v = ladderCoefficient(kind, r, s);
+    return v >= static_cast<double>(static_cast<Single>(kLeastCoefficient)) &&
+           v <= static_cast<double>(static_cast<Single>(kMostCoefficient));
+}
+
+// Whether the calculations can hold the ladder's coefficients: beyond
+// these the atoms of the species and the exponents of the rows leave the
+// range and the precision of the arithmetic, and no curve would be drawn
+// (or only a part of one) without a word.
+bool coefficientsInReach(Integer s, Integer rows)
+{
+    for (Integer r = 1; r <= rows; ++r)
+        if (!coefficientInReach(4, r, s) || !coefficientInReach(5, r, s))
+            return false;
+    double logs[kLadderSpecies];
+    coefficientLogAtoms(s, rows, logs);
+    const auto [low, high] = std::minmax_element(logs, logs + rows + 1);
+    return *high - *low <= std::log10(kAtomSpread) + 1e-6;
 }
 
 // Where the formulas cannot tell: each row balances the element,
 // a atoms(upper) = b atoms(lower), the species of fewest counting 1.
 void atomsFromCoefficients(Integer s, Integer rows, double* atoms)
 {
-    atoms[1] = 1;
-    double least = 1;
-    for (Integer r = 1; r <= rows; ++r) {
-        atoms[r + 1] = atoms[r] * ladderCoefficient(5, r, s) / ladderCoefficient(4, r, s);
-        least = std::min(least, atoms[r + 1]);
-    }
-    for (Integer k = 1; k <= rows + 1; ++k)
-        atoms[k] /= least;
+    double logs[kLadderSpecies];
+    coefficientLogAtoms(s, rows, logs);
+    const double least = *std::min_element(logs, logs + rows + 1);
+    for (Integer k = 0; k <= rows; ++k)
+        atoms[k + 1] = std::pow(10.0, logs[k] - least);
 }
 
 // The atoms of a series' species, worked out again only when its species
@@ -375,6 +426,7 @@ struct LadderAtoms {
     // Indices 1..rows+1; 1 beyond them, as for a species of one atom.
     double atoms[kLadderSpecies + 2] = {};
     bool unitCoefficients = true;
+    bool inReach = true;
 };
 
 const LadderAtoms& ladderAtomsOf(Integer s)
@@ -399,8 +451,11 @@ const LadderAtoms& ladderAtomsOf(Integer s)
         m.lower[r - 1] = bits(5, r);
     }
     m.unitCoefficients = ladderUnitCoefficients(s);
+    m.inReach = coefficientsInReach(s, rows);
     std::fill(std::begin(m.atoms), std::end(m.atoms), 1.0);
-    if (!atomsFromFormulas(s, rows, m.atoms))
+    if (!m.inReach)
+        std::fill(m.atoms + 1, m.atoms + rows + 2, std::numeric_limits<double>::quiet_NaN());
+    else if (!atomsFromFormulas(s, rows, m.atoms))
         atomsFromCoefficients(s, rows, m.atoms);
     return m;
 }
@@ -413,6 +468,11 @@ Double ladderAtoms(Integer species, Integer s)
     if (species < 1 || species > m.rows + 1)
         return 1;
     return m.atoms[species];
+}
+
+bool ladderCoefficientsInReach(Integer s)
+{
+    return ladderAtomsOf(s).inReach;
 }
 
 namespace {
@@ -505,27 +565,17 @@ void rhoE(Single E, Integer s)
 {
     const Integer q = std::clamp<Integer>(nK(s) - iMs(s), 0, 8);
     const LadderAtoms& m = ladderAtomsOf(s);
-    if (!m.unitCoefficients) {
-        atomLadder(E, s, 1 + iMs(s), q, m.atoms);
+    if (!m.inReach) {
+        for (Integer k = 0; k <= q; ++k)
+            p(k) = std::numeric_limits<double>::quiet_NaN();
         return;
     }
-    const double* atoms = m.atoms + 1 + iMs(s); // of the dissolved species
     // Every row's coefficients 1: the species' ratios hold whatever C is,
-    // and each species' share of the atoms is its share of the species
-    // weighed by its atoms (N2H5+ above NH4+ holds two).
-    ladder(EE, E, s, 0, 1 + iMs(s), q);
-    bool even = true;
-    for (Integer k = 1; even && k <= q; ++k)
-        even = atoms[k] == atoms[0];
-    if (even)
-        return;
-    double sum = 0;
-    for (Integer k = 0; k <= q; ++k)
-        sum += atoms[k] * p(k);
-    if (!(sum > 0) || !std::isfinite(sum))
-        return;
-    for (Integer k = 0; k <= q; ++k)
-        p(k) = atoms[k] * p(k) / sum;
+    // and the element's atoms are alike in every species.
+    if (m.unitCoefficients)
+        ladder(EE, E, s, 0, 1 + iMs(s), q);
+    else
+        atomLadder(E, s, 1 + iMs(s), q, m.atoms);
 }
 
 void rhoR(Single E, Integer s)

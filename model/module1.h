@@ -221,11 +221,23 @@ bool ladderUnitCoefficients(Integer s);
 // Whether a coefficient as typed reads as 1 (an empty one does).
 bool unitCoefficient(Single typed);
 // Atoms of the element in ladder species k (1 the lowest) of series s, the
-// element being the one every species' formula holds (S in S4O6-2 and
-// S2O3-2: 4 and 2), so that the atoms add up to the total C(s). Where the
-// formulas cannot tell (a name, no common element) the rows' coefficients
-// balance them, the species of fewest counting 1.
+// element being one that every species' formula holds and every row
+// balances with its coefficients (S in S4O6-2 + 2 e- = 2 S2O3-2: 4 and 2),
+// so that the atoms add up to the total C(s); of several, the one of
+// fewest atoms (N, not C, in C6H5NO2). Where no element balances every row
+// (a name, "Cl2 + e- = Cl-" typed without coefficients) the rows'
+// coefficients balance them, the species of fewest counting 1. NaN where
+// the coefficients are out of reach (ladderCoefficientsInReach).
 Double ladderAtoms(Integer species, Integer s);
+// Whether the calculations can hold series s's species coefficients: each
+// from kLeastCoefficient to kMostCoefficient, and the atoms they give the
+// species (their products along the ladder) within kAtomSpread of each
+// other. Where they cannot, the ladder has no fractions (NaN) and no
+// Frost points.
+bool ladderCoefficientsInReach(Integer s);
+inline constexpr double kLeastCoefficient = 0.01;
+inline constexpr double kMostCoefficient = 100;
+inline constexpr double kAtomSpread = 1e4;
 void rhoR(Single E, Integer s);
 
 // Formula text.
@@ -235,13 +247,21 @@ Integer formulacharge(const String& formula);
 // symbols first appear ("SO4-2": S 1, O 4; "Cu(NH3)4+2": Cu 1, N 4, H 12;
 // "Fe(s)": Fe 1): symbols with their counts, groups in round or square
 // brackets with a count after them, up to the charge sign; a state in
-// brackets ((s), (aq), (l), (g)) names no atoms. Empty when the text is no
-// formula: a name ("Iron"), a symbol of no element, an unclosed bracket.
+// brackets ((s), (aq), (l), (g)) and an oxidation state in Roman numerals
+// ("Fe(III)", "V(IV)") name no atoms. Digits just before a sign that ends
+// the formula are read as a textbook writes a charge (ChargeDigits::
+// Textbook): of two or more, the last is the charge and the rest a count
+// ("SO42-": O 4; "Hg22+": Hg 2; but "C60-": C 60); a single digit is the
+// charge of a lone symbol ("Fe3+": Fe 1) and a count elsewhere ("NO3-":
+// O 3). ChargeDigits::Counts reads them all as counts ("I3-": I 3).
+// Empty when the text is no formula: a name ("Iron"), a symbol of no
+// element, an unclosed bracket, a million atoms of one element.
 struct ElementCount {
     String symbol;
     Double count = 0;
 };
-std::vector<ElementCount> formulaAtoms(const String& formula);
+enum class ChargeDigits { Textbook, Counts };
+std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digits = ChargeDigits::Textbook);
 
 // Number of overlay series drawn, held to the tables' bounds.
 inline Integer seriesCount() { return no < 0 ? 0 : (no > 20 ? 20 : no); }

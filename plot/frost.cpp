@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@
 namespace Module1 {
 
 namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A species' point in canvas pixels, its value label and where it goes.
 struct FrostDot {
@@ -187,6 +190,9 @@ std::vector<FrostPoint> frostPoints(Integer s)
 {
     const Integer n = ladderRows(s);
     const Integer element = frostElement(s);
+    // Coefficients beyond the calculations' reach: no point at all.
+    if (!ladderCoefficientsInReach(s))
+        return std::vector<FrostPoint>(static_cast<std::size_t>(n + 1), {kNaN, kNaN});
     std::vector<double> electrons(static_cast<std::size_t>(n + 1), 0.0);
     std::vector<double> nE(static_cast<std::size_t>(n + 1), 0.0);
     const double ph = static_cast<double>(pH(s));
@@ -196,9 +202,7 @@ std::vector<FrostPoint> frostPoints(Integer s)
         const double m = static_cast<double>(EE(2, k, s));
         // A point is per atom of the element, however the row is written:
         // "Cl2 + 2 e- = 2 Cl-" moves two electrons over two atoms.
-        double atoms = ladderCoefficient(4, k, s) * ladderAtoms(k + 1, s);
-        if (!std::isfinite(atoms) || !(atoms > 0))
-            atoms = 1; // absurd coefficients: counted as written
+        const double atoms = ladderCoefficient(4, k, s) * ladderAtoms(k + 1, s);
         const auto i = static_cast<std::size_t>(k);
         electrons[i] = electrons[i - 1] + z / atoms;
         nE[i] = nE[i - 1] + (z * E0 - kNernstSlope * m * ph) / atoms;

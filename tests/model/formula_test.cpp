@@ -72,6 +72,86 @@ TEST(FormulaText, AtomsOfEachElement)
     }
 }
 
+// The notations a teacher types for ions and oxidation states. A charge
+// written before its sign, as textbooks print it, is no count: the last of
+// two or more digits is the charge ("SO42-" is SO4 with charge 2-), and a
+// single digit is the charge of a lone symbol ("Fe3+") but the count of a
+// group's last atom ("NO3-" is NO3 with charge 1-). A Roman numeral in
+// brackets names the oxidation state, not atoms of iodine and vanadium.
+// The reading by counts alone keeps every digit a count (triiodide I3-).
+TEST(FormulaText, IonNotationsAndOxidationStateNames)
+{
+    using Counts = std::vector<std::pair<const char*, double>>;
+    const struct {
+        const char* formula;
+        Counts textbook, counts;
+    } cases[] = {
+        {"Fe3+", {{"Fe", 1}}, {{"Fe", 3}}},
+        {"Cu2+", {{"Cu", 1}}, {{"Cu", 2}}},
+        {"Sn4+", {{"Sn", 1}}, {{"Sn", 4}}},
+        {"Ce4+(aq)", {{"Ce", 1}}, {{"Ce", 4}}},
+        {"S2-", {{"S", 1}}, {{"S", 2}}},
+        {"I3-", {{"I", 1}}, {{"I", 3}}},
+        {"Fe+++", {{"Fe", 1}}, {{"Fe", 1}}},
+        {"Fe+3", {{"Fe", 1}}, {{"Fe", 1}}},
+        {"Hg2+2", {{"Hg", 2}}, {{"Hg", 2}}},
+        {"Hg22+", {{"Hg", 2}}, {{"Hg", 22}}},
+        {"NO3-", {{"N", 1}, {"O", 3}}, {{"N", 1}, {"O", 3}}},
+        {"NH4+", {{"N", 1}, {"H", 4}}, {{"N", 1}, {"H", 4}}},
+        {"VO2+", {{"V", 1}, {"O", 2}}, {{"V", 1}, {"O", 2}}},
+        {"SO42-", {{"S", 1}, {"O", 4}}, {{"S", 1}, {"O", 42}}},
+        {"S4O62-", {{"S", 4}, {"O", 6}}, {{"S", 4}, {"O", 62}}},
+        {"S4O6-2", {{"S", 4}, {"O", 6}}, {{"S", 4}, {"O", 6}}},
+        {"Fe(CN)63-", {{"Fe", 1}, {"C", 6}, {"N", 6}}, {{"Fe", 1}, {"C", 63}, {"N", 63}}},
+        {"C60-", {{"C", 60}}, {{"C", 60}}},
+        {"H2O2", {{"H", 2}, {"O", 2}}, {{"H", 2}, {"O", 2}}},
+        {"Fe(III)", {{"Fe", 1}}, {{"Fe", 1}}},
+        {"V(IV)", {{"V", 1}}, {{"V", 1}}},
+        {"V(v)", {{"V", 1}}, {{"V", 1}}},
+        {"I(VII)", {{"I", 1}}, {{"I", 1}}},
+        {"S(-II)", {{"S", 1}}, {{"S", 1}}},
+        {"Fe(0)", {{"Fe", 1}}, {{"Fe", 1}}},
+        {"Cu(I)Cl", {{"Cu", 1}, {"Cl", 1}}, {{"Cu", 1}, {"Cl", 1}}},
+        {"Fe(OH)2+", {{"Fe", 1}, {"O", 2}, {"H", 2}}, {{"Fe", 1}, {"O", 2}, {"H", 2}}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [digits, expected] :
+             {std::pair{ChargeDigits::Textbook, c.textbook}, std::pair{ChargeDigits::Counts, c.counts}}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.formula << (digits == ChargeDigits::Textbook ? " textbook" : " counts"));
+            const std::vector<ElementCount> atoms = formulaAtoms(QString::fromLatin1(c.formula), digits);
+            ASSERT_EQ(atoms.size(), expected.size());
+            for (std::size_t i = 0; i < atoms.size(); ++i) {
+                EXPECT_EQ(atoms[i].symbol, QLatin1String(expected[i].first));
+                EXPECT_EQ(atoms[i].count, expected[i].second);
+            }
+        }
+    }
+}
+
+// Nested groups multiply their counts: a million atoms of one element is
+// no formula (9999 to the 78th power would be infinite). Deep nesting is
+// still read: ten thousand brackets round one atom hold one atom.
+TEST(FormulaText, NestedCountsAreBounded)
+{
+    const auto nested = [](int levels, const QString& count) {
+        return QString(levels, u'(') + QStringLiteral("H") + (QStringLiteral(")") + count).repeated(levels);
+    };
+    EXPECT_TRUE(formulaAtoms(nested(78, QStringLiteral("9999"))).empty());
+    EXPECT_TRUE(formulaAtoms(nested(2, QStringLiteral("1000"))).empty());
+    const std::vector<ElementCount> bounded = formulaAtoms(nested(2, QStringLiteral("999")));
+    ASSERT_EQ(bounded.size(), 1u);
+    EXPECT_EQ(bounded[0].count, 999.0 * 999.0);
+    EXPECT_TRUE(formulaAtoms(QStringLiteral("H999999")).empty()); // more than four digits
+    EXPECT_TRUE(formulaAtoms(QStringLiteral("(H9999)101")).empty());
+
+    const std::vector<ElementCount> deep = formulaAtoms(nested(10000, QString()) + QStringLiteral("O-2"));
+    ASSERT_EQ(deep.size(), 2u);
+    EXPECT_EQ(deep[0].count, 1.0);
+    EXPECT_EQ(deep[1].symbol, QStringLiteral("O"));
+    EXPECT_TRUE(formulaAtoms(QString(10000, u'(') + QStringLiteral("H")).empty()); // unclosed
+}
+
 namespace {
 
 // Vertical offset of each drawn character against the baseline, by sign:

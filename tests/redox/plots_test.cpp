@@ -402,7 +402,8 @@ void thiosulfateLadder(Integer s, bool sulphur, Single conc)
 //  H2O, H2O2, O2 (E° 1.776, 0.695; element O2): O -2, -1, 0; H2O2 at
 //   -1 x 0.695 = -0.695, H2O at -0.695 - 1 x 1.776 = -2.471.
 //  I-, I2, IO3- (E° 0.5355, 1.195; element I2): I- at -1 x 0.5355, IO3- at
-//   5 x 1.195 = 5.975.
+//   5 x 1.195 = 5.975. 3 I2 + 2 e- = 2 I3- (E° typed 0.789; element I2):
+//   I -1/3 in triiodide, I3- at -(2 x 0.789) / 6 = -0.263.
 //  The examples at pH 0, each state times the E° of the couples between it
 //  and the element: iron Fe+2 2 x -0.44, Fe+3 -0.88 + 0.771; vanadium
 //  2 x -1.125 = -2.25, -2.505, -2.168, -1.167; manganese -2.364, -0.804,
@@ -445,6 +446,12 @@ TEST_F(RedoxPlots, FrostPointsFollowTheOxidationStatesOfTheFormulas)
          },
          1,
          {{-1, -0.5355}, {0, 0}, {5, 5.975}}},
+        {"I3-, I2",
+         [] {
+             ladder(1, QStringLiteral("I3-"), {{"3", "I2", "2", "0", "2", "0", "0.789"}});
+         },
+         1,
+         {{-1.0 / 3, -0.263}, {0, 0}}},
         {"iron", [] { example(1, Iron); }, 0, {{0, 0}, {2, -0.88}, {3, -0.109}}},
         {"vanadium", [] { example(1, Vanadium); }, 0, {{0, 0}, {2, -2.25}, {3, -2.505}, {4, -2.168}, {5, -1.167}}},
         {"manganese",
@@ -596,12 +603,14 @@ TEST_F(RedoxPlots, EveryViewOfALadderTellsTheSameShares)
         {"Fe", [] { example(1, Iron); }, {1, 1}, {-0.6, 0.5, 0.8}},
         {"S2O3-2, S4O6-2", [] { thiosulfateLadder(1, false, 0.1f); }, {2, 4}, {-0.1, 0.05, 0.08, 0.2}},
         {"N2H5+, N2, N2O", [] { nitrogenLadder(1, 0); }, {2, 2, 2}, {-0.5, 0, 1.7, 1.8}},
+        // Without coefficients the rows do not balance N (N2H5+ holds two):
+        // they are read as typed, one of each species.
         {"N, no coefficients typed",
          [] {
              ladder(1, QStringLiteral("NH4+"),
                     {{"", "N2H5+", "1", "1.5", "", "0", "1.33"}, {"", "NH3OH+", "1", "0.5", "", "1", "1.40"}});
          },
-         {1, 2, 1},
+         {1, 1, 1},
          {1.2, 1.33, 1.37, 1.40, 1.5}},
     };
     for (const auto& c : cases) {

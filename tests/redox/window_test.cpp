@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
@@ -588,4 +590,275 @@ TEST_F(ETest, OpeningTracesAndReturnApplies)
     w.pressDefault();
     EXPECT_EQ(nK(1), 1);
     EXPECT_EQ(speciesname(1, 1), QStringLiteral("Fe+2"));
+}
+
+namespace {
+
+// A ladder as a teacher types it into the reduction window: species 1 and
+// each row's fields (coefficient of the upper species, upper species,
+// electrons, H+, coefficient of the lower species, H2O, E°).
+struct TypedLadder {
+    const char* lowest;
+    std::vector<eexamples::Row> rows;
+};
+
+void typeLadder(WindowEDialog& w, const TypedLadder& l, const QString& conc)
+{
+    w.BevelButtonClear->click();
+    w.EditField1[1]->setText(QString::fromLatin1(l.lowest));
+    std::size_t i = 0;
+    for (const eexamples::Row& r : l.rows) {
+        ++i;
+        w.EditField9[i]->setText(r.upperCoefficient);
+        w.EditField1[i + 1]->setText(r.upper);
+        w.EditField2[i]->setText(r.electrons);
+        w.EditField3[i]->setText(r.hydrogen);
+        w.EditField10[i]->setText(r.lowerCoefficient);
+        w.EditField8[i]->setText(r.water);
+        w.EditField4[i]->setText(r.potential);
+    }
+    w.EditField5->setText(QStringLiteral("0"));
+    w.EditField7->setText(conc);
+    w.PushButton4->click();
+}
+
+// y of a curve at a grid potential; NaN when the curve has no point there.
+double curveAt(const Curve& c, double E)
+{
+    for (const CurvePoint& pt : c)
+        if (std::fabs(pt.x - E) < 1e-9)
+            return pt.y;
+    return std::nan("");
+}
+
+// 10^(n (E - E°) / 0.05916): a row's ratio of upper to lower species at
+// pH 0 (Nernst, 25 °C).
+double nernst(double n, double E, double E0)
+{
+    return std::pow(10.0, n * (E - E0) / 0.05916);
+}
+
+// Concentrations of species in a chain of unit-coefficient rows, shares
+// of C by the products of the rows' ratios.
+std::vector<double> chain(double c, std::vector<double> ratios)
+{
+    std::vector<double> terms{1};
+    for (double r : ratios)
+        terms.push_back(terms.back() * r);
+    double sum = 0;
+    for (double t : terms)
+        sum += t;
+    for (double& t : terms)
+        t = c * t / sum;
+    return terms;
+}
+
+} // namespace
+
+// The notations a teacher types for the species of a ladder, each typed
+// into the window as Log[CONC] vs E (mol/L 0.1, pH 0) and then drawn as a
+// Frost diagram with the chosen element, against hand-worked values:
+// Frost points (oxidation state, nE = the sum of n E° from the element,
+// per atom of the element), the saturation of a solid, E°1 + (0.05916/n1)
+// log C, where the first dissolved species holds C, and each dissolved
+// species' log C and share of the element at one potential (Nernst).
+//  Iron in four notations, Fe+3, Fe3+, Fe+++ and Fe(III): (2, -0.880) and
+//   (3, -0.880 + 0.771 = -0.109); saturation -0.44 - 0.02958 = -0.4696 V.
+//  V(II)..V(V), one electron a row: (1, -0.255), (2, -0.255 + 0.337 =
+//   0.082), (3, 0.082 + 1.001 = 1.083).
+//  Cu(s), Cu2+ (2 e-, 0.34 V): (2, 0.68); saturation 0.34 - 0.02958 =
+//   0.3104 V; above it all of C is Cu2+.
+//  N2H5+, N2, N2O (element N2): (-2, 0.46), (1, 1.77); at 1.77 V N2 and
+//   N2O hold half the nitrogen each, 0.025 M of each molecule.
+//  S4O6-2 + 2 e- = 2 S2O3-2 (0.08 V): S +2 to +2.5, (0.5, 0.04); at E° K = 1
+//   and 2 y + 4 y^2 = C, y = (sqrt(1 + 4 C) - 1) / 4 = 0.045804 M. Typed
+//   without coefficients the row does not balance S, and it is read as
+//   typed: two electrons a species, (2, 0.16), C/2 of each at E°.
+//  Cl-, Cl2 without coefficients: read as typed, (1, 1.396), half and half
+//   at E° (no coefficient makes the shares depend on C).
+//  C6H5NH2, C6H5NO2 (6 e-, 6 H+, E° typed 0.87 V): both C and N balance;
+//   N, one atom, is the element: (6, 6 x 0.87 = 5.22), C/2 of each at E°.
+TEST_F(ETest, TeachersNotationsDrawTheirHandWorkedPoints)
+{
+    using R = eexamples::Row;
+    const auto iron = [](const char* two, const char* three) {
+        return TypedLadder{"Fe(s)", {R{"", two, "2", "0", "", "0", "-0.44"}, R{"", three, "1", "0", "", "0", "0.771"}}};
+    };
+    // Fe+2 and Fe+3 at 0.77 V, above the saturation.
+    const auto ironAt = [](double E) { return chain(0.1, {nernst(1, E, 0.771)}); };
+    const double nan = std::nan("");
+    const struct {
+        const char* name;
+        TypedLadder ladder;
+        Integer element;
+        std::vector<std::pair<double, double>> frost;
+        double saturation; // NaN: no solid
+        double E;
+        std::vector<double> atoms; // of each dissolved species
+        std::function<std::vector<double>(double)> concentrations;
+    } cases[] = {
+        {"Fe+3", iron("Fe+2", "Fe+3"), 0, {{0, 0}, {2, -0.880}, {3, -0.109}}, -0.46958, 0.77, {1, 1}, ironAt},
+        {"Fe3+", iron("Fe2+", "Fe3+"), 0, {{0, 0}, {2, -0.880}, {3, -0.109}}, -0.46958, 0.77, {1, 1}, ironAt},
+        {"Fe+++", iron("Fe++", "Fe+++"), 0, {{0, 0}, {2, -0.880}, {3, -0.109}}, -0.46958, 0.77, {1, 1}, ironAt},
+        {"Fe(III)", iron("Fe(II)", "Fe(III)"), 0, {{0, 0}, {2, -0.880}, {3, -0.109}}, -0.46958, 0.77, {1, 1}, ironAt},
+        {"V(IV)",
+         {"V(II)",
+          {R{"", "V(III)", "1", "0", "", "0", "-0.255"}, R{"", "V(IV)", "1", "2", "", "1", "0.337"},
+           R{"", "V(V)", "1", "2", "", "1", "1.001"}}},
+         0,
+         {{0, 0}, {1, -0.255}, {2, 0.082}, {3, 1.083}},
+         nan,
+         0.335,
+         {1, 1, 1, 1},
+         [](double E) {
+             return chain(0.1, {nernst(1, E, -0.255), nernst(1, E, 0.337), nernst(1, E, 1.001)});
+         }},
+        {"Cu2+",
+         {"Cu(s)", {R{"", "Cu2+", "2", "0", "", "0", "0.34"}}},
+         0,
+         {{0, 0}, {2, 0.68}},
+         0.31042,
+         0.5,
+         {1},
+         [](double) { return std::vector<double>{0.1}; }},
+        {"N2O",
+         {"N2H5+", {R{"1", "N2", "4", "5", "1", "0", "-0.23"}, R{"1", "N2O", "2", "2", "1", "1", "1.77"}}},
+         1,
+         {{-2, 0.46}, {0, 0}, {1, 1.77}},
+         nan,
+         1.77,
+         {2, 2, 2},
+         [](double) {
+             return std::vector<double>{0, 0.025, 0.025};
+         }},
+        {"S4O6-2",
+         {"S2O3-2", {R{"1", "S4O6-2", "2", "0", "2", "0", "0.08"}}},
+         0,
+         {{0, 0}, {0.5, 0.04}},
+         nan,
+         0.08,
+         {2, 4},
+         [](double) {
+             const double y = (std::sqrt(1 + 4 * 0.1) - 1) / 4;
+             return std::vector<double>{y, y * y};
+         }},
+        {"S4O6-2 without coefficients",
+         {"S2O3-2", {R{"", "S4O6-2", "2", "0", "", "0", "0.08"}}},
+         0,
+         {{0, 0}, {2, 0.16}},
+         nan,
+         0.08,
+         {1, 1},
+         [](double) {
+             return std::vector<double>{0.05, 0.05};
+         }},
+        {"Cl-, Cl2 without coefficients",
+         {"Cl-", {R{"", "Cl2", "1", "0", "", "0", "1.396"}}},
+         0,
+         {{0, 0}, {1, 1.396}},
+         nan,
+         1.395,
+         {1, 1},
+         [](double E) { return chain(0.1, {nernst(1, E, 1.396)}); }},
+        {"nitrobenzene",
+         {"C6H5NH2", {R{"", "C6H5NO2", "6", "6", "", "2", "0.87"}}},
+         0,
+         {{0, 0}, {6, 5.22}},
+         nan,
+         0.87,
+         {1, 1},
+         [](double) {
+             return std::vector<double>{0.05, 0.05};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowEDialog& logC = openFor(32);
+        typeLadder(logC, c.ladder, QStringLiteral("0.1"));
+        const PotentialRange range = redoxPotentialRange();
+        const auto logs = redoxLogConcentrationCurves(range);
+        const auto shares = redoxFractionRows(1, QString::number(c.E));
+        const std::vector<double> expected = c.concentrations(c.E);
+        ASSERT_EQ(logs[0].species.size(), expected.size());
+        const std::size_t first = ladderHasSolid(1) ? 1 : 0;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            SCOPED_TRACE(k);
+            // A species of no visible share: below the box, whatever its log.
+            if (expected[k] > 1e-12) {
+                EXPECT_NEAR(curveAt(logs[0].species[k], c.E), std::log10(expected[k]), 1e-4);
+            }
+            EXPECT_NEAR(val(shares.at(first + k)), c.atoms[k] * expected[k] / 0.1, 1e-4);
+        }
+        if (std::isnan(c.saturation)) {
+            EXPECT_TRUE(std::isnan(logs[0].saturation));
+        } else {
+            EXPECT_NEAR(logs[0].saturation, c.saturation, 1e-4);
+        }
+
+        WindowEDialog& frost = openFor(35);
+        frost.RadioButton2[static_cast<std::size_t>(c.element)]->setChecked(true);
+        frost.PushButton4->click();
+        const std::vector<FrostPoint> points = frostPoints(1);
+        ASSERT_EQ(points.size(), c.frost.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            EXPECT_NEAR(points[k].x, c.frost[k].first, 1e-6) << k;
+            EXPECT_NEAR(points[k].y, c.frost[k].second, 1e-4) << k;
+        }
+        EXPECT_TRUE(fake.dialogs.messages.isEmpty());
+    }
+}
+
+// Species coefficients beyond what the calculations hold, typed into the
+// nitrogen example: every one 1e-30, or 1e30, or 0.001 (each row's atoms
+// per electron a thousandfold), the upper ones 1e-30 and the lower 1e30
+// (atoms 1e60-fold a row), only the lower ones 1e-40, or 0.01 above 1 in
+// every row (atoms 100-fold a row, 1e16 over the ladder). Apply says so;
+// no plot draws a curve or a point as if it were the answer, and the
+// fractions read "no answer". Coefficients of 0.01 and 100 themselves, and
+// 0.5 throughout, are drawn.
+TEST_F(ETest, CoefficientsBeyondReachAreRefusedWithAMessage)
+{
+    const struct {
+        const char *upper, *lower;
+        bool refused;
+    } cases[] = {
+        {"1e-30", "1e-30", true}, {"1e30", "1e30", true},   {"0.001", "0.001", true},
+        {"1e-30", "1e30", true},  {nullptr, "1e-40", true}, {"0.01", "1", true},
+        {"0.01", "0.01", false},  {"100", "100", false},    {"0.5", "0.5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.upper ? c.upper : "as typed") << " / " << c.lower);
+        WindowEDialog& w = openFor(31);
+        w.BevelButtonExample4->click();
+        fake.dialogs.messages.clear();
+        for (std::size_t r = 1; r <= 8; ++r) {
+            if (c.upper != nullptr)
+                w.EditField9[r]->setText(QString::fromLatin1(c.upper));
+            w.EditField10[r]->setText(QString::fromLatin1(c.lower));
+        }
+        w.PushButton4->click();
+        EXPECT_EQ(fake.dialogs.messages.size(), c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_TRUE(
+                fake.dialogs.messages.value(0).startsWith(QStringLiteral("Species coefficients from 0.01 to 100")));
+        }
+        // The Frost diagram with the example's element, N2, and with NH4+,
+        // whose point (0, 0) needs no row.
+        for (const auto& [t, element] : {std::pair<Integer, Integer>{31, 3}, {32, 3}, {35, 3}, {35, 0}}) {
+            SCOPED_TRACE(testing::Message() << "type " << t << ", element " << element);
+            itype = t;
+            iel(1) = element;
+            RecordingGraphics g(1024, 768);
+            display30(g);
+            EXPECT_EQ(g.nonFinite(), 0);
+            int curves = 0, dots = 0;
+            for (const DrawOp& op : g.ops()) {
+                curves += op.kind == DrawOp::Line && op.color != nearBlack() ? 1 : 0;
+                dots += op.kind == DrawOp::FillOval ? 1 : 0;
+            }
+            EXPECT_EQ(curves + dots > 0, !c.refused);
+        }
+        for (const String& row : redoxFractionRows(1, QStringLiteral(".5")))
+            EXPECT_EQ(row == QStringLiteral("no answer"), c.refused) << row.toStdString();
+    }
 }

@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "model/numtext.h"
 #include "model/trace.h"
+#include "platform/seams.h"
 #include "plot/redox.h"
 #include "windows/common/partners.h"
 #include "windows/common/titleslot.h"
@@ -17,6 +18,10 @@ using namespace Module1;
 using partners::Partner;
 
 namespace {
+
+const QString kCoefficientsOutOfReach =
+    QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species may differ "
+                   "at most 10000-fold: this ladder cannot be drawn.");
 
 // The text column of the model's ladder table for each field of a row.
 enum Column { Electrons = 2, Hydrogen = 3, Potential = 4, Water = 5, UpperCoefficient = 6, LowerCoefficient = 7 };
@@ -118,6 +123,9 @@ void WindowEDialog::process()
     // element; the radio says so, as the plot and the record do.
     selectElement(frostElement(no2));
     showConcentration(no2);
+    // The series is kept as typed; the plots have nothing to draw of it.
+    if (!ladderCoefficientsInReach(no2))
+        platform::showMessage(kCoefficientsOutOfReach);
     // Only a warning: the series is stored and drawn either way.
     setShown(Label7, C(no2) <= 0 && !EditField7->isHidden());
     if (SatelliteWindow* w = partners::open(Partner::Fraction)) {
