@@ -247,6 +247,24 @@ std::vector<Taken> takenBesides(const QWidget* window)
     return taken;
 }
 
+namespace {
+
+// Once the manager has framed the main window (its margins known; tries
+// tells how many more looks, 50 ms apart, it waits for them), its frame
+// goes to `at`.
+void frameMainAt(QWidget* main, QPoint at, int tries)
+{
+    if (framedMargins(main).isNull()) {
+        if (tries > 0)
+            QTimer::singleShot(50, main, [main, at, tries] { frameMainAt(main, at, tries - 1); });
+        return;
+    }
+    if (main->frameGeometry().topLeft() != at)
+        main->move(at);
+}
+
+} // namespace
+
 void placeMainWindow(QWidget* main)
 {
     const QPoint at = mainWindowPlace();
@@ -255,10 +273,7 @@ void placeMainWindow(QWidget* main)
     // margins the manager may not give it again: once framed anew, its
     // frame is put in place by the margins it has then.
     if (!main->isVisible() && !AfterFirstPaint::waiting(main, kMainPlaceCheck))
-        new AfterFirstPaint(main, kMainPlaceCheck, [at](QWidget* w) {
-            if (w->frameGeometry().topLeft() != at)
-                w->move(at);
-        });
+        new AfterFirstPaint(main, kMainPlaceCheck, [at](QWidget* w) { frameMainAt(w, at, 20); });
 }
 
 void keepFrameOnDisplay(QWidget* window)
