@@ -17,6 +17,7 @@
 #include "model/palettes.h"
 #include "platform/seams.h"
 #include "plot/plot.h"
+#include "windows/common/placement.h"
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -58,6 +59,10 @@ void App::Opening(int displayWidth)
     shell::setStartValues();
     forms::Window1* main = Window1();
     shell::fitToDisplay(main, displayWidth);
+    // Placed by the program, not left to the window manager (which puts it
+    // where the introduction window is not, often at the bottom right): the
+    // input windows take their place from it.
+    placement::placeMainWindow(main);
     Module1::screen();
     main->hide();
     Module1::about();

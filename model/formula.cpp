@@ -1,6 +1,7 @@
 #include "model/formula.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -51,9 +52,18 @@ bool isElement(const QString& symbol)
                        [&](const char* e) { return symbol == QLatin1String(e); });
 }
 
-bool isUpper(QChar c) { return c >= u'A' && c <= u'Z'; }
-bool isLower(QChar c) { return c >= u'a' && c <= u'z'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isUpper(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+bool isLower(QChar c)
+{
+    return c >= u'a' && c <= u'z';
+}
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // A state written in brackets after a species: it names no atoms.
 bool isState(const QString& inside)
@@ -224,7 +234,10 @@ std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digit
 }
 
 namespace {
-bool signOrDigit(QChar c) { return c == u'+' || c == u'-' || (c >= u'0' && c <= u'9'); }
+bool signOrDigit(QChar c)
+{
+    return c == u'+' || c == u'-' || (c >= u'0' && c <= u'9');
+}
 } // namespace
 
 void subscript(Graphics& g, const String& typed, Single x, Single y)
@@ -261,6 +274,117 @@ void subscript(Graphics& g, const String& typed, Single x, Single y)
         }
         laid += w + u' ';
     }
+}
+
+namespace {
+
+// The text subscript lays out, without the marks that draw nothing.
+QString drawnText(const String& text)
+{
+    if (text.startsWith(u':'))
+        return text.mid(1);
+    QStringList words = text.split(u' ');
+    for (QString& w : words)
+        if (w.contains(u'\\') && !(w.contains(u'.') && !w.contains(u'+') && !w.contains(u'-')))
+            w = w.mid(1);
+    return words.join(u' ');
+}
+
+double widthAsDrawn(Graphics& g, const String& elided)
+{
+    return g.textWidth(drawnText(elided));
+}
+
+// The middle of text left out, by whole words, the most that fits: a word
+// at each end and as many more as fit, one at a time at the end that has
+// fewer. Empty when even the first and the last word do not fit.
+String wordsElided(const String& text, const std::function<bool(const String&)>& fits)
+{
+    const QString mark = text.startsWith(u':') ? QStringLiteral(":") : QString();
+    const QStringList words = text.mid(mark.size()).split(u' ');
+    const auto joined = [&](qsizetype head, qsizetype tail) {
+        return mark + QStringList(words.mid(0, head)).join(u' ') + u' ' + QChar(0x2026) + u' ' +
+               QStringList(words.mid(words.size() - tail)).join(u' ');
+    };
+    if (words.size() < 3 || !fits(joined(1, 1)))
+        return {};
+    qsizetype head = 1, tail = 1;
+    for (bool grown = true; grown && head + tail < words.size() - 1;) {
+        grown = false;
+        for (const bool atHead : {tail >= head, tail < head}) {
+            const qsizetype h = head + (atHead ? 1 : 0), t = tail + (atHead ? 0 : 1);
+            if (fits(joined(h, t))) {
+                head = h;
+                tail = t;
+                grown = true;
+                break;
+            }
+        }
+    }
+    return joined(head, tail);
+}
+
+// The middle of text left out until it is drawn within room: by whole
+// words, else by characters.
+String elideMiddle(Graphics& g, const String& text, double room)
+{
+    const auto fits = [&](const String& t) { return widthAsDrawn(g, t) <= room; };
+    if (String byWords = wordsElided(text, fits); !byWords.isEmpty())
+        return byWords;
+    const QString mark = text.startsWith(u':') ? QStringLiteral(":") : QString();
+    const QString body = text.mid(mark.size());
+    const auto cut = [&](qsizetype kept) {
+        const qsizetype tail = kept / 2;
+        return mark + body.left(kept - tail) + QChar(0x2026) + body.right(tail);
+    };
+    qsizetype lo = 0, hi = body.size() - 1;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (fits(cut(mid)))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return cut(lo);
+}
+
+// A text no longer than subscript draws whole (platform::elideLongText):
+// by whole words where it can, else as a message line is cut.
+String shortEnough(const String& text)
+{
+    const String message = platform::elideLongText(text);
+    if (message.size() == text.size())
+        return text;
+    const auto fits = [&](const String& t) { return t.size() <= message.size(); };
+    const String byWords = wordsElided(text, fits);
+    return byWords.isEmpty() ? message : byWords;
+}
+
+} // namespace
+
+double formulaWidth(Graphics& g, const String& text)
+{
+    return widthAsDrawn(g, platform::elideLongText(text));
+}
+
+FittedFormula fitFormula(Graphics& g, const String& typed, double room, double smallest)
+{
+    const double size = g.textSize();
+    const String text = shortEnough(typed);
+    FittedFormula fitted{text, size, widthAsDrawn(g, text)};
+    if (fitted.width <= room || text.size() < 2)
+        return fitted;
+    double s = size;
+    while (fitted.width > room && s - 1 >= smallest) {
+        g.setTextSize(--s);
+        fitted = {text, s, widthAsDrawn(g, text)};
+    }
+    if (fitted.width > room) {
+        fitted.text = elideMiddle(g, text, room);
+        fitted.width = widthAsDrawn(g, fitted.text);
+    }
+    g.setTextSize(size);
+    return fitted;
 }
 
 namespace {

@@ -654,8 +654,7 @@ void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, S
         xlabel = correctedXName(xlabel);
 
     double th = g.textHeight();
-    subscript(g, xlabel, static_cast<Single>(xw(0.5f) - 0.5 * g.textWidth(platform::elideLongText(xlabel))),
-              static_cast<Single>(static_cast<double>(canvasheight) - 0.25 * th));
+    drawCentredName(g, xlabel, static_cast<double>(xw(0.5f)), static_cast<double>(canvasheight) - 0.25 * th);
 
     const Single f = tickScale(xmax - xmin, canvaswidth);
     const double scaledLo = static_cast<double>(xmin) * static_cast<double>(f);
@@ -845,19 +844,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
     // Plot title, right-aligned on the box.
     g.setColor(nearBlack());
     th = g.textHeight();
-    const Integer slot = titleSlot(itype);
-    double titleLeft = static_cast<double>(canvaswidth);
-    if (slot >= 0) {
-        const QString title = platform::elideLongText(mytitle(slot));
-        // A charge is raised a quarter line: low enough that it is not cut
-        // at the top edge.
-        double baseline = 0.95 * th;
-        if (title.contains(u'+') || title.contains(u'-'))
-            baseline = std::max(baseline, g.textAscent() + 0.25 * th);
-        subscript(g, title, static_cast<Single>(xw(1) - g.textWidth(title)), static_cast<Single>(baseline));
-        if (!title.trimmed().isEmpty())
-            titleLeft = static_cast<double>(xw(1)) - g.textWidth(title);
-    }
+    const double titleLeft = drawPlotTitle(g);
 
     // Cursor read-out: a chosen or solved value, or the failure of a solve.
     // A text without a number (an empty chosen value, a failure text) has
@@ -872,9 +859,10 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             g.drawLine(xw(fp), yh(0), xw(fp), yh(1));
             const QString text = format(v, QStringLiteral("-0.000"));
             // Centred on the line, unless that runs into the title (whose
-            // lowered digits reach down to it): then just left of the title.
+            // lowered digits reach down to it): then just left of the title,
+            // where there is room for it on the canvas.
             double left = xw(fp) - 0.5 * g.textWidth(text);
-            if (left + g.textWidth(text) > titleLeft)
+            if (left + g.textWidth(text) > titleLeft && titleLeft - g.textWidth(text + u' ') >= x0)
                 left = std::min(left, titleLeft - g.textWidth(text + u' '));
             g.drawText(text, left, yh(0) - th / 5.0);
         }

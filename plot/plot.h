@@ -105,6 +105,13 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
 void drawUpwardName(Graphics& g, const QString& text, double left);
 // The title slot (mytitle) a plot type draws, or -1 for none.
 Integer titleSlot(Integer type);
+// The plot type's title, right-aligned on the box's right edge above the
+// box, made to fit between the panel's left edge and there; returns its
+// left end (the canvas width when there is no title to see).
+double drawPlotTitle(Graphics& g);
+// A name centred on `centre` (an axis's name), made to fit the panel's
+// width and kept inside it.
+void drawCentredName(Graphics& g, const String& name, double centre, double baseline);
 // Texts of a second vertical axis at the right edge of the box.
 void axes4(Graphics& g, const String& axisname, const String& toplabel, Single offset);
 

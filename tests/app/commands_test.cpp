@@ -698,8 +698,14 @@ TEST_F(ShellTest, TypedTitleStaysWhenTheWindowOpensAgain)
             for (const char* command : road.then)
                 choose(command);
             EXPECT_EQ(mytitle(titleSlot(itype)), typed);
+            // The main window's canvas, shown at 1024 x 768: the title has
+            // its room.
+            w->show();
+            w->resize(1024, 768);
+            QApplication::processEvents();
+            screen();
             RecordingGraphics g(canvaswidth, canvasheight);
-            w->Paint(g); // the main window's canvas
+            w->Paint(g);
             // The title is drawn word by word.
             const QString drawn = g.allText();
             EXPECT_TRUE(drawn.contains(QString(typed).remove(u' '))) << drawn.toStdString();

@@ -22,6 +22,7 @@
 #include <QtTest/QTest>
 #include <functional>
 
+#include "app/app.h"
 #include "platform/testing/netdoubles.h"
 #include "tests/support/windowtest.h"
 #include "windows/acid/windowka.h"
@@ -574,7 +575,8 @@ TEST_F(KeysTest, WindowFramesOpenOnTheDisplay)
     ASSERT_TRUE(framed(main)) << "the manager does not frame the main window";
     const QRect room = QGuiApplication::screens().first()->availableGeometry();
     main->move(room.topLeft()); // the frame in the top-left corner
-    static_cast<void>(QTest::qWaitFor([this, &room] { return main->frameGeometry().topLeft() == room.topLeft(); }, 3000));
+    static_cast<void>(
+        QTest::qWaitFor([this, &room] { return main->frameGeometry().topLeft() == room.topLeft(); }, 3000));
 
     struct Opening {
         const char* what;
@@ -627,6 +629,124 @@ TEST_F(KeysTest, WindowFramesOpenOnTheDisplay)
     }
     EXPECT_GE(seen, 11);
     delete openWindowIntro();
+}
+
+namespace {
+
+// What a window hides of another where their frames meet: frames that only
+// share a border strip (a window beside another) hide nothing.
+bool hides(const QRect& a, const QRect& b)
+{
+    const QRect both = a.intersected(b);
+    return both.width() > 6 && both.height() > 6;
+}
+
+// The main window's parts no window may cover: its title bar and menu bar,
+// and the time slider while it shows.
+std::vector<std::pair<const char*, QRect>> mainControls(forms::Window1* main)
+{
+    const QRect frame = main->frameGeometry();
+    const int menuBottom =
+        main->geometry().y() + main->menuBar()->mapTo(main, QPoint(0, main->menuBar()->height())).y();
+    std::vector<std::pair<const char*, QRect>> parts{
+        {"the title and menu bars", QRect(frame.x(), frame.y(), frame.width(), menuBottom - frame.y())}};
+    if (main->Slider1->isVisible())
+        parts.emplace_back(
+            "the time slider",
+            QRect(main->geometry().topLeft() + main->Slider1->mapTo(main, QPoint(0, 0)), main->Slider1->size()));
+    return parts;
+}
+
+} // namespace
+
+// A session on a small display, as a user meets it under a window manager:
+// the program started as it starts (the main window fitted to the display
+// and placed at the top left of its room, the introduction answered with
+// Return), then the windows a user opens together. No window covers the
+// main window's title bar, menu bar or time slider, nor another window's
+// frame (its controls and title bar, also once that window is raised), and
+// every frame lies on the display. Runs at 1024 x 768 (app_x11_1024x768)
+// and on the large display of the X11 pass.
+TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display";
+    FakeNet net;
+    FramingManager manager;
+    if (!manager.start())
+        GTEST_SKIP() << "no window manager (twm) to frame the windows";
+    const QRect room = QGuiApplication::screens().first()->availableGeometry();
+    closeAll();
+    // Where a manager might put a window it is left to place: the bottom
+    // right, clear of the introduction.
+    main->move(room.center());
+    main->hide();
+    App::Opening(); // as at start: start values, the main window fitted and placed, the introduction
+    forms::WindowIntro* intro = openWindowIntro();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_TRUE(activate(intro));
+    press(intro, QKeyCombination(Qt::Key_Return));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->isVisible(); }, 3000));
+    ASSERT_TRUE(framed(main));
+    static_cast<void>(
+        QTest::qWaitFor([this, &room] { return main->frameGeometry().topLeft() == room.topLeft(); }, 3000));
+    EXPECT_EQ(main->frameGeometry().topLeft(), room.topLeft()) << "the program places its main window";
+    if (room.width() < 1424) {
+        EXPECT_EQ(main->width(), room.width() - 400) << "fitted to the display";
+    }
+
+    struct Session {
+        const char* what;
+        std::vector<std::function<void()>> steps;
+    };
+    const auto choose = [this](const char* name) { return [this, name] { main->item(name)->trigger(); }; };
+    const Session sessions[] = {
+        {"E vs pH", {choose("Pourbaix")}},
+        {"reduction", {choose("LogConcE")}},
+        {"voltammetry and its data",
+         {choose("CyclicVoltammetry"), [] { WindowCyclic().BevelButtonExample[0]->click(); },
+          [] { WindowCyclic().RadioButton2[2]->click(); }, // C(x): the time slider shows
+          [] { WindowCyclic().PushButton7->click(); },     // the data window
+          [] { activate(&WindowCyclic()); }}},             // the parameters raised again
+        {"activity corrections with base saturation", {choose("OptionDavies"), choose("OptionBaseSaturation")}},
+        {"acid with activity corrections", {choose("TitrateAcid"), choose("OptionDavies")}},
+        {"acid with title and settings", {choose("TitrateAcid"), choose("OptionTitle"), choose("OptionPreferences")}},
+        {"acid with help", {choose("LogConcKa"), [] { WindowKa().BevelButtonHelp->click(); }}},
+        {"update", {choose("OptionCheckforupdates")}},
+    };
+    for (const Session& session : sessions) {
+        SCOPED_TRACE(session.what);
+        closeAll();
+        for (const auto& step : session.steps) {
+            step();
+            QTest::qWait(100);
+        }
+        std::vector<QWidget*> shown;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != main && top->isVisible() && top->windowType() != Qt::ToolTip && top->windowType() != Qt::Popup)
+                shown.push_back(top);
+        ASSERT_FALSE(shown.empty());
+        for (QWidget* w : shown) {
+            ASSERT_TRUE(framed(w)) << w->windowTitle().toStdString();
+            // Settled where the first paint's check leaves it.
+            QTest::qWait(50);
+        }
+        for (QWidget* w : shown) {
+            const std::string title = w->windowTitle().toStdString();
+            const QRect frame = w->frameGeometry();
+            EXPECT_TRUE(room.contains(frame.topLeft()) && room.contains(w->geometry())) << title;
+            for (const auto& [part, rect] : mainControls(main))
+                EXPECT_FALSE(hides(frame, rect)) << title << " covers " << part;
+            for (QWidget* other : shown) {
+                if (other != w) {
+                    EXPECT_FALSE(hides(frame, other->frameGeometry()))
+                        << title << " and " << other->windowTitle().toStdString() << " overlap";
+                }
+            }
+        }
+    }
+    closeAll();
+    main->resize(1024, 768);
 }
 
 // The area's second run is on X11: the platform is the one asked for, and

@@ -48,6 +48,55 @@ TEST(Placement, FrameOnDisplayKeepsTheTitleBarOnTheDisplay)
     EXPECT_EQ(placement::frameOnDisplay({100, 0, 400, 300}, {}, room), QPoint(100, 0));
 }
 
+// A window whose rule puts it over another window's frame, or over the
+// main window's title and menu bars, opens at the nearest place clear of
+// them; where no place is clear and it hides no title bar, where its rule
+// puts it. Frames with a 21-pixel title bar and 2-pixel borders (the
+// display's manager); client top-lefts, worked by hand.
+TEST(Placement, AWindowOpensClearOfTheOthersWhereItCan)
+{
+    const QRect room(0, 0, 1024, 768);
+    const QMargins frame(2, 21, 2, 2);
+    const struct {
+        const char* what;
+        QPoint wanted;
+        QSize size;
+        std::vector<placement::Taken> taken;
+        QRect room;
+        QMargins frame;
+        QPoint expected;
+    } cases[] = {
+        {"nothing in the way: the rule's place", {100, 100}, {300, 200}, {}, room, frame, {100, 100}},
+        {"beside a window, frames meeting at the border: the rule's place",
+         {626, 21},
+         {370, 520},
+         {{{0, 0, 628, 40}, 40}},
+         room,
+         frame,
+         {626, 21}},
+        // The data window under its parameter window, pulled up over its
+        // buttons at the display's bottom: left of it, 4 pixels apart, its
+        // whole frame on the display (the lower border too).
+        {"below a partner, no room under it",
+         {502, 558},
+         {370, 210},
+         {{{500, 100, 374, 543}, 21}},
+         room,
+         frame,
+         {124, 556}},
+        // A wide window beside a narrowed main window, level with it: just
+        // under the main window's menu bar, its right edge on the display.
+        {"over the main window's menus", {274, 21}, {750, 412}, {{{0, 0, 628, 40}, 40}}, room, frame, {272, 65}},
+        // No frames (no manager) on a small display: nowhere clear, and the
+        // rule's place hides no title bar, so it stays.
+        {"nowhere clear", {0, 80}, {370, 300}, {{{300, 80, 370, 510}, 0}}, QRect(0, 0, 800, 600), {}, {0, 80}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(placement::clearOf(c.wanted, c.size, c.frame, c.taken, c.room, 4), c.expected);
+    }
+}
+
 namespace {
 
 class PlacementRoad : public WindowTest {

@@ -34,9 +34,13 @@ TEST_F(ShellTest, NarrowDisplaysNarrowTheMainWindow)
 
 TEST_F(ShellTest, OpeningFitsTheCanvasBelowTheMenuBar)
 {
+    w->move(300, 200); // where a window manager might have put it
     App::Opening(1280);
     EXPECT_EQ(w->width(), 880);
     EXPECT_EQ(w->height(), 660);
+    // The program places it: its frame at the top left of the display's
+    // room, where the windows beside and under it find their place.
+    EXPECT_EQ(w->pos(), placement::firstDisplayRoom().topLeft());
     // The menu bar lies inside the window: the canvas is what is left.
     EXPECT_EQ(canvaswidth, 880);
     EXPECT_GT(canvasheight, 600);

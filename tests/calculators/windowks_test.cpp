@@ -58,6 +58,47 @@ TEST_F(WindowKsTest, ExamplesStoreTheConstantInBothModes)
     }
 }
 
+// The data note along the window's foot: the example's, where the rule
+// puts it; a note typed longer than the window, whole inside the window,
+// its first and last words kept (each letter 0.5 x size wide in the
+// recording double).
+TEST_F(WindowKsTest, DataNoteLiesInsideTheWindow)
+{
+    itype = 23;
+    no = no2 = 1;
+    WindowKsDialog& w = WindowKs();
+    w.BevelButtonExample->click();
+    QStringList words;
+    for (int k = 1; k <= 30; ++k)
+        words << QStringLiteral("note%1").arg(k);
+    for (const QString& note : {name(4), QStringLiteral(":") + words.join(u' ')}) {
+        SCOPED_TRACE(note.toStdString());
+        name(4) = note;
+        RecordingGraphics g(w.width(), w.height());
+        g.setTextSize(SatelliteWindow::kTextSize);
+        w.drawFace(g);
+        double left = 1e9, right = -1e9;
+        QString drawn;
+        for (const DrawOp& op : g.texts())
+            if (op.y > w.height() - 2 * SatelliteWindow::kTextSize) {
+                drawn += op.text;
+                left = std::min(left, op.x);
+                right = std::max(right, op.x + 0.5 * op.textSize * static_cast<double>(op.text.size()));
+            }
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, w.width());
+        if (note.startsWith(u':')) {
+            EXPECT_TRUE(drawn.startsWith(QStringLiteral("note1 "))) << drawn.toStdString();
+            EXPECT_TRUE(drawn.endsWith(QStringLiteral(" note30"))) << drawn.toStdString();
+            EXPECT_TRUE(drawn.contains(QChar(0x2026)));
+        } else {
+            EXPECT_NEAR(left, 163, 1e-9) << "the example's note where the rule puts it";
+        }
+    }
+    w.close();
+}
+
 TEST_F(WindowKsTest, LogBoxRereadsTheTextAndKeepsTheMasterFlag)
 {
     itype = 23;

@@ -495,8 +495,9 @@ TEST_F(Axes, TitleAndCursor)
 }
 
 // A title typed thousands of characters long is drawn elided as a message
-// line is (first 60 characters, an ellipsis, last 59) and still ends at the
-// box's right edge: it is placed by the text drawn.
+// line is (first 60 characters, an ellipsis, last 59), smaller where that
+// is still wider than the canvas, and still ends at the box's right edge:
+// it is placed by the text drawn, and starts on the canvas.
 TEST_F(Axes, LongTitleIsElidedAndStillEndsAtTheBox)
 {
     itype = 5;
@@ -505,14 +506,79 @@ TEST_F(Axes, LongTitleIsElidedAndStillEndsAtTheBox)
     g.setTextSize(19);
     axes(g, QStringLiteral("pH"), symbol_alpha, 0, 14, 0, 0, QString());
     QString title;
-    double end = 0;
+    double start = 1e9, end = 0;
     for (const DrawOp& op : g.ops())
         if (op.kind == DrawOp::Text && op.y < yh(0) - 19) {
             title += op.text;
-            end = std::max(end, op.x + 0.5 * 19 * static_cast<double>(op.text.size()));
+            start = std::min(start, op.x);
+            end = std::max(end, op.x + 0.5 * op.textSize * static_cast<double>(op.text.size()));
+            EXPECT_GE(op.textSize, 16) << "at least four fifths of the text size";
         }
     EXPECT_EQ(title, QStringLiteral("T") + QString(59, u'i') + QChar(0x2026) + QString(58, u'i') + QStringLiteral("H"));
     EXPECT_NEAR(end, xw(1), 1e-3);
+    EXPECT_GE(start, 0);
+    EXPECT_EQ(g.textSize(), 19) << "the plot's text size again after the title";
+}
+
+// A title wider than the canvas even at four fifths of the text size keeps
+// its start and its end, whole words of each, and lies inside the canvas
+// (each letter 0.5 x size wide in the recording double): a 640 x 480
+// window with a 19-pixel font.
+TEST_F(Axes, TitleWiderThanTheCanvasLeavesOutItsMiddle)
+{
+    itype = 5;
+    QStringList words;
+    for (int k = 1; k <= 40; ++k)
+        words << QStringLiteral("word%1").arg(k, 2, 10, QChar(u'0'));
+    mytitle(0) = QStringLiteral(":") + words.join(u' '); // plain: one text
+    setCanvas(640, 480);
+    RecordingGraphics g(640, 480);
+    g.setTextSize(19); // the largest font a user can choose there
+    axes(g, QStringLiteral("pH"), symbol_alpha, 0, 14, 0, 0, QString());
+    const DrawOp* drawn = nullptr;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Text && op.y < yh(0) - 5)
+            drawn = &op;
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->textSize, 16);
+    const double width = 0.5 * 16 * static_cast<double>(drawn->text.size());
+    EXPECT_NEAR(drawn->x + width, xw(1), 1e-3);
+    EXPECT_GE(drawn->x, 0);
+    const QStringList shown = drawn->text.split(u' ');
+    const qsizetype gap = shown.indexOf(QString(QChar(0x2026)));
+    ASSERT_GT(gap, 0) << drawn->text.toStdString();
+    EXPECT_EQ(shown.mid(0, gap), words.mid(0, gap));
+    EXPECT_EQ(shown.mid(gap + 1), words.mid(words.size() - (shown.size() - gap - 1)));
+    // As many words as fit between a blank from the left edge and the box's
+    // right edge: one more would not.
+    EXPECT_GT(width + 0.5 * 16 * 7, xw(1) - 0.5 * 19);
+    setCanvas(1024, 768);
+}
+
+// The horizontal axis's name holds a typed name (the master ion's): one
+// longer than the canvas is wide lies inside it whole, centred where it
+// fits; a short one stays centred on the box.
+TEST_F(Axes, HorizontalNameStaysOnTheCanvas)
+{
+    itype = 21;
+    RecordingGraphics g(1024, 768);
+    g.setTextSize(19);
+    for (const QString& name : {QStringLiteral(":pX"), QStringLiteral(":p") + QString(150, u'X')}) {
+        g.clear();
+        axes(g, name, QStringLiteral("Fraction"), 0, 14, 0, 1, QString());
+        const DrawOp* drawn = nullptr;
+        for (const DrawOp& op : g.ops())
+            if (op.kind == DrawOp::Text && op.y > yh(1) + 19 && op.text.startsWith(u'p'))
+                drawn = &op;
+        ASSERT_NE(drawn, nullptr) << name.size();
+        const double width = 0.5 * drawn->textSize * static_cast<double>(drawn->text.size());
+        EXPECT_GE(drawn->x, 0);
+        EXPECT_LE(drawn->x + width, 1024);
+        if (name.size() < 10)
+            EXPECT_NEAR(drawn->x + 0.5 * width, xw(0.5f), 1e-3);
+        else
+            EXPECT_TRUE(drawn->text.contains(QChar(0x2026)));
+    }
 }
 
 // With corrections on, the y-axis name "-log[H+]" ends before the axis in

@@ -128,6 +128,36 @@ TEST(CurveThinning, EveryPointLeftOutLiesWithinTheToleranceOfTheSegmentDrawn)
     EXPECT_NE(turn, kept.end()) << "the turn of a run back along itself is drawn";
 }
 
+// A run out and back along one line: the far end lies on the line through
+// the ends but 5 pixels past the segment between them, so it is drawn.
+// Left out, the stroke from (0,0) to (5,0) would lose half its length.
+TEST(CurveThinning, ARunOutAndBackKeepsItsFarEnd)
+{
+    struct Case {
+        const char* what;
+        std::vector<QPointF> run;
+        std::size_t farEnd;
+    };
+    std::vector<QPointF> stepped; // a pixel apart: (0,0) .. (10,0) .. (5,0)
+    for (int x = 0; x <= 10; ++x)
+        stepped.emplace_back(x, 0);
+    for (int x = 9; x >= 5; --x)
+        stepped.emplace_back(x, 0);
+    const std::vector<Case> cases = {
+        {"three points", {{0, 0}, {10, 0}, {5, 0}}, 1},
+        {"a pixel apart", stepped, 10},
+        {"upright, back past the start", {{0, 0}, {0, 10}, {0, -5}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::size_t> kept = keptPoints(c.run, 0.1);
+        EXPECT_NE(std::find(kept.begin(), kept.end(), c.farEnd), kept.end());
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(kept.front(), 0u);
+        EXPECT_EQ(kept.back(), c.run.size() - 1);
+    }
+}
+
 TEST(CurveThinning, KeepsWhatItCannotMeasure)
 {
     const double nan = std::nan("");

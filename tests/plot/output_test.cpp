@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 
 #include "plot/output/output.h"
 #include "plot/outputcore.h"
@@ -35,6 +36,7 @@ class Output : public PlotTest {
     void TearDown() override
     {
         plotoutput::install(nullptr);
+        plotoutput::setDefinitionPagePrinter(nullptr);
         PlotTest::TearDown();
     }
     QString path(const QString& file) const { return dir.filePath(file); }
@@ -315,28 +317,59 @@ TEST_F(Output, PrintingToAFileInGrayscaleHoldsNoColour)
     }
 }
 
-// Printed again to the same PDF file: the new page replaces the earlier
-// file whole (a PDF from its header to its end-of-file mark), and nothing
-// is reported.
+// Printed again to the same PDF file: while the page is drawn the earlier
+// file is still there byte for byte; a page that cannot be drawn leaves it
+// so, with one message; a page drawn replaces it whole (a PDF from its
+// header to its end-of-file mark), with no message and no file beside it. A
+// printer writing its file itself would empty it when the page begins.
+// (The definition page is printed through the same path as a plot, and its
+// drawing is where the test looks at the file.)
 TEST_F(Output, PrintingToAFileReplacesTheEarlierOneWhole)
 {
     const QString file = path(QStringLiteral("printed.pdf"));
+    const QByteArray earlier = QByteArray("an earlier page, ").repeated(3);
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("an earlier page");
+        f.write(earlier);
     }
+    const auto contents = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
     PdfPrintDialogs dialogs(file);
     plotoutput::install(&dialogs);
+    itype = 41;
+    bool fails = true;
+    QByteArray whileDrawn;
+    plotoutput::setDefinitionPagePrinter([&](Graphics& g) {
+        whileDrawn = contents();
+        if (fails)
+            throw std::runtime_error("no page");
+        g.drawText(QStringLiteral("a new page"), 0.25 * g.width(), 0.5 * g.height());
+    });
+
     printer();
+    EXPECT_EQ(whileDrawn.toStdString(), earlier.toStdString()) << "the earlier file while the page is drawn";
+    EXPECT_EQ(contents().toStdString(), earlier.toStdString()) << "the earlier file after a page not drawn";
+    ASSERT_EQ(platform.dialogs.messages.size(), 1);
+    EXPECT_TRUE(platform.dialogs.messages[0].contains(QStringLiteral("no page")));
+    expectScreenGeometry();
+
+    fails = false;
+    whileDrawn.clear();
+    platform.dialogs.messages.clear();
+    printer();
+    EXPECT_EQ(whileDrawn.toStdString(), earlier.toStdString()) << "the earlier file while the page is drawn";
     EXPECT_TRUE(platform.dialogs.messages.isEmpty());
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
+    const QByteArray bytes = contents();
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"printed.pdf"});
     expectScreenGeometry();
+    if (const QString text = pdfText(file); !text.isEmpty()) {
+        EXPECT_TRUE(text.contains(QStringLiteral("a new page")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, OutputOnAFullDisk,

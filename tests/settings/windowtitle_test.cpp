@@ -2,12 +2,24 @@
 // placement, the width that follows the user, the refill after repaint
 // requests and never on a plain repaint, "Apply to" reaching the open
 // windows and the plot, the boxes, the menu mark and the headless road.
+#include <QComboBox>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+
 #include "platform/testing/recordinggraphics.h"
 #include "plot/plot.h"
 #include "settingsfixture.h"
+#include "tests/support/measuredrecorder.h"
 #include "windows/acid/windowka.h"
 #include "windows/calculators/windowks.h"
 #include "windows/common/placement.h"
+#include "windows/redox/windowr.h"
+#include "windows/settings/runsettings.h"
+#include "windows/settings/windowpreferences.h"
 #include "windows/settings/windowtitle.h"
 
 using namespace Module1;
@@ -231,4 +243,145 @@ TEST_F(SettingsTest, RoadTitleTypedAndAppliedIsDrawnOnThePlot)
     main->Paint(g);
     // Formula text is drawn a character at a time; blanks are skipped.
     EXPECT_TRUE(g.allText().contains(QStringLiteral("Vinegarassay"))) << g.allText().toStdString();
+}
+
+namespace {
+
+// The words drawn over the plot box, left to right, as a user reads them.
+struct TitleLine {
+    QStringList words;
+    double left = 1e9, right = -1e9, smallest = 1e9;
+};
+
+// The title is the line of texts over the box that begins with the
+// leftmost one there: one baseline (a lowered number a quarter line off
+// it), a blank between words (the fraction panel's name stands apart).
+TitleLine titleOver(const std::vector<MeasuredText>& texts, double boxTop)
+{
+    std::vector<const MeasuredText*> above;
+    for (const MeasuredText& t : texts)
+        if (!t.turned && t.box.bottom() < boxTop)
+            above.push_back(&t);
+    std::sort(above.begin(), above.end(), [](auto* a, auto* b) { return a->box.left() < b->box.left(); });
+    TitleLine line;
+    if (above.empty())
+        return line;
+    const double baseline = above.front()->baseline;
+    for (const MeasuredText* t : above) {
+        if (std::abs(t->baseline - baseline) > 0.3 * t->size * 1.25)
+            continue;
+        if (!line.words.isEmpty() && t->box.left() - line.right > t->size)
+            break; // a blank or two apart: the title's next word
+        line.words << t->text;
+        line.left = std::min(line.left, t->box.left());
+        line.right = std::max(line.right, t->box.right());
+        line.smallest = std::min(line.smallest, t->size);
+    }
+    return line;
+}
+
+// The darkest columns' first: the leftmost column with ink in rows
+// 0..bottom of a picture, or -1 when there is none.
+int firstInkColumn(const QImage& picture, int bottom)
+{
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < std::min(bottom, picture.height()); ++y)
+            if (qGray(picture.pixel(x, y)) < 128)
+                return x;
+    return -1;
+}
+
+} // namespace
+
+// A title typed longer than the canvas is wide (103 characters), applied to
+// the redox distribution during titration: at each window size and font a
+// user can choose it is drawn whole on the canvas, its first and last
+// words kept, at no less than four fifths of the plot's text size, with its
+// middle left out only where smaller type is not enough; the PNG and the
+// PDF saved from it keep its start too.
+TEST_F(SettingsTest, ALongTitleStaysWholeOnTheCanvasAtEverySizeAndFont)
+{
+    const QString typed = QStringLiteral(
+        "Titration of 0.1 M iron(II) sulfate with 0.02 M potassium permanganate in 1 M sulfuric acid, Fe+2 MnO4-");
+    ASSERT_EQ(typed.size(), 103);
+    const QStringList typedWords = typed.split(u' ');
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    main->show();
+    const struct {
+        int preset, font; // the Settings rows: window size, font button
+    } cases[] = {{0, 2}, {0, 4}, {2, 2}, {2, 4}, {7, 4}, {2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(runsettings::kPresets[c.preset].caption) + " font button " + std::to_string(c.font));
+        for (QAction* a : main->findChildren<QAction*>())
+            if (a->isCheckable())
+                a->setChecked(false);
+        WindowPreferences().PopupMenu1->setCurrentIndex(c.preset);
+        WindowPreferences().close();
+        chooseFont(c.font);
+        item("TitrateDistributionVolts")->trigger();
+        ASSERT_EQ(itype, 34);
+        WindowR().BevelButtonExample1->click();
+        main->MenuBarSelected();
+        item("OptionTitle")->trigger();
+        settle();
+        WindowTitle().EditField1->setText(typed);
+        WindowTitle().PushButton4->click();
+        settle();
+        ASSERT_EQ(mytitle(titleSlot(itype)), typed);
+
+        QImage canvas(canvaswidth, canvasheight, QImage::Format_ARGB32);
+        QPainter painter(&canvas);
+        MeasuredRecorder rec(painter, canvaswidth, canvasheight, false);
+        main->Paint(rec);
+        painter.end();
+        const TitleLine line = titleOver(rec.texts(), static_cast<double>(yh(0)));
+        ASSERT_GE(line.words.size(), 4);
+        EXPECT_GE(line.left, 0.0);
+        EXPECT_LE(line.right, static_cast<double>(canvaswidth));
+        EXPECT_GE(line.smallest, std::ceil(0.8 * static_cast<double>(textfontsize)));
+        EXPECT_EQ(line.words.first(), QStringLiteral("Titration"));
+        EXPECT_EQ(line.words.last(), QStringLiteral("MnO4-"));
+        if (line.words != typedWords) {
+            // Whole words from each end, the middle left out.
+            const qsizetype gap = line.words.indexOf(QString(QChar(0x2026)));
+            ASSERT_GT(gap, 0) << line.words.join(u' ').toStdString();
+            EXPECT_EQ(line.words.mid(0, gap), typedWords.mid(0, gap));
+            const qsizetype tail = line.words.size() - gap - 1;
+            EXPECT_EQ(line.words.mid(gap + 1), typedWords.mid(typedWords.size() - tail));
+        }
+
+        // Saved as PNG (at the saving size) and as PDF.
+        const QString png = dir.filePath(QStringLiteral("title.png"));
+        fake.dialogs.savePath = png;
+        item("FileSavepng")->trigger();
+        const QImage picture(png);
+        ASSERT_FALSE(picture.isNull());
+        // Rows over the box's top edge: the first row mostly dark.
+        int frameTop = 0;
+        for (int y = 0; y < picture.height() && frameTop == 0; ++y) {
+            int dark = 0;
+            for (int x = 0; x < picture.width(); ++x)
+                dark += qGray(picture.pixel(x, y)) < 128;
+            if (dark > picture.width() / 2)
+                frameTop = y;
+        }
+        ASSERT_GT(frameTop, 0);
+        const int first = firstInkColumn(picture, frameTop - 2);
+        EXPECT_GT(first, 0) << "the title is drawn, and not from the picture's left edge";
+
+        const QString pdf = dir.filePath(QStringLiteral("title.pdf"));
+        fake.dialogs.savePath = pdf;
+        item("FileSavepdf")->trigger();
+        QProcess words;
+        words.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        if (words.waitForFinished(20000) && words.exitCode() == 0) {
+            const QString html = QString::fromUtf8(words.readAllStandardOutput());
+            const QRegularExpression word(QStringLiteral("<word xMin=\"([-0-9.]+)\"[^>]*>Titration</word>"));
+            const QRegularExpressionMatch m = word.match(html);
+            ASSERT_TRUE(m.hasMatch()) << "the PDF's title begins with its first word";
+            EXPECT_GE(m.captured(1).toDouble(), 0.0);
+        }
+        closeAll();
+    }
 }

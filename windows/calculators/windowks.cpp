@@ -179,7 +179,7 @@ void WindowKsDialog::paintFace(Graphics& g)
         return;
     const double e = std::trunc(g.textSize());
     g.setTextSize(e - 2);
-    subscript(g, name(4), 163, static_cast<Single>(kHeight - 0.5 * g.textHeight()));
+    drawExampleName(g, name(4), 163, kHeight - 0.5 * g.textHeight());
     g.setTextSize(e);
 }
 

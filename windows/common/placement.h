@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <vector>
 
 class QWidget;
 
@@ -48,9 +49,38 @@ int rightEdgeLeft(const QRect& main, int ownWidth, int gap);
 // than room, the top-left corner, the title bar, stays inside.
 QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& room);
 
+// Where a window opens when its rule puts its frame over another window's
+// (a satellite's whole frame: its controls and its title bar; the main
+// window's title and menu bars, its slider): the nearest place inside room
+// whose frame (client grown by frame) lies clear of every rectangle taken;
+// tried are room's edges and the places gap pixels beside, over and under
+// each one taken, in either coordinate. Where no place is clear, the rule's
+// own place unless another hides less of the bars that must stay in sight
+// (title bars, its own too, and the main window's), and then the one that
+// hides least of them, then of the faces. A client top-left.
+struct Taken {
+    QRect frame; // on screen, the frame included
+    int bar = 0; // the height of it, from its top, that must stay in sight
+};
+QPoint clearOf(const QPoint& wanted, const QSize& size, const QMargins& frame, const std::vector<Taken>& taken,
+               const QRect& room, int gap);
+
+// What the windows shown take, but window: the other windows' frames, their
+// title bars; the main window's title and menu bars and its slider or
+// scroll bar while it shows them (its canvas may be covered).
+std::vector<Taken> takenBesides(const QWidget* window);
+
+// The top-left corner of the display's room, where the main window's frame
+// goes at start-up: the program places it itself, so that the windows placed
+// beside it and under it find their room on any display.
+QPoint mainWindowPlace();
+// Puts the main window's frame there, shown or not yet.
+void placeMainWindow(QWidget* main);
+
 // Moves window so that its whole frame lies on the first display, with the
-// margins expected now, and once more after its first paint, when the
-// window manager has framed it and the margins are known.
+// margins expected now, clear of the other windows shown (clearOf), and
+// once more after its first paint, when the window manager has framed it
+// and the margins are known.
 void keepFrameOnDisplay(QWidget* window);
 
 } // namespace placement

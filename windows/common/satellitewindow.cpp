@@ -259,10 +259,9 @@ void SatelliteWindow::drawExampleName(Graphics& g, const QString& name, double l
     constexpr double margin = 4;
     const double size = g.textSize();
     const double room = static_cast<double>(width()) - 2 * margin;
-    double fitted = size;
-    while (fitted > 8 && g.textWidth(name) > room)
-        g.setTextSize(--fitted);
-    const double x = std::max(margin, std::min(left, static_cast<double>(width()) - margin - g.textWidth(name)));
-    Module1::subscript(g, name, static_cast<Module1::Single>(x), static_cast<Module1::Single>(baseline));
+    const Module1::FittedFormula fitted = Module1::fitFormula(g, name, room, 8);
+    g.setTextSize(fitted.size);
+    const double x = std::max(margin, std::min(left, static_cast<double>(width()) - margin - fitted.width));
+    Module1::subscript(g, fitted.text, static_cast<Module1::Single>(x), static_cast<Module1::Single>(baseline));
     g.setTextSize(size);
 }

@@ -105,8 +105,8 @@ class SatelliteWindow : public QDialog {
     // after), else the context's.
     virtual void paintFace(Graphics& /*g*/) {}
     // The example's name on the face, as a formula from `left` at that
-    // baseline: moved left, and drawn smaller when it must, so that it
-    // ends inside the window.
+    // baseline: moved left, drawn smaller and at last with its middle left
+    // out when it must, so that it lies whole inside the window.
     void drawExampleName(Graphics& g, const QString& name, double left, double baseline) const;
 
     // Builds the control table (see controltable.h).
