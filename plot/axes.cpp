@@ -26,9 +26,9 @@ bool otherLigandDrawn(Integer s)
     return itype >= 11 && itype <= 19 && F0prime(s) > 1;
 }
 
-// The fraction legend of a titration names the curves of the last series:
-// without a titration to draw (a series not yet filled) there are none.
-bool lastSeriesTitrated(Integer s)
+// The fraction legend of a titration names the curves of the series it
+// draws: a series not yet filled has no titration and no curves.
+bool seriesTitrated(Integer s)
 {
     if (itype >= 11 && itype <= 19)
         return metalTitratable(s);
@@ -664,16 +664,22 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
             }
         }
         if (ibord >= 4) {
-            // Fraction legend and scale of a titration with its distribution.
-            const Integer last = seriesCount();
-            const Integer m = lastSeriesTitrated(last) ? seriesRows(last) : -1;
+            // Fraction legend and scale of a titration with its distribution:
+            // the rows of the titrated series with the most species, whose
+            // colours every series shares.
+            Integer m = -1;
+            bool other = false;
+            for (Integer s = 1; s <= seriesCount(); ++s)
+                if (seriesTitrated(s)) {
+                    m = std::max(m, constantsOf(s));
+                    other = other || otherLigandDrawn(s);
+                }
             // Rows two text heights apart, centred on the box, at the
             // right edge of the canvas; the other ligand's row is the
             // symbol with a lowered "B".
             std::vector<LegendRow> rows;
             for (Integer j = 0; j <= m; ++j)
                 rows.push_back({y2label + str(j), paletteColor(j)});
-            const bool other = m >= 0 && otherLigandDrawn(last);
             if (other)
                 rows.push_back({y2label + QStringLiteral("B "), nearBlack()});
             LegendRoom room = rightMargin();
@@ -868,23 +874,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
     } else {
         // Acid-base and metal-ligand distributions: fraction legend at the
         // left, centred on the box.
-        const Integer last = seriesCount();
-        const Integer m = seriesRows(last);
-        std::vector<LegendRow> rows;
-        for (Integer j = 0; j <= m; ++j)
-            rows.push_back({u' ' + ylabel + str(j), paletteColor(j)});
-        if (otherLigandDrawn(last))
-            rows.push_back({u' ' + ylabel, nearBlack()});
-        // Two text heights apart, centred on the box, left of the fraction
-        // scale's labels.
-        LegendRoom room;
-        room.left = x0d;
-        room.right = static_cast<double>(xw(0)) - g.textWidth(QStringLiteral("0.0 ")) - scaleGap(g);
-        room.top = static_cast<double>(yh(0));
-        room.bottom = static_cast<double>(yh(1));
-        room.pitch = 2;
-        room.centred = true;
-        drawLegend(g, rows, room);
+        drawLegend(g, fractionLegendRows(ylabel), fractionLegendRoom(g));
     }
     fractionScaleLeft(g);
 }

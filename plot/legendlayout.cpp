@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "model/formula.h"
 #include "model/numtext.h"
@@ -197,15 +196,21 @@ void drawLegend(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoo
         const LegendRow& row = rows[p.row];
         g.setColor(row.color);
         // Every row in the legend's one size: a formula longer than its
-        // column (where nothing holds it) loses its end to an ellipsis.
+        // column (where nothing holds it, the box having given up all it
+        // can) loses its leading blank, then its end to an ellipsis; its
+        // first letters stay, since a row of "…" alone names nothing.
         QString text = row.text;
         double x = p.x;
         const double column = p.columnRight - p.columnLeft;
         if (rowWidth(g, text, room.alignRight) > column + 0.5) {
-            const QString ellipsis(QChar(0x2026));
-            while (text.size() > 1 && rowWidth(g, text + ellipsis, room.alignRight) > column)
-                text.chop(1);
-            text += ellipsis;
+            text = text.trimmed();
+            if (rowWidth(g, text, room.alignRight) > column + 0.5) {
+                const QString ellipsis(QChar(0x2026));
+                constexpr qsizetype kKept = 2;
+                while (text.size() > kKept && rowWidth(g, text + ellipsis, room.alignRight) > column)
+                    text.chop(1);
+                text += ellipsis;
+            }
             x = room.alignRight ? p.columnRight - rowWidth(g, text, true) : p.columnLeft;
         }
         subscript(g, text, static_cast<Single>(x), static_cast<Single>(p.baseline));
@@ -224,21 +229,30 @@ double scaleGap(Graphics& g)
 
 // ---- Species legends in the right margin ----
 
+Color potentialSpeciesColor(Integer k, Integer s)
+{
+    // The distribution during a redox titration: the reductant's species
+    // 0 to 3 (a solid first, with no curve of its own), then the oxidant's
+    // from its lowest state (names 4 on) following on after the
+    // reductant's last species.
+    if (itype == 34 && k >= 4)
+        return paletteColor(std::clamp<Integer>(nK(s), 0, 3) + 1 + (k - 4));
+    // Frost dots, the Pourbaix raster's fields and the reductant: kolor(k).
+    return paletteColor(k);
+}
+
 std::vector<LegendRow> speciesLegendRows(SpeciesLegend kind)
 {
     std::vector<LegendRow> rows;
     if (kind == SpeciesLegend::Potential) {
-        // Empty names leave no row; the Pourbaix raster paints row k in
-        // kolor(k), and its legend follows.
+        // Empty names leave no row; each row in the colour its species is
+        // drawn in, series by series.
         const Integer last = itype == 35 ? 8 : (itype == 39 ? seriesRows(1) : 10);
-        Integer e = 0;
         for (Integer s = 1; s <= seriesCount(); ++s)
             for (Integer k = 0; k <= last; ++k) {
                 const QString name = platform::elideLongText(speciesname(k, s));
                 if (!name.isEmpty())
-                    rows.push_back({name, paletteColor(itype == 39 ? k : std::llabs(k - e))});
-                else
-                    e = e + 1;
+                    rows.push_back({name, potentialSpeciesColor(k, s)});
             }
         return rows;
     }
@@ -283,33 +297,96 @@ void drawSpeciesLegend(Graphics& g, SpeciesLegend kind)
     drawLegend(g, speciesLegendRows(kind), speciesLegendRoom(g, kind));
 }
 
-void reserveLegendRoom(Graphics& g, SpeciesLegend kind)
+namespace {
+
+// The pixels a legend needs beyond its room: none where an arrangement
+// holds every row; else the width of the rows in the smallest size,
+// without blank rows, in as few columns as the room's height allows.
+double roomWanted(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoom& room)
 {
-    legendReserve = 0;
-    if (ibord < 4)
-        return;
-    const std::vector<LegendRow> rows = speciesLegendRows(kind);
     const std::vector<std::size_t> named = rowOrder(rows, false);
     if (named.empty())
-        return;
+        return 0;
     const double usual = g.textSize();
-    LegendRoom room = speciesLegendRoom(g, kind);
     Arrangement unused;
     if (arrangeAll(g, rows, room, unused)) {
         g.setTextSize(usual);
-        return;
+        return 0;
     }
-    // The width of the rows in the smallest size, without blank rows, in
-    // as few columns as the box's height allows.
     const Measures m = measure(g, rows, named, room, smallestSize(usual));
     g.setTextSize(usual);
     if (m.height < 0)
-        return;
+        return 0;
     const std::size_t per = mostPerColumn(m);
     const auto columns = static_cast<double>((named.size() + per - 1) / per);
     const double needed = columns * m.widest + (columns - 1) * m.gap + 1;
-    const double most = std::max(0.0, static_cast<double>(xw(1) - xw(0)) - 0.5 * static_cast<double>(canvaswidth));
-    legendReserve = std::clamp(needed - (room.right - room.left), 0.0, most);
+    return std::max(0.0, needed - (room.right - room.left));
+}
+
+// What the box can give up and keep half the canvas.
+double mostToGive()
+{
+    return std::max(0.0, static_cast<double>(xw(1) - xw(0)) - 0.5 * static_cast<double>(canvaswidth));
+}
+
+} // namespace
+
+void reserveLegendRoom(Graphics& g, SpeciesLegend kind)
+{
+    PlotDrawing* drawing = currentDrawing();
+    if (drawing == nullptr)
+        return;
+    drawing->right = 0;
+    if (ibord < 4)
+        return;
+    const double wanted = roomWanted(g, speciesLegendRows(kind), speciesLegendRoom(g, kind));
+    drawing->right = std::min(wanted, mostToGive());
+}
+
+// ---- The fraction legend at the left ----
+
+std::vector<LegendRow> fractionLegendRows(const String& symbol)
+{
+    // Species j of every series is drawn in kolor(j): the rows of the
+    // series with the most species name every curve drawn.
+    Integer m = 0;
+    bool other = false;
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        m = std::max(m, constantsOf(s));
+        other = other || (itype >= 11 && itype <= 19 && F0prime(s) > 1);
+    }
+    std::vector<LegendRow> rows;
+    for (Integer j = 0; j <= m; ++j)
+        rows.push_back({u' ' + symbol + str(j), paletteColor(j)});
+    // The other ligand's or buffer's curve, drawn by the metal-ligand
+    // family alone.
+    if (other)
+        rows.push_back({u' ' + symbol, nearBlack()});
+    return rows;
+}
+
+LegendRoom fractionLegendRoom(Graphics& g)
+{
+    // Two text heights apart, centred on the box, a digit's width left of
+    // the fraction scale's labels.
+    LegendRoom room;
+    room.left = static_cast<double>(x0);
+    room.right = static_cast<double>(xw(0)) - g.textWidth(QStringLiteral("0.0 ")) - scaleGap(g);
+    room.top = static_cast<double>(yh(0));
+    room.bottom = static_cast<double>(yh(1));
+    room.pitch = 2;
+    room.centred = true;
+    return room;
+}
+
+void reserveFractionLegendRoom(Graphics& g, const String& symbol)
+{
+    PlotDrawing* drawing = currentDrawing();
+    if (drawing == nullptr)
+        return;
+    drawing->left = 0;
+    const double wanted = roomWanted(g, fractionLegendRows(symbol), fractionLegendRoom(g));
+    drawing->left = std::min(wanted, mostToGive());
 }
 
 } // namespace Module1
