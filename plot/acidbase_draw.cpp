@@ -236,8 +236,10 @@ void drawTitration(Graphics& g)
 {
     minx = 0;
     miny = 0;
-    if (itype == 4)
+    if (itype == 4) {
         ibord = 4;
+        reserveTitrationLegendRoom(g, symbol_alpha);
+    }
     if (itype == 10) {
         canvaswidth = static_cast<Integer>(static_cast<double>(w0) * 0.5);
         x0 = static_cast<Single>(canvaswidth);

@@ -90,8 +90,7 @@ void drawSpeciesLegend(Graphics& g, SpeciesLegend kind);
 // choosing its border and before drawing anything, in the plot's text size.
 void reserveLegendRoom(Graphics& g, SpeciesLegend kind);
 
-// ---- The fraction legend at the left of the acid-base and metal-ligand
-// distributions ----
+// ---- The fraction legends of the acid-base and metal-ligand plots ----
 
 // A row for each fraction symbol + j that a series draws (the species of
 // every series share their colours), and the other ligand's where a
@@ -103,5 +102,14 @@ LegendRoom fractionLegendRoom(Graphics& g);
 // Narrows the plot box from the left until the fraction legend holds every
 // row, as reserveLegendRoom does at the right; before anything is drawn.
 void reserveFractionLegendRoom(Graphics& g, const QString& symbol);
+
+// The fraction legend at the right of a titration with its distribution
+// (types 4 and 14): the symbol + j of each species the titrated series
+// draw, and the other ligand's row (the symbol and "B ", near-black) where
+// a metal-ligand series draws it; its room right of the fraction scale;
+// and the room it takes from the box, as reserveLegendRoom.
+std::vector<LegendRow> titrationFractionRows(const QString& symbol);
+LegendRoom titrationFractionRoom(Graphics& g);
+void reserveTitrationLegendRoom(Graphics& g, const QString& symbol);
 
 } // namespace Module1

@@ -235,8 +235,10 @@ void drawTitration(Graphics& g)
 {
     minx = 0;
     miny = 0;
-    if (itype == 14)
+    if (itype == 14) {
         ibord = 4;
+        reserveTitrationLegendRoom(g, symbol_delta);
+    }
     if (itype == 19)
         stackMetalSeries();
     // The y range is estimated on the fraction-titrated scale in both x units.

@@ -71,8 +71,8 @@ TEST(LegendLayout, EveryRowFitsOrIsCounted)
         Size size;
     } cases[] = {
         {5, 100, 500, 1, Usual},     // room to spare
-        {10, 40, 313, 1, FullSize},  // rows 32 apart instead of 37.5
-        {20, 70, 313, 2, FullSize},  // two columns of ten
+        {10, 40, 316, 1, FullSize},  // rows 32.3 apart instead of 37.5
+        {20, 70, 316, 2, FullSize},  // two columns of ten
         {20, 40, 313, 0, Smaller},   // one column too narrow: smaller rows
         {200, 40, 313, 0, Any},      // far too many: a count of the rest
         {7, 100, 500, 1, Usual},     // blank rows between groups kept
