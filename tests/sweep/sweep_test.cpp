@@ -1011,9 +1011,10 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
         // The paint fills what lists with the plot (the voltammetry data).
         Drawing screenDrawing = drawCanvas(main, !pictures_.isEmpty());
         // The windows' own texts do not follow the plot font: looked at
-        // with the default one.
+        // with the default one, and their faces do not follow the main
+        // window's size: looked at at the size it opens at.
         QStringList faults;
-        if (font_ == kDefaultFont)
+        if (font_ == kDefaultFont && size_ == kOpeningSize)
             faults << cutControls() + cutFaces();
         // At the saving size chosen; at the largest font also at the
         // smallest saving size ("1/2"), whose text is the smallest.
@@ -1196,11 +1197,13 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
     QString pictures_;
     QString fontName_;
     int font_ = kDefaultFont;
+    int size_ = kOpeningSize;
 };
 
 TEST_P(Sweep, EveryWindowExampleAndPlotStyleShowsWholeTextsAndBoxedCurves)
 {
     const auto [size, font] = GetParam();
+    size_ = size;
     font_ = font;
     fontName_ = QString::fromLatin1(runsettings::kPresets[static_cast<std::size_t>(size)].caption).section(u' ', 0, 0) +
                 QStringLiteral(" font %1%2").arg(font < kDefaultFont ? "" : "+").arg(font - kDefaultFont);
