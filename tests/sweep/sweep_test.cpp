@@ -1017,18 +1017,21 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
         if (font_ == kDefaultFont && size_ == kOpeningSize)
             faults << cutControls() + cutFaces();
         // At the saving size chosen; at the largest font also at the
-        // smallest saving size ("1/2"), whose text is the smallest.
-        std::vector<Drawing> drawings;
+        // smallest saving size ("1/2"), whose text is the smallest. An
+        // export is the screen's drawing scaled, text, pens and marks
+        // alike, but for the rounding of whole pixels, which tells most in
+        // small text: the saving size chosen (four times the window) is
+        // looked at at the size the window opens at, the smallest at every
+        // size.
+        std::vector<std::pair<QString, Drawing>> drawings;
         drawings.reserve(3);
-        drawings.push_back(std::move(screenDrawing));
-        drawings.push_back(drawExport(ipf));
+        drawings.emplace_back(QStringLiteral("screen "), std::move(screenDrawing));
+        if (size_ == kOpeningSize)
+            drawings.emplace_back(QStringLiteral("export "), drawExport(ipf));
         if (font_ == kLargestFont)
-            drawings.push_back(drawExport(0));
-        for (std::size_t k = 0; k < drawings.size(); ++k) {
-            const Drawing* d = &drawings[k];
-            const QString target = k == 0   ? QStringLiteral("screen ")
-                                   : k == 1 ? QStringLiteral("export ")
-                                            : QStringLiteral("export 1/2 ");
+            drawings.emplace_back(QStringLiteral("export 1/2 "), drawExport(0));
+        for (const auto& [target, drawing] : drawings) {
+            const Drawing* d = &drawing;
             for (const QStringList& found :
                  {textsOutsideCanvas(*d), overlappingTexts(*d), textsCrossedByLines(*d), curvesOutsideBox(*d),
                   titleAndTicksMissing(*d), tickLabelFaults(*d), legendsWithoutCurve(*d), legendRowsBesideBox(*d),
@@ -1040,7 +1043,7 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
         if (!pictures_.isEmpty()) {
             QString file = step;
             file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-            drawings.front().picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
+            drawings.front().second.picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
             int n = 0;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible())
