@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "app/cyclicrefresh.h"
 #include "app/series.h"
@@ -92,19 +93,21 @@ const TypeItem& typeItem(const char* name)
 void drawWelcome(Graphics& g)
 {
     // One text with line ends, drawn line by line since a painter does not
-    // break lines: the first baseline at y = 20, each next one a text
-    // height lower, the empty line included.
+    // break lines: the first baseline at y = 20 (lower where a large font
+    // would reach above the canvas), each next one a text height and a
+    // pixel lower (a small font's ink fills its line), the empty line
+    // included.
     const QString lines[] = {
         QStringLiteral("Choose a plot type from the Plot menu,"),
         QStringLiteral("or a solve type from the Solve menu."),
         QString(),
         QStringLiteral("Use Run or Overlay to repeat the same type."),
     };
-    double y = 20;
+    double y = std::max(20.0, g.textAscent() + 1);
     for (const QString& line : lines) {
         if (!line.isEmpty())
             g.drawText(line, 10, y);
-        y += g.textHeight();
+        y += g.textHeight() + 1;
     }
 }
 

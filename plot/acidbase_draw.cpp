@@ -9,6 +9,7 @@
 #include "model/trace.h"
 #include "plot/acidbase.h"
 #include "plot/labelplacement.h"
+#include "plot/legendlayout.h"
 #include "plot/plot.h"
 
 namespace Module1 {
@@ -50,8 +51,6 @@ class DisplayScope {
         canvasheight = height_;
         x0 = x0_;
         y0 = y0_;
-        ibord = 3;
-        legendReserve = 0;
     }
 
   private:
@@ -145,6 +144,7 @@ void drawBufferAgainstpH(Graphics& g, Single top)
 
 void drawDistribution(Graphics& g)
 {
+    reserveFractionLegendRoom(g, symbol_alpha);
     maxx = 14;
     minx = iscale == 0 ? 0.0f : -1.0f;
     const auto data = distributionCurves(minx);
@@ -236,8 +236,10 @@ void drawTitration(Graphics& g)
 {
     minx = 0;
     miny = 0;
-    if (itype == 4)
+    if (itype == 4) {
         ibord = 4;
+        reserveTitrationLegendRoom(g, symbol_alpha);
+    }
     if (itype == 10) {
         canvaswidth = static_cast<Integer>(static_cast<double>(w0) * 0.5);
         x0 = static_cast<Single>(canvaswidth);
@@ -343,6 +345,7 @@ void drawSplitLogPanel(Graphics& g)
 void display(Graphics& g)
 {
     trace(QStringLiteral("Module1.display"));
+    PlotDrawing drawing;
     DisplayScope scope;
     g.setPenSize(pen());
     g.setTextSize(static_cast<double>(textfontsize));

@@ -14,29 +14,12 @@
 #include "platform/seams.h"
 #include "plot/legendlayout.h"
 #include "plot/masterion.h"
-#include "plot/metalligand.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
 
 namespace Module1 {
 
 namespace {
-
-// The other ligand's or buffer's curve is drawn by the metal-ligand family
-// alone: its legend row goes with it, never onto an acid-base plot.
-bool otherLigandDrawn(Integer s)
-{
-    return itype >= 11 && itype <= 19 && F0prime(s) > 1;
-}
-
-// The fraction legend of a titration names the curves of the last series:
-// without a titration to draw (a series not yet filled) there are none.
-bool lastSeriesTitrated(Integer s)
-{
-    if (itype >= 11 && itype <= 19)
-        return metalTitratable(s);
-    return C(s) > 0 && B(s) > 0;
-}
 
 // Beyond this many ticks a scale is unreadable: none are drawn.
 constexpr int kMaxTicks = 2000;
@@ -55,20 +38,6 @@ QString traceArgs(const QString& xlabel, const QString& ylabel, Single a, Single
 double rightAligned(Graphics& g, const QString& text, double x)
 {
     return x - g.textWidth(text + u' ');
-}
-
-// The right margin from the box to the canvas edge, rows a blank and the
-// name from the right edge of the box, the first baseline a text height
-// below the top of the box and one row every 1.5 text heights; no row
-// lower than the bottom of the box, where the horizontal axis's labels are.
-LegendRoom rightMargin()
-{
-    LegendRoom room;
-    room.left = static_cast<double>(xw(1));
-    room.right = static_cast<double>(canvaswidth);
-    room.top = static_cast<double>(yh(0));
-    room.bottom = static_cast<double>(yh(1));
-    return room;
 }
 
 // ---- Label spacing ----
@@ -783,22 +752,9 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
         }
         if (ibord >= 4) {
             // Fraction legend and scale of a titration with its distribution.
-            const Integer last = seriesCount();
-            const Integer m = lastSeriesTitrated(last) ? seriesRows(last) : -1;
-            // Rows two text heights apart, centred on the box, at the
-            // right edge of the canvas; the other ligand's row is the
-            // symbol with a lowered "B".
-            std::vector<LegendRow> rows;
-            for (Integer j = 0; j <= m; ++j)
-                rows.push_back({y2label + str(j), paletteColor(j)});
-            const bool other = m >= 0 && otherLigandDrawn(last);
-            if (other)
-                rows.push_back({y2label + QStringLiteral("B "), nearBlack()});
-            LegendRoom room = rightMargin();
-            room.left += g.textWidth(QStringLiteral(" 0.0")) + scaleGap(g);
-            room.pitch = 2;
-            room.centred = true;
-            room.alignRight = true;
+            const std::vector<LegendRow> rows = titrationFractionRows(y2label);
+            const LegendRoom room = titrationFractionRoom(g);
+            const bool other = !rows.empty() && rows.back().color == nearBlack();
             const LegendLayout layout = layoutLegend(g, rows, room);
             const double usual = g.textSize();
             g.setTextSize(layout.textSize);
@@ -986,23 +942,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
     } else {
         // Acid-base and metal-ligand distributions: fraction legend at the
         // left, centred on the box.
-        const Integer last = seriesCount();
-        const Integer m = seriesRows(last);
-        std::vector<LegendRow> rows;
-        for (Integer j = 0; j <= m; ++j)
-            rows.push_back({u' ' + ylabel + str(j), paletteColor(j)});
-        if (otherLigandDrawn(last))
-            rows.push_back({u' ' + ylabel, nearBlack()});
-        // Two text heights apart, centred on the box, left of the fraction
-        // scale's labels.
-        LegendRoom room;
-        room.left = x0d;
-        room.right = static_cast<double>(xw(0)) - g.textWidth(QStringLiteral("0.0 ")) - scaleGap(g);
-        room.top = static_cast<double>(yh(0));
-        room.bottom = static_cast<double>(yh(1));
-        room.pitch = 2;
-        room.centred = true;
-        drawLegend(g, rows, room);
+        drawLegend(g, fractionLegendRows(ylabel), fractionLegendRoom(g));
     }
     fractionScaleLeft(g);
 }

@@ -12,27 +12,10 @@
 
 namespace Module1 {
 
-namespace {
-
-// Every normal or failed return leaves the usual right-hand reserve that
-// a branch may widen.
-struct BorderReset {
-    BorderReset() = default;
-    BorderReset(const BorderReset&) = delete;
-    BorderReset& operator=(const BorderReset&) = delete;
-    ~BorderReset()
-    {
-        ibord = 3;
-        legendReserve = 0;
-    }
-};
-
-} // namespace
-
 void display20(Graphics& g)
 {
     trace(QStringLiteral("Module1.display20"));
-    BorderReset reset;
+    PlotDrawing drawing;
     resetLegendSeries();
     g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
     g.setTextSize(static_cast<double>(textfontsize));
@@ -67,7 +50,7 @@ void display20(Graphics& g)
 void display30(Graphics& g)
 {
     trace(QStringLiteral("Module1.display30"));
-    BorderReset reset;
+    PlotDrawing drawing;
     resetLegendSeries();
     g.setPenSize(static_cast<double>(linethickness) * static_cast<double>(pf));
     g.setTextSize(static_cast<double>(textfontsize));

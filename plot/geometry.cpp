@@ -10,6 +10,24 @@ namespace Module1 {
 
 namespace {
 std::function<void(Integer&, Integer&)> canvasSource;
+PlotDrawing* drawing = nullptr;
+} // namespace
+
+PlotDrawing::PlotDrawing() : outer_(drawing)
+{
+    ibord = 3;
+    drawing = this;
+}
+
+PlotDrawing::~PlotDrawing()
+{
+    drawing = outer_;
+    ibord = 3;
+}
+
+PlotDrawing* currentDrawing()
+{
+    return drawing;
 }
 
 void setCanvasSizeSource(std::function<void(Integer&, Integer&)> source)
@@ -21,7 +39,6 @@ void targetGeometry(Integer width, Integer height)
 {
     canvaswidth = std::max<Integer>(0, width);
     canvasheight = std::max<Integer>(0, height);
-    legendReserve = 0;
     bord = static_cast<Integer>(static_cast<double>(std::min(canvaswidth, canvasheight)) / 20.0);
     // Rounded half of bord, plus the font offset scaled for the output,
     // truncated: a small window may give a size of 0 or below (drawn at 1).
@@ -56,9 +73,10 @@ double marginUnit()
 BoxMapping boxMapping()
 {
     const double u = marginUnit();
-    const double reserve = ibord >= 4 ? legendReserve : 0.0;
-    return {static_cast<double>(x0) + 2.0 * u,
-            static_cast<double>(canvaswidth) - u * static_cast<double>(ibord) - reserve,
+    const double right = drawing != nullptr && ibord >= 4 ? drawing->right : 0.0;
+    const double left = drawing != nullptr ? drawing->left : 0.0;
+    return {static_cast<double>(x0) + 2.0 * u + left,
+            static_cast<double>(canvaswidth) - u * static_cast<double>(ibord) - right - left,
             static_cast<double>(y0) + 1.25 * u, static_cast<double>(canvasheight) - 3.0 * u};
 }
 

@@ -5,20 +5,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "platform/seams.h"
+#include "plot/metalligand.h"
 #include "plot/plot.h"
 
 namespace Module1 {
 
 namespace {
 
-// Rows closer than this many text heights would touch: a raised charge
-// stands a quarter line above its row.
+// Rows closer than this many text heights, and a pixel, would touch: a
+// raised charge stands a quarter line above its row and a lowered figure a
+// quarter line below, and a small text's ink fills its line.
 constexpr double kClosest = 1.25;
+double closestPitch(double th)
+{
+    return kClosest * th + 1;
+}
 // Rows are never drawn smaller than this share of the axis labels' size.
 constexpr double kSmallest = 0.8;
 
@@ -80,7 +87,7 @@ Measures measure(Graphics& g, const std::vector<LegendRow>& rows, const std::vec
 // Rows a column holds at the closest pitch.
 std::size_t mostPerColumn(const Measures& m)
 {
-    return static_cast<std::size_t>(std::max(0.0, std::floor(m.height / (kClosest * m.th) + 1e-9))) + 1;
+    return static_cast<std::size_t>(std::max(0.0, std::floor(m.height / closestPitch(m.th) + 1e-9))) + 1;
 }
 
 // The first arrangement that holds every row: at each size from the usual
@@ -100,7 +107,7 @@ bool arrangeAll(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoo
             const std::size_t per = (order.size() + columns - 1) / columns;
             const double pitch =
                 per > 1 ? std::min(room.pitch * m.th, m.height / static_cast<double>(per - 1)) : room.pitch * m.th;
-            if (pitch < kClosest * m.th)
+            if (pitch < closestPitch(m.th))
                 return false;
             out = {size, pitch, m.widest, m.first, m.gap, columns, per, order};
             return true;
@@ -133,7 +140,7 @@ LegendLayout layoutLegend(Graphics& g, const std::vector<LegendRow>& rows, const
         const Measures m = measure(g, rows, c.order, room, smallestSize(usual));
         const double width = std::max(1.0, room.right - room.left);
         c.size = smallestSize(usual);
-        c.pitch = kClosest * m.th;
+        c.pitch = closestPitch(m.th);
         c.columnWidth = std::min(m.widest, width);
         c.first = m.first;
         c.gap = m.gap;
@@ -197,15 +204,21 @@ void drawLegend(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoo
         const LegendRow& row = rows[p.row];
         g.setColor(row.color);
         // Every row in the legend's one size: a formula longer than its
-        // column (where nothing holds it) loses its end to an ellipsis.
+        // column (where nothing holds it, the box having given up all it
+        // can) loses its leading blank, then its end to an ellipsis; its
+        // first letters stay, since a row of "…" alone names nothing.
         QString text = row.text;
         double x = p.x;
         const double column = p.columnRight - p.columnLeft;
         if (rowWidth(g, text, room.alignRight) > column + 0.5) {
-            const QString ellipsis(QChar(0x2026));
-            while (text.size() > 1 && rowWidth(g, text + ellipsis, room.alignRight) > column)
-                text.chop(1);
-            text += ellipsis;
+            text = text.trimmed();
+            constexpr qsizetype kKept = 2;
+            if (text.size() > kKept && rowWidth(g, text, room.alignRight) > column + 0.5) {
+                const QString ellipsis(QChar(0x2026));
+                while (text.size() > kKept && rowWidth(g, text + ellipsis, room.alignRight) > column)
+                    text.chop(1);
+                text += ellipsis;
+            }
             x = room.alignRight ? p.columnRight - rowWidth(g, text, true) : p.columnLeft;
         }
         subscript(g, text, static_cast<Single>(x), static_cast<Single>(p.baseline));
@@ -224,36 +237,58 @@ double scaleGap(Graphics& g)
 
 // ---- Species legends in the right margin ----
 
+Color potentialSpeciesColor(Integer k, Integer s)
+{
+    // The distribution during a redox titration: the reductant's species
+    // 0 to 3 (a solid first, with no curve of its own), then the oxidant's
+    // from its lowest state (names 4 on) following on after the
+    // reductant's last species.
+    if (itype == 34 && k >= 4)
+        return paletteColor(std::clamp<Integer>(nK(s), 0, 3) + 1 + (k - 4));
+    // Frost dots, the Pourbaix raster's fields and the reductant: kolor(k).
+    return paletteColor(k);
+}
+
 std::vector<LegendRow> speciesLegendRows(SpeciesLegend kind)
 {
     std::vector<LegendRow> rows;
+    // A series overlaid again (the same ladder or the same species) names
+    // the same curves in the same colours: a row that repeats one already
+    // given, word for word and colour, is not given again, so that the
+    // rows of ten series find room where five do.
+    std::set<std::pair<QString, QRgb>> given;
+    auto add = [&](const QString& text, const QColor& color) {
+        if (!given.insert({text, color.rgb()}).second)
+            return false;
+        rows.push_back({text, color});
+        return true;
+    };
     if (kind == SpeciesLegend::Potential) {
-        // Empty names leave no row; the Pourbaix raster paints row k in
-        // kolor(k), and its legend follows.
+        // Empty names leave no row; each row in the colour its species is
+        // drawn in, series by series.
         const Integer last = itype == 35 ? 8 : (itype == 39 ? seriesRows(1) : 10);
-        Integer e = 0;
         for (Integer s = 1; s <= seriesCount(); ++s)
             for (Integer k = 0; k <= last; ++k) {
                 const QString name = platform::elideLongText(speciesname(k, s));
                 if (!name.isEmpty())
-                    rows.push_back({name, paletteColor(itype == 39 ? k : std::llabs(k - e))});
-                else
-                    e = e + 1;
+                    add(name, potentialSpeciesColor(k, s));
             }
         return rows;
     }
     // A blank row between series.
     if (kind == SpeciesLegend::Log && itype <= 29)
-        rows.push_back({u' ' + masterion(seriesCount()), nearBlack()});
+        add(u' ' + masterion(seriesCount()), nearBlack());
     for (Integer s = 1; s <= seriesCount(); ++s) {
         if (!seriesInLegend(s))
             continue;
         const Integer m = seriesRows(s);
+        bool any = false;
         for (Integer j = 0; j <= m; ++j)
-            rows.push_back({u' ' + speciesname(j, s), paletteColor(j)});
+            any = add(u' ' + speciesname(j, s), paletteColor(j)) || any;
         if (kind == SpeciesLegend::Log && constantspeciesvalue(s) > 0)
-            rows.push_back({u' ' + constantspeciesname(s), paletteColor(m + 1)});
-        rows.push_back({});
+            any = add(u' ' + constantspeciesname(s), paletteColor(m + 1)) || any;
+        if (any)
+            rows.push_back({});
     }
     return rows;
 }
@@ -261,17 +296,25 @@ std::vector<LegendRow> speciesLegendRows(SpeciesLegend kind)
 LegendRoom speciesLegendRoom(Graphics& g, SpeciesLegend kind)
 {
     // From the box to the canvas edge; no row lower than the bottom of the
-    // box, where the horizontal axis's labels are.
+    // box, and a lowered figure of the lowest row clear above the
+    // horizontal axis's labels under the box's corner.
     LegendRoom room;
     room.left = static_cast<double>(xw(1));
     room.right = static_cast<double>(canvaswidth);
     room.top = static_cast<double>(yh(0));
-    room.bottom = static_cast<double>(yh(1));
+    room.bottom = static_cast<double>(yh(1)) - 0.25 * g.textHeight();
     if (kind == SpeciesLegend::Potential) {
         // Right-aligned at the canvas edge, clear of the fraction scale's
-        // labels (" 0.0" from the box) of the redox titrations.
-        const bool scale = itype != 35 && itype != 39;
-        room.left += scale ? g.textWidth(QStringLiteral(" 0.0")) + scaleGap(g) : g.textWidth(QStringLiteral(" "));
+        // labels (" 0.0" from the box) of the redox titrations, and of the
+        // Frost dots on the box's right edge, which reach half their size
+        // beyond it.
+        const double blank = g.textWidth(QStringLiteral(" "));
+        if (itype == 35)
+            room.left += 5.0 * static_cast<double>(pf) + blank;
+        else if (itype == 39)
+            room.left += blank;
+        else
+            room.left += g.textWidth(QStringLiteral(" 0.0")) + scaleGap(g);
         room.lead = 0.75;
         room.alignRight = true;
     }
@@ -283,33 +326,154 @@ void drawSpeciesLegend(Graphics& g, SpeciesLegend kind)
     drawLegend(g, speciesLegendRows(kind), speciesLegendRoom(g, kind));
 }
 
-void reserveLegendRoom(Graphics& g, SpeciesLegend kind)
+namespace {
+
+// The pixels a legend needs beyond its room: none where an arrangement
+// holds every row; else the width of the rows in the smallest size,
+// without blank rows, in as few columns as the room's height allows.
+double roomWanted(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoom& room)
 {
-    legendReserve = 0;
-    if (ibord < 4)
-        return;
-    const std::vector<LegendRow> rows = speciesLegendRows(kind);
     const std::vector<std::size_t> named = rowOrder(rows, false);
     if (named.empty())
-        return;
+        return 0;
     const double usual = g.textSize();
-    LegendRoom room = speciesLegendRoom(g, kind);
     Arrangement unused;
     if (arrangeAll(g, rows, room, unused)) {
         g.setTextSize(usual);
-        return;
+        return 0;
     }
-    // The width of the rows in the smallest size, without blank rows, in
-    // as few columns as the box's height allows.
     const Measures m = measure(g, rows, named, room, smallestSize(usual));
     g.setTextSize(usual);
     if (m.height < 0)
-        return;
+        return 0;
     const std::size_t per = mostPerColumn(m);
     const auto columns = static_cast<double>((named.size() + per - 1) / per);
     const double needed = columns * m.widest + (columns - 1) * m.gap + 1;
-    const double most = std::max(0.0, static_cast<double>(xw(1) - xw(0)) - 0.5 * static_cast<double>(canvaswidth));
-    legendReserve = std::clamp(needed - (room.right - room.left), 0.0, most);
+    return std::max(0.0, needed - (room.right - room.left));
+}
+
+// What the box can give up and keep half the canvas.
+double mostToGive()
+{
+    return std::max(0.0, static_cast<double>(xw(1) - xw(0)) - 0.5 * static_cast<double>(canvaswidth));
+}
+
+} // namespace
+
+void reserveLegendRoom(Graphics& g, SpeciesLegend kind)
+{
+    PlotDrawing* drawing = currentDrawing();
+    if (drawing == nullptr)
+        return;
+    drawing->right = 0;
+    if (ibord < 4)
+        return;
+    const double wanted = roomWanted(g, speciesLegendRows(kind), speciesLegendRoom(g, kind));
+    drawing->right = std::min(wanted, mostToGive());
+}
+
+// ---- The fraction legends of the acid-base and metal-ligand plots ----
+
+namespace {
+
+// The other ligand's or buffer's curve is drawn by the metal-ligand family
+// alone: its legend row goes with it, never onto an acid-base plot.
+bool otherLigandDrawn(Integer s)
+{
+    return itype >= 11 && itype <= 19 && F0prime(s) > 1;
+}
+
+// A titration draws the fractions of a series that it titrates: a series
+// not yet filled has no titration and no curves.
+bool seriesTitrated(Integer s)
+{
+    if (itype >= 11 && itype <= 19)
+        return metalTitratable(s);
+    return C(s) > 0 && B(s) > 0;
+}
+
+// Species j of every series is drawn in kolor(j): the rows of the series
+// with the most species (of those drawn) name every curve. The last row,
+// near-black, is the other ligand's where a series draws it.
+std::vector<LegendRow> fractionRows(const QString& lead, const QString& symbol, bool titration)
+{
+    Integer m = -1;
+    bool other = false;
+    for (Integer s = 1; s <= seriesCount(); ++s)
+        if (!titration || seriesTitrated(s)) {
+            m = std::max(m, constantsOf(s));
+            other = other || otherLigandDrawn(s);
+        }
+    std::vector<LegendRow> rows;
+    for (Integer j = 0; j <= m; ++j)
+        rows.push_back({lead + symbol + str(j), paletteColor(j)});
+    if (other)
+        rows.push_back({lead + symbol + (titration ? QStringLiteral("B ") : QString()), nearBlack()});
+    return rows;
+}
+
+} // namespace
+
+std::vector<LegendRow> fractionLegendRows(const QString& symbol)
+{
+    return fractionRows(QStringLiteral(" "), symbol, false);
+}
+
+LegendRoom fractionLegendRoom(Graphics& g)
+{
+    // Two text heights apart, centred on the box, a digit's width left of
+    // the fraction scale's labels.
+    LegendRoom room;
+    room.left = static_cast<double>(x0);
+    room.right = static_cast<double>(xw(0)) - g.textWidth(QStringLiteral("0.0 ")) - scaleGap(g);
+    room.top = static_cast<double>(yh(0));
+    room.bottom = static_cast<double>(yh(1));
+    room.pitch = 2;
+    room.centred = true;
+    return room;
+}
+
+std::vector<LegendRow> titrationFractionRows(const QString& symbol)
+{
+    return fractionRows(QString(), symbol, true);
+}
+
+LegendRoom titrationFractionRoom(Graphics& g)
+{
+    // Two text heights apart, centred on the box, right-aligned at the
+    // canvas edge, a digit's width right of the fraction scale's labels
+    // (" 0.0" from the box).
+    LegendRoom room;
+    room.left = static_cast<double>(xw(1)) + g.textWidth(QStringLiteral(" 0.0")) + scaleGap(g);
+    room.right = static_cast<double>(canvaswidth);
+    room.top = static_cast<double>(yh(0));
+    room.bottom = static_cast<double>(yh(1));
+    room.pitch = 2;
+    room.centred = true;
+    room.alignRight = true;
+    return room;
+}
+
+void reserveTitrationLegendRoom(Graphics& g, const QString& symbol)
+{
+    PlotDrawing* drawing = currentDrawing();
+    if (drawing == nullptr)
+        return;
+    drawing->right = 0;
+    if (ibord < 4)
+        return;
+    const double wanted = roomWanted(g, titrationFractionRows(symbol), titrationFractionRoom(g));
+    drawing->right = std::min(wanted, mostToGive());
+}
+
+void reserveFractionLegendRoom(Graphics& g, const QString& symbol)
+{
+    PlotDrawing* drawing = currentDrawing();
+    if (drawing == nullptr)
+        return;
+    drawing->left = 0;
+    const double wanted = roomWanted(g, fractionLegendRows(symbol), fractionLegendRoom(g));
+    drawing->left = std::min(wanted, mostToGive());
 }
 
 } // namespace Module1

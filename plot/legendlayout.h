@@ -11,6 +11,7 @@
 #include <QString>
 #include <vector>
 
+#include "model/module1.h"
 #include "platform/graphics.h"
 
 namespace Module1 {
@@ -72,6 +73,10 @@ enum class SpeciesLegend {
     Potential, // redox titration, Frost, Pourbaix: the named species, right-aligned
 };
 
+// The colour in which the plots with a potential legend (the distribution
+// during a redox titration, Frost, Pourbaix) draw species k of series s:
+// each species in one colour in every series, as its curve, dot or field.
+QColor potentialSpeciesColor(Integer k, Integer s);
 // The rows of the species legend of the current plot.
 std::vector<LegendRow> speciesLegendRows(SpeciesLegend kind);
 // Its room in the right margin of the current plot box.
@@ -79,10 +84,32 @@ LegendRoom speciesLegendRoom(Graphics& g, SpeciesLegend kind);
 // Draws it in the current font.
 void drawSpeciesLegend(Graphics& g, SpeciesLegend kind);
 
-// Narrows the plot box (the border the family chose, ibord 4 or more)
-// until its species legend holds every row, keeping at least half the
-// canvas for the box. A family calls it after choosing its border and
-// before drawing anything, in the plot's text size.
+// Narrows the plot box of the drawing under way (the border the family
+// chose, ibord 4 or more) until its species legend holds every row,
+// keeping at least half the canvas for the box. A family calls it after
+// choosing its border and before drawing anything, in the plot's text size.
 void reserveLegendRoom(Graphics& g, SpeciesLegend kind);
+
+// ---- The fraction legends of the acid-base and metal-ligand plots ----
+
+// A row for each fraction symbol + j that a series draws (the species of
+// every series share their colours), and the other ligand's where a
+// metal-ligand series draws it.
+std::vector<LegendRow> fractionLegendRows(const QString& symbol);
+// Its room: from the canvas's left edge to a digit's width before the
+// fraction scale's labels, centred on the box.
+LegendRoom fractionLegendRoom(Graphics& g);
+// Narrows the plot box from the left until the fraction legend holds every
+// row, as reserveLegendRoom does at the right; before anything is drawn.
+void reserveFractionLegendRoom(Graphics& g, const QString& symbol);
+
+// The fraction legend at the right of a titration with its distribution
+// (types 4 and 14): the symbol + j of each species the titrated series
+// draw, and the other ligand's row (the symbol and "B ", near-black) where
+// a metal-ligand series draws it; its room right of the fraction scale;
+// and the room it takes from the box, as reserveLegendRoom.
+std::vector<LegendRow> titrationFractionRows(const QString& symbol);
+LegendRoom titrationFractionRoom(Graphics& g);
+void reserveTitrationLegendRoom(Graphics& g, const QString& symbol);
 
 } // namespace Module1

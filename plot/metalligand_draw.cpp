@@ -8,6 +8,7 @@
 #include "model/numtext.h"
 #include "model/trace.h"
 #include "plot/labelplacement.h"
+#include "plot/legendlayout.h"
 #include "plot/metalligand.h"
 #include "plot/plot.h"
 
@@ -27,20 +28,6 @@ double pen()
 {
     return static_cast<double>(linethickness) * static_cast<double>(pf);
 }
-
-// Puts back the right-hand reserve that the titration with its
-// distribution widens, also when drawing fails part way.
-class DisplayScope {
-  public:
-    DisplayScope() = default;
-    DisplayScope(const DisplayScope&) = delete;
-    DisplayScope& operator=(const DisplayScope&) = delete;
-    ~DisplayScope()
-    {
-        ibord = 3;
-        legendReserve = 0;
-    }
-};
 
 // Downward box fraction of log C on a scale of `decades` below 0; nothing
 // at all lies far below the box; NaN stays NaN.
@@ -132,6 +119,7 @@ void drawSeries(Graphics& g, const LigandSeriesCurves& sc, void (*curve)(Graphic
 
 void drawDistribution(Graphics& g)
 {
+    reserveFractionLegendRoom(g, symbol_delta);
     maxx = distributionpLEnd();
     minx = iscale >= 1 ? -1.0f : 0.0f;
     for (const LigandSeriesCurves& sc : metalDistributionCurves(minx, maxx))
@@ -247,8 +235,10 @@ void drawTitration(Graphics& g)
 {
     minx = 0;
     miny = 0;
-    if (itype == 14)
+    if (itype == 14) {
         ibord = 4;
+        reserveTitrationLegendRoom(g, symbol_delta);
+    }
     if (itype == 19)
         stackMetalSeries();
     // The y range is estimated on the fraction-titrated scale in both x units.
@@ -320,7 +310,7 @@ void drawTitration(Graphics& g)
 void display10(Graphics& g)
 {
     trace(QStringLiteral("Module1.display10"));
-    DisplayScope scope;
+    PlotDrawing drawing;
     g.setPenSize(pen());
     g.setTextSize(static_cast<double>(textfontsize));
     maxy = 0;

@@ -41,11 +41,33 @@ struct BoxMapping {
     Single y(Single fraction) const { return static_cast<Single>(top + static_cast<double>(fraction) * height); }
 };
 BoxMapping boxMapping();
-// Pixels the plot box gives up at its right to a species legend that needs
-// them (see reserveLegendRoom), while the border is 4 or more; cleared
-// with every new geometry and at the end of every plot, with the border,
-// so that a plot drawn next starts from the whole box.
-inline double legendReserve = 0;
+
+// ---- One drawing of a plot ----
+
+// What one drawing of a plot owns: the border it keeps at the right of the
+// plot box (ibord), and the room its legends take from the box. Every
+// display routine makes one first, and the box follows its room while it
+// lives: at the right (while the border is 4 or more) for a species legend,
+// at the left for the fraction legend. The room lives in the drawing and
+// ends with it, with the border back at the usual one, so that whatever is
+// drawn next, on any target, starts from the whole box; outside a drawing
+// no legend takes room.
+class PlotDrawing {
+  public:
+    PlotDrawing();
+    ~PlotDrawing();
+    PlotDrawing(const PlotDrawing&) = delete;
+    PlotDrawing& operator=(const PlotDrawing&) = delete;
+
+    // Pixels given up to legends, at each side of the box.
+    double right = 0, left = 0;
+
+  private:
+    PlotDrawing* outer_;
+};
+
+// The drawing under way, or null.
+PlotDrawing* currentDrawing();
 
 // Length of a tick mark in pixels, in proportion to the drawing's scale.
 Integer tickLength();

@@ -373,7 +373,8 @@ TEST_F(ShellTest, PaintFillsWhiteThenDrawsTheWelcomeText)
         EXPECT_EQ(ops[0].color, QColor(255, 255, 255));
         EXPECT_EQ(ops[0].x2, 800);
         EXPECT_EQ(ops[0].y2, 560);
-        const double h = 1.25 * 14; // the recording double's text height
+        // The recording double's text height, and a pixel between lines.
+        const double h = 1.25 * 14 + 1;
         const QString lines[] = {"Choose a plot type from the Plot menu,", "or a solve type from the Solve menu.",
                                  "Use Run or Overlay to repeat the same type."};
         const double baselines[] = {20, 20 + h, 20 + 3 * h}; // a blank line before the third

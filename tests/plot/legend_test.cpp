@@ -71,8 +71,8 @@ TEST(LegendLayout, EveryRowFitsOrIsCounted)
         Size size;
     } cases[] = {
         {5, 100, 500, 1, Usual},     // room to spare
-        {10, 40, 313, 1, FullSize},  // rows 32 apart instead of 37.5
-        {20, 70, 313, 2, FullSize},  // two columns of ten
+        {10, 40, 316, 1, FullSize},  // rows 32.3 apart instead of 37.5
+        {20, 70, 316, 2, FullSize},  // two columns of ten
         {20, 40, 313, 0, Smaller},   // one column too narrow: smaller rows
         {200, 40, 313, 0, Any},      // far too many: a count of the rest
         {7, 100, 500, 1, Usual},     // blank rows between groups kept
@@ -126,6 +126,31 @@ TEST(LegendLayout, EveryRowFitsOrIsCounted)
     }
 }
 
+// A row longer than any room the legend has is cut short, its blank first:
+// it keeps the start of its name, never an ellipsis alone.
+TEST(LegendLayout, ARowCutShortKeepsTheStartOfItsName)
+{
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right);
+        MeasuredGraphics g(400, 300);
+        g.setTextSize(20);
+        const std::vector<LegendRow> rows = {{QStringLiteral(" Fe(OH)2+"), Qt::blue},
+                                             {QStringLiteral(" Cl-"), Qt::red}};
+        LegendRoom room;
+        room.left = 100;
+        room.right = 130; // narrower than " Fe(OH)2+" in any size allowed
+        room.bottom = 300;
+        room.alignRight = right;
+        drawLegend(g, rows, room);
+        QStringList shown;
+        for (const InkText& t : g.inks())
+            shown << t.text;
+        ASSERT_EQ(shown.size(), 2) << shown.join(u' ').toStdString();
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Fe"))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Cl"))) << shown[1].toStdString();
+    }
+}
+
 namespace {
 
 class LegendOnCanvas : public WindowPlotTest {
@@ -135,7 +160,8 @@ class LegendOnCanvas : public WindowPlotTest {
     {
         freshStart();
         // No plot command checked, as at the start.
-        for (const char* name : {"LogConcE", "DistributionE", "TitrateDistributionVolts"})
+        for (const char* name : {"LogConcE", "DistributionE", "TitrateDistributionVolts", "DistributionKa",
+                                 "DistributionKf", "TitrateDistributionAcid", "TitrateDistributionLigand", "Frost"})
             shell::menuItem(QString::fromLatin1(name))->setChecked(false);
     }
 };
@@ -177,16 +203,10 @@ TEST_F(LegendOnCanvas, FiveRedoxOverlaysKeepEveryRowBesideTheBox)
         g->keep(QStringLiteral("%1_five_font%2_%3").arg(QString::fromLatin1(c.command)).arg(c.font).arg(c.width));
         // The redox plots keep at least two border units right of the box
         // for it; the legend may take more: the box as the plot drew it.
-        ibord = 4;
-        g->setTextSize(static_cast<double>(textfontsize));
-        reserveLegendRoom(*g, QString::fromLatin1(c.command) == QLatin1String("LogConcE") ? SpeciesLegend::Log
-                                                                                          : SpeciesLegend::Fraction);
-        const double right = xw(1);
-        ibord = 3;
-        legendReserve = 0;
+        const QRectF box = drawnFrame(g->ops());
         std::vector<InkText> rows;
         for (const InkText& t : g->inks())
-            if (t.box.left() >= right - 0.5 && t.box.top() >= yh(0) - g->textHeight())
+            if (t.box.left() >= box.right() - 0.5 && t.box.top() >= box.top() - g->textHeight())
                 rows.push_back(t);
         int expected = 0;
         for (Integer s = 1; s <= no; ++s)
@@ -202,7 +222,7 @@ TEST_F(LegendOnCanvas, FiveRedoxOverlaysKeepEveryRowBesideTheBox)
             EXPECT_FALSE(t.text.endsWith(QStringLiteral("more"))) << t.text.toStdString();
             EXPECT_EQ(t.size, rows.front().size) << t.text.toStdString();
             EXPECT_GE(t.size, 0.8 * textfontsize) << t.text.toStdString();
-            EXPECT_LE(t.box.bottom(), yh(1) + 0.25 * g->textHeight()) << t.text.toStdString();
+            EXPECT_LE(t.box.bottom(), box.bottom() + 0.25 * g->textHeight()) << t.text.toStdString();
             EXPECT_LE(t.box.right(), canvaswidth + 1.0) << t.text.toStdString();
         }
         for (std::size_t a = 0; a < rows.size(); ++a)
@@ -212,34 +232,278 @@ TEST_F(LegendOnCanvas, FiveRedoxOverlaysKeepEveryRowBesideTheBox)
     }
 }
 
+namespace {
+
+// The coloured texts standing left of the box: the fraction legend.
+std::vector<InkText> leftLegend(const MeasuredGraphics& g, const QRectF& box)
+{
+    std::vector<InkText> rows;
+    for (const InkText& t : g.inks())
+        if (t.color != QColor(1, 1, 1) && t.color != QColor(Qt::black) && t.box.right() <= box.left())
+            rows.push_back(t);
+    return rows;
+}
+
+// The tick labels of the fraction scale left of the box.
+std::vector<InkText> leftScale(const MeasuredGraphics& g, const QRectF& box)
+{
+    static const QRegularExpression number(QStringLiteral("^\\d\\.\\d$"));
+    std::vector<InkText> labels;
+    for (const InkText& t : g.inks())
+        if (number.match(t.text).hasMatch() && t.box.right() <= box.left())
+            labels.push_back(t);
+    return labels;
+}
+
+// Faults of a fraction legend that must name `names` in turn: a name left
+// out or cut short (a row that reads only "…" names nothing), rows of
+// different sizes or below four fifths of the plot text, a row touching
+// the scale's labels (closer than a digit's width), or at the very edge of
+// the canvas (a row stands a blank from it).
+QStringList fractionLegendFaults(const MeasuredGraphics& g, const QRectF& box, const QStringList& names)
+{
+    QStringList faults;
+    const std::vector<InkText> rows = leftLegend(g, box);
+    QStringList shown;
+    for (const InkText& t : rows)
+        shown << t.text;
+    if (shown != names)
+        faults << QStringLiteral("rows \"%1\", not \"%2\"").arg(shown.join(u' '), names.join(u' '));
+    QFont f;
+    f.setPixelSize(textfontsize);
+    const double digit = QFontMetricsF(f).horizontalAdvance(u'0');
+    for (const InkText& t : rows) {
+        if (t.size != rows.front().size || t.size < std::ceil(0.8 * textfontsize - 1e-9))
+            faults << QStringLiteral("size %1 of %2: ").arg(t.size).arg(textfontsize) + textInBox(t.text, t.box);
+        QFont rowFont;
+        rowFont.setPixelSize(static_cast<int>(t.size));
+        if (t.box.left() < QFontMetricsF(rowFont).horizontalAdvance(u' ') - 0.5)
+            faults << QStringLiteral("at the canvas's edge: ") + textInBox(t.text, t.box);
+        for (const InkText& label : leftScale(g, box))
+            if (label.box.top() < t.box.bottom() && t.box.top() < label.box.bottom() &&
+                label.box.left() - t.box.right() < digit - 1)
+                faults << QStringLiteral("touches ") + textInBox(label.text, label.box) + QStringLiteral(": ") +
+                              textInBox(t.text, t.box);
+    }
+    return faults;
+}
+
+} // namespace
+
+// The fraction legend of the acid and metal distributions stands left of
+// the fraction scale. At every window size of the settings and every font
+// each row names its fraction (alpha 0 to 3 of a triprotic acid, delta 0
+// to 4 of copper with ammonia), all in one size of at least four fifths of
+// the axis labels and a digit's width clear of the scale's labels.
+TEST_F(LegendOnCanvas, FractionLegendNamesEveryRowAtEveryWindowSize)
+{
+    const struct {
+        const char* command;
+        int example;
+        int rows;
+    } plots[] = {{"DistributionKa", 2, 4}, {"DistributionKf", 1, 5}};
+    for (const auto& plot : plots)
+        for (int size = 0; size <= 7; ++size)
+            for (int font = 0; font <= 4; ++font) {
+                const QString where =
+                    QStringLiteral("%1, window size row %2, font %3").arg(plot.command).arg(size).arg(font);
+                SCOPED_TRACE(where.toStdString());
+                fresh();
+                chooseWindowSize(size);
+                chooseFont(font);
+                command(plot.command);
+                example(plot.example);
+                const QString symbol = plot.rows == 4 ? symbol_alpha : symbol_delta;
+                QStringList names;
+                for (int j = 0; j < plot.rows; ++j)
+                    names << symbol + QString::number(j);
+                auto g = paint();
+                g->keep(QStringLiteral("fraction_legend_%1_%2_font%3").arg(plot.command).arg(size).arg(font));
+                for (const QString& fault : fractionLegendFaults(*g, drawnFrame(g->ops()), names))
+                    ADD_FAILURE() << fault.toStdString();
+            }
+}
+
+// Overlaid acid or metal distributions, alone or beside a titration, share
+// their species' colours: the legend names every curve drawn, that is the
+// rows of the series with the most species, whichever series comes last,
+// each in a colour that curves are drawn in.
+TEST_F(LegendOnCanvas, OverlaidDistributionsNameEveryCurve)
+{
+    const struct {
+        const char* command;
+        int first, overlaid; // examples: the one with more species first
+        int rows;
+        bool acid; // alpha rows, else delta
+        bool left; // the legend at the left of the box, else at the right
+    } cases[] = {
+        {"DistributionKa", 2, 1, 4, true, true},              // C6H3(COOH)3, then acetic acid
+        {"DistributionKf", 1, 2, 5, false, true},             // Cu+2 with NH3, then with ethylenediamine
+        {"TitrateDistributionAcid", 2, 1, 4, true, false},    // as the first
+        {"TitrateDistributionLigand", 3, 1, 4, false, false}, // Co+2 with ethylenediamine, then with EDTA
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        fresh();
+        command(c.command);
+        example(c.first);
+        example(c.overlaid, true);
+        ASSERT_EQ(no, 2);
+        auto g = paint();
+        g->keep(QStringLiteral("overlaid_%1").arg(QString::fromLatin1(c.command)));
+        const QRectF box = drawnFrame(g->ops());
+        const QString symbol = c.acid ? symbol_alpha : symbol_delta;
+        QStringList names, shown;
+        for (int j = 0; j < c.rows; ++j)
+            names << symbol + QString::number(j);
+        std::set<QRgb> curves;
+        for (const DrawOp& op : g->ops())
+            if (op.kind == DrawOp::Line && box.adjusted(-1, -1, 1, 1).contains(QPointF(op.x, op.y)))
+                curves.insert(op.color.rgb());
+        for (const InkText& t : g->inks()) {
+            if (t.color == QColor(1, 1, 1) || t.color == QColor(Qt::black))
+                continue;
+            if (c.left ? t.box.right() > box.left() : t.box.left() < box.right())
+                continue;
+            shown << t.text;
+            EXPECT_TRUE(curves.count(t.color.rgb()) > 0) << "no curve in the colour of " << t.text.toStdString();
+        }
+        EXPECT_EQ(shown, names) << shown.join(u' ').toStdString();
+    }
+}
+
+namespace {
+
+// The coloured texts standing right of the box, in the order drawn.
+std::vector<InkText> rightLegend(const MeasuredGraphics& g, const QRectF& box)
+{
+    std::vector<InkText> rows;
+    for (const InkText& t : g.inks())
+        if (t.color != QColor(1, 1, 1) && t.color != QColor(Qt::black) && t.box.left() >= box.right())
+            rows.push_back(t);
+    return rows;
+}
+
+} // namespace
+
+// Overlaid Frost diagrams: each legend row is drawn in the colour of the
+// dot of the species it names (the dot found where that species' point
+// lies), whatever series came before it: chlorine with manganese (the
+// first and the fifth example), nitrogen with manganese (the fourth and
+// the third), and all five examples.
+TEST_F(LegendOnCanvas, FrostLegendRowsAreInTheirDotsColours)
+{
+    for (const std::vector<int>& examples : std::vector<std::vector<int>>{{1, 5}, {4, 3}, {1, 2, 3, 4, 5}}) {
+        QStringList named;
+        for (int e : examples)
+            named << QString::number(e);
+        SCOPED_TRACE(named.join(u' ').toStdString());
+        fresh();
+        command("Frost");
+        example(examples.front());
+        for (std::size_t n = 1; n < examples.size(); ++n)
+            example(examples[n], true);
+        auto g = paint();
+        g->keep(QStringLiteral("frost_legend_%1").arg(named.join(u'_')));
+        const QRectF box = drawnFrame(g->ops());
+        std::vector<const DrawOp*> dots;
+        for (const DrawOp& op : g->ops())
+            if (op.kind == DrawOp::FillOval)
+                dots.push_back(&op);
+        // The species of each series as the legend lists them, with the
+        // colour of the dot drawn at its point (series by series, as drawn).
+        std::vector<std::pair<QString, QColor>> expected;
+        std::size_t next = 0;
+        for (Integer s = 1; s <= no; ++s) {
+            const std::vector<FrostPoint> points = frostPoints(s);
+            for (std::size_t k = 0; k < points.size(); ++k) {
+                const double px = box.left() + (points[k].x - minx) / (maxx - minx) * box.width();
+                const double py = box.top() + (1 - (points[k].y - miny) / (maxy - miny)) * box.height();
+                ASSERT_LT(next, dots.size());
+                const DrawOp& dot = *dots[next++];
+                ASSERT_NEAR(dot.x + 0.5 * dot.x2, px, 0.5) << "series " << s << " species " << k;
+                ASSERT_NEAR(dot.y + 0.5 * dot.y2, py, 0.5) << "series " << s << " species " << k;
+                const QString name = speciesname(static_cast<Integer>(k), s).trimmed();
+                if (!name.isEmpty())
+                    expected.emplace_back(name, dot.color);
+            }
+        }
+        const std::vector<InkText> rows = rightLegend(*g, box);
+        ASSERT_EQ(rows.size(), expected.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(QString(rows[i].text).remove(u' '), QString(expected[i].first).remove(u' '));
+            EXPECT_EQ(rows[i].color, expected[i].second) << expected[i].first.toStdString();
+        }
+    }
+}
+
+// The distribution during a redox titration with five series overlaid:
+// every legend row is in the colour of a curve drawn in the box.
+TEST_F(LegendOnCanvas, RedoxTitrationLegendColoursAreCurveColours)
+{
+    fresh();
+    command("TitrateDistributionVolts");
+    example(2);
+    // The window has three examples: further series repeat them.
+    for (int n = 2; n <= 5; ++n)
+        example(n % 3 + 1, true);
+    ASSERT_EQ(no, 5);
+    auto g = paint();
+    g->keep(QStringLiteral("redox_titration_legend_five"));
+    const QRectF box = drawnFrame(g->ops());
+    std::set<QRgb> curves;
+    for (const DrawOp& op : g->ops())
+        if (op.kind == DrawOp::Line && box.adjusted(-1, -1, 1, 1).contains(QPointF(op.x, op.y)) &&
+            box.adjusted(-1, -1, 1, 1).contains(QPointF(op.x2, op.y2)))
+            curves.insert(op.color.rgb());
+    const std::vector<InkText> rows = rightLegend(*g, box);
+    EXPECT_GE(rows.size(), 10U);
+    for (const InkText& t : rows)
+        EXPECT_TRUE(curves.count(t.color.rgb()) > 0)
+            << "no curve in the colour of " << textInBox(t.text, t.box).toStdString();
+}
+
 // The room a wide legend took from the plot box goes with its plot: the
-// titration with its distribution drawn next has the same box as from a
-// fresh start, not one narrowed for the legend before it.
+// titration with its distribution, and the acid's distribution with its
+// legend at the left, drawn next have the same box as from a fresh start,
+// not one narrowed for the legend before them; and so has the wide legend's
+// own plot drawn again. The box is the frame the paint draws.
 TEST_F(LegendOnCanvas, RoomTakenForALegendEndsWithItsPlot)
 {
-    const auto titrationBoxRight = [this] {
-        command("TitrateDistributionAcid");
-        example(1);
+    const auto box = [this](const char* plot) {
+        command(plot);
+        example(2);
         // Painted as the window paints, with the geometry as it stands.
         MeasuredGraphics g(canvaswidth, canvasheight);
         g.setTextSize(static_cast<double>(textfontsize));
         main->Paint(g);
-        ibord = 4; // the border that plot draws with
-        const double right = xw(1);
-        ibord = 3;
-        return right;
+        return drawnFrame(g.ops());
     };
-    fresh();
-    chooseFont(4);
-    const double fromStart = titrationBoxRight();
-    fresh();
-    chooseFont(4);
-    command("LogConcE");
-    example(1);
-    for (int n = 2; n <= 5; ++n)
-        example(n, true);
-    paint();
-    EXPECT_DOUBLE_EQ(titrationBoxRight(), fromStart);
+    const auto wideLegend = [this] {
+        command("LogConcE");
+        example(1);
+        for (int n = 2; n <= 5; ++n)
+            example(n, true);
+        return drawnFrame(paint()->ops());
+    };
+    for (const char* plot : {"TitrateDistributionAcid", "DistributionKa"}) {
+        SCOPED_TRACE(plot);
+        fresh();
+        chooseWindowSize(0);
+        chooseFont(4);
+        const QRectF fromStart = box(plot);
+        const QRectF alone = wideLegend();
+        ASSERT_FALSE(fromStart.isEmpty());
+        fresh();
+        chooseWindowSize(0);
+        chooseFont(4);
+        const QRectF after = wideLegend();
+        EXPECT_EQ(after, alone) << textInBox(QStringLiteral("again"), after).toStdString() << ", "
+                                << textInBox(QStringLiteral("alone"), alone).toStdString();
+        const QRectF next = box(plot);
+        EXPECT_EQ(next, fromStart) << textInBox(QStringLiteral("next"), next).toStdString() << ", "
+                                   << textInBox(QStringLiteral("from a fresh start"), fromStart).toStdString();
+    }
 }
 
 // The species names of the redox titration with its distribution stand a

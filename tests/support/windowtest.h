@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QStringList>
@@ -70,6 +71,30 @@ class WindowTest : public ::testing::Test {
                         ++found;
                     }
         EXPECT_EQ(found, 1) << "font button " << name.toStdString();
+        settings->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // The main window's size chosen as a user does: Settings from the menu,
+    // the row of its "Window size" menu (0 "640x480" to 7 "1200x600"), and
+    // Settings closed.
+    static void chooseWindowSize(int row)
+    {
+        QAction* settings = shell::menuItem(QStringLiteral("OptionPreferences"));
+        settings->trigger();
+        QCoreApplication::processEvents();
+        int found = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible())
+                for (QComboBox* menu : w->findChildren<QComboBox*>(QStringLiteral("PopupMenu1"))) {
+                    // The row shown already is no choice: "non-standard"
+                    // (the last row, which keeps the size) first.
+                    if (menu->currentIndex() == row)
+                        menu->setCurrentIndex(menu->count() - 1);
+                    menu->setCurrentIndex(row);
+                    ++found;
+                }
+        EXPECT_EQ(found, 1) << "window size row " << row;
         settings->trigger();
         QCoreApplication::processEvents();
     }

@@ -1,18 +1,24 @@
 // One sweep over every input and option window, the way a user meets them,
-// at every font size of the settings window: each plot or solve command
-// from the menu, each example, each plot-style switch (for the voltammetry
-// every view, orientation and species, and a fast scan), and, at the
-// default and the largest font, overlays of two and of five series wherever
-// the window offers Overlay; then the main canvas drawn in the platform
-// font, on screen and at the PNG/PDF export size. What the user reads must
-// be whole: captions, field texts and list cells fit their controls, what a
-// window paints on its face stays inside it and clear of its controls.
-// On the canvas: texts lie inside it without crossing each other or being
-// crossed by a line, curves stay in a framed box that has its title and
-// tick labels, tick labels are in the plot's text size at round values,
-// legends hold a row for every species of every series drawn, within the
-// box's height, all in one size, a digit's width from any tick label, and
-// no legend stands on a plot that draws no curve.
+// at every window size and every font size of the settings window: each
+// plot or solve command from the menu, each example (at the default and
+// the largest font; the first at the others), each plot-style switch at the
+// size the window opens at (for the voltammetry every view, orientation
+// and species, and a fast scan), and, at the default and the largest font,
+// overlays of two, five and ten series wherever the window offers Overlay
+// (the Frost diagram's at every font: nitrogen, with manganese, then the
+// others); then the main canvas drawn in the platform font, on screen and
+// at the PNG/PDF export size. What the user reads must be whole: captions,
+// field texts and list cells fit their controls, what a window paints on
+// its face stays inside it and clear of its controls.
+// On the canvas: texts lie inside it without crossing each other, being
+// crossed by a line or lying under a dot, curves stay in a framed box that
+// has its title and tick labels, tick labels are in the plot's text size at
+// round values, an axis's name stands clear of its tick labels, every
+// Frost value is written near its dot, legends hold a row for every species
+// of every series drawn (a row that reads only "…" names nothing), within
+// the box's height, all in one size, each in the colour of a curve drawn,
+// a digit's width from any tick label, and no legend stands on a plot that
+// draws no curve.
 // VELMO_SWEEP_PICTURES=<folder> keeps a picture of every canvas and window
 // seen, to look at as a user would.
 #include <QAbstractButton>
@@ -32,16 +38,23 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "app/shell.h"
+#include "model/numtext.h"
+#include "plot/metalligand.h"
 #include "plot/outputcore.h"
 #include "plot/plot.h"
+#include "plot/redox.h"
 #include "tests/support/measuredrecorder.h"
 #include "tests/support/windowtest.h"
 #include "windows/common/fitting.h"
+#include "windows/settings/runsettings.h"
 
 using namespace Module1;
 
@@ -178,13 +191,14 @@ QStringList overlappingTexts(const Drawing& d)
             // series) is one text.
             if (d.texts[a].text == d.texts[b].text && p == q && d.texts[a].color == d.texts[b].color)
                 continue;
-            // Two texts on one baseline closer than a blank read as one
-            // ("-0.9-0.8"); a part set a little lower or higher beside
+            // Two texts on one baseline closer than half a blank read as
+            // one ("-0.9-0.8"); words a blank apart are words of a line,
+            // at any size. A part set a little lower or higher beside
             // another is a subscript made by hand ("ke1"), and only
             // crossing counts.
             const bool oneLine = std::fabs(d.texts[a].baseline - d.texts[b].baseline) < 0.01;
             const double gap =
-                oneLine ? std::max(1.5, 0.45 * blankWidth(std::min(d.texts[a].size, d.texts[b].size))) : -2 * kSlack;
+                oneLine ? std::max(0.5, 0.25 * blankWidth(std::min(d.texts[a].size, d.texts[b].size))) : -2 * kSlack;
             const QRectF common = p.adjusted(-gap, 0, gap, 0).intersected(q.adjusted(-gap, 0, gap, 0));
             const double tall = 0.2 * std::min(p.height(), q.height());
             bool crossing = common.width() > 0 && common.height() > std::max(kSlack, tall);
@@ -567,20 +581,32 @@ QString drawnName(const QString& typed)
     return t;
 }
 
-// The legend of the master-ion, redox, Frost and Pourbaix plots holds one
-// row for every species of every series drawn: the few series a user
-// overlays leave no row out ("+3 more"); only a name cut short ("…") may
-// stand for its row.
-QStringList legendRowsMissing(const Drawing& d)
+// The rows a plot's legends hold, as drawn (formula marks dropped): the
+// species legend of the master-ion, redox, Frost and Pourbaix plots, a row
+// for every species of every series drawn; the fraction legend of the
+// acid-base and metal-ligand distributions, alone or beside a titration,
+// the fraction symbol and each species' number up to the most species a
+// series draws (the species of all series share their colours).
+std::vector<QString> wantedLegendRows()
 {
-    std::vector<std::pair<Integer, Integer>> rows; // series, species
+    std::vector<QString> wanted;
     auto range = [&](Integer last, Integer series) {
         for (Integer s = 1; s <= series; ++s)
             for (Integer k = 0; k <= (last < 0 ? std::clamp<Integer>(nK(s), 0, 10) : last); ++k)
-                rows.emplace_back(s, k);
+                if (const QString name = drawnName(speciesname(k, s)); !name.isEmpty())
+                    wanted.push_back(name);
     };
+    auto fractions = [&](const QString& symbol, const std::function<bool(Integer)>& drawn) {
+        Integer most = -1;
+        for (Integer s = 1; s <= seriesCount(); ++s)
+            if (drawn(s))
+                most = std::max(most, constantsOf(s));
+        for (Integer j = 0; j <= most; ++j)
+            wanted.push_back(symbol + QString::number(j));
+    };
+    const auto every = [](Integer) { return true; };
     // Redox titrations have a legend only beside the distribution (34).
-    if ((itype >= 21 && itype <= 32 && itype != 23 && itype != 24 && itype != 33) || itype == 37 || itype == 38)
+    if ((itype >= 21 && itype <= 32 && itype != 23 && itype != 24) || itype == 37 || itype == 38)
         range(-1, seriesCount());
     else if (itype == 34)
         range(10, seriesCount());
@@ -588,29 +614,172 @@ QStringList legendRowsMissing(const Drawing& d)
         range(8, seriesCount());
     else if (itype == 39)
         range(-1, 1);
-    else
-        return {};
+    else if (itype == 1 || itype == 5 || itype == 7)
+        fractions(symbol_alpha, every);
+    else if (itype == 11 || itype == 15 || itype == 17)
+        fractions(symbol_delta, every);
+    else if (itype == 4)
+        fractions(symbol_alpha, [](Integer s) { return C(s) > 0 && B(s) > 0; });
+    else if (itype == 14)
+        fractions(symbol_delta, metalTitratable);
+    return wanted;
+}
+
+// The legends hold every row they must (see wantedLegendRows): the few
+// series a user overlays leave no row out ("+3 more"). A series overlaid
+// again names the curves of the first in their colours, and its rows may
+// stand once. A name cut short ("Fe(O…") stands for the row it begins; a
+// row that reads only "…" names nothing and is missing.
+QStringList legendRowsMissing(const Drawing& d)
+{
     std::map<QString, int> wanted, shown;
-    for (const auto& [s, k] : rows) {
-        const QString name = drawnName(speciesname(k, s));
-        if (!name.isEmpty())
-            ++wanted[name];
-    }
+    for (const QString& name : wantedLegendRows())
+        wanted[name] = 1;
+    if (wanted.empty())
+        return {};
+    QStringList cut;
     for (const Placed& p : d.texts) {
         static const QRegularExpression count(QStringLiteral("^\\+\\d+ more$"));
         if (count.match(p.text).hasMatch())
             return {QStringLiteral("legend leaves rows out: ") + where(p)};
-        if (p.text.contains(QChar(0x2026)) && wanted.count(p.text) == 0)
-            return {}; // a name cut short
+        if (const qsizetype at = p.text.indexOf(QChar(0x2026)); at >= 0) {
+            if (const QString kept = p.text.left(at).remove(u' '); !kept.isEmpty())
+                cut << kept;
+            continue;
+        }
         ++shown[QString(p.text).remove(u' ')];
     }
+    for (const QString& kept : cut)
+        for (auto& [name, n] : wanted)
+            if (shown[name] < n && name.startsWith(kept)) {
+                ++shown[name];
+                break;
+            }
     QStringList faults;
     for (const auto& [name, count] : wanted)
         if (shown[name] < count)
-            faults << QStringLiteral("legend shows \"%1\" %2 times for %3 series rows")
-                          .arg(name)
-                          .arg(shown[name])
-                          .arg(count);
+            faults << QStringLiteral("legend leaves out \"%1\"").arg(name);
+    return faults;
+}
+
+// Each legend row is drawn in the colour of what it names: some curve,
+// dot or field of that colour is drawn in a plot box. A solid ("(s)") has
+// no share of a solution and may have no curve of its own.
+QStringList legendColoursWithoutCurve(const Drawing& d)
+{
+    // A log C plot keeps the row of a species that stays below the lowest
+    // decade shown, and draws no line for it.
+    const bool logPlot = itype == 2 || itype == 6 || itype == 8 || itype == 12 || itype == 16 || itype == 18 ||
+                         itype == 22 || itype == 26 || itype == 28 || itype == 32 || itype == 38;
+    if (logPlot)
+        return {};
+    const Frames& f = framesOf(d);
+    std::set<QRgb> drawn;
+    auto inBox = [&](const QPointF& a) {
+        return std::any_of(f.boxes.begin(), f.boxes.end(),
+                           [&](const QRectF& b) { return b.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(a); });
+    };
+    for (const DrawOp& op : d.ops) {
+        if (op.kind == DrawOp::Line) {
+            if (inBox(QPointF(op.x, op.y)) && inBox(QPointF(op.x2, op.y2)))
+                drawn.insert(op.color.rgb());
+        } else if (op.kind == DrawOp::FillOval || op.kind == DrawOp::Oval || op.kind == DrawOp::FillRect) {
+            if (inBox(QPointF(op.x + 0.5 * op.x2, op.y + 0.5 * op.y2)))
+                drawn.insert(op.color.rgb());
+        }
+    }
+    QStringList faults;
+    for (const auto& [side, rows] : marginLegends(d))
+        for (const Placed* p : rows)
+            if (drawn.count(p->color.rgb()) == 0 && !p->text.contains(QStringLiteral("(s)")))
+                faults << QStringLiteral("legend row in a colour that no curve has: ") + where(*p);
+    return faults;
+}
+
+// The name of a vertical axis stands clear of its tick labels: a blank at
+// least from any label on its line ("nE°" and "2.5" must not read "nE°2.5").
+// The name is a text in the margin left of the box, not a number and not
+// a legend row.
+QStringList axisNamesTouchingLabels(const Drawing& d)
+{
+    const Frames& f = framesOf(d);
+    QStringList faults;
+    for (const QRectF& box : f.boxes) {
+        // The margin runs from the nearest box to the left (a split plot's
+        // other panel), or the canvas's edge.
+        double margin = 0;
+        for (const QRectF& other : f.boxes)
+            if (other.right() <= box.left())
+                margin = std::max(margin, other.right());
+        const std::vector<const Placed*> labels = axisLabels(d, box).left;
+        for (const Placed& name : d.texts) {
+            if (!std::isfinite(name.baseline) || isNumber(name.text) || inkColoured(name) ||
+                name.box.right() > box.left() + kSlack || name.box.left() < margin ||
+                name.box.bottom() < box.top() || name.box.top() > box.bottom())
+                continue;
+            for (const Placed* label : labels) {
+                const bool sameLine = name.box.top() < label->box.bottom() && label->box.top() < name.box.bottom();
+                const double gap = label->box.left() - name.box.right();
+                if (sameLine && gap < blankWidth(std::min(name.size, label->size)) - kSlack)
+                    faults << QStringLiteral("axis name %1 px from a tick label: ").arg(gap, 0, 'f', 1) +
+                                  where(name) + QStringLiteral(" and ") + where(*label);
+            }
+        }
+    }
+    return faults;
+}
+
+// No text lies under a dot (a Frost point): a dot on a label hides it.
+QStringList textsUnderDots(const Drawing& d)
+{
+    QStringList faults;
+    for (const DrawOp& op : d.ops) {
+        if (op.kind != DrawOp::FillOval)
+            continue;
+        const QRectF dot(op.x, op.y, op.x2, op.y2);
+        for (const Placed& p : d.texts) {
+            const QRectF common = dot.intersected(p.box.adjusted(kSlack, kSlack, -kSlack, -kSlack));
+            if (common.width() > 0 && common.height() > 0)
+                faults << QStringLiteral("a dot at (%1, %2) on ").arg(op.x + 0.5 * op.x2, 0, 'f', 1).arg(op.y + 0.5 * op.y2, 0, 'f', 1) +
+                              where(p);
+        }
+    }
+    return faults;
+}
+
+// Every value of a Frost diagram is written near its dot, within five text
+// heights of it (further out than its neighbours' places, a short leader
+// line may join them); points of several series at one place with one
+// value need it once.
+QStringList frostValuesMissing(const Drawing& d)
+{
+    const Frames& f = framesOf(d);
+    if (itype != 35 || f.boxes.empty() || !(maxx > minx) || !(maxy > miny))
+        return {};
+    const QRectF& box = f.boxes.front();
+    QStringList faults;
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        if (ladderEmpty(s))
+            continue;
+        for (const FrostPoint& pt : frostPoints(s)) {
+            const QPointF dot(box.left() + (pt.x - minx) / (maxx - minx) * box.width(),
+                              box.top() + (1 - (pt.y - miny) / (maxy - miny)) * box.height());
+            const QString value = format(pt.y, QStringLiteral("+##.000"));
+            const bool written = std::any_of(d.texts.begin(), d.texts.end(), [&](const Placed& p) {
+                if (p.text != value)
+                    return false;
+                const double dx = std::max({p.box.left() - dot.x(), dot.x() - p.box.right(), 0.0});
+                const double dy = std::max({p.box.top() - dot.y(), dot.y() - p.box.bottom(), 0.0});
+                return std::hypot(dx, dy) <= 5 * d.textHeight;
+            });
+            if (!written)
+                faults << QStringLiteral("Frost value %1 of series %2 not written near its dot at (%3, %4)")
+                              .arg(value)
+                              .arg(s)
+                              .arg(dot.x(), 0, 'f', 1)
+                              .arg(dot.y(), 0, 'f', 1);
+        }
+    }
     return faults;
 }
 
@@ -775,6 +944,9 @@ struct Case {
     // all of them.
     std::vector<const char*> laterSwitches = switches;
     std::vector<const char*> overlaySwitches = switches;
+    // The examples of the overlaid series in turn (1 the first button);
+    // none: each button in turn from the first.
+    std::vector<int> overlayOrder = {};
 };
 
 // The voltammetry's views: V(t); C(x) with each species, in both
@@ -798,7 +970,10 @@ const Case kCases[] = {
     {"LogConc", {}}, {"Distribution", {}}, {"TitrateKs", {}}, {"StackedTitrateKs", {}},
     {"SolveSpecies", {"RadioButton1(1)", "RadioButton1(0)"}}, {"SolveMaster", {"RadioButton1(1)", "RadioButton1(0)"}},
     {"LogConcE", {}}, {"DistributionE", {}}, {"TitrateE", {}}, {"TitrateDistributionVolts", {}},
-    {"StackedTitrateE", {}}, {"Frost", {}}, {"SolveRho", {"RadioButton1(1)", "RadioButton1(0)"}},
+    // Frost: nitrogen, with manganese (their lines cross and their values
+    // crowd), then the others.
+    {"StackedTitrateE", {}}, {"Frost", {}, {}, {}, {4, 3, 1, 2, 5}},
+    {"SolveRho", {"RadioButton1(1)", "RadioButton1(0)"}},
     {"Pourbaix", {}},
     {"CyclicVoltammetry", {CV_VIEWS}, {CV_MAIN_VIEWS}, {CV_MAIN_VIEWS}},
     {"OptionDavies", {}}, {"OptionBaseSaturation", {}},
@@ -809,15 +984,22 @@ const Case kCases[] = {
 constexpr int kFontButtons = 5;
 constexpr int kDefaultFont = 2;
 constexpr int kLargestFont = kFontButtons - 1;
-// Overlays drawn and looked at: a pair, and five series.
-constexpr int kOverlaySeries[] = {2, 5};
+// Overlays drawn and looked at: a pair, five and ten series.
+constexpr int kOverlaySeries[] = {2, 5, 10};
+// The window sizes of the settings window, by the rows of its menu
+// ("640x480" to "1200x600").
+constexpr int kWindowSizes = 8;
+// The size the main window opens at, where every plot style is looked at.
+constexpr int kOpeningSize = 2;
 
-class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
+// A window size row and a font button.
+using SizeAndFont = std::tuple<int, int>;
+
+class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFont> {
   protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        main->resize(1024, 768);
         if (const QByteArray dir = qgetenv("VELMO_SWEEP_PICTURES"); !dir.isEmpty())
             pictures_ = QString::fromLocal8Bit(dir);
     }
@@ -829,34 +1011,39 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
         // The paint fills what lists with the plot (the voltammetry data).
         Drawing screenDrawing = drawCanvas(main, !pictures_.isEmpty());
         // The windows' own texts do not follow the plot font: looked at
-        // with the default one.
+        // with the default one, and their faces do not follow the main
+        // window's size: looked at at the size it opens at.
         QStringList faults;
-        if (font_ == kDefaultFont)
+        if (font_ == kDefaultFont && size_ == kOpeningSize)
             faults << cutControls() + cutFaces();
         // At the saving size chosen; at the largest font also at the
-        // smallest saving size ("1/2"), whose text is the smallest.
-        std::vector<Drawing> drawings;
+        // smallest saving size ("1/2"), whose text is the smallest. An
+        // export is the screen's drawing scaled, text, pens and marks
+        // alike, but for the rounding of whole pixels, which tells most in
+        // small text: the saving size chosen (four times the window) is
+        // looked at at the size the window opens at, the smallest at every
+        // size.
+        std::vector<std::pair<QString, Drawing>> drawings;
         drawings.reserve(3);
-        drawings.push_back(std::move(screenDrawing));
-        drawings.push_back(drawExport(ipf));
+        drawings.emplace_back(QStringLiteral("screen "), std::move(screenDrawing));
+        if (size_ == kOpeningSize)
+            drawings.emplace_back(QStringLiteral("export "), drawExport(ipf));
         if (font_ == kLargestFont)
-            drawings.push_back(drawExport(0));
-        for (std::size_t k = 0; k < drawings.size(); ++k) {
-            const Drawing* d = &drawings[k];
-            const QString target = k == 0   ? QStringLiteral("screen ")
-                                   : k == 1 ? QStringLiteral("export ")
-                                            : QStringLiteral("export 1/2 ");
+            drawings.emplace_back(QStringLiteral("export 1/2 "), drawExport(0));
+        for (const auto& [target, drawing] : drawings) {
+            const Drawing* d = &drawing;
             for (const QStringList& found :
                  {textsOutsideCanvas(*d), overlappingTexts(*d), textsCrossedByLines(*d), curvesOutsideBox(*d),
                   titleAndTicksMissing(*d), tickLabelFaults(*d), legendsWithoutCurve(*d), legendRowsBesideBox(*d),
-                  legendRowsMissing(*d), legendRowsShrunk(*d), textsTouchingScales(*d)})
+                  legendRowsMissing(*d), legendRowsShrunk(*d), textsTouchingScales(*d), legendColoursWithoutCurve(*d),
+                  axisNamesTouchingLabels(*d), textsUnderDots(*d), frostValuesMissing(*d)})
                 for (const QString& f : found)
                     faults << target + f;
         }
         if (!pictures_.isEmpty()) {
             QString file = step;
             file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-            drawings.front().picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
+            drawings.front().second.picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
             int n = 0;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible())
@@ -933,9 +1120,10 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
         return shown;
     }
 
-    void sweep(const Case& c, int font)
+    void sweep(const Case& c, int size, int font)
     {
         freshStart();
+        chooseWindowSize(size);
         chooseFont(font);
         shell::menuItem(QString::fromLatin1(c.command))->trigger();
         QCoreApplication::processEvents();
@@ -952,10 +1140,13 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
             example->click();
             QCoreApplication::processEvents();
             look(step);
-            useSwitches(example == examples.front() ? c.switches : c.laterSwitches, step);
+            // The plot styles at the size the window opens at; the other
+            // sizes see each plot in its first style.
+            if (size == kOpeningSize)
+                useSwitches(example == examples.front() ? c.switches : c.laterSwitches, step);
         }
         if (everything || valuesAmongLines(c))
-            overlays(c, examples);
+            overlays(c, examples, size);
     }
 
     // The Frost diagram's value labels stand among the lines that join its
@@ -964,22 +1155,35 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
     static bool valuesAmongLines(const Case& c) { return QLatin1String(c.command) == QLatin1String("Frost"); }
 
     // Series 1 the first example, each further series the next example in
-    // turn, as far as the window offers Overlay; looked at as a pair and
-    // as five series, and the five in each plot style.
-    void overlays(const Case& c, const std::vector<QPointer<QAbstractButton>>& examples)
+    // turn (or the case's order), as far as the window offers Overlay;
+    // looked at as a pair, as five and as ten series, and the five in each
+    // plot style at the size the window opens at.
+    void overlays(const Case& c, const std::vector<QPointer<QAbstractButton>>& examples, int size)
     {
         if (examples.empty() || examples.front().isNull())
             return;
+        auto exampleOf = [&](int series) -> const QPointer<QAbstractButton>& {
+            const std::size_t turn = static_cast<std::size_t>(series - 1);
+            if (c.overlayOrder.empty())
+                return examples[turn % examples.size()];
+            const int number = c.overlayOrder[turn % c.overlayOrder.size()];
+            return examples[static_cast<std::size_t>(number - 1) % examples.size()];
+        };
         QAction* overlay = shell::menuItem(QStringLiteral("FileOverlay"));
-        examples.front()->click();
-        QCoreApplication::processEvents();
         const QString command = QString::fromLatin1(c.command);
-        for (int series = 2; series <= kOverlaySeries[1]; ++series) {
+        if (exampleOf(1).isNull())
+            return;
+        exampleOf(1)->click();
+        QCoreApplication::processEvents();
+        // A first series other than the first example is looked at alone.
+        if (exampleOf(1) != examples.front())
+            look(command + QStringLiteral(" 1 series"));
+        for (int series = 2; series <= kOverlaySeries[std::size(kOverlaySeries) - 1]; ++series) {
             main->MenuBarSelected();
             if (!overlay->isEnabled())
                 return;
             overlay->trigger();
-            const QPointer<QAbstractButton>& next = examples[static_cast<std::size_t>(series - 1) % examples.size()];
+            const QPointer<QAbstractButton>& next = exampleOf(series);
             if (next.isNull())
                 return;
             next->click();
@@ -988,7 +1192,7 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
                 continue;
             const QString step = command + QStringLiteral(" %1 series").arg(series);
             look(step);
-            if (series == kOverlaySeries[1])
+            if (series == 5 && size == kOpeningSize)
                 useSwitches(c.overlaySwitches, step);
         }
     }
@@ -996,23 +1200,34 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<int> {
     QString pictures_;
     QString fontName_;
     int font_ = kDefaultFont;
+    int size_ = kOpeningSize;
 };
 
 TEST_P(Sweep, EveryWindowExampleAndPlotStyleShowsWholeTextsAndBoxedCurves)
 {
-    const int font = GetParam();
+    const auto [size, font] = GetParam();
+    size_ = size;
     font_ = font;
-    fontName_ = QStringLiteral("font %1%2").arg(font < kDefaultFont ? "" : "+").arg(font - kDefaultFont);
+    fontName_ = QString::fromLatin1(runsettings::kPresets[static_cast<std::size_t>(size)].caption).section(u' ', 0, 0) +
+                QStringLiteral(" font %1%2").arg(font < kDefaultFont ? "" : "+").arg(font - kDefaultFont);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.command);
-        sweep(c, font);
+        sweep(c, size, font);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFontSize, Sweep, ::testing::Range(0, kFontButtons),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             const int offset = info.param - kDefaultFont;
-                             return std::string(offset < 0 ? "Minus" : "Plus") + std::to_string(std::abs(offset));
-                         });
+// "W640x480_Minus2": the window size and the font button.
+std::string sizeAndFontName(const ::testing::TestParamInfo<SizeAndFont>& info)
+{
+    const runsettings::SizePreset& p = runsettings::kPresets[static_cast<std::size_t>(std::get<0>(info.param))];
+    const int offset = std::get<1>(info.param) - kDefaultFont;
+    return QStringLiteral("W%1x%2_").arg(p.width).arg(p.height).toStdString() + (offset < 0 ? "Minus" : "Plus") +
+           std::to_string(std::abs(offset));
+}
+
+// One test a window size and font; ctest runs the sizes side by side.
+INSTANTIATE_TEST_SUITE_P(EverySizeAndFont, Sweep,
+                         ::testing::Combine(::testing::Range(0, kWindowSizes), ::testing::Range(0, kFontButtons)),
+                         sizeAndFontName);
 
 } // namespace
