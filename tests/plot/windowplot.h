@@ -7,15 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QComboBox>
 #include <QLayout>
-#include <QRadioButton>
 
 #include "app/shell.h"
 #include "plot/plot.h"
 #include "tests/plot/measured.h"
 #include "tests/support/windowtest.h"
-#include "windows/settings/windowpreferences.h"
 
 namespace plottest {
 
@@ -69,23 +66,6 @@ class WindowPlotTest : public WindowTest {
         b->click();
         QCoreApplication::processEvents();
     }
-    // A window size of Settings' list (row 0 "640x480" to 7 "1200x600")
-    // and a font button (0 to 4, "-2" to "+2"), chosen as a user does:
-    // Settings from the menu, the choices, Settings closed again.
-    void chooseSettings(int row, int fontButton)
-    {
-        QAction* settings = shell::menuItem(QStringLiteral("OptionPreferences"));
-        settings->trigger();
-        QCoreApplication::processEvents();
-        WindowPreferencesDialog& w = WindowPreferences();
-        if (row >= 0)
-            w.PopupMenu1->setCurrentIndex(row);
-        if (fontButton >= 0)
-            w.RadioButton2[static_cast<std::size_t>(fontButton)]->click();
-        settings->trigger();
-        QCoreApplication::processEvents();
-    }
-    void chooseWindowSize(int row) { chooseSettings(row, -1); }
     // The main canvas painted as the screen paints it.
     std::unique_ptr<MeasuredGraphics> paint()
     {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
+#include <QRadioButton>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "model/module1.h"
 #include "platform/testing/doubles.h"
 #include "windows/common/satellitewindow.h"
+#include "windows/settings/windowpreferences.h"
 
 class WindowTest : public ::testing::Test {
   protected:
@@ -54,50 +56,34 @@ class WindowTest : public ::testing::Test {
         shell::setStartValues();
     }
 
-    // The font size chosen as a user does: Settings from the menu, the
-    // button for the offset (0 to 4, "-2" to "+2"), and Settings closed.
-    static void chooseFont(int button)
+    // A window size of Settings' "Window size" menu (row 0 "640x480" to 7
+    // "1200x600"; -1 keeps it) and a font button (0 to 4, "-2" to "+2"; -1
+    // keeps it), chosen as a user does: Settings from the menu, the
+    // choices, Settings closed again.
+    static void chooseSettings(int row, int fontButton)
     {
         QAction* settings = shell::menuItem(QStringLiteral("OptionPreferences"));
         settings->trigger();
         QCoreApplication::processEvents();
-        const QString name = QStringLiteral("RadioButton2(%1)").arg(button);
-        int found = 0;
+        WindowPreferencesDialog* w = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible())
-                for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-                    if (b->objectName() == name) {
-                        b->click();
-                        ++found;
-                    }
-        EXPECT_EQ(found, 1) << "font button " << name.toStdString();
+            if (auto* p = qobject_cast<WindowPreferencesDialog*>(top); p != nullptr && p->isVisible())
+                w = p;
+        EXPECT_NE(w, nullptr) << "the Settings window";
+        if (w != nullptr && row >= 0) {
+            // The row shown already is no choice: "non-standard" (the
+            // last row, which keeps the size) first.
+            if (w->PopupMenu1->currentIndex() == row)
+                w->PopupMenu1->setCurrentIndex(w->PopupMenu1->count() - 1);
+            w->PopupMenu1->setCurrentIndex(row);
+        }
+        if (w != nullptr && fontButton >= 0)
+            w->RadioButton2[static_cast<std::size_t>(fontButton)]->click();
         settings->trigger();
         QCoreApplication::processEvents();
     }
-
-    // The main window's size chosen as a user does: Settings from the menu,
-    // the row of its "Window size" menu (0 "640x480" to 7 "1200x600"), and
-    // Settings closed.
-    static void chooseWindowSize(int row)
-    {
-        QAction* settings = shell::menuItem(QStringLiteral("OptionPreferences"));
-        settings->trigger();
-        QCoreApplication::processEvents();
-        int found = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible())
-                for (QComboBox* menu : w->findChildren<QComboBox*>(QStringLiteral("PopupMenu1"))) {
-                    // The row shown already is no choice: "non-standard"
-                    // (the last row, which keeps the size) first.
-                    if (menu->currentIndex() == row)
-                        menu->setCurrentIndex(menu->count() - 1);
-                    menu->setCurrentIndex(row);
-                    ++found;
-                }
-        EXPECT_EQ(found, 1) << "window size row " << row;
-        settings->trigger();
-        QCoreApplication::processEvents();
-    }
+    static void chooseFont(int button) { chooseSettings(-1, button); }
+    static void chooseWindowSize(int row) { chooseSettings(row, -1); }
 
     // Names of the controls a window shows, sorted.
     static QStringList shownNames(const QWidget& w)
