@@ -1,5 +1,6 @@
 // Speed of the cyclic voltammetry simulation (one series, run whenever its
-// inputs change; the widest span at one to three electrons), of drawing
+// inputs change; the widest span at one to three electrons; starts on a
+// wave, whose first sub-steps are short), of drawing
 // type 36 from a kept result into a 1024 x 768 picture (every repaint and
 // slider move), and of twenty series from changed inputs to a painted plot.
 #include <benchmark/benchmark.h>
@@ -117,6 +118,27 @@ void BM_CyclicSimulateFastDecay(benchmark::State& state)
         benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
 }
 
+// Starts on a wave: one couple (E0 0 V, ke 1 cm/s) swept at 0.1 V/s from
+// 0.1 V up between -0.5 and 0.5 V (0), and a sweep of 0.06 mV about E0,
+// where the start converts half the bulk at once (1).
+void BM_CyclicSimulateStart(benchmark::State& state)
+{
+    model(1);
+    const bool narrow = state.range(0) == 1;
+    const char* texts[] = {"0", "1", "",  "",    "0.01", "0.0314", "0.00001", "1",
+                           "0", "1", "0", "0.1", "0.1",  "0.5",    "-0.5",    "rising"};
+    for (int c = 1; c <= 16; ++c)
+        cyclic(c, 1) = QString::fromLatin1(texts[c - 1]);
+    if (narrow) {
+        cyclic(13, 1) = cyclic(14, 1) = QStringLiteral("0.00003");
+        cyclic(15, 1) = QStringLiteral("-0.00003");
+        cyclic(16, 1) = QStringLiteral("falling");
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
+    state.SetLabel(narrow ? "0.06 mV about E0" : "0.1 V above E0");
+}
+
 // Twenty series: the four examples, each also with slower transfers,
 // decays, another scan rate and two electrons.
 void twenty()
@@ -190,6 +212,7 @@ BENCHMARK(BM_CyclicSimulateWidestSpan)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateCostliest)->DenseRange(0, 2, 1)->ArgName("start")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateFastDecay)->DenseRange(0, 2, 1)->ArgName("case")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicSimulateStart)->DenseRange(0, 1, 1)->ArgName("narrow")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateTwenty)
     ->Arg(1)
     ->Arg(2)

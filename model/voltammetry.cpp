@@ -1,17 +1,19 @@
 // The simulation: implicit, on a grid that widens away from the electrode,
 // with couplings and time weights exact between two nodes for each
-// species' decay, BDF2 in time (backward Euler for the first step), with the
-// chemical decays implicit in the same solve and both couples' surface
-// rates solved together. An explicit scheme at the plotting resolution is
-// far off (peaks a quarter low, tens of mV late) and blows up for fast
-// decays; this one is within a few hundredths of a percent of
-// Randles-Sevcik.
+// species' decay, third-order backward differences in time (backward Euler
+// for the first sub-step, second order for the next), with the chemical
+// decays implicit in the same solve and both couples' surface rates solved
+// together. An explicit scheme at the plotting resolution is far off (peaks
+// a quarter low, tens of mV late) and blows up for fast decays; this one is
+// within a few hundredths of a percent of Randles-Sevcik.
 //
 // Each of the n steps of the potential programme is cut into sub-steps:
 // many while a couple's wave is being crossed (where the share of the bulk
 // that the electrode converts changes with the potential, or where the
-// current bends), one where that share is flat. The cost so follows the number of waves crossed, not the
-// span of the sweep or the electrons of a couple.
+// current bends), one where that share is flat. The cost so follows the
+// number of waves crossed, not the span of the sweep or the electrons of a
+// couple. No concentration goes below 0: the time term is kept from
+// turning a coupling negative, so every sub-step's matrix is an M-matrix.
 #include "model/voltammetry.h"
 
 #include <algorithm>
@@ -21,7 +23,6 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -40,7 +41,7 @@ namespace {
 // lengths of the whole sweep. The reaction layer of a fast decay needs no
 // points of its own: its couplings are exact for any thickness.
 constexpr double kFirstSpacing = 0.03;
-constexpr double kGridRatio = 1.07;
+constexpr double kGridRatio = 1.08;
 constexpr double kGridReach = 6;
 // Past this many points the ratio grows instead (very wide, slow sweeps):
 // the cost of a step stays bounded.
@@ -51,11 +52,23 @@ constexpr std::size_t kMaxNodes = 120;
 // where the current grows several-fold per step while the share is still
 // small: coarse steps there leave the peak that follows a tenth of a
 // percent low when a fast decay sharpens the wave (n of 2 or more).
-constexpr double kShareStep = 0.02;
+constexpr double kShareStep = 0.04;
 // Sub-steps also follow the bend of each couple's current (its second
 // difference from step to step, as a share of the transport-limited one).
-constexpr double kCurrentBend = 5e-4;
+constexpr double kCurrentBend = 2e-3;
 constexpr int kMaxSubSteps = 256; // above what four shares can change in one step
+// A start on or near a wave, where the bulk species is not at rest at the
+// start potential, opens with a Cottrell-like spike that one sub-step
+// overshoots twofold. There the sub-steps grow from the time the first
+// spacing takes to fill (its width squared over D) by at most this share
+// of the time since the start...
+constexpr double kStartGrowth = 0.1;
+// ...when the bulk species' share at the start is above this share of the
+// largest one of the sweep (below it the spike is lost in the sweep's own
+// current); and the first spacing is at most this share of the diffusion
+// length of one step, so that the first sample is resolved (narrow sweeps).
+constexpr double kStartShare = 1e-4;
+constexpr double kStepSpacing = 0.3;
 // Concentrations this small against the bulk are written as 0 (no denormals).
 constexpr double kNegligible = 1e-30;
 // A couple slower than this (1/k in s/cm) carries no current at all.
@@ -242,6 +255,22 @@ std::vector<double> spacings(double h0, double reach)
 // The diffusion, decays and electrode reactions of one series on its grid.
 // Species 0 O, 1 the intermediate I, 2 R.
 class Solver {
+    struct Factor;
+    // The factors of the series being simulated, kept per thread from one
+    // series to the next so that a warm run allocates nothing for them.
+    struct FactorStore {
+        std::vector<std::vector<double>> buffers;
+        std::vector<Factor> factors;
+        std::vector<double> keys;
+        std::size_t used = 0;
+    };
+    static FactorStore& factorStore()
+    {
+        thread_local FactorStore store;
+        store.used = 0;
+        return store;
+    }
+
   public:
     Solver(const Inputs& in, Integer icase, double dt, double sweepRate, double reach, int refinement)
         : in_(in), dt_(dt)
@@ -262,7 +291,10 @@ class Solver {
             decay_ = {in.kc1, 0, in.kc2};
         }
         double h0 = kFirstSpacing * std::sqrt(D * thermalVolts() / (nmax * sweepRate));
+        h0 = std::min(h0, kStepSpacing * std::sqrt(D * dt));
         h0 = std::clamp(h0, reach * 1e-12, reach / 10);
+        tauMin_ = std::clamp(h0 * h0 / D, dt * 1e-6, dt) / refinement;
+        grow_ = kStartGrowth / refinement;
         std::vector<double> hs;
         for (double h : spacings(h0, reach))
             for (int k = 0; k < refinement; ++k)
@@ -329,6 +361,7 @@ class Solver {
         for (int s = 0; s < 3; ++s) {
             now_[s].assign(N + 1, bulk_[s]);
             before_[s] = now_[s];
+            older_[s] = now_[s];
             next_[s] = now_[s];
             work_[s].assign(N, 0.0);
         }
@@ -350,34 +383,57 @@ class Solver {
     {
         std::array<double, 4> out{};
         const Scaled c[2] = {scaledRates(in_.first, in_.ke1, E), scaledRates(in_.second, in_.ke2, E)};
-        for (int k = 0; k < 2; ++k) {
-            if (!c[k].active)
-                continue;
-            const Plan& p = plan_[k];
-            const double free = p.kappa * c[k].inverse;
-            out[2 * k] = c[k].forward / (c[k].forward + c[k].backward * p.reduced + free);
-            out[2 * k + 1] = c[k].backward / (c[k].backward + c[k].forward * p.oxidised + free);
+        // Twice: the second time with the intermediate's removal by the
+        // other couple, which merges two waves into one steeper than
+        // either couple's own.
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::array<double, 4> was = out;
+            for (int k = 0; k < 2; ++k) {
+                if (!c[k].active)
+                    continue;
+                const Plan& p = plan_[k];
+                const double free = p.kappa * c[k].inverse;
+                // The intermediate is taken away by the other couple too.
+                const double reduced = k == 0 ? p.reduced * (1 - was[2]) : p.reduced;
+                const double oxidised = k == 1 ? p.oxidised * (1 - was[1]) : p.oxidised;
+                out[2 * k] = c[k].forward / (c[k].forward + c[k].backward * reduced + free);
+                out[2 * k + 1] = c[k].backward / (c[k].backward + c[k].forward * oxidised + free);
+            }
         }
         return out;
     }
 
     // Advances one step of the programme, from the potential `from` to
-    // `to` in `count` equal sub-steps; returns the two couples' reduction
-    // rates at its end (mol/L * cm/s).
+    // `to` in `count` equal sub-steps, or, near the start, in sub-steps
+    // that grow with the time since the start; returns the two couples'
+    // reduction rates at its end (mol/L * cm/s).
     std::array<double, 2> advance(double from, double to, int count)
     {
         std::array<double, 2> r{};
-        for (int k = 1; k <= count; ++k) {
-            // The first sub-step of all is backward Euler (no history yet);
-            // a change of sub-step length enters BDF2 as its step ratio.
-            const Factor& f = factor(started_ ? count_ : 0, count);
-            r = subStep(from + (to - from) * k / count, f);
-            started_ = true;
-            count_ = count;
+        const double length = dt_ / count;
+        if (!graded_ || grow_ * elapsed_ >= length) {
+            for (int k = 1; k <= count; ++k)
+                r = step(length, from + (to - from) * k / count);
+            elapsed_ += dt_;
+            return r;
+        }
+        double done = 0;
+        while (done < dt_) {
+            double tau = std::min(length, std::max(tauMin_, grow_ * elapsed_));
+            const double rest = dt_ - done;
+            if (rest <= 1.25 * tau)
+                tau = rest;
+            else if (rest < 2 * tau)
+                tau = rest / 2;
+            done = tau == rest ? dt_ : done + tau;
+            elapsed_ += tau;
+            r = step(tau, from + (to - from) * (done / dt_));
         }
         return r;
     }
 
+    // A start at rest: no short sub-steps.
+    void startAtRest() { graded_ = false; }
     // The mass transport of couple k (0, 1) at the time scale of its wave, cm/s.
     double transport(int k) const { return plan_[k].kappa; }
 
@@ -387,7 +443,7 @@ class Solver {
         points_.clear();
         for (double x : distances) {
             if (!(x < nodes_.back())) {
-                points_.push_back({nodes_.size(), 0.0}); // beyond the grid: bulk
+                points_.push_back({nodes_.size() - 2, 1.0}); // beyond the grid: the bulk at its far node
                 continue;
             }
             const auto it = std::upper_bound(nodes_.begin(), nodes_.end(), x);
@@ -395,13 +451,16 @@ class Solver {
             points_.push_back({j, (x - nodes_[j]) / (nodes_[j + 1] - nodes_[j])});
         }
     }
-    // Species s (0 O, 1 I, 2 R) at sample point p, linear between nodes.
-    double sample(int s, std::size_t p) const
+    // Species s (0 O, 1 I, 2 R) at every sample point, linear between
+    // nodes, into out; values smaller than tiny are written as 0.
+    void samples(int s, Single* out, double tiny) const
     {
-        const auto [j, w] = points_[p];
-        if (j >= nodes_.size())
-            return bulk_[s];
-        return now_[s][j] + w * (now_[s][j + 1] - now_[s][j]);
+        const double* c = now_[s].data();
+        for (std::size_t p = 0; p < points_.size(); ++p) {
+            const auto [j, w] = points_[p];
+            const double v = c[j] + w * (c[j + 1] - c[j]);
+            out[p] = std::fabs(v) < tiny ? Single(0) : toSingle(v);
+        }
     }
 
   private:
@@ -413,68 +472,136 @@ class Solver {
     // The system of one sub-step, eliminated from the far edge towards the
     // electrode, for each species: the multipliers of the elimination, the
     // reciprocal pivots and the couplings to the node before, divided by
-    // the pivot; and the two weights of the history.
+    // the pivot; held in a FactorStore.
     struct Factor {
-        std::array<std::vector<double>, 3> lower, pivot, carry;
-        // inner[s][j] couples node j to node j - 1, the time term's share
-        // included.
-        std::array<std::vector<double>, 3> inner;
-        double now = 0, before = 0; // history: now * c(now) - before * c(before)
+        const double *lower[3], *pivot[3], *carry[3];
+        // The time term's weights at a node and between neighbours.
+        const double *weight[3], *off[3];
+        double last[3]; // the coupling of the last node to the bulk, the time term's share included
     };
 
-    // The factors for sub-steps of dt / count after sub-steps of
-    // dt / previous (0: the first sub-step of all), kept for reuse.
-    const Factor& factor(int previous, int count)
+    // One sub-step of tau to the potential E: backward differences of the
+    // highest order the history allows, up to three, weighted for the
+    // sub-step lengths as they are (those of the derivative, at the new
+    // time, of the polynomial through the new value and the history).
+    std::array<double, 2> step(double tau, double E)
     {
-        const auto key = std::make_pair(previous, count);
-        if (last_ != nullptr && lastKey_ == key)
-            return *last_;
-        Factor& f = factors_[key];
-        last_ = &f;
-        lastKey_ = key;
-        if (!f.pivot[0].empty())
-            return f;
-        const double tau = dt_ / count;
-        double lead = 1, now = 1 / tau, before = 0; // lead: coefficient of the new value, times tau
-        if (previous != 0) {
-            const double w = static_cast<double>(previous) / count; // new over old sub-step
-            lead = (1 + 2 * w) / (1 + w);
-            now = (1 + w) / tau;
-            before = w * w / (1 + w) / tau;
-        }
-        f.now = now;
-        f.before = before;
-        const double a = lead / tau;
-        const std::size_t N = hs_.size();
-        for (int s = 0; s < 3; ++s) {
-            const std::vector<double>& diag = diag_[s];
-            const std::vector<double>& weight = weight_[s];
-            const std::vector<double>& off = off_[s];
-            std::vector<double>& inner = f.inner[s];
-            inner.resize(N + 1);
-            for (std::size_t j = 0; j <= N; ++j)
-                inner[j] = inner_[s][j] - a * off[j];
-            std::vector<double>& lower = f.lower[s];
-            std::vector<double>& pivot = f.pivot[s];
-            std::vector<double>& carry = f.carry[s];
-            lower.assign(N + 1, 0.0);
-            pivot.assign(N, 0.0);
-            carry.assign(N, 0.0);
-            // Row j: -inner[j] c[j-1] + (diag[j] + a weight[j]) c[j] - inner[j+1] c[j+1].
-            double p = diag[N - 1] + a * weight[N - 1];
-            pivot[N - 1] = 1 / p;
-            for (std::size_t j = N - 1; j-- > 0;) {
-                lower[j + 1] = inner[j + 1] * pivot[j + 1]; // multiplier that removes c[j+1] from row j
-                p = diag[j] + a * weight[j] - lower[j + 1] * inner[j + 1];
-                pivot[j] = 1 / p;
+        const int order = history_;
+        // Times of the new value and of the history, relative to the new one.
+        double t[4] = {0, -tau, -tau - taus_[0], -tau - taus_[0] - taus_[1]};
+        double alpha[4] = {0, 0, 0, 0};
+        for (int i = 1; i <= order; ++i)
+            alpha[0] += 1 / (t[0] - t[i]);
+        for (int i = 1; i <= order; ++i) {
+            double num = 1, den = 1;
+            for (int j = 0; j <= order; ++j) {
+                if (j == i)
+                    continue;
+                if (j != 0)
+                    num *= t[0] - t[j];
+                den *= t[i] - t[j];
             }
-            for (std::size_t j = 0; j < N; ++j)
-                carry[j] = inner[j] * pivot[j];
+            alpha[i] = num / den;
         }
+        if (!std::isfinite(alpha[0] + alpha[1] + alpha[2] + alpha[3])) {
+            // History too close to tell apart: backward Euler.
+            alpha[0] = 1 / tau;
+            alpha[1] = -1 / tau;
+            alpha[2] = alpha[3] = 0;
+        }
+        taus_[1] = taus_[0];
+        taus_[0] = tau;
+        history_ = std::min(history_ + 1, 3);
+        return subStep(E, factor(alpha[0]), -alpha[1], -alpha[2], -alpha[3]);
+    }
+
+    // The factors for a lead coefficient a (1/s), kept for reuse.
+    const Factor& factor(double a)
+    {
+        if (last_ != nullptr && lastKey_ == a)
+            return *last_;
+        FactorStore& store = *store_;
+        for (std::size_t k = store.used; k-- > 0;)
+            if (store.keys[k] == a) {
+                last_ = &store.factors[k];
+                lastKey_ = a;
+                return *last_;
+            }
+        const std::size_t N = hs_.size();
+        if (store.used == store.factors.size()) {
+            store.factors.emplace_back();
+            store.buffers.emplace_back();
+            store.keys.push_back(0);
+        }
+        const std::size_t at = store.used++;
+        store.keys[at] = a;
+        std::vector<double>& buffer = store.buffers[at];
+        buffer.resize(3 * (5 * N + 2));
+        Factor& f = store.factors[at];
+        double* next = buffer.data();
+        double *lower[3], *pivot[3], *carry[3], *weight[3], *off[3];
+        for (int s = 0; s < 3; ++s) {
+            const std::vector<double>& inner0 = inner_[s];
+            lower[s] = next;
+            pivot[s] = lower[s] + N + 1;
+            carry[s] = pivot[s] + N;
+            weight[s] = carry[s] + N;
+            off[s] = weight[s] + N;
+            next = off[s] + N + 1;
+            double* w = weight[s];
+            double* v = off[s];
+            double* q = carry[s];
+            std::copy(weight_[s].begin(), weight_[s].end(), w);
+            std::copy(off_[s].begin(), off_[s].end(), v);
+            // Where the time term's share of a coupling would outweigh the
+            // coupling (short sub-steps on wide spacings), it is moved onto
+            // the two nodes, as far as needed to leave the coupling at 0: a
+            // coupling of the wrong sign lets a front ring below 0. The
+            // couplings, the time term's share included, go into carry
+            // for now.
+            q[0] = 0;
+            for (std::size_t j = 1; j <= N; ++j) {
+                const double excess = v[j] - inner0[j] / a;
+                if (excess > 0) {
+                    v[j] -= excess;
+                    w[j - 1] += excess;
+                    if (j < N)
+                        w[j] += excess;
+                }
+                const double inner = std::max(inner0[j] - a * v[j], 0.0);
+                if (j < N)
+                    q[j] = inner;
+                else
+                    f.last[s] = inner;
+            }
+            lower[s][N] = 0;
+            lower[s][0] = 0;
+            pivot[s][N - 1] = 1 / (diag_[s][N - 1] + a * w[N - 1]);
+        }
+        // Row j: -inner[j] c[j-1] + (diag[j] + a weight[j]) c[j] - inner[j+1] c[j+1],
+        // the three species side by side.
+        for (std::size_t j = N - 1; j-- > 0;) {
+            for (int s = 0; s < 3; ++s) {
+                const double l = carry[s][j + 1] * pivot[s][j + 1]; // removes c[j+1] from row j
+                lower[s][j + 1] = l;
+                pivot[s][j] = 1 / (diag_[s][j] + a * weight[s][j] - l * carry[s][j + 1]);
+            }
+        }
+        for (int s = 0; s < 3; ++s) {
+            for (std::size_t j = 0; j < N; ++j)
+                carry[s][j] *= pivot[s][j];
+            f.lower[s] = lower[s];
+            f.pivot[s] = pivot[s];
+            f.carry[s] = carry[s];
+            f.weight[s] = weight[s];
+            f.off[s] = off[s];
+        }
+        last_ = &f;
+        lastKey_ = a;
         return f;
     }
 
-    std::array<double, 2> subStep(double E, const Factor& f)
+    std::array<double, 2> subStep(double E, const Factor& f, double wn, double wb, double wo)
     {
         const std::size_t N = hs_.size();
         // Eliminate towards the electrode, the three species side by side
@@ -484,20 +611,21 @@ class Solver {
         double* b2 = work_[2].data();
         const double *n0 = now_[0].data(), *n1 = now_[1].data(), *n2 = now_[2].data();
         const double *o0 = before_[0].data(), *o1 = before_[1].data(), *o2 = before_[2].data();
-        const double *l0 = f.lower[0].data(), *l1 = f.lower[1].data(), *l2 = f.lower[2].data();
-        const double *w0 = weight_[0].data(), *w1 = weight_[1].data(), *w2 = weight_[2].data();
-        const double *v0 = off_[0].data(), *v1 = off_[1].data(), *v2 = off_[2].data();
-        const double wn = f.now, wb = f.before;
+        const double *u0 = older_[0].data(), *u1 = older_[1].data(), *u2 = older_[2].data();
+        const double *l0 = f.lower[0], *l1 = f.lower[1], *l2 = f.lower[2];
+        const double *w0 = f.weight[0], *w1 = f.weight[1], *w2 = f.weight[2];
+        const double *v0 = f.off[0], *v1 = f.off[1], *v2 = f.off[2];
         // The history at nodes j + 1 and j, and the row sums so far.
-        double g0 = (wn - wb) * bulk_[0], g1 = (wn - wb) * bulk_[1], g2 = (wn - wb) * bulk_[2];
-        double h0 = wn * n0[N - 1] - wb * o0[N - 1], h1 = wn * n1[N - 1] - wb * o1[N - 1],
-               h2 = wn * n2[N - 1] - wb * o2[N - 1];
-        double c0 = f.inner[0][N] * bulk_[0], c1 = f.inner[1][N] * bulk_[1], c2 = f.inner[2][N] * bulk_[2];
+        double g0 = (wn + wb + wo) * bulk_[0], g1 = (wn + wb + wo) * bulk_[1], g2 = (wn + wb + wo) * bulk_[2];
+        double h0 = wn * n0[N - 1] + wb * o0[N - 1] + wo * u0[N - 1],
+               h1 = wn * n1[N - 1] + wb * o1[N - 1] + wo * u1[N - 1],
+               h2 = wn * n2[N - 1] + wb * o2[N - 1] + wo * u2[N - 1];
+        double c0 = f.last[0] * bulk_[0], c1 = f.last[1] * bulk_[1], c2 = f.last[2] * bulk_[2];
         double m0 = 1, m1 = 1, m2 = 1; // multipliers of the row after (the bulk's: 1)
         for (std::size_t j = N - 1; j > 0; --j) {
-            const double e0 = wn * n0[j - 1] - wb * o0[j - 1]; // the history at node j - 1
-            const double e1 = wn * n1[j - 1] - wb * o1[j - 1];
-            const double e2 = wn * n2[j - 1] - wb * o2[j - 1];
+            const double e0 = wn * n0[j - 1] + wb * o0[j - 1] + wo * u0[j - 1]; // the history at node j - 1
+            const double e1 = wn * n1[j - 1] + wb * o1[j - 1] + wo * u1[j - 1];
+            const double e2 = wn * n2[j - 1] + wb * o2[j - 1] + wo * u2[j - 1];
             c0 = v0[j + 1] * g0 + w0[j] * h0 + v0[j] * e0 + m0 * c0;
             c1 = v1[j + 1] * g1 + w1[j] * h1 + v1[j] * e1 + m1 * c1;
             c2 = v2[j + 1] * g2 + w2[j] * h2 + v2[j] * e2 + m2 * c2;
@@ -548,8 +676,8 @@ class Solver {
         double* x0 = next_[0].data();
         double* x1 = next_[1].data();
         double* x2 = next_[2].data();
-        const double *p0 = f.pivot[0].data(), *p1 = f.pivot[1].data(), *p2 = f.pivot[2].data();
-        const double *q0 = f.carry[0].data(), *q1 = f.carry[1].data(), *q2 = f.carry[2].data();
+        const double *p0 = f.pivot[0], *p1 = f.pivot[1], *p2 = f.pivot[2];
+        const double *q0 = f.carry[0], *q1 = f.carry[1], *q2 = f.carry[2];
         c0 = (b0[0] - r1) * gO;
         c1 = (b1[0] + r1 - r2) * gI;
         c2 = (b2[0] + r2) * gR;
@@ -566,6 +694,7 @@ class Solver {
         }
         for (int s = 0; s < 3; ++s) {
             next_[s][N] = bulk_[s];
+            std::swap(older_[s], before_[s]);
             std::swap(before_[s], now_[s]);
             std::swap(now_[s], next_[s]);
         }
@@ -581,14 +710,18 @@ class Solver {
     // off_[s][j] weigh the time term at node j and at node j - 1.
     std::array<std::vector<double>, 3> inner_, diag_, weight_, off_;
     std::array<double, 3> bulk_{};
-    std::array<std::vector<double>, 3> now_, before_, next_, work_;
-    std::map<std::pair<int, int>, Factor> factors_;
+    std::array<std::vector<double>, 3> now_, before_, older_, next_, work_;
+    FactorStore* store_ = &factorStore();
     const Factor* last_ = nullptr;
-    std::pair<int, int> lastKey_;
+    double lastKey_ = 0;
+    int history_ = 1;         // values held: now_ only at the start, up to 3
+    double taus_[2] = {0, 0}; // the last two sub-steps, s
+    double elapsed_ = 0;      // time since the start, s
+    double tauMin_ = 0;       // the first sub-step, s
+    double grow_ = 0;         // sub-steps near the start: at most this share of the time since the start
+    bool graded_ = true;      // false: the start is at rest, every sub-step as its step asks
     Plan plan_[2];
     std::vector<std::pair<std::size_t, double>> points_; // node and weight of each profile point
-    bool started_ = false;
-    int count_ = 0; // sub-steps of the step before
 };
 
 // Sub-step counts come from this set (ratio at most 1.5 between
@@ -615,12 +748,16 @@ struct Detail {
 void storeProfiles(Run& run, Integer f, Integer m, double C, const Solver* solver, const std::array<double, 3>& start)
 {
     const double tiny = kNegligible * std::fabs(C);
-    auto clean = [tiny](double v) { return std::fabs(v) < tiny ? Single(0) : toSingle(v); };
     std::vector<Single>* grids[3] = {&run.o, &run.i, &run.r};
-    for (Integer x = 0; x <= m; ++x) {
-        const std::size_t at = static_cast<std::size_t>(f * (m + 1) + x);
-        for (int s = 0; s < 3; ++s)
-            (*grids[s])[at] = clean(solver ? solver->sample(s, static_cast<std::size_t>(x)) : start[s]);
+    const std::size_t at = static_cast<std::size_t>(f * (m + 1));
+    for (int s = 0; s < 3; ++s) {
+        Single* out = grids[s]->data() + at;
+        if (solver) {
+            solver->samples(s, out, tiny);
+        } else {
+            const Single v = std::fabs(start[s]) < tiny ? Single(0) : toSingle(start[s]);
+            std::fill(out, out + m + 1, v);
+        }
     }
 }
 
@@ -723,34 +860,50 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
         solver.samplesAt(distances);
     }
     const double FA = kFaraday * static_cast<double>(in.A);
-    std::array<double, 4> before = solver.shares(static_cast<double>(vv[0]));
+    // The shares converted at every step's potential.
+    std::vector<std::array<double, 4>> share(steps);
+    for (std::size_t f = 0; f < steps; ++f)
+        share[f] = solver.shares(static_cast<double>(vv[f]));
+    {
+        // What the bulk species turns into at the start potential, against
+        // the most any share reaches in the sweep.
+        double jump = 0, most = 0;
+        if (icase == 0)
+            jump = share[0][0];
+        else if (icase == 3)
+            jump = share[0][3];
+        else
+            jump = std::max(share[0][1], share[0][2]);
+        for (const auto& a : share)
+            for (double x : a)
+                most = std::max(most, x);
+        if (!(jump > kStartShare * most))
+            solver.startAtRest();
+    }
     int count = 0; // sub-steps of the step before
     // Each couple's current over its transport-limited one, at the last
     // two steps, and its bend over the last step.
     double psiLast[2] = {0, 0}, psiBefore[2] = {0, 0}, bend = 0;
     for (std::size_t f = 1; f < steps; ++f) {
-        const double from = static_cast<double>(vv[f - 1]), to = static_cast<double>(vv[f]);
-        const std::array<double, 4> after = solver.shares(to);
         double change = 0, rootChange = 0;
         for (int k = 0; k < 4; ++k) {
-            change += std::fabs(after[k] - before[k]);
-            rootChange += std::fabs(std::sqrt(after[k]) - std::sqrt(before[k]));
+            change += std::fabs(share[f][k] - share[f - 1][k]);
+            rootChange += std::fabs(std::sqrt(share[f][k]) - std::sqrt(share[f - 1][k]));
         }
         change = std::max(change, rootChange);
-        before = after;
-        // Sub-steps may grow by at most a factor 2 from one step to the
-        // next, for the stability of BDF2 with changing steps.
         const int wanted = std::isfinite(change)
                                ? static_cast<int>(std::min(std::ceil(change / kShareStep), double(kMaxSubSteps)))
                                : 1;
         // The current's bend over the step before, as a share of the
-        // transport-limited current: two waves that merge carry a current
-        // steeper than either couple's share, and a bend of b over one step
-        // is followed to kCurrentBend in sqrt(b / kCurrentBend) sub-steps.
+        // transport-limited current: a bend of b over one step is followed
+        // to kCurrentBend in sqrt(b / kCurrentBend) sub-steps.
         const int byCurrent =
             static_cast<int>(std::min(std::ceil(std::sqrt(bend / kCurrentBend)), double(kMaxSubSteps)));
+        // Sub-steps may grow by at most a factor 2 from one step to the
+        // next.
         count = roundedCount(std::max({wanted, byCurrent, (count + 1) / 2, 1}));
-        const std::array<double, 2> r = solver.advance(from, to, count * std::max(refinement, 1));
+        const std::array<double, 2> r =
+            solver.advance(static_cast<double>(vv[f - 1]), static_cast<double>(vv[f]), count * std::max(refinement, 1));
         // mA: F (C/mol) * A (cm2) * rate (mol/L * cm/s) is 1e-3 A.
         run.vi[f] = toSingle(FA * (static_cast<double>(in.first.n) * r[0] + static_cast<double>(in.second.n) * r[1]));
         bend = 0;

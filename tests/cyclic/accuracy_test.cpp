@@ -1,7 +1,9 @@
 // Accuracy of the simulation: peaks against the closed forms of
 // linear-sweep voltammetry at the default resolution, and every kinetic
 // case within 0.1 % and 0.05 mV of its converged peaks at every resolution
-// from the default up (0.3 % at the coarsest). The converged value is
+// from the default up (0.3 % at the coarsest), every sample within 0.5 % of
+// the largest current of its converged curve, the first one after a start
+// on a wave included, and no concentration below 0. The converged value is
 // extrapolated from runs with every grid spacing and time step divided by
 // 2 and by 4, (4 fine - coarse) / 3 for a second-order scheme: a check that
 // only halving moves no peak by 0.1 % would let a true error of 0.13 %
@@ -81,6 +83,38 @@ Texts slowDecay(const char* n)
                               {&Texts::initial, "1"},
                               {&Texts::upper, "1"},
                               {&Texts::lower, "-1.5"}});
+}
+
+// Two three-electron couples 17 mV apart (the first at -0.137 V), both
+// fast (ke 1e6 cm/s), the product of the first decaying at once (kc1 1e9
+// /s), swept up from -0.678 V between -0.978 and 1.024 V: the oxidation of
+// the intermediate, pulled below the second couple by the decay, merges
+// with it into one wave of six electrons.
+Texts mergedRising(const char* E2, const char* scan)
+{
+    return with(defaults(), {{&Texts::E1, "-0.137"},
+                             {&Texts::n1, "3"},
+                             {&Texts::E2, E2},
+                             {&Texts::n2, "3"},
+                             {&Texts::ke1, "1e6"},
+                             {&Texts::ke2, "1e6"},
+                             {&Texts::kc1, "1e9"},
+                             {&Texts::scan, scan},
+                             {&Texts::initial, "-0.678"},
+                             {&Texts::upper, "1.024"},
+                             {&Texts::lower, "-0.978"}});
+}
+
+// The lowest concentration of any species at any step and point of the
+// model's work arrays, as a share of the bulk concentration C.
+double lowestShare(double C)
+{
+    double lowest = 0;
+    for (Integer f = 0; f <= dco.ubound(0); ++f)
+        for (Integer x = 0; x <= dco.ubound(1); ++x)
+            for (auto* grid : {&dco, &dcr, &dco2, &dcr2})
+                lowest = std::min(lowest, static_cast<double>((*grid)(f, x)) / C);
+    return lowest;
 }
 
 // Three electrons in both couples of example 1, fast decays of both
@@ -186,11 +220,12 @@ TEST_F(CyclicTest, FastFollowingDecayAtSeveralElectronsMatchesTheKineticLimit)
     }
 }
 
-TEST_F(CyclicTest, KineticCasesAreWithinATenthOfAPercentOfTheirConvergedPeaksAtEveryResolution)
+TEST_F(CyclicTest, KineticCasesMatchTheirConvergedCurvesAtEveryResolutionAndStayAboveZero)
 {
     struct Case {
         const char* what;
         Texts texts;
+        bool peaked = true; // false: a sweep too narrow to have a peak
     };
     const Case cases[] = {
         {"reversible", farCouple("1", "1e6")},
@@ -248,15 +283,67 @@ TEST_F(CyclicTest, KineticCasesAreWithinATenthOfAPercentOfTheirConvergedPeaksAtE
         {"ke 0.001, kc 0.1, n 1", slowDecay("1")},
         {"ke 0.001, kc 0.1, n 2", slowDecay("2")},
         {"ke 0.001, kc 0.1, n 3", slowDecay("3")},
+        // Merged waves swept upwards, and two three-electron couples with
+        // a fast decay swept down from between them.
+        {"n 3 and 3, 17 mV apart, first kc 1e9, 0.129 V/s, rising", mergedRising("-0.154", "0.129")},
+        {"n 3 and 3, 10 mV apart, first kc 1e9, 0.05 V/s, rising", mergedRising("-0.147", "0.05")},
+        {"n 3 and 3, ke 39.4 and 4.15, first kc 7.06e7, 10.5 mV/s, falling",
+         with(defaults(), {{&Texts::E1, "0.312"},
+                           {&Texts::n1, "3"},
+                           {&Texts::E2, "0.414"},
+                           {&Texts::n2, "3"},
+                           {&Texts::ke1, "39.4"},
+                           {&Texts::ke2, "4.15"},
+                           {&Texts::kc1, "7.06e7"},
+                           {&Texts::scan, "0.0105"},
+                           {&Texts::initial, "0.363"},
+                           {&Texts::upper, "1.24"},
+                           {&Texts::lower, "-0.047"},
+                           {&Texts::direction, "falling"}})},
+        // A start 0.1 V above E0 on a slow couple: a fiftieth of the bulk is
+        // converted at once, a Cottrell-like start the first sample must
+        // follow.
+        {"start on the wave, ke 1, rising from 0.1 V",
+         with(oneCouple(), {{&Texts::initial, "0.1"}, {&Texts::direction, "rising"}})},
+        // A sweep of 0.06 mV about E0: the start converts half the bulk
+        // at once, a front on grid spacings wide against its diffusion
+        // length.
+        {"0.06 mV about E0",
+         with(oneCouple(), {{&Texts::initial, "0.00003"}, {&Texts::upper, "0.00003"}, {&Texts::lower, "-0.00003"}}),
+         false},
     };
     // Resolution 0 (200 steps) and the default 1 (400 steps) up to 4.
     for (Integer resolution = 0; resolution <= 4; ++resolution) {
         ires = resolution;
         const double within = resolution == 0 ? 0.003 : 0.001;
         for (const Case& c : cases) {
-            const auto coarse = finePeaks(simulate(c.texts));
-            const auto fine = finePeaks(simulate(c.texts, 2));
-            const auto finer = finePeaks(simulate(c.texts, 4));
+            const voltammetry::Run run = simulate(c.texts);
+            // No concentration below 0 anywhere: every sub-step's matrix
+            // is an M-matrix, so what is left below 0 is the rounding of the
+            // time differences, far within the 1e-6 of the bulk that
+            // rounding may take (a time term that turns a coupling negative
+            // leaves 1e-8 to 1e-7 of the bulk below 0 in these rows).
+            EXPECT_GE(lowestShare(c.texts.C.toDouble()), -1e-9) << c.what << ", resolution " << resolution;
+            const voltammetry::Run runFine = simulate(c.texts, 2), runFiner = simulate(c.texts, 4);
+            // Every sample, the first included, within 0.5 % of the largest
+            // current of the converged curve.
+            std::vector<double> converged(run.vi.size());
+            double largest = 0;
+            for (std::size_t f = 1; f < run.vi.size(); ++f) {
+                converged[f] = (4.0 * runFiner.vi[f] - runFine.vi[f]) / 3;
+                largest = std::max(largest, std::fabs(converged[f]));
+            }
+            std::size_t worst = 1;
+            for (std::size_t f = 1; f < run.vi.size(); ++f)
+                if (std::fabs(run.vi[f] - converged[f]) > std::fabs(run.vi[worst] - converged[worst]))
+                    worst = f;
+            EXPECT_NEAR(run.vi[worst], converged[worst], 0.005 * largest)
+                << c.what << ", resolution " << resolution << ", step " << worst;
+            if (!c.peaked)
+                continue;
+            const auto coarse = finePeaks(run);
+            const auto fine = finePeaks(runFine);
+            const auto finer = finePeaks(runFiner);
             ASSERT_FALSE(coarse.empty()) << c.what << ", resolution " << resolution;
             ASSERT_EQ(coarse.size(), fine.size()) << c.what << ", resolution " << resolution;
             ASSERT_EQ(coarse.size(), finer.size()) << c.what << ", resolution " << resolution;
