@@ -29,6 +29,7 @@ struct FrostDot {
     QString label;
     QPointF place; // left end and baseline
     bool shown = false;
+    double size = 0; // the text size it is written in
     // A label set further out is joined to its dot by a short line.
     std::optional<PixelLine> leader;
 };
@@ -52,17 +53,28 @@ bool crosses(const PixelLine& l, const QRectF& box)
 // element of every series at 0, 0) says nothing new and is left out.
 void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, double dot)
 {
-    const double th = g.textHeight(), ascent = g.textAscent(), descent = th - ascent;
-    const double gap = g.textWidth(QStringLiteral("  "));
+    const double usualSize = g.textSize();
+    // Where the box is crowded a label may be written at four fifths of
+    // the usual size, as legends are, before one that lines cross.
+    const double smallSize = std::ceil(0.8 * usualSize - 1e-9);
+    double th = 0, ascent = 0, descent = 0, gap = 0, inkHeight = 0;
+    const auto measureAt = [&](double size) {
+        g.setTextSize(size);
+        th = g.textHeight();
+        ascent = g.textAscent();
+        descent = th - ascent;
+        gap = g.textWidth(QStringLiteral("  "));
+        // The ink of a label: digits and signs, from about four fifths of
+        // the ascent above the baseline to a little below it.
+        inkHeight = 0.8 * ascent + 0.1 * th;
+    };
+    measureAt(usualSize);
     // Inside the frame, clear of the ticks along its edges.
     const double edge = static_cast<double>(tickLength()) + g.penSize();
     const QRectF room = QRectF(QPointF(xw(0), yh(0)), QPointF(xw(1), yh(1))).adjusted(edge, edge, -edge, -edge);
     // A line keeps half its pen and a pixel of air from the ink, and so
     // does every other label and point.
     const double air = 0.5 * g.penSize() + static_cast<double>(pf);
-    // The ink of a label: digits and signs, from about four fifths of the
-    // ascent above the baseline to a little below it.
-    const double inkHeight = 0.8 * ascent + 0.1 * th;
     std::vector<QRectF> taken;
     std::vector<PixelLine> lines, leaders;
     for (const auto& dots : series) {
@@ -88,12 +100,17 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
             });
             if (same)
                 continue;
-            const double w = g.textWidth(d.label);
-            double usualLeft = d.x - 0.5 * w;
-            if (k == 0)
-                usualLeft = d.x + gap;
-            else if (k == last)
-                usualLeft = d.x - g.textWidth(d.label + QStringLiteral("  "));
+            double w = 0, usualLeft = 0;
+            const auto measureLabel = [&](double size) {
+                measureAt(size);
+                w = g.textWidth(d.label);
+                usualLeft = d.x - 0.5 * w;
+                if (k == 0)
+                    usualLeft = d.x + gap;
+                else if (k == last)
+                    usualLeft = d.x - g.textWidth(d.label + QStringLiteral("  "));
+            };
+            measureLabel(usualSize);
             const QRectF own(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot);
             // Clear of the points, the labels and their lines, and unless
             // told otherwise of the joining lines.
@@ -145,7 +162,14 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
             constexpr double kTurn = 6.283185307179586;
             constexpr int kRingsAtOnce = 7;
             std::vector<std::pair<double, QPointF>> around;
-            for (const bool acrossLines : {false, true})
+            const std::pair<double, bool> passes[] = {
+                {usualSize, false}, {smallSize, false}, {usualSize, true}};
+            double chosenSize = usualSize;
+            for (const auto& [size, acrossLines] : passes) {
+                if (chosen)
+                    break;
+                measureLabel(size);
+                chosenSize = size;
                 for (int ring = 0; !chosen; ring += kRingsAtOnce) {
                     const double nearest = 0.5 * dot + 0.25 * gap + 0.25 * ring * th;
                     if (nearest > farthest)
@@ -171,10 +195,12 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                             break;
                         }
                 }
+            }
             if (!chosen)
                 continue;
             d.place = *chosen;
             d.shown = true;
+            d.size = chosenSize;
             d.leader = leader;
             taken.emplace_back(chosen->x(), chosen->y() - 0.8 * ascent, w, inkHeight);
             if (leader)
@@ -182,6 +208,7 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
             drawn.push_back(&d);
         }
     }
+    g.setTextSize(usualSize);
 }
 
 } // namespace
@@ -315,6 +342,7 @@ void drawFrost(Graphics& g)
                             format(pt.y, QStringLiteral("+##.000")),
                             {},
                             false,
+                            0,
                             std::nullopt});
     }
     placeFrostLabels(g, series, dot);
@@ -339,8 +367,12 @@ void drawFrost(Graphics& g)
                 g.drawLine(d.leader->x1, d.leader->y1, d.leader->x2, d.leader->y2);
                 g.setPenSize(pen);
             }
-            if (d.shown)
+            if (d.shown) {
+                const double usual = g.textSize();
+                g.setTextSize(d.size);
                 g.drawText(d.label, d.place.x(), d.place.y());
+                g.setTextSize(usual);
+            }
             g.setColor(nearBlack());
         }
     }
