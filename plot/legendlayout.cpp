@@ -358,9 +358,10 @@ double mostToGive()
     return std::max(0.0, static_cast<double>(xw(1) - xw(0)) - 0.5 * static_cast<double>(canvaswidth));
 }
 
-} // namespace
-
-void reserveLegendRoom(Graphics& g, SpeciesLegend kind)
+// The room at the right of the box that a legend of the plot being drawn
+// wants, given up only with a legend border and never past half the canvas.
+template <typename Wanted>
+void reserveRight(Wanted wanted)
 {
     PlotDrawing* drawing = currentDrawing();
     if (drawing == nullptr)
@@ -368,8 +369,14 @@ void reserveLegendRoom(Graphics& g, SpeciesLegend kind)
     drawing->right = 0;
     if (ibord < 4)
         return;
-    const double wanted = roomWanted(g, speciesLegendRows(kind), speciesLegendRoom(g, kind));
-    drawing->right = std::min(wanted, mostToGive());
+    drawing->right = std::min(wanted(), mostToGive());
+}
+
+} // namespace
+
+void reserveLegendRoom(Graphics& g, SpeciesLegend kind)
+{
+    reserveRight([&] { return roomWanted(g, speciesLegendRows(kind), speciesLegendRoom(g, kind)); });
 }
 
 // ---- The fraction legends of the acid-base and metal-ligand plots ----
@@ -456,14 +463,7 @@ LegendRoom titrationFractionRoom(Graphics& g)
 
 void reserveTitrationLegendRoom(Graphics& g, const QString& symbol)
 {
-    PlotDrawing* drawing = currentDrawing();
-    if (drawing == nullptr)
-        return;
-    drawing->right = 0;
-    if (ibord < 4)
-        return;
-    const double wanted = roomWanted(g, titrationFractionRows(symbol), titrationFractionRoom(g));
-    drawing->right = std::min(wanted, mostToGive());
+    reserveRight([&] { return roomWanted(g, titrationFractionRows(symbol), titrationFractionRoom(g)); });
 }
 
 void reserveFractionLegendRoom(Graphics& g, const QString& symbol)
