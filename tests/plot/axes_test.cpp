@@ -788,6 +788,19 @@ class AxisLabels : public WindowPlotTest {
         shell::menuItem(QString::fromLatin1(item))->setChecked(false);
         command(item);
     }
+    // The plot chosen from the menu with example 1 and further series of
+    // the examples in turn; the canvas double-clicked where asked.
+    void openWithSeries(const char* item, int series, bool doubleClick)
+    {
+        open(item);
+        example(1);
+        for (int s = 2; s <= series; ++s)
+            example((s - 1) % 5 + 1, true);
+        if (doubleClick) {
+            QTest::mouseDClick(main->Canvas1, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+    }
 };
 
 double numberOf(const QString& text, bool* ok = nullptr)
@@ -905,14 +918,7 @@ TEST_F(AxisLabels, HorizontalLabelsStandAtTheirValuesInRoundSteps)
             main->resize(c.width, c.height);
         else
             chooseWindowSize(c.row);
-        open(c.item);
-        example(1);
-        for (int s = 2; s <= c.series; ++s)
-            example((s - 1) % 5 + 1, true);
-        if (c.doubleClick) {
-            QTest::mouseDClick(main->Canvas1, Qt::LeftButton);
-            QCoreApplication::processEvents();
-        }
+        openWithSeries(c.item, c.series, c.doubleClick);
         auto g = paint();
         g->keep(QStringLiteral("xlabels_%1_%2x%3_font%4").arg(c.item).arg(canvaswidth).arg(canvasheight).arg(c.font));
         const std::vector<QRectF> frames = framesOf(*g);
@@ -982,14 +988,7 @@ TEST_F(AxisLabels, HorizontalLabelsReadTrueAtEverySizeAndFont)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         freshStart();
-        open(c.item);
-        example(1);
-        for (int s = 2; s <= c.series; ++s)
-            example((s - 1) % 5 + 1, true);
-        if (c.doubleClick) {
-            QTest::mouseDClick(main->Canvas1, Qt::LeftButton);
-            QCoreApplication::processEvents();
-        }
+        openWithSeries(c.item, c.series, c.doubleClick);
         for (int row = 0; row <= 7; ++row)
             for (int font = 0; font < 5; ++font) {
                 chooseSettings(row, font);
