@@ -319,7 +319,12 @@ Integer tickLength()
 double labelColumnSize()
 {
     const double usual = static_cast<double>(textfontsize);
-    return std::max(usual - 3.0 * static_cast<double>(pf), std::ceil(0.8 * usual - 1e-9));
+    return std::max(usual - 3.0 * static_cast<double>(pf), fourFifthsOf(usual));
+}
+
+double fourFifthsOf(double size)
+{
+    return std::max(1.0, std::ceil(0.8 * size - 1e-9));
 }
 
 Integer seriesRows(Integer s)

@@ -56,7 +56,7 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
     const double usualSize = g.textSize();
     // Where the box is crowded a label may be written at four fifths of
     // the usual size, as legends are, before one that lines cross.
-    const double smallSize = std::ceil(0.8 * usualSize - 1e-9);
+    const double smallSize = fourFifthsOf(usualSize);
     double th = 0, ascent = 0, descent = 0, gap = 0, inkHeight = 0;
     const auto measureAt = [&](double size) {
         g.setTextSize(size);

@@ -4,23 +4,11 @@
 // smaller, down to four fifths of the plot's text size, then with its middle
 // left out, never cut at an edge.
 #include <algorithm>
-#include <cmath>
 
 #include "model/formula.h"
 #include "plot/plot.h"
 
 namespace Module1 {
-
-namespace {
-
-// The smallest a margin text is drawn: four fifths of the plot's text size,
-// the least the tick labels and legends give up too.
-double smallestMarginSize(double size)
-{
-    return std::max(1.0, std::ceil(0.8 * size));
-}
-
-} // namespace
 
 double drawPlotTitle(Graphics& g)
 {
@@ -32,7 +20,7 @@ double drawPlotTitle(Graphics& g)
     // From the left edge of the panel, a blank's width in, to the box's
     // right edge, where the title ends.
     const double room = right - static_cast<double>(x0) - g.textWidth(QStringLiteral(" "));
-    const FittedFormula title = fitFormula(g, mytitle(slot), room, smallestMarginSize(size));
+    const FittedFormula title = fitFormula(g, mytitle(slot), room, fourFifthsOf(size));
     g.setTextSize(title.size);
     const double th = g.textHeight();
     // A charge is raised a quarter line: low enough that it is not cut at
@@ -52,7 +40,7 @@ void drawCentredName(Graphics& g, const String& name, double centre, double base
     const double blank = g.textWidth(QStringLiteral(" "));
     const double left = static_cast<double>(x0) + blank;
     const double right = static_cast<double>(x0) + static_cast<double>(canvaswidth) - blank;
-    const FittedFormula fitted = fitFormula(g, name, right - left, smallestMarginSize(size));
+    const FittedFormula fitted = fitFormula(g, name, right - left, fourFifthsOf(size));
     g.setTextSize(fitted.size);
     const double x = std::max(left, std::min(centre - 0.5 * fitted.width, right - fitted.width));
     subscript(g, fitted.text, static_cast<Single>(x), static_cast<Single>(baseline));

@@ -71,6 +71,9 @@ PlotDrawing* currentDrawing();
 
 // Length of a tick mark in pixels, in proportion to the drawing's scale.
 Integer tickLength();
+// The least a text of the plot gives up where room is short: four fifths
+// of its size, whole pixels, never below 1.
+double fourFifthsOf(double size);
 // Text size of the columns of labels inside the plot box (the stacked
 // titrations' concentrations and pH): a little under the axis labels'
 // (three scaled points), never under four fifths of it, whole pixels.
