@@ -7,6 +7,7 @@
 // twice: offscreen, and on the xcb platform under Xvfb.
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -63,9 +64,18 @@ void click(QWidget* control)
 bool activate(QWidget* window)
 {
     window->show();
-    window->raise();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    // A window manager that gives the focus to the window under the pointer
+    // (twm) may answer the first request while it still maps the window:
+    // ask again, with the pointer over the window, before giving up.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0 && window->isVisible())
+            QCursor::setPos(window->mapToGlobal(window->rect().center()));
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window, 3000))
+            return true;
+    }
+    return false;
 }
 
 // One editing key, how to set the field up for it and what it must leave.
