@@ -2,6 +2,7 @@
 // activity coefficients and redox ladder fractions. Results go into the
 // model's work arrays; nothing is allocated per call (scans call these
 // thousands of times per repaint).
+#include <QRegularExpression>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "model/constants.h"
@@ -305,6 +307,79 @@ bool sameReading(const std::vector<ElementCount>& a, const std::vector<ElementCo
     return true;
 }
 
+bool isDigitChar(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Whether text, blanks aside, is one element symbol ("Fe", " Cu").
+bool loneSymbol(const String& text)
+{
+    const QString t = QString(text).remove(u' ');
+    if (t.isEmpty() || !(t[0] >= u'A' && t[0] <= u'Z'))
+        return false;
+    for (qsizetype k = 1; k < t.size(); ++k)
+        if (!(t[k] >= u'a' && t[k] <= u'z'))
+            return false;
+    return true;
+}
+
+// The charge of a species as its formula is read with the given digits:
+// the number after its first sign ("Fe+3", "Hg2+2"), the signs written
+// ("Fe+++"), else the digits just before the sign as formulaAtoms reads
+// them ("Fe3+", "SO42-" as a textbook writes them; with every digit a
+// count, 1). None where the species is named by its oxidation state
+// ("Fe(III)"): its charge is not written.
+std::optional<int> speciesCharge(const String& name, ChargeDigits digits)
+{
+    static const QRegularExpression named(QStringLiteral("\\([+-]?(0|I|II|III|IV|V|VI|VII|VIII|IX)\\)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (name.contains(named))
+        return std::nullopt;
+    qsizetype o = 0;
+    while (o < name.size() && name[o] != u'+' && name[o] != u'-')
+        ++o;
+    if (o == name.size())
+        return 0;
+    const int sign = name[o] == u'+' ? 1 : -1;
+    qsizetype j = o + 1;
+    if (j < name.size() && isDigitChar(name[j])) {
+        int v = 0;
+        for (; j < name.size() && isDigitChar(name[j]) && v < kMaxCharge * 10; ++j)
+            v = 10 * v + name[j].digitValue();
+        return sign * std::max(v, 1);
+    }
+    int signs = 1;
+    for (; j < name.size() && name[j] == name[o]; ++j)
+        ++signs;
+    if (signs > 1)
+        return sign * signs;
+    if (digits == ChargeDigits::Textbook && o > 0 && isDigitChar(name[o - 1])) {
+        qsizetype from = o - 1;
+        while (from > 0 && isDigitChar(name[from - 1]))
+            --from;
+        const int last = name[o - 1].digitValue();
+        if (last != 0 && (o - from >= 2 || loneSymbol(name.left(from))))
+            return sign * last;
+    }
+    return sign;
+}
+
+// Every species' formula read as a textbook writes it and, where that
+// differs, with every digit a count; false where a species is no formula.
+bool readFormulas(Integer s, Integer rows, std::vector<ElementCount> (*readings)[2], int* readingCount)
+{
+    for (Integer k = 0; k <= rows; ++k) {
+        const String& name = speciesname(k, s);
+        readings[k][0] = formulaAtoms(name, ChargeDigits::Textbook);
+        if (readings[k][0].empty())
+            return false;
+        readings[k][1] = formulaAtoms(name, ChargeDigits::Counts);
+        readingCount[k] = sameReading(readings[k][0], readings[k][1]) ? 1 : 2;
+    }
+    return true;
+}
+
 // The atoms of the ladder's element in species 1..rows+1, read from their
 // formulas: an element that every row balances with its coefficients,
 // a atoms(upper) = b atoms(lower), each species read as a textbook writes
@@ -319,14 +394,8 @@ bool atomsFromFormulas(Integer s, Integer rows, double* atoms)
 {
     std::vector<ElementCount> readings[kLadderSpecies][2];
     int readingCount[kLadderSpecies] = {};
-    for (Integer k = 0; k <= rows; ++k) {
-        const String& name = speciesname(k, s);
-        readings[k][0] = formulaAtoms(name, ChargeDigits::Textbook);
-        if (readings[k][0].empty())
-            return false;
-        readings[k][1] = formulaAtoms(name, ChargeDigits::Counts);
-        readingCount[k] = sameReading(readings[k][0], readings[k][1]) ? 1 : 2;
-    }
+    if (!readFormulas(s, rows, readings, readingCount))
+        return false;
     // The atoms of the element in every species, each from the first
     // reading that balances its row with the species below; false where
     // none does.
@@ -366,6 +435,143 @@ bool atomsFromFormulas(Integer s, Integer rows, double* atoms)
                 bestTotal = total;
                 for (Integer k = 0; k <= rows; ++k)
                     atoms[k + 1] = counts[k];
+            }
+        }
+    }
+    return bestTier < 3;
+}
+
+// A coefficient typed: a positive number (a blank one is read as 1).
+bool typedCoefficient(Integer kind, Integer r, Integer s)
+{
+    const double v = EE(kind, r, s);
+    return std::isfinite(v) && v > 0;
+}
+
+bool settledInReach(double v)
+{
+    return v >= kLeastCoefficient * (1 - 1e-9) && v <= kMostCoefficient * (1 + 1e-9);
+}
+
+// The atoms of the element that each row's electrons move, a atoms(upper),
+// in moved[1..rows], read from the formulas, so that a Frost point is per
+// atom however the row is written. The element is one every species holds
+// and every row with both coefficients typed balances with them. A row
+// whose coefficients are blank settles them itself: a and b balance the
+// element, a atoms(upper) = b atoms(lower), and the charge,
+// a z(upper) + m H+ - n e- = b z(lower): "Cl2 + 2 e- = Cl-" a 1, b 2;
+// "Hg+2 + 2 e- = Hg2+2" a 2, b 1. Where the charges cannot tell (both
+// neutral, a species named by its oxidation state, or no positive answer,
+// as with the H+ left empty) the element alone, a 1. A row with one
+// coefficient typed balances the element with it. Each species is read as
+// a textbook writes it or, where that settles no charge, with every digit
+// a count; a halogen's digits always count ("I3-", triiodide). Of several
+// elements, as atomsFromFormulas chooses, those whose charges settle more
+// rows first. False where the formulas cannot tell: the rows are then read
+// as typed.
+bool movedFromFormulas(Integer s, Integer rows, double* moved)
+{
+    std::vector<ElementCount> readings[kLadderSpecies][2];
+    int readingCount[kLadderSpecies] = {};
+    if (!readFormulas(s, rows, readings, readingCount))
+        return false;
+    // A halogen's only ion in water is X-: "I3-" and "Br3-" are three atoms
+    // with one charge, never X3-.
+    static const QRegularExpression halogenChain(QStringLiteral("^\\s*(F|Cl|Br|I|At)[2-9]-"));
+    std::optional<int> charges[kLadderSpecies][2];
+    for (Integer k = 0; k <= rows; ++k) {
+        const String& name = speciesname(k, s);
+        const bool counts = readingCount[k] == 2 && name.contains(halogenChain);
+        if (counts) {
+            readings[k][0] = readings[k][1];
+            readingCount[k] = 1;
+        }
+        for (int j = 0; j < readingCount[k]; ++j)
+            charges[k][j] = speciesCharge(name, j == 0 && !counts ? ChargeDigits::Textbook : ChargeDigits::Counts);
+    }
+    // The walk up the ladder with one element: the atoms of each species
+    // and those each row moves; `charged` counts the rows the charges
+    // settled.
+    const auto walk = [&](const String& symbol, int lowest, double* counts, double* rowAtoms, int& charged) {
+        counts[0] = atomsOfElement(readings[0][lowest], symbol);
+        if (!(counts[0] > 0))
+            return false;
+        int below = lowest;
+        for (Integer r = 1; r <= rows; ++r) {
+            const double nl = counts[r - 1];
+            const std::optional<int> zl = charges[r - 1][below];
+            const bool upperTyped = typedCoefficient(4, r, s), lowerTyped = typedCoefficient(5, r, s);
+            const double n = EE(1, r, s), m = EE(2, r, s);
+            int chosen = -1, plain = -1;
+            double chosenA = 0, plainA = 0;
+            for (int j = 0; j < readingCount[r] && chosen < 0; ++j) {
+                const double nu = atomsOfElement(readings[r][j], symbol);
+                if (!(nu > 0))
+                    continue;
+                const std::optional<int> zu = charges[r][j];
+                if (upperTyped && lowerTyped) {
+                    const double upper = EE(4, r, s) * nu, lower = EE(5, r, s) * nl;
+                    if (std::fabs(upper - lower) <= 1e-9 * std::max(upper, lower)) {
+                        chosen = j;
+                        chosenA = EE(4, r, s);
+                    }
+                    continue;
+                }
+                double a = 1;
+                bool byCharge = false;
+                if (upperTyped || lowerTyped) {
+                    a = upperTyped ? EE(4, r, s) : EE(5, r, s) * nl / nu;
+                    byCharge =
+                        zu && zl &&
+                        std::fabs(a * *zu + m - n - a * nu / nl * *zl) <= 1e-6 * (std::fabs(n) + std::fabs(m) + 1);
+                } else if (zu && zl) {
+                    const double settled = nl * (n - m) / (nl * *zu - nu * *zl);
+                    byCharge = std::isfinite(settled) && settled > 0 && settledInReach(settled) &&
+                               settledInReach(settled * nu / nl);
+                    if (byCharge)
+                        a = settled;
+                }
+                if (byCharge) {
+                    chosen = j;
+                    chosenA = a;
+                    ++charged;
+                } else if (plain < 0) {
+                    plain = j;
+                    plainA = a;
+                }
+            }
+            if (chosen < 0 && !(upperTyped && lowerTyped)) {
+                chosen = plain;
+                chosenA = plainA;
+            }
+            if (chosen < 0)
+                return false;
+            counts[r] = atomsOfElement(readings[r][chosen], symbol);
+            rowAtoms[r] = chosenA * counts[r];
+            below = chosen;
+        }
+        return true;
+    };
+    const auto tier = [](const String& symbol) { return symbol == u"H" ? 2 : (symbol == u"O" ? 1 : 0); };
+    int bestTier = 3, bestCharged = -1;
+    double bestTotal = 0;
+    for (int lowest = 0; lowest < readingCount[0]; ++lowest) {
+        for (const ElementCount& e : readings[0][lowest]) {
+            double counts[kLadderSpecies] = {}, rowAtoms[kLadderSpecies] = {};
+            int charged = 0;
+            if (!walk(e.symbol, lowest, counts, rowAtoms, charged))
+                continue;
+            double total = 0;
+            for (Integer k = 0; k <= rows; ++k)
+                total += counts[k];
+            const int t = tier(e.symbol);
+            if (t < bestTier ||
+                (t == bestTier && (charged > bestCharged || (charged == bestCharged && total < bestTotal)))) {
+                bestTier = t;
+                bestCharged = charged;
+                bestTotal = total;
+                for (Integer r = 1; r <= rows; ++r)
+                    moved[r] = rowAtoms[r];
             }
         }
     }
@@ -423,8 +629,12 @@ struct LadderAtoms {
     String names[kLadderSpecies];
     // The coefficient fields as stored, bit for bit (a NaN matches itself).
     std::uint32_t upper[kLadderSpecies - 1] = {}, lower[kLadderSpecies - 1] = {};
+    // The electrons and H+ of the rows, which settle blank coefficients.
+    std::uint32_t electrons[kLadderSpecies - 1] = {}, hydrogen[kLadderSpecies - 1] = {};
     // Indices 1..rows+1; 1 beyond them, as for a species of one atom.
     double atoms[kLadderSpecies + 2] = {};
+    // The atoms each row's electrons move, rows 1..rows.
+    double moved[kLadderSpecies] = {};
     bool unitCoefficients = true;
     bool inReach = true;
 };
@@ -438,7 +648,8 @@ const LadderAtoms& ladderAtomsOf(Integer s)
     const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
     bool same = &m != &scratch && m.rows == rows;
     for (Integer r = 1; same && r <= rows; ++r)
-        same = m.upper[r - 1] == bits(4, r) && m.lower[r - 1] == bits(5, r);
+        same = m.upper[r - 1] == bits(4, r) && m.lower[r - 1] == bits(5, r) && m.electrons[r - 1] == bits(1, r) &&
+               m.hydrogen[r - 1] == bits(2, r);
     for (Integer k = 0; same && k <= rows; ++k)
         same = m.names[k] == speciesname(k, s);
     if (same)
@@ -449,6 +660,8 @@ const LadderAtoms& ladderAtomsOf(Integer s)
     for (Integer r = 1; r <= rows; ++r) {
         m.upper[r - 1] = bits(4, r);
         m.lower[r - 1] = bits(5, r);
+        m.electrons[r - 1] = bits(1, r);
+        m.hydrogen[r - 1] = bits(2, r);
     }
     m.unitCoefficients = ladderUnitCoefficients(s);
     m.inReach = coefficientsInReach(s, rows);
@@ -457,6 +670,11 @@ const LadderAtoms& ladderAtomsOf(Integer s)
         std::fill(m.atoms + 1, m.atoms + rows + 2, std::numeric_limits<double>::quiet_NaN());
     else if (!atomsFromFormulas(s, rows, m.atoms))
         atomsFromCoefficients(s, rows, m.atoms);
+    if (!m.inReach)
+        std::fill(std::begin(m.moved), std::end(m.moved), std::numeric_limits<double>::quiet_NaN());
+    else if (!movedFromFormulas(s, rows, m.moved))
+        for (Integer r = 1; r <= rows; ++r)
+            m.moved[r] = ladderCoefficient(4, r, s) * m.atoms[r + 1];
     return m;
 }
 
@@ -468,6 +686,14 @@ Double ladderAtoms(Integer species, Integer s)
     if (species < 1 || species > m.rows + 1)
         return 1;
     return m.atoms[species];
+}
+
+Double ladderRowAtoms(Integer row, Integer s)
+{
+    const LadderAtoms& m = ladderAtomsOf(s);
+    if (row < 1 || row > m.rows)
+        return 1;
+    return m.moved[row];
 }
 
 bool ladderCoefficientsInReach(Integer s)

@@ -229,6 +229,14 @@ bool unitCoefficient(Single typed);
 // coefficients balance them, the species of fewest counting 1. NaN where
 // the coefficients are out of reach (ladderCoefficientsInReach).
 Double ladderAtoms(Integer species, Integer s);
+// The atoms of the element that row r of series s's ladder moves its
+// electrons over, a atoms(upper), for the per-atom figures (Frost): with a
+// as typed, or where the row's coefficients are blank, as the row settles
+// them from its species' formulas, balancing the element and the charge
+// ("Cl2 + 2 e- = Cl-": a 1, two atoms; "Hg+2 + 2 e- = Hg2+2": a 2). The
+// fractions keep reading a blank coefficient as 1. NaN where the
+// coefficients are out of reach.
+Double ladderRowAtoms(Integer row, Integer s);
 // Whether the calculations can hold series s's species coefficients: each
 // from kLeastCoefficient to kMostCoefficient, and the atoms they give the
 // species (their products along the ladder) within kAtomSpread of each

@@ -228,8 +228,9 @@ std::vector<FrostPoint> frostPoints(Integer s)
         const double E0 = static_cast<double>(EE(0, k, s));
         const double m = static_cast<double>(EE(2, k, s));
         // A point is per atom of the element, however the row is written:
-        // "Cl2 + 2 e- = 2 Cl-" moves two electrons over two atoms.
-        const double atoms = ladderCoefficient(4, k, s) * ladderAtoms(k + 1, s);
+        // "Cl2 + 2 e- = 2 Cl-" moves two electrons over two atoms, and so
+        // does "Cl2 + 2 e- = Cl-" with its coefficients left blank.
+        const double atoms = ladderRowAtoms(k, s);
         const auto i = static_cast<std::size_t>(k);
         electrons[i] = electrons[i - 1] + z / atoms;
         nE[i] = nE[i - 1] + (z * E0 - kNernstSlope * m * ph) / atoms;

@@ -672,10 +672,11 @@ std::vector<double> chain(double c, std::vector<double> ratios)
 //   N2O hold half the nitrogen each, 0.025 M of each molecule.
 //  S4O6-2 + 2 e- = 2 S2O3-2 (0.08 V): S +2 to +2.5, (0.5, 0.04); at E° K = 1
 //   and 2 y + 4 y^2 = C, y = (sqrt(1 + 4 C) - 1) / 4 = 0.045804 M. Typed
-//   without coefficients the row does not balance S, and it is read as
-//   typed: two electrons a species, (2, 0.16), C/2 of each at E°.
-//  Cl-, Cl2 without coefficients: read as typed, (1, 1.396), half and half
-//   at E° (no coefficient makes the shares depend on C).
+//   without coefficients the row settles them, 1 and 2, for the Frost
+//   point, (0.5, 0.04), while the shares are the row's as typed, C/2 of
+//   each at E°.
+//  Cl-, Cl2 without coefficients: the same (1, 1.396), half and half at E°
+//   (no coefficient makes the shares depend on C).
 //  C6H5NH2, C6H5NO2 (6 e-, 6 H+, E° typed 0.87 V): both C and N balance;
 //   N, one atom, is the element: (6, 6 x 0.87 = 5.22), C/2 of each at E°.
 TEST_F(ETest, TeachersNotationsDrawTheirHandWorkedPoints)
@@ -745,7 +746,7 @@ TEST_F(ETest, TeachersNotationsDrawTheirHandWorkedPoints)
         {"S4O6-2 without coefficients",
          {"S2O3-2", {R{"", "S4O6-2", "2", "0", "", "0", "0.08"}}},
          0,
-         {{0, 0}, {2, 0.16}},
+         {{0, 0}, {0.5, 0.04}},
          nan,
          0.08,
          {1, 1},
@@ -805,6 +806,116 @@ TEST_F(ETest, TeachersNotationsDrawTheirHandWorkedPoints)
             EXPECT_NEAR(points[k].y, c.frost[k].second, 1e-4) << k;
         }
         EXPECT_TRUE(fake.dialogs.messages.isEmpty());
+    }
+}
+
+// Ladders typed as textbooks write them, each row with its real electron
+// count, applied as a Frost diagram at pH 0, against per-atom points worked
+// by hand: each row moves n / (a atoms(upper)) electrons per atom of the
+// element and adds n E° / (a atoms(upper)) volts, a the coefficient of the
+// upper species. Where both coefficients are blank, a and b balance the
+// element, a atoms(upper) = b atoms(lower), and the charge,
+// a z(upper) + m - n = b z(lower), so a = N_l (n - m) / (N_l z_u - N_u z_l):
+//  Cr2O7-2 + 14 H+ + 6 e- -> Cr+3: a = (6 - 14) / (-2 - 2 x 3) = 1, b 2;
+//   3 e- a Cr, 6 x 1.33 / 2 = 3.99 V. Cr(s), Cr+2 (2 x -0.91 = -1.82), Cr+3
+//   (-1.82 - 0.41 = -2.23), Cr2O7-2 (6, -2.23 + 3.99 = 1.76).
+//  S4O6-2 + 2 e- -> S2O3-2: a = 2 x 2 / (2 x -2 - 4 x -2) = 1, b 2; half an
+//   electron a sulfur, (0.5, 0.08 / 2 = 0.04).
+//  Cl2 + 2 e- -> Cl-: a = 2 / (0 + 2) = 1, b 2: Cl- one electron below Cl2,
+//   (-1, -1.358); with 1 e-, a = 1/2: (1, 1.396) above Cl-.
+//  Hg2Cl2(s) + 2 e- -> Hg(l): both neutral, the element alone: a 1, b 2;
+//   (1, 0.268).
+//  Hg2+2 + 2 e- -> Hg(l): a = 2 / 2 = 1, b 2: (1, 0.797); Hg+2 + 2 e- ->
+//   Hg2+2: a = 2 x 2 / (2 x 2 - 2) = 2, b 1: one electron a mercury,
+//   (2, 0.797 + 2 x 0.920 / 2 = 1.717).
+//  I3- + 2 e- -> I-: read as I 1 with charge -3, a = 2 / (-3 + 1) < 0, so
+//   as triiodide: a = 2 / (-1 + 3) = 1, b 3; (2/3, 2 x 0.536 / 3 = 0.357).
+//  S8(s) + 16 e- -> H2S, H+ left empty: neutral, the element alone, a 1,
+//   b 8; (2, 16 x 0.144 / 8 = 0.288).
+//  I2(s) + 2 e- -> I3-: a = 3 x 2 / (0 + 2) = 3, b 2 (I3- read as I 1 and
+//   -3 would give a = 2 / 6 = 1/3: a halogen's only ion is X-); 2
+//   electrons over 6 atoms, (1/3, 2 x 0.789 / 6 = 0.263).
+//  Fe+2, Fe+3 in any notation, V(II)..V(V), nitrobenzene (both neutral, N
+//   the element): one atom a species, a 1 (see the notations above).
+// Coefficients typed are used as typed: 0.5 Cl2 + e- -> Cl- (1, 1.396);
+// Cl2 + 2 e- -> 2 Cl- (1, 1.358), also with only the 2 typed, or only the
+// upper 1 (the lower then balances the element); 2 Hg+2 + 2 e- -> Hg2+2
+// (1, 0.920); Cl2 + 2 e- -> Cl- typed 1 and 1 balance no element and are
+// read as typed, two electrons a unit (2, 2.716). Names that are no formula
+// are read as typed, with unit coefficients: (1, 0.771).
+TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
+{
+    using R = eexamples::Row;
+    const struct {
+        const char* name;
+        TypedLadder ladder;
+        std::size_t element;
+        std::vector<std::pair<double, double>> frost;
+    } cases[] = {
+        {"Cr(s)..Cr2O7-2",
+         {"Cr(s)",
+          {R{"", "Cr+2", "2", "0", "", "0", "-0.91"}, R{"", "Cr+3", "1", "0", "", "0", "-0.41"},
+           R{"", "Cr2O7-2", "6", "14", "", "7", "1.33"}}},
+         0,
+         {{0, 0}, {2, -1.82}, {3, -2.23}, {6, 1.76}}},
+        {"Cr+3, Cr2O7-2", {"Cr+3", {R{"", "Cr2O7-2", "6", "14", "", "7", "1.33"}}}, 0, {{0, 0}, {3, 3.99}}},
+        {"S2O3-2, S4O6-2", {"S2O3-2", {R{"", "S4O6-2", "2", "", "", "", "0.08"}}}, 0, {{0, 0}, {0.5, 0.04}}},
+        {"Cl-, Cl2, 2 e-", {"Cl-", {R{"", "Cl2", "2", "", "", "", "1.358"}}}, 1, {{-1, -1.358}, {0, 0}}},
+        {"Hg(l), Hg2Cl2(s)", {"Hg(l)", {R{"", "Hg2Cl2(s)", "2", "", "", "", "0.268"}}}, 0, {{0, 0}, {1, 0.268}}},
+        {"Hg(l), Hg2+2, Hg+2",
+         {"Hg(l)", {R{"", "Hg2+2", "2", "", "", "", "0.797"}, R{"", "Hg+2", "2", "", "", "", "0.920"}}},
+         0,
+         {{0, 0}, {1, 0.797}, {2, 1.717}}},
+        {"I-, I3-", {"I-", {R{"", "I3-", "2", "", "", "", "0.536"}}}, 0, {{0, 0}, {2.0 / 3, 0.357333}}},
+        {"H2S, S8(s)", {"H2S", {R{"", "S8(s)", "16", "", "", "", "0.144"}}}, 0, {{0, 0}, {2, 0.288}}},
+        {"I3-, I2(s)", {"I3-", {R{"", "I2(s)", "2", "", "", "", "0.789"}}}, 0, {{0, 0}, {1.0 / 3, 0.263}}},
+        {"Fe3+",
+         {"Fe(s)", {R{"", "Fe2+", "2", "0", "", "0", "-0.44"}, R{"", "Fe3+", "1", "0", "", "0", "0.771"}}},
+         0,
+         {{0, 0}, {2, -0.880}, {3, -0.109}}},
+        {"V(IV)",
+         {"V(II)",
+          {R{"", "V(III)", "1", "0", "", "0", "-0.255"}, R{"", "V(IV)", "1", "2", "", "1", "0.337"},
+           R{"", "V(V)", "1", "2", "", "1", "1.001"}}},
+         0,
+         {{0, 0}, {1, -0.255}, {2, 0.082}, {3, 1.083}}},
+        {"Cl-, Cl2, 1 e-", {"Cl-", {R{"", "Cl2", "1", "0", "", "0", "1.396"}}}, 0, {{0, 0}, {1, 1.396}}},
+        {"nitrobenzene", {"C6H5NH2", {R{"", "C6H5NO2", "6", "6", "", "2", "0.87"}}}, 0, {{0, 0}, {6, 5.22}}},
+        {"0.5 Cl2 typed", {"Cl-", {R{"0.5", "Cl2", "1", "0", "1", "0", "1.396"}}}, 0, {{0, 0}, {1, 1.396}}},
+        {"Cl2, 2 Cl- typed", {"Cl-", {R{"1", "Cl2", "2", "0", "2", "0", "1.358"}}}, 0, {{0, 0}, {1, 1.358}}},
+        {"2 Cl- typed", {"Cl-", {R{"", "Cl2", "2", "0", "2", "0", "1.358"}}}, 0, {{0, 0}, {1, 1.358}}},
+        {"Cl2 1 typed", {"Cl-", {R{"1", "Cl2", "2", "0", "", "0", "1.358"}}}, 0, {{0, 0}, {1, 1.358}}},
+        {"S4O6-2, 2 S2O3-2 typed",
+         {"S2O3-2", {R{"1", "S4O6-2", "2", "0", "2", "0", "0.08"}}},
+         0,
+         {{0, 0}, {0.5, 0.04}}},
+        {"Cr2O7-2, 2 Cr+3 typed", {"Cr+3", {R{"1", "Cr2O7-2", "6", "14", "2", "7", "1.33"}}}, 0, {{0, 0}, {3, 3.99}}},
+        {"2 Hg+2, Hg2+2 typed", {"Hg2+2", {R{"2", "Hg+2", "2", "0", "1", "0", "0.920"}}}, 0, {{0, 0}, {1, 0.920}}},
+        {"Cl2, Cl- typed 1, 1", {"Cl-", {R{"1", "Cl2", "2", "0", "1", "0", "1.358"}}}, 0, {{0, 0}, {2, 2.716}}},
+        {"names", {"ferrous", {R{"", "ferric", "1", "0", "", "0", "0.771"}}}, 0, {{0, 0}, {1, 0.771}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowEDialog& w = openFor(35);
+        typeLadder(w, c.ladder, QString());
+        w.RadioButton2[c.element]->setChecked(true);
+        w.PushButton4->click();
+        EXPECT_TRUE(fake.dialogs.messages.isEmpty());
+        const std::vector<FrostPoint> points = frostPoints(1);
+        ASSERT_EQ(points.size(), c.frost.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            EXPECT_NEAR(points[k].x, c.frost[k].first, 1e-6) << k;
+            EXPECT_NEAR(points[k].y, c.frost[k].second, 1e-4) << k;
+        }
+        // The main window's plot writes each species' value beside its dot.
+        screen();
+        RecordingGraphics g(static_cast<double>(canvaswidth), static_cast<double>(canvasheight));
+        main->Paint(g);
+        const QString drawn = g.allText();
+        for (std::size_t k = 0; k < c.frost.size(); ++k)
+            if (k != c.element) {
+                EXPECT_TRUE(drawn.contains(format(c.frost[k].second, QStringLiteral("+##.000")))) << k;
+            }
     }
 }
 
