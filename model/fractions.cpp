@@ -629,12 +629,8 @@ struct LadderAtoms {
     String names[kLadderSpecies];
     // The coefficient fields as stored, bit for bit (a NaN matches itself).
     std::uint32_t upper[kLadderSpecies - 1] = {}, lower[kLadderSpecies - 1] = {};
-    // The electrons and H+ of the rows, which settle blank coefficients.
-    std::uint32_t electrons[kLadderSpecies - 1] = {}, hydrogen[kLadderSpecies - 1] = {};
     // Indices 1..rows+1; 1 beyond them, as for a species of one atom.
     double atoms[kLadderSpecies + 2] = {};
-    // The atoms each row's electrons move, rows 1..rows.
-    double moved[kLadderSpecies] = {};
     bool unitCoefficients = true;
     bool inReach = true;
 };
@@ -648,8 +644,7 @@ const LadderAtoms& ladderAtomsOf(Integer s)
     const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
     bool same = &m != &scratch && m.rows == rows;
     for (Integer r = 1; same && r <= rows; ++r)
-        same = m.upper[r - 1] == bits(4, r) && m.lower[r - 1] == bits(5, r) && m.electrons[r - 1] == bits(1, r) &&
-               m.hydrogen[r - 1] == bits(2, r);
+        same = m.upper[r - 1] == bits(4, r) && m.lower[r - 1] == bits(5, r);
     for (Integer k = 0; same && k <= rows; ++k)
         same = m.names[k] == speciesname(k, s);
     if (same)
@@ -660,8 +655,6 @@ const LadderAtoms& ladderAtomsOf(Integer s)
     for (Integer r = 1; r <= rows; ++r) {
         m.upper[r - 1] = bits(4, r);
         m.lower[r - 1] = bits(5, r);
-        m.electrons[r - 1] = bits(1, r);
-        m.hydrogen[r - 1] = bits(2, r);
     }
     m.unitCoefficients = ladderUnitCoefficients(s);
     m.inReach = coefficientsInReach(s, rows);
@@ -670,11 +663,49 @@ const LadderAtoms& ladderAtomsOf(Integer s)
         std::fill(m.atoms + 1, m.atoms + rows + 2, std::numeric_limits<double>::quiet_NaN());
     else if (!atomsFromFormulas(s, rows, m.atoms))
         atomsFromCoefficients(s, rows, m.atoms);
-    if (!m.inReach)
+    return m;
+}
+
+// The atoms each row's electrons move, kept apart from the atoms above:
+// they depend on the electrons and H+ as well, which the scans of the
+// fractions need not compare at every potential.
+struct LadderMoved {
+    Integer rows = -1;
+    String names[kLadderSpecies];
+    // The electron, H+ and coefficient fields as stored, bit for bit.
+    std::uint32_t fields[kLadderSpecies - 1][4] = {};
+    // Rows 1..rows.
+    double moved[kLadderSpecies] = {};
+};
+
+const LadderMoved& ladderMovedOf(Integer s)
+{
+    static LadderMoved memo[21];
+    static LadderMoved scratch;
+    LadderMoved& m = s >= 0 && s <= 20 ? memo[s] : scratch;
+    const Integer rows = ladderRowCount(s);
+    constexpr Integer kinds[] = {1, 2, 4, 5};
+    const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
+    bool same = &m != &scratch && m.rows == rows;
+    for (Integer r = 1; same && r <= rows; ++r)
+        for (int j = 0; same && j < 4; ++j)
+            same = m.fields[r - 1][j] == bits(kinds[j], r);
+    for (Integer k = 0; same && k <= rows; ++k)
+        same = m.names[k] == speciesname(k, s);
+    if (same)
+        return m;
+    m.rows = rows;
+    for (Integer k = 0; k <= rows; ++k)
+        m.names[k] = speciesname(k, s);
+    for (Integer r = 1; r <= rows; ++r)
+        for (int j = 0; j < 4; ++j)
+            m.fields[r - 1][j] = bits(kinds[j], r);
+    const LadderAtoms& a = ladderAtomsOf(s);
+    if (!a.inReach)
         std::fill(std::begin(m.moved), std::end(m.moved), std::numeric_limits<double>::quiet_NaN());
     else if (!movedFromFormulas(s, rows, m.moved))
         for (Integer r = 1; r <= rows; ++r)
-            m.moved[r] = ladderCoefficient(4, r, s) * m.atoms[r + 1];
+            m.moved[r] = ladderCoefficient(4, r, s) * a.atoms[r + 1];
     return m;
 }
 
@@ -690,7 +721,7 @@ Double ladderAtoms(Integer species, Integer s)
 
 Double ladderRowAtoms(Integer row, Integer s)
 {
-    const LadderAtoms& m = ladderAtomsOf(s);
+    const LadderMoved& m = ladderMovedOf(s);
     if (row < 1 || row > m.rows)
         return 1;
     return m.moved[row];
