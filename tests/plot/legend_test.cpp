@@ -127,28 +127,53 @@ TEST(LegendLayout, EveryRowFitsOrIsCounted)
 }
 
 // A row longer than any room the legend has is cut short, its blank first:
-// it keeps the start of its name, never an ellipsis alone.
+// it keeps the start of its name, never an ellipsis alone, and as much of
+// it as fits with the ellipsis (one character more would not fit), however
+// long the name.
 TEST(LegendLayout, ARowCutShortKeepsTheStartOfItsName)
 {
-    for (const bool right : {false, true}) {
-        SCOPED_TRACE(right);
-        MeasuredGraphics g(400, 300);
-        g.setTextSize(20);
-        const std::vector<LegendRow> rows = {{QStringLiteral(" Fe(OH)2+"), Qt::blue},
-                                             {QStringLiteral(" Cl-"), Qt::red}};
-        LegendRoom room;
-        room.left = 100;
-        room.right = 130; // narrower than " Fe(OH)2+" in any size allowed
-        room.bottom = 300;
-        room.alignRight = right;
-        drawLegend(g, rows, room);
-        QStringList shown;
-        for (const InkText& t : g.inks())
-            shown << t.text;
-        ASSERT_EQ(shown.size(), 2) << shown.join(u' ').toStdString();
-        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Fe"))) << shown[0].toStdString();
-        EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Cl"))) << shown[1].toStdString();
-    }
+    const QString ellipsis(QChar(0x2026));
+    const QString pasted = QStringLiteral(" ") + QStringLiteral("Fe(OH)2").repeated(300);
+    const struct {
+        std::vector<QString> names;
+        double width;
+    } cases[] = {
+        {{QStringLiteral(" Fe(OH)2+"), QStringLiteral(" Cl-")}, 30}, // narrower than " Fe(OH)2+" in any size allowed
+        {{pasted}, 150},
+        {{QStringLiteral(" Cl-"), pasted}, 97},
+    };
+    for (const auto& c : cases)
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 px, %2").arg(c.width).arg(right).toStdString());
+            MeasuredGraphics g(400, 300);
+            g.setTextSize(20);
+            std::vector<LegendRow> rows;
+            for (const QString& name : c.names)
+                rows.push_back({name, Qt::blue});
+            LegendRoom room;
+            room.left = 100;
+            room.right = 100 + c.width;
+            room.bottom = 300;
+            room.alignRight = right;
+            const LegendLayout layout = layoutLegend(g, rows, room);
+            drawLegend(g, rows, room);
+            ASSERT_EQ(g.inks().size(), c.names.size());
+            g.setTextSize(layout.textSize);
+            const auto width = [&](const QString& text) { return g.textWidth(right ? text + u' ' : text); };
+            for (std::size_t i = 0; i < c.names.size(); ++i) {
+                const QString name = c.names[i].trimmed();
+                const QString shown = g.inks()[i].text;
+                EXPECT_TRUE(shown.startsWith(name.left(2))) << shown.toStdString();
+                if (!shown.endsWith(ellipsis))
+                    continue;
+                const QString kept = shown.chopped(1);
+                ASSERT_TRUE(name.startsWith(kept)) << shown.toStdString();
+                const double column = layout.rows[i].columnRight - layout.rows[i].columnLeft;
+                if (kept.size() > 2)
+                    EXPECT_LE(width(shown), column) << shown.toStdString();
+                EXPECT_GT(width(name.left(kept.size() + 1) + ellipsis), column) << shown.toStdString();
+            }
+        }
 }
 
 namespace {
