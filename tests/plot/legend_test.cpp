@@ -462,30 +462,57 @@ TEST_F(LegendOnCanvas, FrostLegendRowsAreInTheirDotsColours)
     }
 }
 
-// The distribution during a redox titration with five series overlaid:
-// every legend row is in the colour of a curve drawn in the box.
+// The distribution during a redox titration: each legend row is in the
+// colour of the curve of the species it names. Read a quarter of the way
+// to the equivalence point (fraction titrated 0.25; 25 of 100 mL: 50 mL of
+// 0.1 M reductant giving two electrons, 0.1 M oxidant taking one), a
+// quarter of the reductant is oxidised and all the oxidant added is
+// reduced, its oxidised form left at 1e-10 or less (the potentials over
+// ten 59 mV steps apart).
 TEST_F(LegendOnCanvas, RedoxTitrationLegendColoursAreCurveColours)
 {
-    fresh();
-    command("TitrateDistributionVolts");
-    example(2);
-    // The window has three examples: further series repeat them.
-    for (int n = 2; n <= 5; ++n)
-        example(n % 3 + 1, true);
-    ASSERT_EQ(no, 5);
-    auto g = paint();
-    g->keep(QStringLiteral("redox_titration_legend_five"));
-    const QRectF box = drawnFrame(g->ops());
-    std::set<QRgb> curves;
-    for (const DrawOp& op : g->ops())
-        if (op.kind == DrawOp::Line && box.adjusted(-1, -1, 1, 1).contains(QPointF(op.x, op.y)) &&
-            box.adjusted(-1, -1, 1, 1).contains(QPointF(op.x2, op.y2)))
-            curves.insert(op.color.rgb());
-    const std::vector<InkText> rows = rightLegend(*g, box);
-    EXPECT_GE(rows.size(), 10U);
-    for (const InkText& t : rows)
-        EXPECT_TRUE(curves.count(t.color.rgb()) > 0)
-            << "no curve in the colour of " << textInBox(t.text, t.box).toStdString();
+    const struct {
+        int example;
+        std::vector<std::pair<const char*, double>> fractions; // of each species there
+    } cases[] = {
+        {1, {{"Sn+2", 0.75}, {"Sn+4", 0.25}, {"Fe+3", 0}, {"Fe+2", 1}}},
+        {2, {{"U+4", 0.75}, {"UO2+2", 0.25}, {"Ce+4", 0}, {"Ce+3", 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        fresh();
+        command("TitrateDistributionVolts");
+        example(c.example);
+        auto g = paint();
+        g->keep(QStringLiteral("redox_titration_legend_%1").arg(c.example));
+        const QRectF box = drawnFrame(g->ops());
+        const double quarter = imL == 1 ? 25.0 : 0.25;
+        const double at = box.left() + quarter / static_cast<double>(maxx) * box.width();
+        // The fractions that the curves of a colour read there.
+        const auto read = [&](const QColor& colour) {
+            std::vector<double> out;
+            for (const DrawOp& op : g->ops())
+                if (op.kind == DrawOp::Line && op.color == colour && std::min(op.x, op.x2) <= at &&
+                    std::max(op.x, op.x2) >= at && op.x != op.x2 && box.adjusted(-1, -1, 1, 1).contains(op.x, op.y))
+                    out.push_back(1 -
+                                  (op.y + (op.y2 - op.y) * (at - op.x) / (op.x2 - op.x) - box.top()) / box.height());
+            return out;
+        };
+        const std::vector<InkText> rows = rightLegend(*g, box);
+        QStringList named;
+        for (const InkText& row : rows)
+            named << QString(row.text).remove(u' ');
+        ASSERT_EQ(rows.size(), c.fractions.size()) << named.join(u' ').toStdString();
+        for (const auto& [name, fraction] : c.fractions) {
+            const qsizetype i = named.indexOf(QString::fromLatin1(name));
+            ASSERT_GE(i, 0) << name << " has no row: " << named.join(u' ').toStdString();
+            const std::vector<double> curves = read(rows[static_cast<std::size_t>(i)].color);
+            EXPECT_TRUE(
+                std::any_of(curves.begin(), curves.end(), [&](double f) { return std::abs(f - fraction) < 0.01; }))
+                << "the row " << name << " is in the colour of curves at " << ::testing::PrintToString(curves)
+                << ", its species' at " << fraction;
+        }
+    }
 }
 
 // The room a wide legend took from the plot box goes with its plot: the
