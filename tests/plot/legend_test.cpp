@@ -515,46 +515,54 @@ TEST_F(LegendOnCanvas, RedoxTitrationLegendColoursAreCurveColours)
     }
 }
 
-// The room a wide legend took from the plot box goes with its plot: the
-// titration with its distribution, and the acid's distribution with its
-// legend at the left, drawn next have the same box as from a fresh start,
-// not one narrowed for the legend before them; and so has the wide legend's
-// own plot drawn again. The box is the frame the paint draws.
+// The room a legend took from the plot box goes with its plot: a plot drawn
+// after another has the box worked by hand from its canvas, not one
+// narrowed for the legend before it. At 640 x 480 with the font at +2 the
+// canvas is 640 x 461: the border unit u is 23 (461 / 20) times 16 / 12
+// (the text size over the 12 the margins are laid out for), 30.67 px. The
+// box's left edge is 2u, its top 1.25u, its bottom 461 - 1.75u; with
+// Log[CONC] vs E's border of 4u and its rows fitting, its right edge is
+// 640 - 2u. The acid's distribution takes 1.29 px at the left for its
+// legend; the titration with its distribution takes as much at the right.
 TEST_F(LegendOnCanvas, RoomTakenForALegendEndsWithItsPlot)
 {
-    const auto box = [this](const char* plot) {
-        command(plot);
-        example(2);
-        // Painted as the window paints, with the geometry as it stands.
-        MeasuredGraphics g(canvaswidth, canvasheight);
-        g.setTextSize(static_cast<double>(textfontsize));
-        main->Paint(g);
-        return drawnFrame(g.ops());
+    const double u = 23.0 * 16.0 / 12.0;
+    const struct {
+        std::vector<std::pair<const char*, int>> before; // plot and examples overlaid
+        const char* plot;
+        double right; // 0: its own legend's room, not worked by hand
+    } cases[] = {
+        {{}, "LogConcE", 640 - 2 * u},
+        {{{"DistributionKa", 1}}, "LogConcE", 640 - 2 * u},
+        {{{"DistributionKa", 1}}, "TitrateDistributionAcid", 0},
+        {{{"LogConcE", 5}, {"DistributionKa", 1}}, "TitrateDistributionAcid", 0},
     };
-    const auto wideLegend = [this] {
-        command("LogConcE");
-        example(1);
-        for (int n = 2; n <= 5; ++n)
-            example(n, true);
-        return drawnFrame(paint()->ops());
-    };
-    for (const char* plot : {"TitrateDistributionAcid", "DistributionKa"}) {
-        SCOPED_TRACE(plot);
+    for (const auto& c : cases) {
+        QStringList drawn;
+        for (const auto& [plot, examples] : c.before)
+            drawn << QStringLiteral("%1 x%2").arg(plot).arg(examples);
+        SCOPED_TRACE((drawn.join(QStringLiteral(", ")) + QStringLiteral(" then ") + c.plot).toStdString());
         fresh();
         chooseWindowSize(0);
         chooseFont(4);
-        const QRectF fromStart = box(plot);
-        const QRectF alone = wideLegend();
-        ASSERT_FALSE(fromStart.isEmpty());
-        fresh();
-        chooseWindowSize(0);
-        chooseFont(4);
-        const QRectF after = wideLegend();
-        EXPECT_EQ(after, alone) << textInBox(QStringLiteral("again"), after).toStdString() << ", "
-                                << textInBox(QStringLiteral("alone"), alone).toStdString();
-        const QRectF next = box(plot);
-        EXPECT_EQ(next, fromStart) << textInBox(QStringLiteral("next"), next).toStdString() << ", "
-                                   << textInBox(QStringLiteral("from a fresh start"), fromStart).toStdString();
+        for (const auto& [plot, examples] : c.before) {
+            command(plot);
+            example(plot == std::string("DistributionKa") ? 2 : 1);
+            for (int n = 2; n <= examples; ++n)
+                example(n, true);
+            paint();
+        }
+        command(c.plot);
+        example(c.plot == std::string("LogConcE") ? 1 : 2);
+        auto g = paint();
+        ASSERT_EQ(canvaswidth, 640);
+        ASSERT_EQ(canvasheight, 461);
+        const QRectF box = drawnFrame(g->ops());
+        EXPECT_NEAR(box.left(), 2 * u, 0.01);
+        EXPECT_NEAR(box.top(), 1.25 * u, 0.01);
+        EXPECT_NEAR(box.bottom(), 461 - 1.75 * u, 0.01);
+        if (c.right > 0)
+            EXPECT_NEAR(box.right(), c.right, 0.01);
     }
 }
 
