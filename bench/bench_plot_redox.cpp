@@ -63,6 +63,28 @@ void paintRedox(benchmark::State& state)
     benchpaint::timePaints(state, display30);
 }
 
+// A species name pasted into the iron ladder's Fe+2 field, up to the
+// field's limit of 32,767 characters: the distribution (31), the log
+// concentration (32) and the Frost diagram (35) name it in their legends.
+// Target: well under a second at any length.
+void paintLongSpeciesName(benchmark::State& state)
+{
+    const auto type = static_cast<Integer>(state.range(0));
+    benchpaint::plotSettings(type, 1);
+    symbol_degree = QString(QChar(0x00B0));
+    const QString name =
+        QStringLiteral("Fe(OH)2").repeated(static_cast<int>(state.range(1) / 7 + 1)).left(state.range(1));
+    typeLadder({"Fe(s)", "Fe+2", "Fe+3"}, {{"2", "0", "-0.44"}, {"1", "0", "0.771"}});
+    EEtext(1, 2, 1) = name;
+    readLadder(1);
+    mytitle(3) = QStringLiteral("Iron");
+    benchpaint::timePaints(state, display30);
+}
+
 } // namespace
 
+BENCHMARK(paintLongSpeciesName)
+    ->ArgNames({"type", "chars"})
+    ->ArgsProduct({{31, 32, 35}, {8000, 32767}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(paintRedox)->ArgNames({"type", "ires"})->ArgsProduct({{31, 32, 35}, {1, 4}})->Unit(benchmark::kMillisecond);

@@ -253,7 +253,8 @@ QString format(double value, const QString& mask)
             body = scientificDigits(value, decimals, e);
         else
             body = fixedDigits(0, decimals);
-        exponent = "e" + std::string(e < 0 ? "-" : "+") + std::to_string(std::abs(e));
+        exponent = e < 0 ? "e-" : "e+";
+        exponent += std::to_string(std::abs(e));
     } else {
         body = fixedDigits(value, decimals);
     }
@@ -280,7 +281,7 @@ QString format(double value, const QString& mask)
     while (static_cast<int>(intPart.size()) < minInt)
         intPart.insert(intPart.begin(), '0');
     if (sci && intPart.empty())
-        intPart = "0";
+        intPart.push_back('0');
 
     std::string out;
     if (!zero) {

@@ -34,6 +34,28 @@ double rowWidth(Graphics& g, const QString& text, bool alignRight)
     return g.textWidth(alignRight ? text + u' ' : text);
 }
 
+// How many leading characters of a row too wide for its column stay
+// before an ellipsis: the most that fit with it, at least `fewest`. A row
+// widens as characters are added, so the cut is found by halving: a few
+// dozen measures for the longest name a field takes, not one per character.
+qsizetype keptLength(Graphics& g, const QString& text, qsizetype fewest, double column, bool alignRight)
+{
+    const QString ellipsis(QChar(0x2026));
+    qsizetype lo = fewest;          // kept whether it fits or not
+    qsizetype hi = text.size() - 1; // the whole row does not fit
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo + 1) / 2;
+        if (rowWidth(g, text.left(mid) + ellipsis, alignRight) <= column)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    // A character of two code units is kept whole or not at all.
+    if (lo > fewest && text[lo - 1].isHighSurrogate())
+        --lo;
+    return lo;
+}
+
 // The smallest size of the rows: four fifths of the usual, whole pixels.
 double smallestSize(double usual)
 {
@@ -213,12 +235,8 @@ void drawLegend(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoo
         if (rowWidth(g, text, room.alignRight) > column + 0.5) {
             text = text.trimmed();
             constexpr qsizetype kKept = 2;
-            if (text.size() > kKept && rowWidth(g, text, room.alignRight) > column + 0.5) {
-                const QString ellipsis(QChar(0x2026));
-                while (text.size() > kKept && rowWidth(g, text + ellipsis, room.alignRight) > column)
-                    text.chop(1);
-                text += ellipsis;
-            }
+            if (text.size() > kKept && rowWidth(g, text, room.alignRight) > column + 0.5)
+                text = text.left(keptLength(g, text, kKept, column, room.alignRight)) + QChar(0x2026);
             x = room.alignRight ? p.columnRight - rowWidth(g, text, true) : p.columnLeft;
         }
         subscript(g, text, static_cast<Single>(x), static_cast<Single>(p.baseline));

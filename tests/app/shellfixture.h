@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 #include <optional>
-#include <ostream>
 
 #include "app/app.h"
 #include "app/shell.h"
@@ -18,12 +17,6 @@
 #include "model/module1.h"
 #include "platform/testing/doubles.h"
 #include "windows/help/windowintro.h"
-
-// Readable failures for texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 class ShellTest : public ::testing::Test {
   protected:

@@ -17,11 +17,14 @@
 #include "windows/help/update.h"
 #include "windows/help/windowdownload.h"
 
-// Readable failures.
-void PrintTo(const QString& s, std::ostream* os)
+namespace update {
+// Readable failures: the outcome by its name.
+void PrintTo(Outcome o, std::ostream* os)
 {
-    *os << '"' << s.toStdString() << '"';
+    static const char* const names[] = {"NoNetwork", "BadLink", "UpToDate", "RunningNewer", "Offered"};
+    *os << names[static_cast<int>(o)];
 }
+} // namespace update
 
 using namespace Module1;
 using platform::NetError;
@@ -142,6 +145,10 @@ TEST(UpdateJudge, RepliesAndTheirMessages)
          "You are running version " + kRunning + cr + "which is newer than online 6.10 March 1, 2026."},
         {answer(""), Outcome::BadLink, badLink},
         {answer("<html><body>moved</body></html>"), Outcome::BadLink, badLink},
+        // A page inside a long line is a page too, though a message would
+        // show only the line's ends.
+        {answer("10.00 " + QByteArray(100, 'a') + "<html><body>moved</body></html>" + QByteArray(100, 'b')),
+         Outcome::BadLink, badLink},
         {answer("6.30 June 1, 2026", 404), Outcome::BadLink, badLink},
         {answer("6.30 June\n6.40 July"), Outcome::BadLink, badLink},
         // Every line or paragraph separator breaks a line: a reply of

@@ -127,28 +127,53 @@ TEST(LegendLayout, EveryRowFitsOrIsCounted)
 }
 
 // A row longer than any room the legend has is cut short, its blank first:
-// it keeps the start of its name, never an ellipsis alone.
+// it keeps the start of its name, never an ellipsis alone, and as much of
+// it as fits with the ellipsis (one character more would not fit), however
+// long the name.
 TEST(LegendLayout, ARowCutShortKeepsTheStartOfItsName)
 {
-    for (const bool right : {false, true}) {
-        SCOPED_TRACE(right);
-        MeasuredGraphics g(400, 300);
-        g.setTextSize(20);
-        const std::vector<LegendRow> rows = {{QStringLiteral(" Fe(OH)2+"), Qt::blue},
-                                             {QStringLiteral(" Cl-"), Qt::red}};
-        LegendRoom room;
-        room.left = 100;
-        room.right = 130; // narrower than " Fe(OH)2+" in any size allowed
-        room.bottom = 300;
-        room.alignRight = right;
-        drawLegend(g, rows, room);
-        QStringList shown;
-        for (const InkText& t : g.inks())
-            shown << t.text;
-        ASSERT_EQ(shown.size(), 2) << shown.join(u' ').toStdString();
-        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Fe"))) << shown[0].toStdString();
-        EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Cl"))) << shown[1].toStdString();
-    }
+    const QString ellipsis(QChar(0x2026));
+    const QString pasted = QStringLiteral(" ") + QStringLiteral("Fe(OH)2").repeated(300);
+    const struct {
+        std::vector<QString> names;
+        double width;
+    } cases[] = {
+        {{QStringLiteral(" Fe(OH)2+"), QStringLiteral(" Cl-")}, 30}, // narrower than " Fe(OH)2+" in any size allowed
+        {{pasted}, 150},
+        {{QStringLiteral(" Cl-"), pasted}, 97},
+    };
+    for (const auto& c : cases)
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 px, %2").arg(c.width).arg(right).toStdString());
+            MeasuredGraphics g(400, 300);
+            g.setTextSize(20);
+            std::vector<LegendRow> rows;
+            for (const QString& name : c.names)
+                rows.push_back({name, Qt::blue});
+            LegendRoom room;
+            room.left = 100;
+            room.right = 100 + c.width;
+            room.bottom = 300;
+            room.alignRight = right;
+            const LegendLayout layout = layoutLegend(g, rows, room);
+            drawLegend(g, rows, room);
+            ASSERT_EQ(g.inks().size(), c.names.size());
+            g.setTextSize(layout.textSize);
+            const auto width = [&](const QString& text) { return g.textWidth(right ? text + u' ' : text); };
+            for (std::size_t i = 0; i < c.names.size(); ++i) {
+                const QString name = c.names[i].trimmed();
+                const QString shown = g.inks()[i].text;
+                EXPECT_TRUE(shown.startsWith(name.left(2))) << shown.toStdString();
+                if (!shown.endsWith(ellipsis))
+                    continue;
+                const QString kept = shown.chopped(1);
+                ASSERT_TRUE(name.startsWith(kept)) << shown.toStdString();
+                const double column = layout.rows[i].columnRight - layout.rows[i].columnLeft;
+                if (kept.size() > 2)
+                    EXPECT_LE(width(shown), column) << shown.toStdString();
+                EXPECT_GT(width(name.left(kept.size() + 1) + ellipsis), column) << shown.toStdString();
+            }
+        }
 }
 
 namespace {
@@ -437,72 +462,107 @@ TEST_F(LegendOnCanvas, FrostLegendRowsAreInTheirDotsColours)
     }
 }
 
-// The distribution during a redox titration with five series overlaid:
-// every legend row is in the colour of a curve drawn in the box.
+// The distribution during a redox titration: each legend row is in the
+// colour of the curve of the species it names. Read a quarter of the way
+// to the equivalence point (fraction titrated 0.25; 25 of 100 mL: 50 mL of
+// 0.1 M reductant giving two electrons, 0.1 M oxidant taking one), a
+// quarter of the reductant is oxidised and all the oxidant added is
+// reduced, its oxidised form left at 1e-10 or less (the potentials over
+// ten 59 mV steps apart).
 TEST_F(LegendOnCanvas, RedoxTitrationLegendColoursAreCurveColours)
 {
-    fresh();
-    command("TitrateDistributionVolts");
-    example(2);
-    // The window has three examples: further series repeat them.
-    for (int n = 2; n <= 5; ++n)
-        example(n % 3 + 1, true);
-    ASSERT_EQ(no, 5);
-    auto g = paint();
-    g->keep(QStringLiteral("redox_titration_legend_five"));
-    const QRectF box = drawnFrame(g->ops());
-    std::set<QRgb> curves;
-    for (const DrawOp& op : g->ops())
-        if (op.kind == DrawOp::Line && box.adjusted(-1, -1, 1, 1).contains(QPointF(op.x, op.y)) &&
-            box.adjusted(-1, -1, 1, 1).contains(QPointF(op.x2, op.y2)))
-            curves.insert(op.color.rgb());
-    const std::vector<InkText> rows = rightLegend(*g, box);
-    EXPECT_GE(rows.size(), 10U);
-    for (const InkText& t : rows)
-        EXPECT_TRUE(curves.count(t.color.rgb()) > 0)
-            << "no curve in the colour of " << textInBox(t.text, t.box).toStdString();
+    const struct {
+        int example;
+        std::vector<std::pair<const char*, double>> fractions; // of each species there
+    } cases[] = {
+        {1, {{"Sn+2", 0.75}, {"Sn+4", 0.25}, {"Fe+3", 0}, {"Fe+2", 1}}},
+        {2, {{"U+4", 0.75}, {"UO2+2", 0.25}, {"Ce+4", 0}, {"Ce+3", 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        fresh();
+        command("TitrateDistributionVolts");
+        example(c.example);
+        auto g = paint();
+        g->keep(QStringLiteral("redox_titration_legend_%1").arg(c.example));
+        const QRectF box = drawnFrame(g->ops());
+        const double quarter = imL == 1 ? 25.0 : 0.25;
+        const double at = box.left() + quarter / static_cast<double>(maxx) * box.width();
+        // The fractions that the curves of a colour read there.
+        const auto read = [&](const QColor& colour) {
+            std::vector<double> out;
+            for (const DrawOp& op : g->ops())
+                if (op.kind == DrawOp::Line && op.color == colour && std::min(op.x, op.x2) <= at &&
+                    std::max(op.x, op.x2) >= at && op.x != op.x2 && box.adjusted(-1, -1, 1, 1).contains(op.x, op.y))
+                    out.push_back(1 -
+                                  (op.y + (op.y2 - op.y) * (at - op.x) / (op.x2 - op.x) - box.top()) / box.height());
+            return out;
+        };
+        const std::vector<InkText> rows = rightLegend(*g, box);
+        QStringList named;
+        for (const InkText& row : rows)
+            named << QString(row.text).remove(u' ');
+        ASSERT_EQ(rows.size(), c.fractions.size()) << named.join(u' ').toStdString();
+        for (const auto& [name, fraction] : c.fractions) {
+            const qsizetype i = named.indexOf(QString::fromLatin1(name));
+            ASSERT_GE(i, 0) << name << " has no row: " << named.join(u' ').toStdString();
+            const std::vector<double> curves = read(rows[static_cast<std::size_t>(i)].color);
+            EXPECT_TRUE(
+                std::any_of(curves.begin(), curves.end(), [&](double f) { return std::abs(f - fraction) < 0.01; }))
+                << "the row " << name << " is in the colour of curves at " << ::testing::PrintToString(curves)
+                << ", its species' at " << fraction;
+        }
+    }
 }
 
-// The room a wide legend took from the plot box goes with its plot: the
-// titration with its distribution, and the acid's distribution with its
-// legend at the left, drawn next have the same box as from a fresh start,
-// not one narrowed for the legend before them; and so has the wide legend's
-// own plot drawn again. The box is the frame the paint draws.
+// The room a legend took from the plot box goes with its plot: a plot drawn
+// after another has the box worked by hand from its canvas, not one
+// narrowed for the legend before it. At 640 x 480 with the font at +2 the
+// canvas is 640 x 461: the border unit u is 23 (461 / 20) times 16 / 12
+// (the text size over the 12 the margins are laid out for), 30.67 px. The
+// box's left edge is 2u, its top 1.25u, its bottom 461 - 1.75u; with
+// Log[CONC] vs E's border of 4u and its rows fitting, its right edge is
+// 640 - 2u. The acid's distribution takes 1.29 px at the left for its
+// legend; the titration with its distribution takes as much at the right.
 TEST_F(LegendOnCanvas, RoomTakenForALegendEndsWithItsPlot)
 {
-    const auto box = [this](const char* plot) {
-        command(plot);
-        example(2);
-        // Painted as the window paints, with the geometry as it stands.
-        MeasuredGraphics g(canvaswidth, canvasheight);
-        g.setTextSize(static_cast<double>(textfontsize));
-        main->Paint(g);
-        return drawnFrame(g.ops());
+    const double u = 23.0 * 16.0 / 12.0;
+    const struct {
+        std::vector<std::pair<const char*, int>> before; // plot and examples overlaid
+        const char* plot;
+        double right; // 0: its own legend's room, not worked by hand
+    } cases[] = {
+        {{}, "LogConcE", 640 - 2 * u},
+        {{{"DistributionKa", 1}}, "LogConcE", 640 - 2 * u},
+        {{{"DistributionKa", 1}}, "TitrateDistributionAcid", 0},
+        {{{"LogConcE", 5}, {"DistributionKa", 1}}, "TitrateDistributionAcid", 0},
     };
-    const auto wideLegend = [this] {
-        command("LogConcE");
-        example(1);
-        for (int n = 2; n <= 5; ++n)
-            example(n, true);
-        return drawnFrame(paint()->ops());
-    };
-    for (const char* plot : {"TitrateDistributionAcid", "DistributionKa"}) {
-        SCOPED_TRACE(plot);
+    for (const auto& c : cases) {
+        QStringList drawn;
+        for (const auto& [plot, examples] : c.before)
+            drawn << QStringLiteral("%1 x%2").arg(plot).arg(examples);
+        SCOPED_TRACE((drawn.join(QStringLiteral(", ")) + QStringLiteral(" then ") + c.plot).toStdString());
         fresh();
         chooseWindowSize(0);
         chooseFont(4);
-        const QRectF fromStart = box(plot);
-        const QRectF alone = wideLegend();
-        ASSERT_FALSE(fromStart.isEmpty());
-        fresh();
-        chooseWindowSize(0);
-        chooseFont(4);
-        const QRectF after = wideLegend();
-        EXPECT_EQ(after, alone) << textInBox(QStringLiteral("again"), after).toStdString() << ", "
-                                << textInBox(QStringLiteral("alone"), alone).toStdString();
-        const QRectF next = box(plot);
-        EXPECT_EQ(next, fromStart) << textInBox(QStringLiteral("next"), next).toStdString() << ", "
-                                   << textInBox(QStringLiteral("from a fresh start"), fromStart).toStdString();
+        for (const auto& [plot, examples] : c.before) {
+            command(plot);
+            example(plot == std::string("DistributionKa") ? 2 : 1);
+            for (int n = 2; n <= examples; ++n)
+                example(n, true);
+            paint();
+        }
+        command(c.plot);
+        example(c.plot == std::string("LogConcE") ? 1 : 2);
+        auto g = paint();
+        ASSERT_EQ(canvaswidth, 640);
+        ASSERT_EQ(canvasheight, 461);
+        const QRectF box = drawnFrame(g->ops());
+        EXPECT_NEAR(box.left(), 2 * u, 0.01);
+        EXPECT_NEAR(box.top(), 1.25 * u, 0.01);
+        EXPECT_NEAR(box.bottom(), 461 - 1.75 * u, 0.01);
+        if (c.right > 0)
+            EXPECT_NEAR(box.right(), c.right, 0.01);
     }
 }
 

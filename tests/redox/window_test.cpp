@@ -307,6 +307,42 @@ TEST_F(ETest, ElementBeyondAShortenedLadderIsTheLowestEverywhere)
     EXPECT_FALSE(lines.contains(QStringLiteral("Element is species 4")));
 }
 
+// The record's own rule: series 1, manganese with MnO2 (species 4) chosen,
+// is cut to Mn(s), Mn+2, Mn+3 and left with ">" for series 2 without Apply,
+// so that nothing resets its element. Keep, from series 2, names species 1
+// as series 1's element, the one its Frost points start from.
+TEST_F(ETest, RecordNamesTheElementOfASeriesLeftShortenedWithoutApply)
+{
+    main->item("Frost")->trigger();
+    ASSERT_EQ(itype, 35);
+    WindowEDialog& w = WindowE();
+    w.BevelButtonExample2->click(); // "example 3": manganese
+    main->item("FileOverlay")->trigger();
+    w.BevelButtonExample1->click(); // "example 1", iron, for series 2
+    ASSERT_EQ(no, 2);
+    w.PushButton2->click(); // "<": series 1
+    ASSERT_EQ(no2, 1);
+    w.RadioButton2[3]->click();
+    ASSERT_EQ(iel(1), 3);
+    for (std::size_t k = 4; k <= 6; ++k)
+        w.EditField1[k]->clear();
+    for (std::size_t i = 3; i <= 5; ++i)
+        for (QLineEdit* field :
+             {w.EditField9[i], w.EditField2[i], w.EditField3[i], w.EditField10[i], w.EditField8[i], w.EditField4[i]})
+            field->clear();
+    w.PushButton3->click(); // ">": series 1 stored as typed, series 2 shown
+    ASSERT_EQ(no2, 2);
+    ASSERT_EQ(iel(1), 3);
+    ASSERT_EQ(frostPoints(1).size(), 3u);
+    EXPECT_NEAR(frostPoints(1)[0].y, 0, 1e-6); // Mn(s) at 0: the element
+
+    const QStringList lines = keptLines(w.BevelButtonKeep, QStringLiteral("mn_keep.txt"));
+    const qsizetype second = lines.indexOf(QStringLiteral("Frost Oxidation State Diagram, series 2"));
+    ASSERT_GT(second, 0) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.mid(0, second).contains(QStringLiteral("Element is species 1")))
+        << lines.join(u'|').toStdString();
+}
+
 TEST_F(ETest, PlotStyleSwitchesBetween37And38)
 {
     WindowEDialog& w = openFor(37, -1);

@@ -90,7 +90,9 @@ Verdict judge(const platform::NetReply& reply, const QString& running)
     const QString mine = leadingVersion(running);
     // The version file is one line: a reply of several is no version file.
     const bool severalLines = std::any_of(text.begin(), text.end(), isLineBreak);
-    if (reply.status != 200 || online.isEmpty() || online.contains(u'<') || severalLines || published.isEmpty() ||
+    // A web page is known by a "<" anywhere in the reply as sent, not only
+    // in the part a message would show of it.
+    if (reply.status != 200 || online.isEmpty() || text.contains(u'<') || severalLines || published.isEmpty() ||
         mine.isEmpty() || !segmentsFit(published) || !segmentsFit(mine))
         return badLink;
     const int order = QVersionNumber::compare(QVersionNumber::fromString(published), QVersionNumber::fromString(mine));
