@@ -7,6 +7,7 @@
 // twice: offscreen, and on the xcb platform under Xvfb.
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "app/app.h"
@@ -691,6 +693,49 @@ std::optional<QPoint> freePlace(const QSize& frame, const std::vector<QRect>& ta
     return std::nullopt;
 }
 
+// The fields and buttons of a window, on screen.
+std::vector<QRect> fieldsAndButtons(const QWidget* w)
+{
+    std::vector<QRect> found;
+    for (const QWidget* c : w->findChildren<QWidget*>())
+        if (c->isVisible() &&
+            (qobject_cast<const QLineEdit*>(c) != nullptr || qobject_cast<const QAbstractButton*>(c) != nullptr ||
+             qobject_cast<const QComboBox*>(c) != nullptr))
+            found.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+    return found;
+}
+
+// How much of those fields and buttons a frame hides.
+qint64 hiddenOf(const QRect& frame, const std::vector<QRect>& controls)
+{
+    qint64 area = 0;
+    for (const QRect& c : controls)
+        if (hides(frame, c))
+            area += static_cast<qint64>(frame.intersected(c).width()) * frame.intersected(c).height();
+    return area;
+}
+
+// The least of the controls that a frame of that size hides anywhere in
+// room, looked for two pixels at a time, where it keeps 4 pixels off the
+// bars; every pixel of a control under it counted.
+qint64 leastHidden(const QSize& frame, const std::vector<QRect>& bars, const std::vector<QRect>& controls,
+                   const QRect& room)
+{
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int y = room.top(); y + frame.height() <= room.bottom() + 1; y += 2)
+        for (int x = room.left(); x + frame.width() <= room.right() + 1; x += 2) {
+            const QRect at(QPoint(x, y), frame);
+            const QRect apart = at.adjusted(-4, -4, 4, 4);
+            if (std::any_of(bars.begin(), bars.end(), [&apart](const QRect& b) { return apart.intersects(b); }))
+                continue;
+            qint64 area = 0;
+            for (const QRect& c : controls)
+                area += static_cast<qint64>(at.intersected(c).width()) * at.intersected(c).height();
+            least = std::min(least, area);
+        }
+    return least;
+}
+
 } // namespace
 
 // A session on a small display, as a user meets it under a window manager:
@@ -809,9 +854,13 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         EXPECT_TRUE(room.contains(mainFrame))
             << "the main window's frame runs off the display: " << mainFrame.x() << "," << mainFrame.y() << " "
             << mainFrame.width() << "x" << mainFrame.height();
-        std::vector<QRect> before; // the main window's parts and the frames of the windows opened earlier
-        for (const auto& [part, rect] : mainControls(main))
+        std::vector<QRect> before;   // the main window's parts and the frames of the windows opened earlier
+        std::vector<QRect> bars;     // the main window's parts and the title bars of those windows
+        std::vector<QRect> controls; // the fields and buttons of those windows
+        for (const auto& [part, rect] : mainControls(main)) {
             before.push_back(rect);
+            bars.push_back(rect);
+        }
         for (QWidget* w : shown) {
             const std::string title = w->windowTitle().toStdString();
             const QRect frame = w->frameGeometry();
@@ -829,7 +878,15 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
                         << title << " covers " << otherTitle << ", room at " << free->x() << "," << free->y();
                 }
             }
+            // Where it must cover fields and buttons, as few as anywhere.
+            if (const qint64 hidden = hiddenOf(frame, controls); hidden > 0) {
+                EXPECT_LE(hidden, leastHidden(frame.size(), bars, controls, room))
+                    << title << " covers more fields and buttons than it must";
+            }
             before.push_back(frame);
+            bars.push_back(titleBar(w));
+            for (const QRect& c : fieldsAndButtons(w))
+                controls.push_back(c);
         }
     }
     closeAll();

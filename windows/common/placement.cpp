@@ -1,13 +1,17 @@
 #include "windows/common/placement.h"
 
-#include <QAbstractSlider>
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -95,7 +99,7 @@ QRect clearOf(const QRect& wanted, int shortest, const QMargins& frame, const st
         return wanted;
 
     // Client lefts and tops that put the frame against an edge of room or
-    // of a window taken, gap pixels off it.
+    // of a window taken, gap pixels off it, or against a field or button.
     const QSize size = wanted.size();
     std::vector<int> lefts{wanted.x(), room.x() + frame.left(), rightEdge(room) - frame.right() - size.width()};
     std::vector<int> tops{wanted.y(), room.y() + frame.top(), bottomEdge(room) - frame.bottom() - size.height()};
@@ -105,7 +109,18 @@ QRect clearOf(const QRect& wanted, int shortest, const QMargins& frame, const st
         tops.push_back(bottomEdge(t.frame) + gap + frame.top());
         tops.push_back(t.frame.y() - gap - frame.bottom() - size.height());
         tops.push_back(t.frame.y() + t.bar + gap + frame.top()); // just under its title bar
+        // Against its fields and buttons, where it must cover its face.
+        for (const QRect& c : t.controls) {
+            lefts.push_back(rightEdge(c) + frame.left());
+            lefts.push_back(c.x() - frame.right() - size.width());
+            tops.push_back(bottomEdge(c) + frame.top());
+            tops.push_back(c.y() - frame.bottom() - size.height());
+        }
     }
+    std::sort(lefts.begin(), lefts.end());
+    lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
     // The heights tried at a top: the full one, and, for a window that may
     // be cut, the ones that end gap pixels over a window taken or at room's
     // bottom.
@@ -124,9 +139,9 @@ QRect clearOf(const QRect& wanted, int shortest, const QMargins& frame, const st
         return heights;
     };
     // Ranked: the fewest bars hidden (none where a place allows); a place
-    // that hides no control, cut shorter if it must; the tallest; the
-    // fewest controls hidden, then faces, then the nearest; the rule's own
-    // place comes first among equals.
+    // that hides no control, then one that hides nothing, cut shorter if it
+    // must; the tallest; the fewest controls hidden, then faces, then the
+    // nearest; the rule's own place comes first among equals.
     QRect best = wanted;
     Hidden bestHidden = atWanted;
     qint64 bestDistance = 0;
@@ -135,6 +150,8 @@ QRect clearOf(const QRect& wanted, int shortest, const QMargins& frame, const st
             return h.bars < bestHidden.bars;
         if ((h.controls == 0) != (bestHidden.controls == 0))
             return h.controls == 0;
+        if ((h.faces == 0) != (bestHidden.faces == 0))
+            return h.faces == 0;
         if (height != best.height())
             return height > best.height();
         if (h.controls != bestHidden.controls)
@@ -262,9 +279,12 @@ std::vector<QRect> controlsOf(const QWidget* window)
 {
     std::vector<QRect> controls;
     for (const QWidget* c : window->findChildren<QWidget*>()) {
-        if (!c->isVisible() || c->focusPolicy() == Qt::NoFocus)
-            continue;
-        controls.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+        const bool field =
+            qobject_cast<const QLineEdit*>(c) != nullptr || qobject_cast<const QAbstractButton*>(c) != nullptr ||
+            qobject_cast<const QComboBox*>(c) != nullptr || qobject_cast<const QAbstractSpinBox*>(c) != nullptr ||
+            qobject_cast<const QTextEdit*>(c) != nullptr;
+        if (field && c->isVisible())
+            controls.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
     }
     return controls;
 }
@@ -374,21 +394,30 @@ void clearMainWindowParts()
     QWidget* main = shell::mainWindow();
     if (main == nullptr || !main->isVisible())
         return;
+    const QRect room = firstDisplayRoom();
+    const auto replace = [&room](QWidget* top) {
+        const QMargins margins = expectedFrame(top);
+        const QRect placed = clearOf(QRect(frameOnDisplay(top->geometry(), margins, room), top->size()), top->height(),
+                                     margins, takenBesides(top), room, static_cast<int>(Module1::windowgapside));
+        if (placed != top->geometry())
+            top->setGeometry(placed);
+    };
+    std::vector<QPointer<QWidget>> moved;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top == main || !top->isVisible() || top->isMinimized() || top->windowType() == Qt::Popup ||
             top->windowType() == Qt::ToolTip)
             continue;
         const QMargins margins = expectedFrame(top);
-        const QRect outer = top->geometry().marginsAdded(margins);
-        const std::vector<Taken> parts = mainWindowParts(margins);
-        if (hiddenBy(outer, parts).none())
+        if (hiddenBy(top->geometry().marginsAdded(margins), mainWindowParts(margins)).none())
             continue;
-        const QRect room = firstDisplayRoom();
-        const QRect placed = clearOf(QRect(frameOnDisplay(top->geometry(), margins, room), top->size()), top->height(),
-                                     margins, takenBesides(top), room, static_cast<int>(Module1::windowgapside));
-        if (placed != top->geometry())
-            top->setGeometry(placed);
+        replace(top);
+        moved.emplace_back(top);
     }
+    // Once more, now that all have moved: one that went over another's
+    // place before that one left it finds a clearer place if there is one.
+    for (const QPointer<QWidget>& top : moved)
+        if (top && moved.size() > 1)
+            replace(top);
 }
 
 QRect mainWindowOnDisplay(const QRect& client, const QSize& wanted, const QMargins& frame, const QRect& room)
