@@ -97,8 +97,9 @@ QRect mainWindowOnDisplay(const QRect& client, const QSize& wanted, const QMargi
 // on the first display's room.
 void resizeMainWindow(QWidget* main, const QSize& wanted);
 
-// A window whose height may be cut where its full height would hide a bar:
-// `fit` lays it out at a height from shortest to tallest.
+// A window whose height may be cut where its full height would hide a bar
+// or another window's fields: `fit` lays it out at a height from shortest to
+// tallest.
 struct Shortening {
     int shortest = 0;
     int tallest = 0;

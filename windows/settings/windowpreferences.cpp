@@ -22,7 +22,8 @@ namespace {
 
 using namespace look;
 
-// The greyed notes: "default", "Window size" and "Live Edit".
+// The greyed notes: "default", "Window size", "Live Edit" and the note of a
+// window size cut to the display.
 const char* const kGreyed[] = {"StaticText3", "StaticText4", "StaticText5", "Label2",
                                "Label8",      "StaticText8", "LabelFitted"};
 
