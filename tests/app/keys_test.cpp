@@ -705,33 +705,38 @@ std::vector<QRect> fieldsAndButtons(const QWidget* w)
     return found;
 }
 
-// How much of those fields and buttons a frame hides.
-qint64 hiddenOf(const QRect& frame, const std::vector<QRect>& controls)
+// How much a frame hides of the fields and buttons of the windows under it:
+// for each window the share of its own hidden, squared, so that hiding all
+// of one window's is worse than half of two windows' each. Strict: every
+// pixel counts, or only more than a border strip.
+double hiddenOf(const QRect& frame, const std::vector<std::vector<QRect>>& windows, bool strict = false)
 {
-    qint64 area = 0;
-    for (const QRect& c : controls)
-        if (hides(frame, c))
-            area += static_cast<qint64>(frame.intersected(c).width()) * frame.intersected(c).height();
-    return area;
+    double sum = 0;
+    for (const std::vector<QRect>& controls : windows) {
+        if (controls.empty())
+            continue;
+        const auto count = std::count_if(controls.begin(), controls.end(), [&](const QRect& c) {
+            return strict ? frame.intersects(c) : hides(frame, c);
+        });
+        const double share = static_cast<double>(count) / static_cast<double>(controls.size());
+        sum += share * share;
+    }
+    return sum;
 }
 
-// The least of the controls that a frame of that size hides anywhere in
-// room, looked for two pixels at a time, where it keeps 4 pixels off the
-// bars; every pixel of a control under it counted.
-qint64 leastHidden(const QSize& frame, const std::vector<QRect>& bars, const std::vector<QRect>& controls,
+// The least that a frame of that size hides anywhere in room (hiddenOf,
+// strict), looked for two pixels at a time, where it keeps 4 pixels off the
+// bars.
+double leastHidden(const QSize& frame, const std::vector<QRect>& bars, const std::vector<std::vector<QRect>>& windows,
                    const QRect& room)
 {
-    qint64 least = std::numeric_limits<qint64>::max();
+    double least = std::numeric_limits<double>::max();
     for (int y = room.top(); y + frame.height() <= room.bottom() + 1; y += 2)
         for (int x = room.left(); x + frame.width() <= room.right() + 1; x += 2) {
             const QRect at(QPoint(x, y), frame);
             const QRect apart = at.adjusted(-4, -4, 4, 4);
-            if (std::any_of(bars.begin(), bars.end(), [&apart](const QRect& b) { return apart.intersects(b); }))
-                continue;
-            qint64 area = 0;
-            for (const QRect& c : controls)
-                area += static_cast<qint64>(at.intersected(c).width()) * at.intersected(c).height();
-            least = std::min(least, area);
+            if (std::none_of(bars.begin(), bars.end(), [&apart](const QRect& b) { return apart.intersects(b); }))
+                least = std::min(least, hiddenOf(at, windows, true));
         }
     return least;
 }
@@ -854,9 +859,9 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         EXPECT_TRUE(room.contains(mainFrame))
             << "the main window's frame runs off the display: " << mainFrame.x() << "," << mainFrame.y() << " "
             << mainFrame.width() << "x" << mainFrame.height();
-        std::vector<QRect> before;   // the main window's parts and the frames of the windows opened earlier
-        std::vector<QRect> bars;     // the main window's parts and the title bars of those windows
-        std::vector<QRect> controls; // the fields and buttons of those windows
+        std::vector<QRect> before; // the main window's parts and the frames of the windows opened earlier
+        std::vector<QRect> bars;   // the main window's parts and the title bars of those windows
+        std::vector<std::vector<QRect>> controls; // the fields and buttons of those windows
         for (const auto& [part, rect] : mainControls(main)) {
             before.push_back(rect);
             bars.push_back(rect);
@@ -879,14 +884,13 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
                 }
             }
             // Where it must cover fields and buttons, as few as anywhere.
-            if (const qint64 hidden = hiddenOf(frame, controls); hidden > 0) {
-                EXPECT_LE(hidden, leastHidden(frame.size(), bars, controls, room))
+            if (const double hidden = hiddenOf(frame, controls); hidden > 0) {
+                EXPECT_LE(hidden, leastHidden(frame.size(), bars, controls, room) + 1e-9)
                     << title << " covers more fields and buttons than it must";
             }
             before.push_back(frame);
             bars.push_back(titleBar(w));
-            for (const QRect& c : fieldsAndButtons(w))
-                controls.push_back(c);
+            controls.push_back(fieldsAndButtons(w));
         }
     }
     closeAll();

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -70,7 +71,8 @@ qint64 hiddenArea(const QRect& a, const QRect& b)
 }
 
 // What a frame put somewhere hides of the windows taken: their bars (which
-// must stay in sight), their controls, their faces.
+// must stay in sight), their controls (by the share of each window's hidden,
+// in millionths, squared), their faces.
 struct Hidden {
     qint64 bars = 0, controls = 0, faces = 0;
     bool none() const { return bars == 0 && controls == 0 && faces == 0; }
@@ -81,8 +83,14 @@ Hidden hiddenBy(const QRect& outer, const std::vector<Taken>& taken)
     Hidden h;
     for (const Taken& t : taken) {
         h.bars += hiddenArea(outer, QRect(t.frame.x(), t.frame.y(), t.frame.width(), t.bar));
-        for (const QRect& c : t.controls)
-            h.controls += hiddenArea(outer, c);
+        // A window all of whose fields and buttons are hidden is worse off
+        // than two with half of theirs each: the share hidden, squared.
+        if (!t.controls.empty()) {
+            const auto count = std::count_if(t.controls.begin(), t.controls.end(),
+                                             [&outer](const QRect& c) { return hiddenArea(outer, c) > 0; });
+            const double share = static_cast<double>(count) / static_cast<double>(t.controls.size());
+            h.controls += std::llround(share * share * 1e6);
+        }
         h.faces += hiddenArea(outer, t.frame);
     }
     return h;
