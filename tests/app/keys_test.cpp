@@ -751,7 +751,9 @@ double leastHidden(const QSize& frame, const std::vector<QRect>& bars, const std
 // covers the main window's title bar, menu bar, time slider or its
 // read-out, nor another window's title bar, also after the main window
 // changed size; a window covers another window's face only where the
-// display has no room elsewhere for it; every frame lies on the display.
+// display has no room elsewhere for it, and then hides no more of the
+// others' fields and buttons than the best place would (found by a search
+// over the whole display); every frame lies on the display.
 // Runs at 800 x 600, 1024 x 768 and 1366 x 768 (app_x11_800x600,
 // app_x11_1024x768, app_x11_1366x768) and on the large display of the X11
 // pass. VELMO_X11_PICTURES names a folder for a picture of each session.

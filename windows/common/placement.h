@@ -58,8 +58,10 @@ QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& r
 // each one taken, in either coordinate. Where no place is clear, the place
 // that hides none of the bars (the main window's title and menu bars and
 // slider, the other windows' title bars) and the least of the other
-// windows' controls, then of their faces (the main window's canvas may be
-// covered), the rule's own place first among equals. A client top-left.
+// windows' controls (the share of each window's hidden, squared, so that no
+// window loses all of them where another place spreads the loss), then of
+// their faces (the main window's canvas may be covered), the rule's own
+// place first among equals. A client top-left.
 struct Taken {
     QRect frame;                 // on screen, the frame included
     int bar = 0;                 // the height of it, from its top, that must stay in sight
