@@ -25,6 +25,7 @@
 #include "plot/output/output.h"
 #include "plot/plot.h"
 #include "windows/calculators/windowfraction.h"
+#include "windows/common/placement.h"
 #include "windows/help/bundle.h"
 #include "windows/help/definitionpages.h"
 
@@ -234,6 +235,11 @@ Window1::Window1()
     buildMenus();
     qApp->installEventFilter(this);
 
+    partsCheck_ = new QTimer(this);
+    partsCheck_->setSingleShot(true);
+    partsCheck_->setInterval(100);
+    connect(partsCheck_, &QTimer::timeout, this, [] { placement::clearMainWindowParts(); });
+
     setCanvasSizeSource([this](Integer& width, Integer& height) {
         // A hidden window has not laid out its canvas since its last resize.
         if (!isVisible() && layout() != nullptr) {
@@ -311,6 +317,10 @@ void Window1::Resizing()
     Module1::screen();
     anchorControls(Canvas1->size());
     voltammetry::refreshWindows(); // the time slider follows the plot box
+    // Windows the larger window now runs under leave its bars and slider,
+    // once the size has settled (a drag resizes it many times).
+    if (isVisible() && partsCheck_ != nullptr)
+        partsCheck_->start();
 }
 
 void Window1::anchorControls(QSize canvasSize)

@@ -7,8 +7,10 @@
 // twice: offscreen, and on the xcb platform under Xvfb.
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -21,7 +23,10 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
+#include <limits>
+#include <optional>
 
 #include "app/app.h"
 #include "platform/testing/netdoubles.h"
@@ -31,6 +36,7 @@
 #include "windows/cyclic/windowcyclic.h"
 #include "windows/help/windowintro.h"
 #include "windows/redox/windowe.h"
+#include "windows/settings/windowpreferences.h"
 
 using namespace Module1;
 
@@ -652,7 +658,7 @@ bool hides(const QRect& a, const QRect& b)
 }
 
 // The main window's parts no window may cover: its title bar and menu bar,
-// and the time slider while it shows.
+// and the time slider and its read-out while they show.
 std::vector<std::pair<const char*, QRect>> mainControls(forms::Window1* main)
 {
     const QRect frame = main->frameGeometry();
@@ -660,11 +666,79 @@ std::vector<std::pair<const char*, QRect>> mainControls(forms::Window1* main)
         main->geometry().y() + main->menuBar()->mapTo(main, QPoint(0, main->menuBar()->height())).y();
     std::vector<std::pair<const char*, QRect>> parts{
         {"the title and menu bars", QRect(frame.x(), frame.y(), frame.width(), menuBottom - frame.y())}};
-    if (main->Slider1->isVisible())
-        parts.emplace_back(
-            "the time slider",
-            QRect(main->geometry().topLeft() + main->Slider1->mapTo(main, QPoint(0, 0)), main->Slider1->size()));
+    for (const auto& [part, control] : {std::pair<const char*, QWidget*>{"the time slider", main->Slider1},
+                                        std::pair<const char*, QWidget*>{"the slider's read-out", main->Label1}})
+        if (control->isVisible())
+            parts.emplace_back(part, QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
     return parts;
+}
+
+// A window's title bar on screen.
+QRect titleBar(const QWidget* w)
+{
+    const QRect frame = w->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), w->geometry().y() - frame.y()};
+}
+
+// A place in room for a frame of that size that hides none of `taken`,
+// looked for pixel by pixel (two at a time); none where there is none.
+std::optional<QPoint> freePlace(const QSize& frame, const std::vector<QRect>& taken, const QRect& room)
+{
+    for (int y = room.top(); y + frame.height() <= room.bottom() + 1; y += 2)
+        for (int x = room.left(); x + frame.width() <= room.right() + 1; x += 2) {
+            const QRect at(QPoint(x, y), frame);
+            if (std::none_of(taken.begin(), taken.end(), [&at](const QRect& t) { return hides(at, t); }))
+                return at.topLeft();
+        }
+    return std::nullopt;
+}
+
+// The fields and buttons of a window, on screen.
+std::vector<QRect> fieldsAndButtons(const QWidget* w)
+{
+    std::vector<QRect> found;
+    for (const QWidget* c : w->findChildren<QWidget*>())
+        if (c->isVisible() &&
+            (qobject_cast<const QLineEdit*>(c) != nullptr || qobject_cast<const QAbstractButton*>(c) != nullptr ||
+             qobject_cast<const QComboBox*>(c) != nullptr))
+            found.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+    return found;
+}
+
+// How much a frame hides of the fields and buttons of the windows under it:
+// for each window the share of its own hidden, squared, so that hiding all
+// of one window's is worse than half of two windows' each. Strict: every
+// pixel counts, or only more than a border strip.
+double hiddenOf(const QRect& frame, const std::vector<std::vector<QRect>>& windows, bool strict = false)
+{
+    double sum = 0;
+    for (const std::vector<QRect>& controls : windows) {
+        if (controls.empty())
+            continue;
+        const auto count = std::count_if(controls.begin(), controls.end(), [&](const QRect& c) {
+            return strict ? frame.intersects(c) : hides(frame, c);
+        });
+        const double share = static_cast<double>(count) / static_cast<double>(controls.size());
+        sum += share * share;
+    }
+    return sum;
+}
+
+// The least that a frame of that size hides anywhere in room (hiddenOf,
+// strict), looked for two pixels at a time, where it keeps 4 pixels off the
+// bars.
+double leastHidden(const QSize& frame, const std::vector<QRect>& bars, const std::vector<std::vector<QRect>>& windows,
+                   const QRect& room)
+{
+    double least = std::numeric_limits<double>::max();
+    for (int y = room.top(); y + frame.height() <= room.bottom() + 1; y += 2)
+        for (int x = room.left(); x + frame.width() <= room.right() + 1; x += 2) {
+            const QRect at(QPoint(x, y), frame);
+            const QRect apart = at.adjusted(-4, -4, 4, 4);
+            if (std::none_of(bars.begin(), bars.end(), [&apart](const QRect& b) { return apart.intersects(b); }))
+                least = std::min(least, hiddenOf(at, windows, true));
+        }
+    return least;
 }
 
 } // namespace
@@ -672,11 +746,17 @@ std::vector<std::pair<const char*, QRect>> mainControls(forms::Window1* main)
 // A session on a small display, as a user meets it under a window manager:
 // the program started as it starts (the main window fitted to the display
 // and placed at the top left of its room, the introduction answered with
-// Return), then the windows a user opens together. No window covers the
-// main window's title bar, menu bar or time slider, nor another window's
-// frame (its controls and title bar, also once that window is raised), and
-// every frame lies on the display. Runs at 1024 x 768 (app_x11_1024x768)
-// and on the large display of the X11 pass.
+// Return), then the windows a user opens together, and window sizes chosen
+// in Settings. The main window's frame lies on the display; no window
+// covers the main window's title bar, menu bar, time slider or its
+// read-out, nor another window's title bar, also after the main window
+// changed size; a window covers another window's face only where the
+// display has no room elsewhere for it, and then hides no more of the
+// others' fields and buttons than the best place would (found by a search
+// over the whole display); every frame lies on the display.
+// Runs at 800 x 600, 1024 x 768 and 1366 x 768 (app_x11_800x600,
+// app_x11_1024x768, app_x11_1366x768) and on the large display of the X11
+// pass. VELMO_X11_PICTURES names a folder for a picture of each session.
 TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -704,12 +784,19 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
     if (room.width() < 1424) {
         EXPECT_EQ(main->width(), room.width() - 400) << "fitted to the display";
     }
+    const QSize started = main->size();
 
     struct Session {
         const char* what;
         std::vector<std::function<void()>> steps;
+        bool cut = false; // a window size the display cannot hold: Settings says so
     };
     const auto choose = [this](const char* name) { return [this, name] { main->item(name)->trigger(); }; };
+    // A window size chosen in the Settings window, as a user picks it.
+    const auto size = [](int row) { return [row] { WindowPreferences().PopupMenu1->setCurrentIndex(row); }; };
+    // The largest preset of the display's width, and one larger than it.
+    const int larger = room.width() >= 1366 ? 5 : 1;   // 1280x720, 800x600
+    const int tooLarge = room.width() >= 1920 ? 6 : 3; // 1920x1080, 1200x800
     const Session sessions[] = {
         {"E vs pH", {choose("Pourbaix")}},
         {"reduction", {choose("LogConcE")}},
@@ -720,26 +807,66 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
           [] { activate(&WindowCyclic()); }}},             // the parameters raised again
         {"activity corrections with base saturation", {choose("OptionDavies"), choose("OptionBaseSaturation")}},
         {"acid with activity corrections", {choose("TitrateAcid"), choose("OptionDavies")}},
+        {"acid with activity corrections and base saturation",
+         {choose("TitrateAcid"), choose("OptionDavies"), choose("OptionBaseSaturation")}},
         {"acid with title and settings", {choose("TitrateAcid"), choose("OptionTitle"), choose("OptionPreferences")}},
         {"acid with help", {choose("LogConcKa"), [] { WindowKa().BevelButtonHelp->click(); }}},
+        {"Frost with its help", {choose("Frost"), [] { WindowE().BevelButtonHelp->click(); }}},
         {"update", {choose("OptionCheckforupdates")}},
+        {"voltammetry, then a larger window",
+         {choose("CyclicVoltammetry"), [] { WindowCyclic().BevelButtonExample[1]->click(); },
+          [] { WindowCyclic().RadioButton2[2]->click(); }, choose("OptionPreferences"), size(larger)}},
+        {"a window larger than the display", {choose("LogConcKa"), choose("OptionPreferences"), size(tooLarge)}, true},
     };
+    const QString pictures = qEnvironmentVariable("VELMO_X11_PICTURES");
+    int number = 0;
     for (const Session& session : sessions) {
         SCOPED_TRACE(session.what);
         closeAll();
+        // Every command starts unchecked, so that each choice opens its window.
+        for (QAction* a : main->menuBar()->findChildren<QAction*>())
+            a->setChecked(false);
+        const QMargins margins = main->windowHandle()->frameMargins();
+        main->setGeometry(QRect(room.topLeft() + QPoint(margins.left(), margins.top()), started));
+        static_cast<void>(
+            QTest::qWaitFor([this, &room] { return main->frameGeometry().topLeft() == room.topLeft(); }, 3000));
+        // The windows in the order they opened.
+        std::vector<QWidget*> shown;
         for (const auto& step : session.steps) {
             step();
             QTest::qWait(100);
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != main && top->isVisible() && top->windowType() != Qt::ToolTip &&
+                    top->windowType() != Qt::Popup && std::find(shown.begin(), shown.end(), top) == shown.end())
+                    shown.push_back(top);
         }
-        std::vector<QWidget*> shown;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != main && top->isVisible() && top->windowType() != Qt::ToolTip && top->windowType() != Qt::Popup)
-                shown.push_back(top);
         ASSERT_FALSE(shown.empty());
         for (QWidget* w : shown) {
             ASSERT_TRUE(framed(w)) << w->windowTitle().toStdString();
-            // Settled where the first paint's check leaves it.
-            QTest::qWait(50);
+        }
+        // Settled where the first paint's check, and the check after a
+        // size change, leave them.
+        QTest::qWait(400);
+        if (!pictures.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QStringLiteral("%1/%2x%3-%4.png").arg(pictures).arg(room.width()).arg(room.height()).arg(++number));
+        if (session.cut) {
+            const QLabel* note = WindowPreferences().LabelFitted;
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_EQ(note->text(), QStringLiteral("fitted to the display: canvas %1 x %2")
+                                        .arg(main->Canvas1->width())
+                                        .arg(main->Canvas1->height()));
+        }
+        const QRect mainFrame = main->frameGeometry();
+        EXPECT_TRUE(room.contains(mainFrame))
+            << "the main window's frame runs off the display: " << mainFrame.x() << "," << mainFrame.y() << " "
+            << mainFrame.width() << "x" << mainFrame.height();
+        std::vector<QRect> before; // the main window's parts and the frames of the windows opened earlier
+        std::vector<QRect> bars;   // the main window's parts and the title bars of those windows
+        std::vector<std::vector<QRect>> controls; // the fields and buttons of those windows
+        for (const auto& [part, rect] : mainControls(main)) {
+            before.push_back(rect);
+            bars.push_back(rect);
         }
         for (QWidget* w : shown) {
             const std::string title = w->windowTitle().toStdString();
@@ -747,12 +874,25 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
             EXPECT_TRUE(room.contains(frame.topLeft()) && room.contains(w->geometry())) << title;
             for (const auto& [part, rect] : mainControls(main))
                 EXPECT_FALSE(hides(frame, rect)) << title << " covers " << part;
-            for (QWidget* other : shown) {
-                if (other != w) {
-                    EXPECT_FALSE(hides(frame, other->frameGeometry()))
-                        << title << " and " << other->windowTitle().toStdString() << " overlap";
+            // The windows opened before it: their title bars stay in sight,
+            // and their faces where the display had room elsewhere for it.
+            for (auto other = shown.begin(); *other != w; ++other) {
+                const std::string otherTitle = (*other)->windowTitle().toStdString();
+                EXPECT_FALSE(hides(frame, titleBar(*other))) << title << " covers the title bar of " << otherTitle;
+                if (hides(frame, (*other)->frameGeometry())) {
+                    const std::optional<QPoint> free = freePlace(frame.size(), before, room);
+                    EXPECT_FALSE(free.has_value())
+                        << title << " covers " << otherTitle << ", room at " << free->x() << "," << free->y();
                 }
             }
+            // Where it must cover fields and buttons, as few as anywhere.
+            if (const double hidden = hiddenOf(frame, controls); hidden > 0) {
+                EXPECT_LE(hidden, leastHidden(frame.size(), bars, controls, room) + 1e-9)
+                    << title << " covers more fields and buttons than it must";
+            }
+            before.push_back(frame);
+            bars.push_back(titleBar(w));
+            controls.push_back(fieldsAndButtons(w));
         }
     }
     closeAll();

@@ -50,9 +50,10 @@ TEST(Placement, FrameOnDisplayKeepsTheTitleBarOnTheDisplay)
 
 // A window whose rule puts it over another window's frame, or over the
 // main window's title and menu bars, opens at the nearest place clear of
-// them; where no place is clear and it hides no title bar, where its rule
-// puts it. Frames with a 21-pixel title bar and 2-pixel borders (the
-// display's manager); client top-lefts, worked by hand.
+// them; where no place is clear, at the place that hides no title bar and
+// the least of the other windows' controls, then of their faces. Frames
+// with a 21-pixel title bar and 2-pixel borders (the display's manager);
+// client top-lefts, worked by hand.
 TEST(Placement, AWindowOpensClearOfTheOthersWhereItCan)
 {
     const QRect room(0, 0, 1024, 768);
@@ -70,7 +71,7 @@ TEST(Placement, AWindowOpensClearOfTheOthersWhereItCan)
         {"beside a window, frames meeting at the border: the rule's place",
          {626, 21},
          {370, 520},
-         {{{0, 0, 628, 40}, 40}},
+         {{{0, 0, 628, 40}, 40, {}}},
          room,
          frame,
          {626, 21}},
@@ -80,20 +81,99 @@ TEST(Placement, AWindowOpensClearOfTheOthersWhereItCan)
         {"below a partner, no room under it",
          {502, 558},
          {370, 210},
-         {{{500, 100, 374, 543}, 21}},
+         {{{500, 100, 374, 543}, 21, {}}},
          room,
          frame,
          {124, 556}},
         // A wide window beside a narrowed main window, level with it: just
         // under the main window's menu bar, its right edge on the display.
-        {"over the main window's menus", {274, 21}, {750, 412}, {{{0, 0, 628, 40}, 40}}, room, frame, {272, 65}},
-        // No frames (no manager) on a small display: nowhere clear, and the
-        // rule's place hides no title bar, so it stays.
-        {"nowhere clear", {0, 80}, {370, 300}, {{{300, 80, 370, 510}, 0}}, QRect(0, 0, 800, 600), {}, {0, 80}},
+        {"over the main window's menus", {274, 21}, {750, 412}, {{{0, 0, 628, 40}, 40, {}}}, room, frame, {272, 65}},
+        // No frames (no manager) on a small display: nowhere clear; the
+        // least of the other's face hidden is a 70 x 220 strip at the top
+        // left (the rule's place hides 70 x 300).
+        {"nowhere clear: the least of a face",
+         {0, 80},
+         {370, 300},
+         {{{300, 80, 370, 510}, 0, {}}},
+         QRect(0, 0, 800, 600),
+         {},
+         {0, 0}},
+        // A window of 200 x 150 in a room of 500 x 400 beside a window of
+        // 400 x 400 with a field at its top: every place hides some of its
+        // face; at the right edge (x 300) a 100 x 150 strip of it, clear of
+        // its title bar and its field, level with the rule's place.
+        {"nowhere clear: clear of the fields, the least of a face",
+         {50, 30},
+         {200, 150},
+         {{{0, 0, 400, 400}, 21, {{20, 40, 150, 20}, {20, 340, 150, 20}}}},
+         QRect(0, 0, 500, 400),
+         {},
+         {300, 30}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(placement::clearOf(c.wanted, c.size, c.frame, c.taken, c.room, 4), c.expected);
+    }
+}
+
+// The help window (475 wide, 560 tall, its text scrolls) on a display of
+// 800 x 600 beside the reduction window (550 x 490 at 248, 73, under the
+// main window's menus): at its full height every place covers a title bar
+// or the menus; no place of 200 pixels or more is clear of that window, so,
+// cut to the display's bottom, it opens under the reduction window's title
+// bar at the left edge (top 77 + 21, height 600 - 2 - 98).
+// Frames with a 21-pixel title bar and 2-pixel borders, worked by hand.
+TEST(Placement, AWindowThatScrollsIsCutRatherThanCoverABar)
+{
+    const QRect room(0, 0, 800, 600);
+    const QMargins frame(2, 21, 2, 2);
+    const std::vector<placement::Taken> taken{
+        {{0, 0, 404, 48}, 48, {}},     // the main window's title and menu bars
+        {{246, 52, 554, 513}, 21, {}}, // the reduction window
+    };
+    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 560), 200, frame, taken, room, 4), QRect(2, 98, 475, 500));
+    // On 1024 x 768 the help window (547 x 700) would cover the first column
+    // of the reduction window (554 x 513 at 470, 45 with its frame): it is
+    // cut to the room under that window instead (top 45 + 513 + 4 + 21,
+    // height 768 - 2 - 583), where it hides none of its fields and buttons.
+    const std::vector<placement::Taken> wide{
+        {{0, 0, 628, 48}, 48, {}},
+        {{470, 45, 554, 513}, 21, {{480, 100, 60, 22}, {477, 520, 80, 20}}},
+    };
+    EXPECT_EQ(placement::clearOf(QRect(2, 21, 547, 700), 150, frame, wide, QRect(0, 0, 1024, 768), 4),
+              QRect(2, 583, 547, 183));
+    // Where its full height hides no bar, it keeps it.
+    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 300), 200, frame, taken, room, 4).size(), QSize(475, 300));
+    // A window that may not be cut keeps its size and covers as little as it can.
+    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 560), 560, frame, taken, room, 4).size(), QSize(475, 560));
+}
+
+// A window size chosen in Settings larger than the display: the client is
+// cut to the room less the frame (2-pixel borders, a 21-pixel title bar),
+// and a frame moved off to the right or the bottom comes back onto it.
+TEST(Placement, TheMainWindowKeepsItsFrameOnTheDisplay)
+{
+    const QMargins frame(2, 21, 2, 2);
+    const struct {
+        const char* what;
+        QRect client;
+        QSize wanted;
+        QRect room;
+        QRect expected;
+    } cases[] = {
+        {"1200 x 800 on 1024 x 768", {2, 21, 624, 468}, {1200, 800}, {0, 0, 1024, 768}, {2, 21, 1020, 745}},
+        {"1024 x 768 on 1024 x 768", {2, 21, 624, 468}, {1024, 768}, {0, 0, 1024, 768}, {2, 21, 1020, 745}},
+        {"1280 x 720 on 1366 x 768: fits", {2, 21, 966, 724}, {1280, 720}, {0, 0, 1366, 768}, {2, 21, 1280, 720}},
+        {"moved to the right: back onto the display",
+         {300, 200, 624, 468},
+         {800, 600},
+         {0, 0, 1024, 768},
+         {222, 166, 800, 600}},
+        {"a panel above the room", {2, 51, 400, 300}, {800, 600}, {0, 30, 800, 570}, {2, 51, 796, 547}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(placement::mainWindowOnDisplay(c.client, c.wanted, frame, c.room), c.expected);
     }
 }
 
@@ -108,25 +188,26 @@ class PlacementRoad : public WindowTest {
 
 // The help window (from a window's help button) and the update window
 // (Options > Check for updates...) open level with the main window, not at
-// the toolkit's 0; their Left follows their rules.
+// the toolkit's 0; their Left follows their rules. Each opens alone (beside
+// the acid window), so nothing moves it off its rule's place.
 TEST_F(PlacementRoad, HelpAndUpdateWindowsOpenLevelWithTheMainWindow)
 {
     main->setGeometry(60, 40, 600, 400);
     main->item("LogConcKa")->trigger();
+    const auto check = [](const QWidget& w, const QPoint& expected) {
+        SCOPED_TRACE(w.windowTitle().toStdString());
+        EXPECT_EQ(w.geometry().topLeft(), expected);
+        // After its first paint, with the margins the platform gives it.
+        QTest::qWait(50);
+        const QRect room = placement::firstDisplayRoom();
+        EXPECT_TRUE(room.contains(w.geometry()));
+        EXPECT_GE(w.frameGeometry().top(), room.top());
+    };
     WindowKa().BevelButtonHelp->click();
     ASSERT_TRUE(windowMessageisopen);
-    const WindowMessageDialog& help = WindowMessage();
-    EXPECT_EQ(help.frame().y(), 40);
-    EXPECT_EQ(help.frame().x(), std::max(60 + 600 - help.width() - 4, 0));
+    check(WindowMessage(), {std::max(60 + 600 - WindowMessage().width() - 4, 0), 40});
+    WindowMessage().close();
 
     main->item("OptionCheckforupdates")->trigger();
-    const WindowDownloadDialog& update = WindowDownload();
-    EXPECT_EQ(update.frame().topLeft(), QPoint(64, 40));
-    // After their first paint, with the margins the platform gives them.
-    QTest::qWait(50);
-    const QRect room = placement::firstDisplayRoom();
-    for (const QWidget* w : {static_cast<const QWidget*>(&help), static_cast<const QWidget*>(&update)}) {
-        EXPECT_TRUE(room.contains(w->geometry())) << w->windowTitle().toStdString();
-        EXPECT_GE(w->frameGeometry().top(), room.top()) << w->windowTitle().toStdString();
-    }
+    check(WindowDownload(), {64, 40});
 }

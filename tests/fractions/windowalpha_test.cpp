@@ -218,15 +218,18 @@ TEST_F(AlphaTest, PlacementAndFootnoteByPartner)
     EXPECT_EQ(w->frame().topLeft(), QPoint(display.x() + display.width() - 370, 50));
     closeAll();
 
-    // Left of the acid window, clamped at the screen's left edge.
-    for (const int left : {600, 300}) {
+    // Left of the acid window; clamped at the screen's left edge it would
+    // cover the acid window's fields, so it opens under that window (its
+    // frame's 2-pixel border and the gap below it).
+    for (const auto& [left, expected] :
+         {std::pair{600, QPoint(600 - 370 - gap, 80)}, std::pair{300, QPoint(0, 80 + 510 + 2 + gap)}}) {
         SCOPED_TRACE(left);
         itype = 7;
         WindowKaDialog& ka = WindowKa();
         ka.setGeometry(left, 80, 370, 510);
         ka.PushButton6->click();
         w = &WindowAlpha();
-        EXPECT_EQ(w->frame().topLeft(), QPoint(std::max(left - 370 - gap, 0), 80));
+        EXPECT_EQ(w->frame().topLeft(), expected);
         EXPECT_EQ(w->LabelExample->text(), "See menu Definitions/Acid alpha fractions for details.");
         closeAll();
     }

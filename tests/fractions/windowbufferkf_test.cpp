@@ -123,8 +123,10 @@ TEST_F(BufferKfTest, PlacementAndTheAcidWindowsBufferNote)
     EXPECT_FALSE(ka.Label10->isHidden()) << "Solution pH controlled by buffer.";
     w.close();
     EXPECT_TRUE(ka.Label10->isHidden());
+    // Clamped at the screen's left edge it would cover the acid window's
+    // fields: it opens under that window (its 2-pixel border and the gap).
     ka.setGeometry(300, 60, 370, 510);
-    EXPECT_EQ(WindowBufferKf().frame().topLeft(), QPoint(0, 60));
+    EXPECT_EQ(WindowBufferKf().frame().topLeft(), QPoint(0, 60 + 510 + 2 + gap));
     closeAll();
 
     SatelliteWindow* kf = openKf();

@@ -1,17 +1,22 @@
 #include "windows/common/placement.h"
 
-#include <QAbstractSlider>
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -53,41 +58,57 @@ QPoint mainWindowPlace()
     return firstDisplayRoom().topLeft();
 }
 
-QPoint clearOf(const QPoint& wanted, const QSize& size, const QMargins& frame, const std::vector<Taken>& taken,
-               const QRect& room, int gap)
+namespace {
+
+// Frames that meet along their borders (a window beside another, its
+// frame's edge over the other's) hide nothing.
+constexpr int kBorder = 6;
+
+qint64 hiddenArea(const QRect& a, const QRect& b)
 {
-    const auto outer = [&](const QPoint& client) { return QRect(client, size).marginsAdded(frame); };
-    // Frames that meet along their borders (a window beside another, its
-    // frame's edge over the other's) hide nothing.
-    constexpr int kBorder = 6;
-    const auto area = [](const QRect& a, const QRect& b) -> qint64 {
-        const QRect both = a.intersected(b);
-        return both.width() > kBorder && both.height() > kBorder ? static_cast<qint64>(both.width()) * both.height()
-                                                                 : 0;
-    };
-    // What a place hides: a title bar (another's, or its own under
-    // another's frame), the main window's bars and slider, which must stay
-    // in sight; and of the windows' faces.
-    struct Hidden {
-        qint64 bars = 0, faces = 0;
-    };
-    const auto hidden = [&](const QPoint& client) {
-        const QRect r = outer(client);
-        const QRect ownBar(r.x(), r.y(), r.width(), frame.top());
-        Hidden h;
-        for (const Taken& t : taken) {
-            const QRect bar(t.frame.x(), t.frame.y(), t.frame.width(), t.bar);
-            h.bars += area(r, bar) + area(ownBar, t.frame);
-            h.faces += area(r, t.frame);
+    const QRect both = a.intersected(b);
+    return both.width() > kBorder && both.height() > kBorder ? static_cast<qint64>(both.width()) * both.height() : 0;
+}
+
+// What a frame put somewhere hides of the windows taken: their bars (which
+// must stay in sight), their controls (by the share of each window's hidden,
+// in millionths, squared), their faces.
+struct Hidden {
+    qint64 bars = 0, controls = 0, faces = 0;
+    bool none() const { return bars == 0 && controls == 0 && faces == 0; }
+};
+
+Hidden hiddenBy(const QRect& outer, const std::vector<Taken>& taken)
+{
+    Hidden h;
+    for (const Taken& t : taken) {
+        h.bars += hiddenArea(outer, QRect(t.frame.x(), t.frame.y(), t.frame.width(), t.bar));
+        // A window all of whose fields and buttons are hidden is worse off
+        // than two with half of theirs each: the share hidden, squared.
+        if (!t.controls.empty()) {
+            const auto count = std::count_if(t.controls.begin(), t.controls.end(),
+                                             [&outer](const QRect& c) { return hiddenArea(outer, c) > 0; });
+            const double share = static_cast<double>(count) / static_cast<double>(t.controls.size());
+            h.controls += std::llround(share * share * 1e6);
         }
-        return h;
-    };
-    const Hidden atWanted = hidden(wanted);
-    if (atWanted.bars == 0 && atWanted.faces == 0)
+        h.faces += hiddenArea(outer, t.frame);
+    }
+    return h;
+}
+
+} // namespace
+
+QRect clearOf(const QRect& wanted, int shortest, const QMargins& frame, const std::vector<Taken>& taken,
+              const QRect& room, int gap)
+{
+    const auto outer = [&](const QRect& client) { return client.marginsAdded(frame); };
+    const Hidden atWanted = hiddenBy(outer(wanted), taken);
+    if (atWanted.none())
         return wanted;
 
     // Client lefts and tops that put the frame against an edge of room or
-    // of a window taken, gap pixels off it.
+    // of a window taken, gap pixels off it, or against a field or button.
+    const QSize size = wanted.size();
     std::vector<int> lefts{wanted.x(), room.x() + frame.left(), rightEdge(room) - frame.right() - size.width()};
     std::vector<int> tops{wanted.y(), room.y() + frame.top(), bottomEdge(room) - frame.bottom() - size.height()};
     for (const Taken& t : taken) {
@@ -96,39 +117,79 @@ QPoint clearOf(const QPoint& wanted, const QSize& size, const QMargins& frame, c
         tops.push_back(bottomEdge(t.frame) + gap + frame.top());
         tops.push_back(t.frame.y() - gap - frame.bottom() - size.height());
         tops.push_back(t.frame.y() + t.bar + gap + frame.top()); // just under its title bar
+        // Against its fields and buttons, where it must cover its face.
+        for (const QRect& c : t.controls) {
+            lefts.push_back(rightEdge(c) + frame.left());
+            lefts.push_back(c.x() - frame.right() - size.width());
+            tops.push_back(bottomEdge(c) + frame.top());
+            tops.push_back(c.y() - frame.bottom() - size.height());
+        }
     }
-    // The nearest place that hides nothing; else the rule's own place, when
-    // no other hides less of the bars; else the one that hides least of the
-    // bars, then of the faces, then the nearest.
-    QPoint best = wanted;
+    std::sort(lefts.begin(), lefts.end());
+    lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    // The heights tried at a top: the full one, and, for a window that may
+    // be cut, the ones that end gap pixels over a window taken or at room's
+    // bottom.
+    const auto heightsAt = [&](int top) {
+        std::vector<int> heights{size.height()};
+        if (shortest >= size.height())
+            return heights;
+        std::vector<int> bottoms{bottomEdge(room)};
+        for (const Taken& t : taken)
+            bottoms.push_back(t.frame.y() - gap);
+        for (const int bottom : bottoms) {
+            const int h = bottom - frame.bottom() - top;
+            if (h >= shortest && h < size.height())
+                heights.push_back(h);
+        }
+        return heights;
+    };
+    // Ranked: the fewest bars hidden (none where a place allows); a place
+    // that hides no control, then one that hides nothing, cut shorter if it
+    // must; the tallest; the fewest controls hidden, then faces, then the
+    // nearest; the rule's own place comes first among equals.
+    QRect best = wanted;
     Hidden bestHidden = atWanted;
     qint64 bestDistance = 0;
+    const auto better = [&](const Hidden& h, int height, qint64 distance) {
+        if (h.bars != bestHidden.bars)
+            return h.bars < bestHidden.bars;
+        if ((h.controls == 0) != (bestHidden.controls == 0))
+            return h.controls == 0;
+        if ((h.faces == 0) != (bestHidden.faces == 0))
+            return h.faces == 0;
+        if (height != best.height())
+            return height > best.height();
+        if (h.controls != bestHidden.controls)
+            return h.controls < bestHidden.controls;
+        if (h.faces != bestHidden.faces)
+            return h.faces < bestHidden.faces;
+        return distance < bestDistance;
+    };
     for (const int x : lefts)
-        for (const int y : tops) {
-            const QPoint at(x, y);
-            if (at == wanted || !room.contains(outer(at)))
-                continue;
-            const Hidden h = hidden(at);
-            const qint64 dx = x - wanted.x(), dy = y - wanted.y();
-            const qint64 distance = dx * dx + dy * dy;
-            const bool clear = h.bars == 0 && h.faces == 0;
-            const bool bestClear = bestHidden.bars == 0 && bestHidden.faces == 0;
-            bool better;
-            if (clear || bestClear)
-                better = clear && (!bestClear || distance < bestDistance);
-            else if (h.bars != bestHidden.bars)
-                better = h.bars < bestHidden.bars;
-            else if (best == wanted)
-                better = false;
-            else
-                better = h.faces < bestHidden.faces || (h.faces == bestHidden.faces && distance < bestDistance);
-            if (better) {
-                best = at;
-                bestHidden = h;
-                bestDistance = distance;
+        for (const int y : tops)
+            for (const int height : heightsAt(y)) {
+                const QRect at(x, y, size.width(), height);
+                if (at == wanted || !room.contains(outer(at)))
+                    continue;
+                const Hidden h = hiddenBy(outer(at), taken);
+                const qint64 dx = x - wanted.x(), dy = y - wanted.y();
+                const qint64 distance = dx * dx + dy * dy;
+                if (better(h, height, distance)) {
+                    best = at;
+                    bestHidden = h;
+                    bestDistance = distance;
+                }
             }
-        }
     return best;
+}
+
+QPoint clearOf(const QPoint& wanted, const QSize& size, const QMargins& frame, const std::vector<Taken>& taken,
+               const QRect& room, int gap)
+{
+    return clearOf(QRect(wanted, size), size.height(), frame, taken, room, gap).topLeft();
 }
 
 QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& room)
@@ -152,15 +213,21 @@ QMargins framedMargins(const QWidget* w)
     return w->windowHandle()->frameMargins();
 }
 
-void moveOnDisplay(QWidget* window, const QMargins& frame)
+// Moves window onto the display and clear of the others; a window that may
+// be cut is laid out at its full height again first where it was cut.
+void moveOnDisplay(QWidget* window, const QMargins& frame, const Shortening& shortening)
 {
-    const QRect client = window->geometry();
+    QRect client = window->geometry();
+    if (shortening.fit && shortening.tallest > client.height())
+        client.setHeight(shortening.tallest);
     const QRect room = firstDisplayRoom();
-    const QPoint onDisplay = frameOnDisplay(client, frame, room);
-    const QPoint topLeft =
-        clearOf(onDisplay, client.size(), frame, takenBesides(window), room, static_cast<int>(Module1::windowgapside));
-    if (topLeft != client.topLeft())
-        window->setGeometry(QRect(topLeft, client.size()));
+    const QRect onDisplay(frameOnDisplay(client, frame, room), client.size());
+    const QRect placed = clearOf(onDisplay, shortening.fit ? shortening.shortest : client.height(), frame,
+                                 takenBesides(window), room, static_cast<int>(Module1::windowgapside));
+    if (placed.height() != window->height() && shortening.fit)
+        shortening.fit(placed.height());
+    if (placed != window->geometry())
+        window->setGeometry(placed);
 }
 
 // Runs `then` once after the window's next first paint: by then the window
@@ -213,6 +280,56 @@ QMargins expectedFrame(const QWidget* window)
 
 } // namespace
 
+namespace {
+
+// The fields and buttons of a window, on screen.
+std::vector<QRect> controlsOf(const QWidget* window)
+{
+    std::vector<QRect> controls;
+    for (const QWidget* c : window->findChildren<QWidget*>()) {
+        const bool field =
+            qobject_cast<const QLineEdit*>(c) != nullptr || qobject_cast<const QAbstractButton*>(c) != nullptr ||
+            qobject_cast<const QComboBox*>(c) != nullptr || qobject_cast<const QAbstractSpinBox*>(c) != nullptr ||
+            qobject_cast<const QTextEdit*>(c) != nullptr;
+        if (field && c->isVisible())
+            controls.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+    }
+    return controls;
+}
+
+std::vector<Taken> partsOfMain(const QWidget* main, const QMargins& margins)
+{
+    std::vector<Taken> taken;
+    const QRect outer = main->geometry().marginsAdded(margins);
+    // Its title bar and its menu bar, not its canvas; and the controls on
+    // the canvas while they show: the time slider and its read-out, the
+    // scroll bar.
+    int bottom = main->geometry().y();
+    if (const auto* m = qobject_cast<const QMainWindow*>(main);
+        m != nullptr && m->menuBar() != nullptr && m->menuBar()->isVisible())
+        bottom = m->menuBar()->mapTo(main, QPoint(0, m->menuBar()->height())).y() + main->geometry().y();
+    if (bottom > outer.y())
+        taken.push_back({QRect(outer.x(), outer.y(), outer.width(), bottom - outer.y()), bottom - outer.y(), {}});
+    if (const auto* m = qobject_cast<const QMainWindow*>(main); m != nullptr && m->centralWidget() != nullptr)
+        for (const QWidget* control : m->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisible())
+                taken.push_back(
+                    {QRect(control->mapTo(main, QPoint(0, 0)) + main->geometry().topLeft(), control->size()),
+                     control->height(),
+                     {}});
+    return taken;
+}
+
+// The margins of a window shown; a frame the manager has not drawn yet is
+// taken as it will be.
+QMargins marginsOf(const QWidget* top, const QMargins& expected)
+{
+    const QMargins own = framedMargins(top);
+    return own.isNull() ? expected : own;
+}
+
+} // namespace
+
 std::vector<Taken> takenBesides(const QWidget* window)
 {
     std::vector<Taken> taken;
@@ -224,27 +341,23 @@ std::vector<Taken> takenBesides(const QWidget* window)
         const Qt::WindowType type = top->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
             continue;
-        // A frame the manager has not drawn yet is taken as it will be.
-        const QMargins margins = framedMargins(top).isNull() ? expected : framedMargins(top);
-        const QRect outer = top->geometry().marginsAdded(margins);
-        if (top != main) {
-            taken.push_back({outer, margins.top()});
+        const QMargins margins = marginsOf(top, expected);
+        if (top == main) {
+            for (Taken& part : partsOfMain(main, margins))
+                taken.push_back(std::move(part));
             continue;
         }
-        // The main window: its title bar and its menu bar, not its canvas;
-        // and its time slider or scroll bar while they show.
-        int bottom = top->geometry().y();
-        if (const auto* m = qobject_cast<const QMainWindow*>(top);
-            m != nullptr && m->menuBar() != nullptr && m->menuBar()->isVisible())
-            bottom = m->menuBar()->mapTo(top, QPoint(0, m->menuBar()->height())).y() + top->geometry().y();
-        if (bottom > outer.y())
-            taken.push_back({QRect(outer.x(), outer.y(), outer.width(), bottom - outer.y()), bottom - outer.y()});
-        for (const QAbstractSlider* control : top->findChildren<QAbstractSlider*>())
-            if (control->isVisible())
-                taken.push_back({QRect(control->mapTo(top, QPoint(0, 0)) + top->geometry().topLeft(), control->size()),
-                                 control->height()});
+        taken.push_back({top->geometry().marginsAdded(margins), margins.top(), controlsOf(top)});
     }
     return taken;
+}
+
+std::vector<Taken> mainWindowParts(const QMargins& frame)
+{
+    QWidget* main = shell::mainWindow();
+    if (main == nullptr || !main->isVisible())
+        return {};
+    return partsOfMain(main, marginsOf(main, frame));
 }
 
 namespace {
@@ -276,11 +389,67 @@ void placeMainWindow(QWidget* main)
         new AfterFirstPaint(main, kMainPlaceCheck, [at](QWidget* w) { frameMainAt(w, at, 20); });
 }
 
-void keepFrameOnDisplay(QWidget* window)
+void keepFrameOnDisplay(QWidget* window, const Shortening& shortening)
 {
-    moveOnDisplay(window, expectedFrame(window));
+    moveOnDisplay(window, expectedFrame(window), shortening);
     if (!window->isVisible() && !AfterFirstPaint::waiting(window, kFrameCheck))
-        new AfterFirstPaint(window, kFrameCheck, [](QWidget* w) { moveOnDisplay(w, framedMargins(w)); });
+        new AfterFirstPaint(window, kFrameCheck,
+                            [shortening](QWidget* w) { moveOnDisplay(w, framedMargins(w), shortening); });
+}
+
+void clearMainWindowParts()
+{
+    QWidget* main = shell::mainWindow();
+    if (main == nullptr || !main->isVisible())
+        return;
+    const QRect room = firstDisplayRoom();
+    const auto replace = [&room](QWidget* top) {
+        const QMargins margins = expectedFrame(top);
+        const QRect placed = clearOf(QRect(frameOnDisplay(top->geometry(), margins, room), top->size()), top->height(),
+                                     margins, takenBesides(top), room, static_cast<int>(Module1::windowgapside));
+        if (placed != top->geometry())
+            top->setGeometry(placed);
+    };
+    std::vector<QPointer<QWidget>> moved;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == main || !top->isVisible() || top->isMinimized() || top->windowType() == Qt::Popup ||
+            top->windowType() == Qt::ToolTip)
+            continue;
+        const QMargins margins = expectedFrame(top);
+        if (hiddenBy(top->geometry().marginsAdded(margins), mainWindowParts(margins)).none())
+            continue;
+        replace(top);
+        moved.emplace_back(top);
+    }
+    // Once more, now that all have moved: one that went over another's
+    // place before that one left it finds a clearer place if there is one.
+    for (const QPointer<QWidget>& top : moved)
+        if (top && moved.size() > 1)
+            replace(top);
+}
+
+QRect mainWindowOnDisplay(const QRect& client, const QSize& wanted, const QMargins& frame, const QRect& room)
+{
+    const QSize most(room.width() - frame.left() - frame.right(), room.height() - frame.top() - frame.bottom());
+    const QSize size = wanted.boundedTo(most);
+    // Right and bottom first, so that the title bar wins on a room smaller
+    // than the least size.
+    int x = std::min(client.x(), rightEdge(room) - frame.right() - size.width());
+    int y = std::min(client.y(), bottomEdge(room) - frame.bottom() - size.height());
+    x = std::max(x, room.x() + frame.left());
+    y = std::max(y, room.y() + frame.top());
+    return {QPoint(x, y), size};
+}
+
+void resizeMainWindow(QWidget* main, const QSize& wanted)
+{
+    const QRect client = main->geometry();
+    const QRect placed = mainWindowOnDisplay(client, wanted, expectedFrame(main), firstDisplayRoom());
+    if (placed.topLeft() != client.topLeft())
+        main->setGeometry(QRect(placed.topLeft(), client.size()));
+    // Width first, then height, as the user would drag them.
+    main->resize(placed.width(), main->height());
+    main->resize(main->width(), placed.height());
 }
 
 QPoint besideMain(const QRect& main, const QRect& display, int ownWidth)

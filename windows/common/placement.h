@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -50,25 +51,38 @@ int rightEdgeLeft(const QRect& main, int ownWidth, int gap);
 QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& room);
 
 // Where a window opens when its rule puts its frame over another window's
-// (a satellite's whole frame: its controls and its title bar; the main
+// (a satellite's title bar, its face with its fields and buttons; the main
 // window's title and menu bars, its slider): the nearest place inside room
 // whose frame (client grown by frame) lies clear of every rectangle taken;
 // tried are room's edges and the places gap pixels beside, over and under
-// each one taken, in either coordinate. Where no place is clear, the rule's
-// own place unless another hides less of the bars that must stay in sight
-// (title bars, its own too, and the main window's), and then the one that
-// hides least of them, then of the faces. A client top-left.
+// each one taken, in either coordinate. Where no place is clear, the place
+// that hides none of the bars (the main window's title and menu bars and
+// slider, the other windows' title bars) and the least of the other
+// windows' controls (the share of each window's hidden, squared, so that no
+// window loses all of them where another place spreads the loss), then of
+// their faces (the main window's canvas may be covered), the rule's own
+// place first among equals. A client top-left.
 struct Taken {
-    QRect frame; // on screen, the frame included
-    int bar = 0; // the height of it, from its top, that must stay in sight
+    QRect frame;                 // on screen, the frame included
+    int bar = 0;                 // the height of it, from its top, that must stay in sight
+    std::vector<QRect> controls; // its fields and buttons, on screen
 };
 QPoint clearOf(const QPoint& wanted, const QSize& size, const QMargins& frame, const std::vector<Taken>& taken,
                const QRect& room, int gap);
+// The same for a window whose height may be cut down to `shortest` (its
+// text scrolls): where no place at its full height hides none of the bars
+// and none of the other windows' controls, the tallest place that hides
+// none; where there is none of those either, the tallest that hides no bar.
+// The client area.
+QRect clearOf(const QRect& wanted, int shortest, const QMargins& frame, const std::vector<Taken>& taken,
+              const QRect& room, int gap);
 
 // What the windows shown take, but window: the other windows' frames, their
-// title bars; the main window's title and menu bars and its slider or
-// scroll bar while it shows them (its canvas may be covered).
+// title bars and controls; the main window's title and menu bars and its
+// slider or scroll bar while it shows them (its canvas may be covered).
 std::vector<Taken> takenBesides(const QWidget* window);
+// What of that the main window alone takes.
+std::vector<Taken> mainWindowParts(const QMargins& frame);
 
 // The top-left corner of the display's room, where the main window's frame
 // goes at start-up: the program places it itself, so that the windows placed
@@ -77,10 +91,32 @@ QPoint mainWindowPlace();
 // Puts the main window's frame there, shown or not yet.
 void placeMainWindow(QWidget* main);
 
+// The main window's client area at a size asked for (a size preset), its
+// frame kept on room: the size cut to room less the frame, then the frame
+// moved back onto room where it would run off it at the right or the bottom.
+QRect mainWindowOnDisplay(const QRect& client, const QSize& wanted, const QMargins& frame, const QRect& room);
+// Gives the main window that size, width first, then height, with its frame
+// on the first display's room.
+void resizeMainWindow(QWidget* main, const QSize& wanted);
+
+// A window whose height may be cut where its full height would hide a bar
+// or another window's fields: `fit` lays it out at a height from shortest to
+// tallest.
+struct Shortening {
+    int shortest = 0;
+    int tallest = 0;
+    std::function<void(int)> fit;
+};
+
 // Moves window so that its whole frame lies on the first display, with the
 // margins expected now, clear of the other windows shown (clearOf), and
 // once more after its first paint, when the window manager has framed it
 // and the margins are known.
-void keepFrameOnDisplay(QWidget* window);
+void keepFrameOnDisplay(QWidget* window, const Shortening& shortening = {});
+
+// After the main window changed size: each window shown whose frame now
+// covers the main window's title bar, menu bar or slider moves to the
+// nearest clear place (clearOf). Run once the size has settled.
+void clearMainWindowParts();
 
 } // namespace placement

@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/shell.h"
 #include "model/trace.h"
 #include "platform/paintergraphics.h"
+#include "windows/common/placement.h"
 #include "windows/common/wiring.h"
 #include "windows/help/bundle.h"
 #include "windows/help/helptext.h"
@@ -31,6 +33,9 @@ constexpr int kButtonRight = 85, kButtonBottom = 40;
 constexpr int kHintRight = 110, kHintBottom = 17;
 constexpr int kRoomAbove = 6;
 constexpr int kTextTop = 16;
+// The least height the window is cut to, where it must be: a few lines of
+// text above the Close button.
+constexpr int kShortest = 150;
 
 std::vector<ControlRow> formTable(WindowMessageDialog& w)
 {
@@ -85,26 +90,33 @@ QSize WindowMessageDialog::fittedSize(double textSize)
     return {w, h};
 }
 
-void WindowMessageDialog::fitToText()
+int WindowMessageDialog::fitToText()
 {
-    const QSize want = fittedSize(kTextSize);
-    QSize size = want;
+    want_ = fittedSize(kTextSize);
+    QSize size = want_;
     // On a display too small for it, the window takes the display's height
     // and the text scrolls.
     if (!QGuiApplication::screens().isEmpty()) {
         const QRect avail = QGuiApplication::screens().first()->availableGeometry();
         size = size.boundedTo(avail.size() - QSize(0, 40)).expandedTo(QSize(200, 200));
     }
-    setFixedSize(size);
-    PushButton1->move(size.width() - kButtonRight, size.height() - kButtonBottom);
-    LabelEnter->move(size.width() - kHintRight, size.height() - kHintBottom);
-    const int overhang = want.height() - size.height();
+    setFixedWidth(size.width());
+    layOut(size.height());
+    return size.height();
+}
+
+void WindowMessageDialog::layOut(int height)
+{
+    setFixedSize(width(), height);
+    PushButton1->move(width() - kButtonRight, height - kButtonBottom);
+    LabelEnter->move(width() - kHintRight, height - kHintBottom);
+    const int overhang = want_.height() - height;
+    ScrollBar1->setVisible(overhang > 0);
     if (overhang > 0) {
-        ScrollBar1->setGeometry(size.width() - 15, 0, 15, size.height() - kButtonBottom - kRoomAbove);
+        ScrollBar1->setGeometry(width() - 15, 0, 15, height - kButtonBottom - kRoomAbove);
         ScrollBar1->setRange(0, overhang);
-        ScrollBar1->setPageStep(size.height());
+        ScrollBar1->setPageStep(height);
         ScrollBar1->setSingleStep(16);
-        ScrollBar1->show();
     }
 }
 
@@ -112,8 +124,14 @@ void WindowMessageDialog::opening()
 {
     Module1::trace(QStringLiteral("WindowMessage.Opening"));
     Module1::windowMessageisopen = true;
-    fitToText();
-    placeAtRightEdge();
+    const int tallest = fitToText();
+    // Right-edge placement; where the whole height would cover a title bar,
+    // the main window's menu bar or its slider, the window is cut shorter
+    // and its text scrolls.
+    const QRect main = shell::mainFrame();
+    setGeometry(
+        QRect({placement::rightEdgeLeft(main, width(), static_cast<int>(Module1::windowgapside)), main.y()}, size()));
+    placement::keepFrameOnDisplay(this, {kShortest, tallest, [this](int height) { layOut(height); }});
 }
 
 void WindowMessageDialog::closing()

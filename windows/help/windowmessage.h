@@ -40,7 +40,11 @@ class WindowMessageDialog : public SatelliteWindow {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    void fitToText();
+    // Lays the window out for the display; the height it took.
+    int fitToText();
+    // The Close button, the hint and the scroll bar for a height.
+    void layOut(int height);
+    QSize want_; // the size that holds every help text
     bool closeQueued_ = false;
 };
 

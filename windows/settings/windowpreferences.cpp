@@ -12,6 +12,7 @@
 #include "model/trace.h"
 #include "platform/seams.h"
 #include "plot/plot.h"
+#include "windows/common/placement.h"
 #include "windows/common/wiring.h"
 #include "windows/settings/runsettings.h"
 
@@ -21,8 +22,10 @@ namespace {
 
 using namespace look;
 
-// The greyed notes: "default", "Window size" and "Live Edit".
-const char* const kGreyed[] = {"StaticText3", "StaticText4", "StaticText5", "Label2", "Label8", "StaticText8"};
+// The greyed notes: "default", "Window size", "Live Edit" and the note of a
+// window size cut to the display.
+const char* const kGreyed[] = {"StaticText3", "StaticText4", "StaticText5", "Label2",
+                               "Label8",      "StaticText8", "LabelFitted"};
 
 // One row of radio buttons in a group box; `left` and `step` in pixels.
 void radioRow(std::vector<ControlRow>& rows, const QString& set, const QString& group, int top,
@@ -43,22 +46,24 @@ std::vector<ControlRow> formTable()
     radioRow(rows, "RadioButton1", "GroupBox1", 24, {"1", "2", "3", "4", "5"}, 19, 48, 44);
     rows.push_back(label("StaticText3", {67, 45, 48, 14}, "default").size(10).in("GroupBox1"));
 
-    rows.push_back(group("GroupBox2", {9, 70, 257, 64}, "Font size").styled(Bold));
-    radioRow(rows, "RadioButton2", "GroupBox2", 92, {"-2", "-1", "+0", "+1", "+2"}, 19, 48, 44);
-    rows.push_back(label("StaticText4", {115, 113, 48, 14}, "default").size(10).in("GroupBox2"));
+    rows.push_back(group("GroupBox2", {9, 68, 257, 64}, "Font size").styled(Bold));
+    radioRow(rows, "RadioButton2", "GroupBox2", 90, {"-2", "-1", "+0", "+1", "+2"}, 19, 48, 44);
+    rows.push_back(label("StaticText4", {115, 111, 48, 14}, "default").size(10).in("GroupBox2"));
 
-    rows.push_back(group("GroupBox3", {9, 138, 257, 64}, "Plotting resolution").styled(Bold));
-    radioRow(rows, "RadioButton3", "GroupBox3", 160, {"-1", "+0", "+1", "+2", "+3"}, 19, 48, 44);
-    rows.push_back(label("StaticText5", {67, 181, 48, 14}, "default").size(10).in("GroupBox3"));
+    rows.push_back(group("GroupBox3", {9, 134, 257, 64}, "Plotting resolution").styled(Bold));
+    radioRow(rows, "RadioButton3", "GroupBox3", 156, {"-1", "+0", "+1", "+2", "+3"}, 19, 48, 44);
+    rows.push_back(label("StaticText5", {67, 177, 48, 14}, "default").size(10).in("GroupBox3"));
 
-    rows.push_back(label("Label2", {10, 212, 100, 18}, "Window size").styled(Bold));
-    rows.push_back(popup("PopupMenu1", {112, 208, 150, 24}, sizes));
+    rows.push_back(label("Label2", {10, 204, 100, 18}, "Window size").styled(Bold));
+    rows.push_back(popup("PopupMenu1", {112, 200, 150, 24}, sizes));
+    // Under the menu, while the size chosen is larger than the display's room.
+    rows.push_back(label("LabelFitted", {10, 225, 252, 13}, "").size(10).styled(RightAligned).hidden());
 
-    rows.push_back(group("GroupBox4", {9, 236, 257, 64}, "Saving size times window size").styled(Bold));
+    rows.push_back(group("GroupBox4", {9, 238, 257, 64}, "Saving size times window size").styled(Bold));
     // "1/2" takes a wider place than the single digits after it.
-    rows.push_back(radio("RadioButton4", 0, {13, 258, 48, 20}, "1/2").in("GroupBox4"));
-    radioRow(rows, "RadioButton4", "GroupBox4", 258, {"1", "2", "3", "4", "5"}, 61, 40, 40, 1);
-    rows.push_back(label("Label8", {181, 279, 42, 14}, "default").size(10).in("GroupBox4"));
+    rows.push_back(radio("RadioButton4", 0, {13, 260, 48, 20}, "1/2").in("GroupBox4"));
+    radioRow(rows, "RadioButton4", "GroupBox4", 260, {"1", "2", "3", "4", "5"}, 61, 40, 40, 1);
+    rows.push_back(label("Label8", {181, 281, 42, 14}, "default").size(10).in("GroupBox4"));
 
     rows.push_back(button("PushButton2", {9, 306, 150, 20}, "Color Palette"));
     rows.push_back(label("StaticText8", {164, 303, 40, 28}, "Live\nEdit").size(10).styled(MultiLine | Centred));
@@ -106,6 +111,7 @@ void WindowPreferencesDialog::createControls()
     PushButton1 = control<QPushButton>("PushButton1");
     PushButton2 = control<QPushButton>("PushButton2");
     LabelEnter = control<QLabel>("LabelEnter");
+    LabelFitted = control<QLabel>("LabelFitted");
     for (const char* name : kGreyed)
         control(QString::fromLatin1(name))->setEnabled(false);
     setDefaultButton(PushButton1);
@@ -218,13 +224,23 @@ void WindowPreferencesDialog::PopupMenu1_SelectionChanged()
     const int row = PopupMenu1->currentIndex();
     if (doprocess && row >= 0 && row < runsettings::kNonStandardRow) {
         const runsettings::SizePreset& p = runsettings::kPresets[static_cast<std::size_t>(row)];
-        // Width first, then height, as the user would drag them.
-        if (QWidget* main = shell::mainWindow()) {
-            main->resize(p.width, main->height());
-            main->resize(main->width(), p.height);
-        }
+        // Width first, then height; a size larger than the display's room
+        // is cut to it, the frame kept on the display.
+        if (QWidget* main = shell::mainWindow())
+            placement::resizeMainWindow(main, QSize(p.width, p.height));
     }
     Module1::screen();
+    // Said where the display's room cut the size chosen.
+    if (doprocess && row >= 0 && row < runsettings::kNonStandardRow) {
+        const runsettings::SizePreset& p = runsettings::kPresets[static_cast<std::size_t>(row)];
+        const QWidget* main = shell::mainWindow();
+        const bool cut = main != nullptr && (main->width() < p.width || main->height() < p.height);
+        if (cut)
+            LabelFitted->setText(QStringLiteral("fitted to the display: canvas %1 x %2")
+                                     .arg(static_cast<qlonglong>(canvaswidth))
+                                     .arg(static_cast<qlonglong>(canvasheight)));
+        setShown(LabelFitted, cut);
+    }
     repaintPlot();
 }
 

@@ -47,6 +47,8 @@ class WindowPreferencesDialog : public SatelliteWindow {
     QPushButton* PushButton1 = nullptr;
     QPushButton* PushButton2 = nullptr;
     QLabel* LabelEnter = nullptr;
+    // "fitted to the display: canvas W x H", while the size chosen is cut.
+    QLabel* LabelFitted = nullptr;
 
   protected:
     void opening() override;
