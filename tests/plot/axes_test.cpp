@@ -26,12 +26,13 @@ const DrawOp* findText(const RecordingGraphics& g, const QString& text)
     return nullptr;
 }
 
-// Horizontal-axis labels: texts whose baseline is one text height under the box.
-QStringList xLabels(const RecordingGraphics& g, double textHeight)
+// Horizontal-axis labels: texts on the baseline of the labels under the box.
+QStringList xLabels(RecordingGraphics& g)
 {
+    const double baseline = horizontalLabelBaseline(g);
     QStringList out;
     for (const DrawOp& op : g.texts())
-        if (std::fabs(op.y - (yh(1) + textHeight)) < 1e-3)
+        if (std::fabs(op.y - baseline) < 1e-3)
             out << op.text;
     return out;
 }
@@ -150,34 +151,33 @@ TEST_F(Axes, HorizontalAxisLabels)
     itype = 1;
     RecordingGraphics g(1024, 768);
     g.setTextSize(19);
-    const double th = 1.25 * 19;
     axes(g, QStringLiteral("pH"), QStringLiteral("pH"), 0, 14, 0, 14, QString());
     QStringList expected;
     for (int k = 0; k <= 14; ++k)
         expected << QString::number(k);
-    EXPECT_EQ(xLabels(g, th), expected);
+    EXPECT_EQ(xLabels(g), expected);
 
     g.clear();
     axes(g, QStringLiteral("pH"), QStringLiteral("pH"), -1, 14, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, th).first(), QStringLiteral("-1"));
-    EXPECT_EQ(xLabels(g, th).size(), 16);
+    EXPECT_EQ(xLabels(g).first(), QStringLiteral("-1"));
+    EXPECT_EQ(xLabels(g).size(), 16);
 
     g.clear();
     itype = 10;
     axes(g, QStringLiteral("Log C"), QStringLiteral("pH"), 0, 9, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, th), (QStringList{"0", "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9"}));
+    EXPECT_EQ(xLabels(g), (QStringList{"0", "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9"}));
 
     // Split titration over a range of 2: ticks every 0.2.
     g.clear();
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 2, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, th), (QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6", "1.8", "2"}));
+    EXPECT_EQ(xLabels(g), (QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6", "1.8", "2"}));
 
     // A range of 3: twenty scaled units per unit, a tick every 0.25, a
     // label at every second one (labels step by 1, 2 or 5 x 10^k).
     g.clear();
     itype = 3;
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 3, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, th), (QStringList{"0", "0.5", "1", "1.5", "2", "2.5", "3"}));
+    EXPECT_EQ(xLabels(g), (QStringList{"0", "0.5", "1", "1.5", "2", "2.5", "3"}));
     int bottomTicks = 0;
     for (const DrawOp& op : g.ops())
         if (op.kind == DrawOp::Line && op.x == op.x2 && op.y == yh(1) && op.y2 == yh(1) - 5)
@@ -188,7 +188,7 @@ TEST_F(Axes, HorizontalAxisLabels)
     g.clear();
     itype = 1;
     axes(g, QStringLiteral("pH"), QStringLiteral("pH"), 0, 14, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, 1.25 * 19), (QStringList{"0", "2", "4", "6", "8", "10", "12", "14"}));
+    EXPECT_EQ(xLabels(g), (QStringList{"0", "2", "4", "6", "8", "10", "12", "14"}));
 }
 
 // Labels thinned for room keep the one at 0 and step from it, on any axis
@@ -202,7 +202,7 @@ TEST_F(Axes, ThinnedLabelsKeepZero)
     RecordingGraphics g(1024, 768);
     g.setTextSize(40);
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), -0.8f, 1.2f, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, 1.25 * 40), (QStringList{"0", "1"}));
+    EXPECT_EQ(xLabels(g), (QStringList{"0", "1"}));
 }
 
 // No horizontal ticks for an empty or reversed range; the frame and both
@@ -214,7 +214,7 @@ TEST_F(Axes, EmptyRangeDrawsTheFrameAndNames)
         RecordingGraphics g(1024, 768);
         g.setTextSize(19);
         axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, hi, 0, 14, QString());
-        EXPECT_TRUE(xLabels(g, 1.25 * 19).isEmpty());
+        EXPECT_TRUE(xLabels(g).isEmpty());
         EXPECT_NE(findText(g, QStringLiteral("m")), nullptr);
         EXPECT_EQ(leftLabels(g).size(), 15);
         int frame = 0;
@@ -379,7 +379,7 @@ TEST_F(Axes, PotentialFrostAndCurrentScales)
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->kind, DrawOp::TextUp);
     // Classical convention: the potential falls to the right.
-    EXPECT_EQ(xLabels(g, 1.25 * 19).first(), QStringLiteral("1"));
+    EXPECT_EQ(xLabels(g).first(), QStringLiteral("1"));
 }
 
 // The second y axis: name letter by letter in a column one "W" right of
