@@ -172,7 +172,6 @@ double verticalLabelRoom(Graphics& g)
 void fractionScaleLeft(Graphics& g)
 {
     const double tl = static_cast<double>(tickLength());
-    const double th = g.textHeight();
     const int stride = labelStride((yh(1) - yh(0)) / 10.0, verticalLabelRoom(g), 0.1);
     g.setColor(nearBlack());
     for (int j = 0; j <= 10; ++j) {
@@ -182,7 +181,7 @@ void fractionScaleLeft(Graphics& g)
         if (!labelledTick(10 - j, 1, j, stride))
             continue;
         const QString label = format(1.0 - static_cast<double>(j) / 10.0, QStringLiteral("0.0"));
-        g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
+        g.drawText(label, rightAligned(g, label, xw(0)), valueLabelBaseline(g, yh(p)));
     }
 }
 
@@ -190,14 +189,13 @@ void fractionScaleLeft(Graphics& g)
 void fractionScaleRight(Graphics& g)
 {
     const double tl = static_cast<double>(tickLength());
-    const double th = g.textHeight();
     const int stride = labelStride((yh(1) - yh(0)) / 10.0, verticalLabelRoom(g), 0.1);
     for (int k = 0; k <= 10; ++k) {
         const Single p = static_cast<Single>(k) / 10.0f;
         g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
         if (labelledTick(10 - k, 1, k, stride))
             g.drawText(u' ' + format(1.0 - static_cast<double>(k) / 10.0, QStringLiteral("0.0")), xw(1),
-                       yh(p) + 0.25 * th);
+                       valueLabelBaseline(g, yh(p)));
     }
 }
 
@@ -210,7 +208,7 @@ double widestBesideName(Graphics& g, const std::vector<ValueTick>& ticks, double
     const double middle = static_cast<double>(yh(0.5f));
     double widest = 0;
     for (const ValueTick& t : ticks) {
-        const double baseline = static_cast<double>(yh(static_cast<Single>(t.fraction))) + 0.25 * th;
+        const double baseline = valueLabelBaseline(g, yh(static_cast<Single>(t.fraction)));
         const bool beside = nameLength <= 0 || (baseline + (th - ascent) > middle - 0.5 * nameLength &&
                                                 baseline - ascent < middle + 0.5 * nameLength);
         if (beside)
@@ -228,15 +226,6 @@ double valueLabelsEnd(Graphics& g)
     if (itype == 35)
         gap = std::max(gap, 0.5 * frostDotSize() + 2.0 * static_cast<double>(pf));
     return static_cast<double>(xw(0)) - gap;
-}
-
-// The baseline of a value label: a quarter line under its tick, and on
-// the bottom edge for a tick near it, clear of the first label of the
-// horizontal axis under the corner.
-double valueLabelBaseline(Graphics& g, double fraction)
-{
-    return std::min(static_cast<double>(yh(static_cast<Single>(fraction))) + 0.25 * g.textHeight(),
-                    static_cast<double>(yh(1)));
 }
 
 // Where a horizontal axis name (" Volts", " nE°") stands in the margin left
@@ -257,7 +246,7 @@ std::optional<double> nameBaseline(Graphics& g, const std::vector<ValueTick>& ti
     std::vector<std::pair<double, double>> taken;
     for (const ValueTick& t : ticks)
         if (end - g.textWidth(t.label) < nameEnd + blank) {
-            const double b = valueLabelBaseline(g, t.fraction);
+            const double b = valueLabelBaseline(g, yh(static_cast<Single>(t.fraction)));
             taken.emplace_back(b - ascent - air, b + descent + air);
         }
     std::sort(taken.begin(), taken.end());
@@ -314,6 +303,32 @@ std::vector<ValueTick> potentialTicks(Graphics& g, Single top, Single bottom, In
 Integer tickLength()
 {
     return static_cast<Integer>(pf * 5.0f);
+}
+
+namespace {
+// The height of a label's figures: about four fifths of the font's ascent.
+// Hinting rounds them to whole pixels, up to a little more than a pixel
+// taller at small sizes.
+double figureHeight(Graphics& g)
+{
+    return 0.8 * g.textAscent();
+}
+constexpr double kHintedTaller = 1.2;
+} // namespace
+
+double valueLabelBaseline(Graphics& g, double y)
+{
+    return y + 0.5 * figureHeight(g);
+}
+
+double horizontalLabelBaseline(Graphics& g)
+{
+    // Under a label centred on the bottom edge lie half its figures, and
+    // a pixel more where a point hangs below its baseline; then a pixel of
+    // air, and the figures of the labels under the box at their tallest.
+    const double fig = figureHeight(g);
+    const double clear = 0.5 * fig + 1.0 + 1.0 + fig + kHintedTaller;
+    return static_cast<double>(yh(1)) + std::max(g.textHeight(), clear);
 }
 
 double labelColumnSize()
@@ -646,9 +661,11 @@ void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, S
     Integer step = tickStep(n, itype);
     // Oxidation states are whole numbers: a tick at every one (every
     // second where the scale is halved, on a narrow canvas with a wide
-    // range), each labelled where the labels have room.
+    // range), each labelled where the labels have room. A ladder written
+    // over several atoms may span less than one state: its ticks are the
+    // scale's, twice the table's step, at round values.
     if (itype == 35)
-        step = std::max<Integer>(1, std::llround(f));
+        step = xmax - xmin < 1 ? 2 * step : std::max<Integer>(1, std::llround(f));
     // Each tick stands at its own value, a whole multiple of the step: the
     // ends of the range need not lie on the steps (oxidation states from -3
     // to 7 ticked every 2 on a narrow canvas: -2, 0, ... 6).
@@ -667,8 +684,9 @@ void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, S
             g.drawLine(xw(fp), yh(1), xw(fp), yh(1) - tl);
             g.drawLine(xw(fp), yh(0), xw(fp), yh(0) + tl);
         };
+        const double labelsUnder = horizontalLabelBaseline(g);
         auto centred = [&](const QString& label, double p) {
-            g.drawText(label, xw(static_cast<Single>(p)) - 0.5 * g.textWidth(label), yh(1) + th);
+            g.drawText(label, xw(static_cast<Single>(p)) - 0.5 * g.textWidth(label), labelsUnder);
         };
         // The multiples of the step on the axis, left to right.
         std::vector<double> values;
@@ -752,7 +770,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
                 if (!labelledTick(static_cast<double>(value), static_cast<double>(t), j / t, stride))
                     continue;
                 const QString label = str(value);
-                g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
+                g.drawText(label, rightAligned(g, label, xw(0)), valueLabelBaseline(g, yh(p)));
             }
         }
         if (ibord >= 4) {
@@ -792,7 +810,7 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
                 if (!labelledTick(static_cast<double>(-j), 1, j, stride))
                     continue;
                 const QString label = str(-j);
-                g.drawText(label, rightAligned(g, label, xw(0)), yh(p) + 0.25 * th);
+                g.drawText(label, rightAligned(g, label, xw(0)), valueLabelBaseline(g, yh(p)));
             }
         }
         // Species legend of the master-ion and redox log plots.
@@ -893,7 +911,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             if (const std::optional<double> beside = nameBaseline(g, ticks, name)) {
                 baseline = *beside;
             } else {
-                const double topLabel = static_cast<double>(yh(0)) + 0.25 * th - g.textAscent();
+                const double topLabel = valueLabelBaseline(g, yh(0)) - g.textAscent();
                 baseline = std::max(g.textAscent(), topLabel - 0.1 * th - (th - g.textAscent()));
             }
             g.drawText(name, x0d, baseline);
@@ -914,7 +932,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             g.drawLine(xw(0), yh(p), xw(0) + tl, yh(p));
             if (itype != 34)
                 g.drawLine(xw(1), yh(p), xw(1) - tl, yh(p));
-            g.drawText(t.label, labelsEnd - g.textWidth(t.label), valueLabelBaseline(g, t.fraction));
+            g.drawText(t.label, labelsEnd - g.textWidth(t.label), valueLabelBaseline(g, yh(p)));
         }
         if (ibord < 4)
             return;
@@ -922,7 +940,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
             // Over the fraction scale, above the box: at the middle it
             // would run into the scale's "0.5". Its lowest ink stays clear
             // above the top label "1.0" at any font.
-            const double scaleTop = yh(0) + 0.25 * th - g.textAscent();
+            const double scaleTop = valueLabelBaseline(g, yh(0)) - g.textAscent();
             g.setTextSize(static_cast<double>(textfontsize - 2));
             const double below = g.textHeight() - g.textAscent() + static_cast<double>(pf);
             subscript(g, y2label, static_cast<Single>(static_cast<double>(canvaswidth) - g.textWidth(y2label + u' ')),

@@ -222,25 +222,24 @@ std::vector<ValueTick> horizontalTicks(Graphics& g, double lo, double hi)
 void drawHorizontalTicks(Graphics& g, const std::vector<ValueTick>& ticks, bool mirrored)
 {
     const double tl = static_cast<double>(tickLength());
-    const double th = g.textHeight();
+    const double labelsUnder = horizontalLabelBaseline(g);
     for (const ValueTick& t : ticks) {
         // Fractions count from the high end: at the left when mirrored.
         const double p = mirrored ? t.fraction : 1 - t.fraction;
         const double x = static_cast<double>(xw(static_cast<Single>(p)));
         g.drawLine(x, yh(1), x, yh(1) - tl);
         g.drawLine(x, yh(0), x, yh(0) + tl);
-        g.drawText(t.label, x - 0.5 * g.textWidth(t.label), static_cast<double>(yh(1)) + th);
+        g.drawText(t.label, x - 0.5 * g.textWidth(t.label), labelsUnder);
     }
 }
 
 // The name of the vertical axis, above the box's top left corner: in the
 // margin beside the box it would run into the tick labels or the box's
-// edge. Its letters end above the top tick label, whose baseline lies a
-// quarter line below the box's top.
+// edge. Its letters end above the top tick label, centred on the box's top.
 void verticalAxisName(Graphics& g, const QString& name)
 {
     const double th = g.textHeight(), ascent = g.textAscent();
-    const double topLabel = static_cast<double>(yh(0)) + 0.25 * th - ascent;
+    const double topLabel = valueLabelBaseline(g, yh(0)) - ascent;
     const double baseline = std::max(ascent, topLabel - 0.1 * th - (th - ascent));
     g.drawText(u' ' + name, static_cast<double>(x0), baseline);
 }
@@ -277,15 +276,11 @@ VerticalTicks verticalTicks(Graphics& g, double lo, double hi)
 void drawVerticalTicks(Graphics& g, const VerticalTicks& v)
 {
     const double tl = static_cast<double>(tickLength());
-    const double th = g.textHeight();
     for (const ValueTick& t : v.ticks) {
         const double y = static_cast<double>(yh(static_cast<Single>(t.fraction)));
         g.drawLine(xw(0), y, xw(0) + tl, y);
         g.drawLine(xw(1), y, xw(1) - tl, y);
-        // A label at the bottom edge sits on it, clear of the first label
-        // of the horizontal axis under the corner.
-        const double baseline = t.fraction > 0.999 ? static_cast<double>(yh(1)) : y + 0.25 * th;
-        g.drawText(t.label, static_cast<double>(xw(0)) - g.textWidth(t.label + u' '), baseline);
+        g.drawText(t.label, static_cast<double>(xw(0)) - g.textWidth(t.label + u' '), valueLabelBaseline(g, y));
     }
 }
 

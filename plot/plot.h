@@ -71,6 +71,12 @@ PlotDrawing* currentDrawing();
 
 // Length of a tick mark in pixels, in proportion to the drawing's scale.
 Integer tickLength();
+// The baseline of a label of a vertical scale whose tick lies at y pixels:
+// the label's figures centred on the tick, so that it reads the value there.
+double valueLabelBaseline(Graphics& g, double y);
+// The baseline of the labels under the plot box: a line below it, lower
+// where that keeps their figures clear of a value label at the bottom edge.
+double horizontalLabelBaseline(Graphics& g);
 // The least a text of the plot gives up where room is short: four fifths
 // of its size, whole pixels, never below 1.
 double fourFifthsOf(double size);

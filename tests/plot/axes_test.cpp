@@ -9,7 +9,9 @@
 
 #include "platform/testing/recordinggraphics.h"
 #include "plotfixture.h"
+#include "tests/support/typing.h"
 #include "windowplot.h"
+#include "windows/redox/windowe.h"
 
 using namespace Module1;
 using namespace plottest;
@@ -26,12 +28,13 @@ const DrawOp* findText(const RecordingGraphics& g, const QString& text)
     return nullptr;
 }
 
-// Horizontal-axis labels: texts whose baseline is one text height under the box.
-QStringList xLabels(const RecordingGraphics& g, double textHeight)
+// Horizontal-axis labels: texts on the baseline of the labels under the box.
+QStringList xLabels(RecordingGraphics& g)
 {
+    const double baseline = horizontalLabelBaseline(g);
     QStringList out;
     for (const DrawOp& op : g.texts())
-        if (std::fabs(op.y - (yh(1) + textHeight)) < 1e-3)
+        if (std::fabs(op.y - baseline) < 1e-3)
             out << op.text;
     return out;
 }
@@ -150,34 +153,33 @@ TEST_F(Axes, HorizontalAxisLabels)
     itype = 1;
     RecordingGraphics g(1024, 768);
     g.setTextSize(19);
-    const double th = 1.25 * 19;
     axes(g, QStringLiteral("pH"), QStringLiteral("pH"), 0, 14, 0, 14, QString());
     QStringList expected;
     for (int k = 0; k <= 14; ++k)
         expected << QString::number(k);
-    EXPECT_EQ(xLabels(g, th), expected);
+    EXPECT_EQ(xLabels(g), expected);
 
     g.clear();
     axes(g, QStringLiteral("pH"), QStringLiteral("pH"), -1, 14, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, th).first(), QStringLiteral("-1"));
-    EXPECT_EQ(xLabels(g, th).size(), 16);
+    EXPECT_EQ(xLabels(g).first(), QStringLiteral("-1"));
+    EXPECT_EQ(xLabels(g).size(), 16);
 
     g.clear();
     itype = 10;
     axes(g, QStringLiteral("Log C"), QStringLiteral("pH"), 0, 9, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, th), (QStringList{"0", "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9"}));
+    EXPECT_EQ(xLabels(g), (QStringList{"0", "-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9"}));
 
     // Split titration over a range of 2: ticks every 0.2.
     g.clear();
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 2, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, th), (QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6", "1.8", "2"}));
+    EXPECT_EQ(xLabels(g), (QStringList{"0", "0.2", "0.4", "0.6", "0.8", "1", "1.2", "1.4", "1.6", "1.8", "2"}));
 
     // A range of 3: twenty scaled units per unit, a tick every 0.25, a
     // label at every second one (labels step by 1, 2 or 5 x 10^k).
     g.clear();
     itype = 3;
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, 3, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, th), (QStringList{"0", "0.5", "1", "1.5", "2", "2.5", "3"}));
+    EXPECT_EQ(xLabels(g), (QStringList{"0", "0.5", "1", "1.5", "2", "2.5", "3"}));
     int bottomTicks = 0;
     for (const DrawOp& op : g.ops())
         if (op.kind == DrawOp::Line && op.x == op.x2 && op.y == yh(1) && op.y2 == yh(1) - 5)
@@ -188,7 +190,7 @@ TEST_F(Axes, HorizontalAxisLabels)
     g.clear();
     itype = 1;
     axes(g, QStringLiteral("pH"), QStringLiteral("pH"), 0, 14, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, 1.25 * 19), (QStringList{"0", "2", "4", "6", "8", "10", "12", "14"}));
+    EXPECT_EQ(xLabels(g), (QStringList{"0", "2", "4", "6", "8", "10", "12", "14"}));
 }
 
 // Labels thinned for room keep the one at 0 and step from it, on any axis
@@ -202,7 +204,7 @@ TEST_F(Axes, ThinnedLabelsKeepZero)
     RecordingGraphics g(1024, 768);
     g.setTextSize(40);
     axes(g, QStringLiteral("mL"), QStringLiteral("pH"), -0.8f, 1.2f, 0, 14, QString());
-    EXPECT_EQ(xLabels(g, 1.25 * 40), (QStringList{"0", "1"}));
+    EXPECT_EQ(xLabels(g), (QStringList{"0", "1"}));
 }
 
 // No horizontal ticks for an empty or reversed range; the frame and both
@@ -214,7 +216,7 @@ TEST_F(Axes, EmptyRangeDrawsTheFrameAndNames)
         RecordingGraphics g(1024, 768);
         g.setTextSize(19);
         axes(g, QStringLiteral("mL"), QStringLiteral("pH"), 0, hi, 0, 14, QString());
-        EXPECT_TRUE(xLabels(g, 1.25 * 19).isEmpty());
+        EXPECT_TRUE(xLabels(g).isEmpty());
         EXPECT_NE(findText(g, QStringLiteral("m")), nullptr);
         EXPECT_EQ(leftLabels(g).size(), 15);
         int frame = 0;
@@ -379,7 +381,7 @@ TEST_F(Axes, PotentialFrostAndCurrentScales)
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->kind, DrawOp::TextUp);
     // Classical convention: the potential falls to the right.
-    EXPECT_EQ(xLabels(g, 1.25 * 19).first(), QStringLiteral("1"));
+    EXPECT_EQ(xLabels(g).first(), QStringLiteral("1"));
 }
 
 // The second y axis: name letter by letter in a column one "W" right of
@@ -1043,5 +1045,126 @@ TEST_F(AxisLabels, ValueAxisNameStandsClearOfItsLabels)
                         << canvaswidth << "x" << canvasheight << " font " << font << ": " << name->text.toStdString()
                         << " touches " << t->text.toStdString();
             }
+    }
+}
+
+namespace {
+
+// The numbers at the left of a box, lowest first, with their values.
+std::vector<std::pair<double, const InkText*>> labelsLeftOf(const MeasuredGraphics& g, const QRectF& box)
+{
+    std::vector<std::pair<double, const InkText*>> out;
+    for (const InkText& t : g.inks()) {
+        bool ok = false;
+        const double v = numberOf(t.text, &ok);
+        if (ok && t.box.right() < box.left() && t.box.right() > box.left() - 2 * textfontsize &&
+            t.box.center().y() > box.top() - textfontsize && t.box.center().y() < box.bottom() + textfontsize)
+            out.emplace_back(v, &t);
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
+// The heights of the ticks from the left side of a box into it.
+std::vector<double> leftTicks(const RecordingGraphics& g, const QRectF& box)
+{
+    std::vector<double> out;
+    for (const DrawOp& op : g.ops())
+        if (op.kind == DrawOp::Line && op.y == op.y2 && op.x == box.left() && op.x2 > op.x &&
+            op.x2 - op.x <= tickLength())
+            out.push_back(op.y);
+    return out;
+}
+
+} // namespace
+
+// Every label of a value axis is centred on its tick, the lowest as well:
+// Frost's "-2" (iron: -2 to 1 V) stood 6 pixels above its tick at 640 x 480
+// "+2" and the redox titration's "0" 11 pixels above at 1920 x 1080 "+2",
+// reading about 0.02 V. Under the corner the first label of the axis under
+// the box stands clear of it: at 640 x 480 "-2" the fraction axis's "0.0"
+// ended where pH "0" began, the two touching.
+TEST_F(AxisLabels, ValueLabelsStandAtTheirTicksClearOfTheCorner)
+{
+    const struct {
+        const char* item;
+        int row, font;
+        const char* lowest; // the label at the bottom edge
+    } cases[] = {
+        {"Frost", 0, 4, "-2"},         {"Frost", 6, 4, "-2"},
+        {"TitrateE", 6, 4, "0"},       {"TitrateE", 0, 0, "0"},
+        {"DistributionKa", 0, 0, "0"}, {"DistributionKa", 6, 4, "0"},
+        {"TitrateAcid", 0, 0, "0"},    {"LogConcKa", 0, 0, "-9"},
+        {"Pourbaix", 0, 4, "-2"},      {"TitrateDistributionVolts", 0, 0, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " row " + std::to_string(c.row) + " font " + std::to_string(c.font));
+        freshStart();
+        chooseSettings(c.row, c.font);
+        openWithSeries(c.item, 1, false);
+        auto g = paint();
+        g->keep(QStringLiteral("value_labels_%1_%2_font%3").arg(c.item).arg(canvaswidth).arg(c.font));
+        const QRectF box = framesOf(*g).at(0);
+        const auto labels = labelsLeftOf(*g, box);
+        const std::vector<double> ticks = leftTicks(*g, box);
+        ASSERT_GE(labels.size(), 3u);
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_EQ(labels.front().first, numberOf(QString::fromLatin1(c.lowest)));
+        EXPECT_NEAR(labels.front().second->box.center().y(), box.bottom(), 1.0)
+            << labels.front().second->text.toStdString();
+        for (const auto& [v, t] : labels) {
+            const double y = t->box.center().y();
+            double nearest = ticks.front();
+            for (const double tick : ticks)
+                if (std::fabs(tick - y) < std::fabs(nearest - y))
+                    nearest = tick;
+            EXPECT_NEAR(y, nearest, 1.0) << t->text.toStdString();
+        }
+        const InkText& corner = *labels.front().second;
+        for (const auto& [v, t] : labelsUnder(*g, box)) {
+            const double across = std::max(t->box.left() - corner.box.right(), corner.box.left() - t->box.right());
+            const double upDown = std::max(t->box.top() - corner.box.bottom(), corner.box.top() - t->box.bottom());
+            EXPECT_GE(std::max(across, upDown), 1.0) << corner.text.toStdString() << " and " << t->text.toStdString();
+        }
+    }
+}
+
+// A ladder written over several atoms spans less than one oxidation state:
+// iron's first row typed with 5, 10, 30 or 100 atoms of the metal under it
+// puts Fe+3 at 3/5, 3/10, 3/30 or 3/100 of a state, and the axis read only
+// "0". Its ticks are the scale's (twice the step of its table: 0.1 for a
+// range of 0.6, 0.05 for 0.3, 0.02 for 0.1, and 0.004 for 0.03, which is
+// no 1, 2 or 5 step and goes up to 0.005), each label at its value.
+TEST_F(AxisLabels, FrostStatesBelowOneStateReadRoundFractions)
+{
+    const struct {
+        const char* atoms;
+        double highest;
+        QStringList labels;
+    } cases[] = {
+        {"5", 0.6, {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6"}},
+        {"10", 0.3, {"0", "0.05", "0.1", "0.15", "0.2", "0.25", "0.3"}},
+        {"30", 0.1, {"0", "0.02", "0.04", "0.06", "0.08", "0.1"}},
+        {"100", 0.03, {"0", "0.005", "0.01", "0.015", "0.02", "0.025", "0.03"}},
+    };
+    freshStart();
+    chooseSettings(2, 2);
+    open("Frost");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.atoms);
+        example(1);
+        WindowEDialog& w = WindowE();
+        typeOver(w.EditField10[1], QString::fromLatin1(c.atoms));
+        QTest::keyClick(w.EditField10[1], Qt::Key_Return);
+        QCoreApplication::processEvents();
+        auto g = paint();
+        g->keep(QStringLiteral("frost_states_over_%1_atoms").arg(c.atoms));
+        const QRectF box = framesOf(*g).at(0);
+        QStringList read;
+        for (const auto& [v, t] : labelsUnder(*g, box))
+            read << t->text;
+        EXPECT_EQ(read, c.labels);
+        for (const QString& f : horizontalFaults(*g, box, 0, c.highest))
+            ADD_FAILURE() << f.toStdString();
     }
 }

@@ -79,6 +79,7 @@ struct Drawing {
     double textSize = 0;                  // the plot text size of the target
     double textHeight = 0;                // and its line height
     double tick = 0;                      // the length of a tick
+    double pixel = 1;                     // a screen pixel, scaled for the target
     mutable std::optional<Frames> frames; // found once, when first asked
 };
 
@@ -89,6 +90,7 @@ void measurePlotText(Drawing& d)
     f.setPixelSize(static_cast<int>(d.textSize));
     d.textHeight = QFontMetricsF(f).height();
     d.tick = std::floor(5.0 * static_cast<double>(pf));
+    d.pixel = std::max(1.0, static_cast<double>(pf));
 }
 
 // The main canvas as the screen paints it; painted for real only when the
@@ -783,6 +785,131 @@ QStringList frostValuesMissing(const Drawing& d)
     return faults;
 }
 
+// No two texts touch: at least a pixel of white lies between their boxes,
+// across or up and down ("0.0" at the left of a corner and "0" under it).
+// A text drawn again in its place (axes drawn once per series) is one.
+QStringList touchingTexts(const Drawing& d)
+{
+    QStringList faults;
+    for (std::size_t a = 0; a < d.texts.size(); ++a)
+        for (std::size_t b = a + 1; b < d.texts.size(); ++b) {
+            const Placed &p = d.texts[a], &q = d.texts[b];
+            if (p.text == q.text && p.box == q.box && p.color == q.color)
+                continue;
+            const double across = std::max(p.box.left() - q.box.right(), q.box.left() - p.box.right());
+            const double upDown = std::max(p.box.top() - q.box.bottom(), q.box.top() - p.box.bottom());
+            if (across < kSlack && upDown < kSlack)
+                faults << QStringLiteral("texts touch: ") + where(p) + QStringLiteral(" and ") + where(q);
+        }
+    return faults;
+}
+
+// The ticks along one side of a box: short level lines from that side
+// into the box, by their height.
+std::vector<double> sideTicks(const Drawing& d, const QRectF& box, bool right)
+{
+    std::vector<double> ticks;
+    const double side = right ? box.right() : box.left();
+    for (const DrawOp* l : framesOf(d).lines) {
+        if (!horizontal(*l) || l->y < box.top() - kSlack || l->y > box.bottom() + kSlack)
+            continue;
+        const double from = right ? std::max(l->x, l->x2) : std::min(l->x, l->x2);
+        const double to = right ? std::min(l->x, l->x2) : std::max(l->x, l->x2);
+        if (std::fabs(from - side) < 0.01 && std::fabs(to - from) > 0 && std::fabs(to - from) <= d.tick + kSlack)
+            ticks.push_back(l->y);
+    }
+    return ticks;
+}
+
+// The labels of a scale at the right of a box: numbers in the plot's text
+// size just outside its right side.
+std::vector<const Placed*> rightLabels(const Drawing& d, const QRectF& box)
+{
+    std::vector<const Placed*> labels;
+    const double th = d.textHeight;
+    for (const Placed& p : d.texts) {
+        const double y = p.box.center().y();
+        if (std::isfinite(p.baseline) && isNumber(p.text) && std::fabs(p.size - d.textSize) < 0.5 &&
+            p.box.left() >= box.right() - kSlack && p.box.left() <= box.right() + 1.5 * th && y >= box.top() - th &&
+            y <= box.bottom() + th)
+            labels.push_back(&p);
+    }
+    return labels;
+}
+
+// Every label of a vertical scale stands at its value: its figures centred
+// on a tick of its side within a pixel (the lowest as well, which must
+// not sit higher to make room under the corner), and the ticks the labels
+// name lie where their values fall on the scale that the first and the
+// last named tick give. An export scales the screen's pixel: round figures
+// reach a little over and under the others there.
+QStringList valueLabelsOffTheirTicks(const Drawing& d)
+{
+    const double within = kSlack * d.pixel;
+    QStringList faults;
+    for (const QRectF& box : framesOf(d).boxes)
+        for (const bool right : {false, true}) {
+            const std::vector<const Placed*> labels = right ? rightLabels(d, box) : axisLabels(d, box).left;
+            const std::vector<double> ticks = sideTicks(d, box, right);
+            if (labels.empty() || ticks.empty())
+                continue;
+            std::vector<std::pair<double, double>> named; // value, tick
+            for (const Placed* p : labels) {
+                const double centre = p->box.center().y();
+                const double tick = *std::min_element(ticks.begin(), ticks.end(), [&](double a, double b) {
+                    return std::fabs(a - centre) < std::fabs(b - centre);
+                });
+                if (std::fabs(centre - tick) > within)
+                    faults << QStringLiteral("value label %1 px from its tick at %2: ")
+                                      .arg(centre - tick, 0, 'f', 1)
+                                      .arg(tick, 0, 'f', 1) +
+                                  where(*p);
+                double v = 0;
+                isNumber(p->text, &v);
+                named.emplace_back(v, tick);
+            }
+            std::sort(named.begin(), named.end());
+            named.erase(std::unique(named.begin(), named.end()), named.end());
+            if (named.size() < 3 || !(named.back().first > named.front().first))
+                continue;
+            const auto& [v0, y0] = named.front();
+            const auto& [v1, y1] = named.back();
+            for (const auto& [v, y] : named)
+                if (const double at = y0 + (v - v0) / (v1 - v0) * (y1 - y0); std::fabs(y - at) > kSlack)
+                    faults << QStringLiteral("value %1 labels the tick at %2, its value lies at %3")
+                                  .arg(v)
+                                  .arg(y, 0, 'f', 1)
+                                  .arg(at, 0, 'f', 1);
+        }
+    return faults;
+}
+
+// The oxidation states under a Frost diagram: two labels at least,
+// however short the range (a ladder written over five atoms spans a fifth
+// of a state), each centred on its value's place.
+QStringList frostStatesOffTheirValues(const Drawing& d)
+{
+    const Frames& f = framesOf(d);
+    if (itype != 35 || f.boxes.empty() || !(maxx > minx))
+        return {};
+    const QRectF& box = f.boxes.front();
+    const std::vector<const Placed*> labels = axisLabels(d, box).bottom;
+    QStringList faults;
+    if (labels.size() < 2)
+        faults << QStringLiteral("%1 oxidation state labels from %2 to %3").arg(labels.size()).arg(minx).arg(maxx);
+    for (const Placed* p : labels) {
+        double v = 0;
+        isNumber(p->text, &v);
+        const double at = box.left() + (v - minx) / (maxx - minx) * box.width();
+        if (std::fabs(p->box.center().x() - at) > kSlack)
+            faults << QStringLiteral("oxidation state %1 centred at x %2, its value at %3")
+                          .arg(p->text)
+                          .arg(p->box.center().x(), 0, 'f', 1)
+                          .arg(at, 0, 'f', 1);
+    }
+    return faults;
+}
+
 // A plot has its title (where its slot holds one) above the box and tick
 // labels under it; the box is the frame, or without one what the lines
 // span.
@@ -947,6 +1074,8 @@ struct Case {
     // The examples of the overlaid series in turn (1 the first button);
     // none: each button in turn from the first.
     std::vector<int> overlayOrder = {};
+    // Those used on the first example at every size and font.
+    std::vector<const char*> everySize = {};
 };
 
 // The voltammetry's views: V(t); C(x) with each species, in both
@@ -970,9 +1099,12 @@ const Case kCases[] = {
     {"LogConc", {}}, {"Distribution", {}}, {"TitrateKs", {}}, {"StackedTitrateKs", {}},
     {"SolveSpecies", {"RadioButton1(1)", "RadioButton1(0)"}}, {"SolveMaster", {"RadioButton1(1)", "RadioButton1(0)"}},
     {"LogConcE", {}}, {"DistributionE", {}}, {"TitrateE", {}}, {"TitrateDistributionVolts", {}},
+    {"StackedTitrateE", {}},
     // Frost: nitrogen, with manganese (their lines cross and their values
-    // crowd), then the others.
-    {"StackedTitrateE", {}}, {"Frost", {}, {}, {}, {4, 3, 1, 2, 5}},
+    // crowd), then the others; the iron ladder's first row written over 5
+    // to 100 atoms spans a fraction of a state.
+    {"Frost", {}, {}, {}, {4, 3, 1, 2, 5},
+     {"EditField10(1)=5", "EditField10(1)=10", "EditField10(1)=30", "EditField10(1)=100"}},
     {"SolveRho", {"RadioButton1(1)", "RadioButton1(0)"}},
     {"Pourbaix", {}},
     {"CyclicVoltammetry", {CV_VIEWS}, {CV_MAIN_VIEWS}, {CV_MAIN_VIEWS}},
@@ -1036,7 +1168,8 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
                  {textsOutsideCanvas(*d), overlappingTexts(*d), textsCrossedByLines(*d), curvesOutsideBox(*d),
                   titleAndTicksMissing(*d), tickLabelFaults(*d), legendsWithoutCurve(*d), legendRowsBesideBox(*d),
                   legendRowsMissing(*d), legendRowsShrunk(*d), textsTouchingScales(*d), legendColoursWithoutCurve(*d),
-                  axisNamesTouchingLabels(*d), textsUnderDots(*d), frostValuesMissing(*d)})
+                  axisNamesTouchingLabels(*d), textsUnderDots(*d), frostValuesMissing(*d), touchingTexts(*d),
+                  valueLabelsOffTheirTicks(*d), frostStatesOffTheirValues(*d)})
                 for (const QString& f : found)
                     faults << target + f;
         }
@@ -1144,6 +1277,8 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
             // sizes see each plot in its first style.
             if (size == kOpeningSize)
                 useSwitches(example == examples.front() ? c.switches : c.laterSwitches, step);
+            if (example == examples.front())
+                useSwitches(c.everySize, step);
         }
         if (everything || valuesAmongLines(c))
             overlays(c, examples, size);
