@@ -10,10 +10,12 @@
 // Each of the n steps of the potential programme is cut into sub-steps:
 // many while a couple's wave is being crossed (where the share of the bulk
 // that the electrode converts changes with the potential, or where the
-// current bends), one where that share is flat. The cost so follows the
-// number of waves crossed, not the span of the sweep or the electrons of a
-// couple. No concentration goes below 0: the time term is kept from
-// turning a coupling negative, so every sub-step's matrix is an M-matrix.
+// current bends), one where that share is flat; a start or a turn on a
+// wave opens with short sub-steps that grow with the time since it. The
+// cost so follows the number of waves crossed, not the span of the sweep
+// or the electrons of a couple. No concentration goes below 0: the time
+// term is kept from turning a coupling negative, so every sub-step's
+// matrix is an M-matrix.
 #include "model/voltammetry.h"
 
 #include <algorithm>
