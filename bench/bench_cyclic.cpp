@@ -1,6 +1,6 @@
 // Speed of the cyclic voltammetry simulation (one series, run whenever its
-// inputs change; the widest span at one to three electrons; starts on a
-// wave, whose first sub-steps are short), of drawing
+// inputs change; the widest span at one to three electrons; starts and
+// turns on a wave, whose first sub-steps are short), of drawing
 // type 36 from a kept result into a 1024 x 768 picture (every repaint and
 // slider move), and of twenty series from changed inputs to a painted plot.
 #include <benchmark/benchmark.h>
@@ -139,6 +139,25 @@ void BM_CyclicSimulateStart(benchmark::State& state)
     state.SetLabel(narrow ? "0.06 mV about E0" : "0.1 V above E0");
 }
 
+// Turns on a wave: one couple (E0 0 V, ke 1 cm/s) swept at 0.1 V/s from
+// 0.5 V down to -0.03 V, at the cathodic peak (0), and to -0.055 V (1),
+// where a step of the programme (2.775 mV) ends in half of its 0.00001 V
+// rounding, so that its steps differ unevenly.
+void BM_CyclicSimulateTurn(benchmark::State& state)
+{
+    model(1);
+    const bool uneven = state.range(0) == 1;
+    const char* texts[] = {"0", "1", "",  "",    "0.01", "0.0314", "0.00001", "1",
+                           "0", "1", "0", "0.1", "0.5",  "0.5",    "-0.03",   "falling"};
+    for (int c = 1; c <= 16; ++c)
+        cyclic(c, 1) = QString::fromLatin1(texts[c - 1]);
+    if (uneven)
+        cyclic(15, 1) = QStringLiteral("-0.055");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
+    state.SetLabel(uneven ? "at -0.055 V, uneven steps" : "at -0.03 V");
+}
+
 // Twenty series: the four examples, each also with slower transfers,
 // decays, another scan rate and two electrons.
 void twenty()
@@ -213,6 +232,7 @@ BENCHMARK(BM_CyclicSimulateWidestSpan)
 BENCHMARK(BM_CyclicSimulateCostliest)->DenseRange(0, 2, 1)->ArgName("start")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateFastDecay)->DenseRange(0, 2, 1)->ArgName("case")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateStart)->DenseRange(0, 1, 1)->ArgName("narrow")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicSimulateTurn)->DenseRange(0, 1, 1)->ArgName("uneven")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateTwenty)
     ->Arg(1)
     ->Arg(2)

@@ -10,10 +10,12 @@
 // Each of the n steps of the potential programme is cut into sub-steps:
 // many while a couple's wave is being crossed (where the share of the bulk
 // that the electrode converts changes with the potential, or where the
-// current bends), one where that share is flat. The cost so follows the
-// number of waves crossed, not the span of the sweep or the electrons of a
-// couple. No concentration goes below 0: the time term is kept from
-// turning a coupling negative, so every sub-step's matrix is an M-matrix.
+// current bends), one where that share is flat; a start or a turn on a
+// wave opens with short sub-steps that grow with the time since it. The
+// cost so follows the number of waves crossed, not the span of the sweep
+// or the electrons of a couple. No concentration goes below 0: the time
+// term is kept from turning a coupling negative, so every sub-step's
+// matrix is an M-matrix.
 #include "model/voltammetry.h"
 
 #include <algorithm>
@@ -69,6 +71,31 @@ constexpr double kStartGrowth = 0.1;
 // length of one step, so that the first sample is resolved (narrow sweeps).
 constexpr double kStartShare = 1e-4;
 constexpr double kStepSpacing = 0.3;
+// Where the sweep turns on a wave, the rate at which the surface is
+// converted jumps from one sign to the other: the current bends like the
+// root of the time since the turn, which sub-steps of the step before
+// follow badly (the first sample after a turn at the peak was 6 % of the
+// peak off), and the backward differences would carry the bend in their
+// history. A turn there is a start too: the differences start again from
+// the first order, and the sub-steps grow from this share of a step by at
+// most this share of the time since the turn...
+constexpr double kTurnFirst = 0.01;
+constexpr double kTurnGrowth = 0.2;
+// ...when the shares converted change by more than this over the step.
+constexpr double kTurnShare = 1e-4;
+// The programme's potentials are rounded to 0.00001 V, so where a step of
+// it ends in a half of that, its steps differ by 0.00001 V in an uneven
+// pattern. The current follows that zigzag; one sub-step per step answers
+// it with an error that jumps from sample to sample and moves a fitted
+// peak by tenths of a millivolt, two follow it. In such a programme every
+// step within a wave (shares changing by more than this over the step)
+// has at least two; the same number on every step, so that the error
+// stays smooth.
+constexpr double kZigzagShare = 2e-3;
+// The factors of the equal sub-steps' systems are kept for reuse within a
+// series, at most this many (the counts met in a sweep and the steps
+// between them); they are released with the series.
+constexpr std::size_t kKeptFactors = 64;
 // Concentrations this small against the bulk are written as 0 (no denormals).
 constexpr double kNegligible = 1e-30;
 // A couple slower than this (1/k in s/cm) carries no current at all.
@@ -255,22 +282,6 @@ std::vector<double> spacings(double h0, double reach)
 // The diffusion, decays and electrode reactions of one series on its grid.
 // Species 0 O, 1 the intermediate I, 2 R.
 class Solver {
-    struct Factor;
-    // The factors of the series being simulated, kept per thread from one
-    // series to the next so that a warm run allocates nothing for them.
-    struct FactorStore {
-        std::vector<std::vector<double>> buffers;
-        std::vector<Factor> factors;
-        std::vector<double> keys;
-        std::size_t used = 0;
-    };
-    static FactorStore& factorStore()
-    {
-        thread_local FactorStore store;
-        store.used = 0;
-        return store;
-    }
-
   public:
     Solver(const Inputs& in, Integer icase, double dt, double sweepRate, double reach, int refinement)
         : in_(in), dt_(dt)
@@ -295,10 +306,18 @@ class Solver {
         h0 = std::clamp(h0, reach * 1e-12, reach / 10);
         tauMin_ = std::clamp(h0 * h0 / D, dt * 1e-6, dt) / refinement;
         grow_ = kStartGrowth / refinement;
+        slots_.reserve(kKeptFactors);
+        floor_ = tauMin_;
+        rate_ = grow_;
+        turnFloor_ = std::max(tauMin_, kTurnFirst * dt / refinement);
+        turnRate_ = kTurnGrowth / refinement;
         std::vector<double> hs;
         for (double h : spacings(h0, reach))
             for (int k = 0; k < refinement; ++k)
                 hs.push_back(h / refinement);
+        stride_ = 3 * (5 * hs.size() + 2);
+        pool_.reset(new double[(kKeptFactors + 1) * stride_]); // left unwritten until used
+        spare_.buffer = pool_.get();
         nodes_.assign(hs.size() + 1, 0.0);
         for (std::size_t j = 0; j < hs.size(); ++j)
             nodes_[j + 1] = nodes_[j] + hs[j];
@@ -404,22 +423,22 @@ class Solver {
     }
 
     // Advances one step of the programme, from the potential `from` to
-    // `to` in `count` equal sub-steps, or, near the start, in sub-steps
-    // that grow with the time since the start; returns the two couples'
-    // reduction rates at its end (mol/L * cm/s).
+    // `to` in `count` equal sub-steps, or, near the start or a turn, in
+    // sub-steps that grow with the time since then; returns the two
+    // couples' reduction rates at its end (mol/L * cm/s).
     std::array<double, 2> advance(double from, double to, int count)
     {
         std::array<double, 2> r{};
         const double length = dt_ / count;
-        if (!graded_ || grow_ * elapsed_ >= length) {
+        if (!graded_ || rate_ * elapsed_ >= length) {
             for (int k = 1; k <= count; ++k)
-                r = step(length, from + (to - from) * k / count);
+                r = step(length, from + (to - from) * k / count, true);
             elapsed_ += dt_;
             return r;
         }
         double done = 0;
         while (done < dt_) {
-            double tau = std::min(length, std::max(tauMin_, grow_ * elapsed_));
+            double tau = std::min(length, std::max(floor_, rate_ * elapsed_));
             const double rest = dt_ - done;
             if (rest <= 1.25 * tau)
                 tau = rest;
@@ -427,13 +446,22 @@ class Solver {
                 tau = rest / 2;
             done = tau == rest ? dt_ : done + tau;
             elapsed_ += tau;
-            r = step(tau, from + (to - from) * (done / dt_));
+            r = step(tau, from + (to - from) * (done / dt_), false);
         }
         return r;
     }
 
     // A start at rest: no short sub-steps.
     void startAtRest() { graded_ = false; }
+    // The sweep turns at the start of the next step.
+    void turn()
+    {
+        history_ = 1;
+        graded_ = true;
+        elapsed_ = 0;
+        floor_ = turnFloor_;
+        rate_ = turnRate_;
+    }
     // The mass transport of couple k (0, 1) at the time scale of its wave, cm/s.
     double transport(int k) const { return plan_[k].kappa; }
 
@@ -472,19 +500,28 @@ class Solver {
     // The system of one sub-step, eliminated from the far edge towards the
     // electrode, for each species: the multipliers of the elimination, the
     // reciprocal pivots and the couplings to the node before, divided by
-    // the pivot; held in a FactorStore.
+    // the pivot; held in a Slot.
     struct Factor {
         const double *lower[3], *pivot[3], *carry[3];
         // The time term's weights at a node and between neighbours.
         const double *weight[3], *off[3];
         double last[3]; // the coupling of the last node to the bulk, the time term's share included
     };
+    // A factor with its lead coefficient, and when it was last used.
+    struct Slot {
+        double* buffer = nullptr; // in pool_
+        Factor factor{};
+        double key = 0;
+        std::uint64_t used = 0;
+    };
 
     // One sub-step of tau to the potential E: backward differences of the
     // highest order the history allows, up to three, weighted for the
     // sub-step lengths as they are (those of the derivative, at the new
     // time, of the polynomial through the new value and the history).
-    std::array<double, 2> step(double tau, double E)
+    // Equal sub-steps keep their factors for reuse; graded ones, each of
+    // its own length, do not.
+    std::array<double, 2> step(double tau, double E, bool keep)
     {
         const int order = history_;
         // Times of the new value and of the history, relative to the new one.
@@ -512,33 +549,43 @@ class Solver {
         taus_[1] = taus_[0];
         taus_[0] = tau;
         history_ = std::min(history_ + 1, 3);
-        return subStep(E, factor(alpha[0]), -alpha[1], -alpha[2], -alpha[3]);
+        return subStep(E, factor(alpha[0], keep), -alpha[1], -alpha[2], -alpha[3]);
     }
 
-    // The factors for a lead coefficient a (1/s), kept for reuse.
-    const Factor& factor(double a)
+    // The factors for a lead coefficient a (1/s): those kept when found,
+    // else made in the slot of the least recently used one (keep) or in
+    // the spare slot.
+    const Factor& factor(double a, bool keep)
     {
-        if (last_ != nullptr && lastKey_ == a)
-            return *last_;
-        FactorStore& store = *store_;
-        for (std::size_t k = store.used; k-- > 0;)
-            if (store.keys[k] == a) {
-                last_ = &store.factors[k];
-                lastKey_ = a;
-                return *last_;
-            }
-        const std::size_t N = hs_.size();
-        if (store.used == store.factors.size()) {
-            store.factors.emplace_back();
-            store.buffers.emplace_back();
-            store.keys.push_back(0);
+        ++clock_;
+        if (last_ != nullptr && lastKey_ == a) {
+            last_->used = clock_;
+            return last_->factor;
         }
-        const std::size_t at = store.used++;
-        store.keys[at] = a;
-        std::vector<double>& buffer = store.buffers[at];
-        buffer.resize(3 * (5 * N + 2));
-        Factor& f = store.factors[at];
-        double* next = buffer.data();
+        Slot* slot = &spare_;
+        if (keep) {
+            for (Slot& k : slots_)
+                if (k.key == a) {
+                    k.used = clock_;
+                    last_ = &k;
+                    lastKey_ = a;
+                    return k.factor;
+                }
+            if (slots_.size() < kKeptFactors) {
+                slot = &slots_.emplace_back(); // reserved: no slot moves
+                slot->buffer = pool_.get() + slots_.size() * stride_;
+            } else {
+                slot = &slots_.front();
+                for (Slot& k : slots_)
+                    if (k.used < slot->used)
+                        slot = &k;
+            }
+        }
+        const std::size_t N = hs_.size();
+        slot->key = a;
+        slot->used = clock_;
+        Factor& f = slot->factor;
+        double* next = slot->buffer;
         double *lower[3], *pivot[3], *carry[3], *weight[3], *off[3];
         for (int s = 0; s < 3; ++s) {
             const std::vector<double>& inner0 = inner_[s];
@@ -596,7 +643,7 @@ class Solver {
             f.weight[s] = weight[s];
             f.off[s] = off[s];
         }
-        last_ = &f;
+        last_ = slot;
         lastKey_ = a;
         return f;
     }
@@ -711,15 +758,25 @@ class Solver {
     std::array<std::vector<double>, 3> inner_, diag_, weight_, off_;
     std::array<double, 3> bulk_{};
     std::array<std::vector<double>, 3> now_, before_, older_, next_, work_;
-    FactorStore* store_ = &factorStore();
-    const Factor* last_ = nullptr;
+    // The factors of this series: at most kKeptFactors kept, and a spare
+    // slot (the first stride_ of the pool), released with the series.
+    std::unique_ptr<double[]> pool_;
+    std::size_t stride_ = 0;
+    std::vector<Slot> slots_;
+    Slot spare_;
+    Slot* last_ = nullptr;
     double lastKey_ = 0;
+    std::uint64_t clock_ = 0;
     int history_ = 1;         // values held: now_ only at the start, up to 3
     double taus_[2] = {0, 0}; // the last two sub-steps, s
-    double elapsed_ = 0;      // time since the start, s
+    double elapsed_ = 0;      // time since the start or the last turn, s
     double tauMin_ = 0;       // the first sub-step, s
     double grow_ = 0;         // sub-steps near the start: at most this share of the time since the start
-    bool graded_ = true;      // false: the start is at rest, every sub-step as its step asks
+    double turnFloor_ = 0;    // the first sub-step after a turn, s
+    double turnRate_ = 0;     // sub-steps after a turn: at most this share of the time since the turn
+    double floor_ = 0;        // the graded sub-steps now: the first one, s,
+    double rate_ = 0;         // and the share of the time since the start or turn
+    bool graded_ = true;      // false: every sub-step as its step asks (a start at rest, or long after it)
     Plan plan_[2];
     std::vector<std::pair<std::size_t, double>> points_; // node and weight of each profile point
 };
@@ -880,6 +937,16 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
         if (!(jump > kStartShare * most))
             solver.startAtRest();
     }
+    // The steps of the programme in units of its rounding, and whether
+    // they are uneven: two in the same direction that differ.
+    std::vector<double> programme(steps, 0.0);
+    bool uneven = false;
+    for (std::size_t f = 1; f < steps; ++f) {
+        const double d = std::nearbyint((static_cast<double>(vv[f]) - static_cast<double>(vv[f - 1])) * 1e5);
+        programme[f] = std::isfinite(d) ? d : 0.0;
+        if (f >= 2 && programme[f] * programme[f - 1] > 0 && programme[f] != programme[f - 1])
+            uneven = true;
+    }
     int count = 0; // sub-steps of the step before
     // Each couple's current over its transport-limited one, at the last
     // two steps, and its bend over the last step.
@@ -899,9 +966,13 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
         // to kCurrentBend in sqrt(b / kCurrentBend) sub-steps.
         const int byCurrent =
             static_cast<int>(std::min(std::ceil(std::sqrt(bend / kCurrentBend)), double(kMaxSubSteps)));
+        const double moved = std::isfinite(change) ? change : 0.0;
+        const int zigzag = uneven && moved > kZigzagShare ? 2 : 1;
+        if (f >= 2 && programme[f] * programme[f - 1] < 0 && moved > kTurnShare)
+            solver.turn();
         // Sub-steps may grow by at most a factor 2 from one step to the
         // next.
-        count = roundedCount(std::max({wanted, byCurrent, (count + 1) / 2, 1}));
+        count = roundedCount(std::max({wanted, byCurrent, (count + 1) / 2, zigzag}));
         const std::array<double, 2> r =
             solver.advance(static_cast<double>(vv[f - 1]), static_cast<double>(vv[f]), count * std::max(refinement, 1));
         // mA: F (C/mol) * A (cm2) * rate (mol/L * cm/s) is 1e-3 A.

@@ -1,9 +1,10 @@
 // Accuracy of the simulation: peaks against the closed forms of
 // linear-sweep voltammetry at the default resolution, and every kinetic
 // case within 0.1 % and 0.05 mV of its converged peaks at every resolution
-// from the default up (0.3 % at the coarsest), every sample within 0.5 % of
-// the largest current of its converged curve, the first one after a start
-// on a wave included, and no concentration below 0. The converged value is
+// from the default up (0.3 % at the coarsest), every sample within 0.1 % of
+// the largest current of its converged curve from the default up (0.5 % at
+// the coarsest), the first ones after a start and after a turn on a wave
+// included, and no concentration below 0. The converged value is
 // extrapolated from runs with every grid spacing and time step divided by
 // 2 and by 4, (4 fine - coarse) / 3 for a second-order scheme: a check that
 // only halving moves no peak by 0.1 % would let a true error of 0.13 %
@@ -117,6 +118,14 @@ double lowestShare(double C)
     return lowest;
 }
 
+// One couple swept down from 0.5 V and turned at `lower`, on its wave (the
+// cathodic peak lies 28.5/n mV below E0) or just past it: there the
+// current bends like the root of the time since the turn.
+Texts turnAt(const char* lower, const char* n)
+{
+    return with(oneCouple(), {{&Texts::lower, lower}, {&Texts::n1, n}});
+}
+
 // Three electrons in both couples of example 1, fast decays of both
 // products (kc 7.4e5 /s) at 1.86 mV/s.
 Texts threeAndThree(const char* kc1, const char* kc2)
@@ -226,6 +235,9 @@ TEST_F(CyclicTest, KineticCasesMatchTheirConvergedCurvesAtEveryResolutionAndStay
         const char* what;
         Texts texts;
         bool peaked = true; // false: a sweep too narrow to have a peak
+        // Every sample from the default resolution up within this share of
+        // the largest current of the converged curve (0.5 % at the coarsest).
+        double samples = 0.001;
     };
     const Case cases[] = {
         {"reversible", farCouple("1", "1e6")},
@@ -305,12 +317,22 @@ TEST_F(CyclicTest, KineticCasesMatchTheirConvergedCurvesAtEveryResolutionAndStay
         // follow.
         {"start on the wave, ke 1, rising from 0.1 V",
          with(oneCouple(), {{&Texts::initial, "0.1"}, {&Texts::direction, "rising"}})},
+        // Turns on the wave and past it. At 0.1 V/s a step of the
+        // programme ends in half of its 0.00001 V rounding at some
+        // resolutions (0.55 V swept in 800 steps), so that its steps
+        // differ unevenly there.
+        {"turn at -0.03 V, n 1", turnAt("-0.03", "1")},
+        {"turn at -0.03 V, n 2", turnAt("-0.03", "2")},
+        {"turn at -0.05 V, n 1", turnAt("-0.05", "1")},
+        {"turn at -0.05 V, n 2", turnAt("-0.05", "2")},
+        {"turn at -0.1 V, n 1", turnAt("-0.1", "1")},
+        {"turn at -0.1 V, n 2", turnAt("-0.1", "2")},
         // A sweep of 0.06 mV about E0: the start converts half the bulk
         // at once, a front on grid spacings wide against its diffusion
-        // length.
+        // length; its first sample, the spike's, is followed to 0.2 %.
         {"0.06 mV about E0",
          with(oneCouple(), {{&Texts::initial, "0.00003"}, {&Texts::upper, "0.00003"}, {&Texts::lower, "-0.00003"}}),
-         false},
+         false, 0.005},
     };
     // Resolution 0 (200 steps) and the default 1 (400 steps) up to 4.
     for (Integer resolution = 0; resolution <= 4; ++resolution) {
@@ -325,8 +347,8 @@ TEST_F(CyclicTest, KineticCasesMatchTheirConvergedCurvesAtEveryResolutionAndStay
             // leaves 1e-8 to 1e-7 of the bulk below 0 in these rows).
             EXPECT_GE(lowestShare(c.texts.C.toDouble()), -1e-9) << c.what << ", resolution " << resolution;
             const voltammetry::Run runFine = simulate(c.texts, 2), runFiner = simulate(c.texts, 4);
-            // Every sample, the first included, within 0.5 % of the largest
-            // current of the converged curve.
+            // Every sample, the first ones after the start and after a turn
+            // included, near the converged curve.
             std::vector<double> converged(run.vi.size());
             double largest = 0;
             for (std::size_t f = 1; f < run.vi.size(); ++f) {
@@ -337,7 +359,7 @@ TEST_F(CyclicTest, KineticCasesMatchTheirConvergedCurvesAtEveryResolutionAndStay
             for (std::size_t f = 1; f < run.vi.size(); ++f)
                 if (std::fabs(run.vi[f] - converged[f]) > std::fabs(run.vi[worst] - converged[worst]))
                     worst = f;
-            EXPECT_NEAR(run.vi[worst], converged[worst], 0.005 * largest)
+            EXPECT_NEAR(run.vi[worst], converged[worst], (resolution == 0 ? 0.005 : c.samples) * largest)
                 << c.what << ", resolution " << resolution << ", step " << worst;
             if (!c.peaked)
                 continue;
