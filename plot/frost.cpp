@@ -48,10 +48,23 @@ struct Place {
 // Something drawn in the box that a value and its leader keep clear of.
 struct Mark {
     enum Kind { Dot, Line, Text, Leader } kind;
-    QRectF box;       // a dot, or the ink of a text
+    QRectF box;       // a dot, the ink of a text, or what a line spans
     PixelLine line{}; // a joining line or a leader
     QString value;    // a dot's value
 };
+
+// What a segment spans.
+QRectF span(const PixelLine& l)
+{
+    return QRectF(QPointF(std::min(l.x1, l.x2), std::min(l.y1, l.y2)),
+                  QPointF(std::max(l.x1, l.x2), std::max(l.y1, l.y2)));
+}
+
+// Whether two boxes meet, a box of no width or height included.
+bool meet(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
 
 // Whether a segment runs through a box.
 bool crosses(const PixelLine& l, const QRectF& box)
@@ -134,7 +147,8 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                 continue;
             drawn.push_back({Mark::Dot, QRectF(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot), {}, d.label});
             if (previous != nullptr)
-                drawn.push_back({Mark::Line, {}, {previous->x, previous->y, d.x, d.y}, {}});
+                drawn.push_back(
+                    {Mark::Line, span({previous->x, previous->y, d.x, d.y}), {previous->x, previous->y, d.x, d.y}, {}});
             previous = &d;
         }
     }
@@ -148,12 +162,14 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
             if (std::isfinite(series[s][k].x) && std::isfinite(series[s][k].y))
                 order.emplace_back(s, k);
     std::vector<std::vector<FrostDot>> best;
-    std::size_t fewestMissing = order.size() + 1;
-    constexpr int kRounds = 3;
-    for (int round = 0; round < kRounds && fewestMissing > 0; ++round) {
+    std::pair<std::size_t, std::size_t> bestScore;
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds && (round == 0 || bestScore.second > 0); ++round) {
         drawn = dotsAndLines;
         std::vector<const FrostDot*> named;
-        std::vector<std::pair<std::size_t, std::size_t>> missing;
+        // The values with no place, and those only by other dots.
+        std::vector<std::pair<std::size_t, std::size_t>> crowded;
+        std::size_t missing = 0;
         for (const auto& [s, k] : order) {
             FrostDot& d = series[s][k];
             d.shown = false;
@@ -194,13 +210,26 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                 }
                 return p;
             };
-            // The one check of a place against everything drawn.
-            const auto fits = [&](const Place& p, double air) {
-                if (!room.contains(p.ink))
+            // The one check of a place against everything drawn, the ink
+            // kept `spare` pixels off the lines and dots; `byOtherDots`: it
+            // may stand nearer another dot than its own.
+            const auto fits = [&](const Place& p, double spare, bool byOtherDots = false) {
+                if (!room.contains(p.ink) || (p.leader && !room.contains(QPointF(p.leader->x2, p.leader->y2))))
                     return false;
-                const QRectF clear = p.ink.adjusted(-air, -air, air, air);
+                const QRectF clear = p.ink.adjusted(-spare, -spare, spare, spare);
+                // Texts keep their air from one another whatever the room,
+                // and a little more for the ink a measure of the text
+                // misses.
+                const double apart = air + 0.5 * static_cast<double>(pf);
+                const QRectF clearOfTexts = p.ink.adjusted(-apart, -apart, apart, apart);
                 const double ownDistance = distance(centre, p.ink);
+                // Only a dot may be in the way from afar (standing nearer).
+                QRectF near = clearOfTexts.united(clear);
+                if (p.leader)
+                    near = near.united(span(*p.leader).adjusted(-spare, -spare, spare, spare));
                 for (const Mark& m : drawn) {
+                    if (m.kind != Mark::Dot && !meet(m.box, near))
+                        continue;
                     switch (m.kind) {
                     case Mark::Dot:
                         if (m.box.intersects(clear))
@@ -209,13 +238,13 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                         // a dot its own overlaps is one place with it, and
                         // its leader leaves from there.
                         if (!m.box.intersects(own) &&
-                            (distance(m.box.center(), p.ink) <= ownDistance + air ||
-                             (p.leader && crosses(*p.leader, m.box.adjusted(-air, -air, air, air)))))
+                            ((!byOtherDots && distance(m.box.center(), p.ink) <= ownDistance + spare) ||
+                             (p.leader && crosses(*p.leader, m.box.adjusted(-spare, -spare, spare, spare)))))
                             return false;
                         break;
                     case Mark::Text:
-                        if (m.box.intersects(clear) ||
-                            (p.leader && crosses(*p.leader, m.box.adjusted(-air, -air, air, air))))
+                        if (m.box.intersects(clearOfTexts) ||
+                            (p.leader && crosses(*p.leader, m.box.adjusted(-spare, -spare, spare, spare))))
                             return false;
                         break;
                     case Mark::Line:
@@ -232,7 +261,16 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
             // both ways, over it last. The ink's centre runs round a
             // rectangle as large as the ink, widened by `reach`, its
             // corners rounded.
-            const auto ring = [&](const TextMeasures& m, double reach, std::vector<Place>& places) {
+            std::optional<Place> chosen;
+            // Takes the place where it passes the check: true once taken.
+            const auto take = [&](const Place& p, double spare, bool byOtherDots = false) {
+                if (fits(p, spare, byOtherDots))
+                    chosen = p;
+                return chosen.has_value();
+            };
+            // Offers the places of the ring to `tried`, in turn, until it
+            // takes one.
+            const auto ring = [&](const TextMeasures& m, double reach, const auto& tried) {
                 const double a = 0.5 * m.width, b = 0.5 * m.inkHeight(), quarter = 1.5707963267948966 * reach;
                 const double length = 4 * a + 4 * b + 4 * quarter;
                 const int n = std::max(8, static_cast<int>(length / (0.25 * m.th)));
@@ -271,56 +309,55 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                     // 0, 1, n - 1, 2, n - 2, ...: both ways round from below.
                     const int j = i % 2 == 1 ? (i + 1) / 2 : (n - i / 2) % n;
                     const QPointF c = centre + at(length * j / n);
-                    places.push_back(placeAt(m, c.x() - a, c.y() - b + m.inkTop()));
+                    if (tried(placeAt(m, c.x() - a, c.y() - b + m.inkTop())))
+                        return true;
                 }
+                return false;
             };
-            std::vector<Place> places;
             const double nearest = 0.5 * dot + air;
+            const auto near = [&](const Place& p) { return !p.leader && take(p, air); };
             for (const TextMeasures& m : sizes) {
                 double usualLeft = d.x - 0.5 * m.width;
                 if (k == 0)
                     usualLeft = d.x + m.gap;
                 else if (k == last)
                     usualLeft = d.x - m.width - m.gap;
-                places.push_back(placeAt(m, usualLeft, d.y + m.th));
-                places.push_back(placeAt(m, usualLeft, d.y - 0.5 * dot - m.descent));
-                for (double reach = nearest; reach <= 0.5 * dot + 0.5 * m.th + air; reach += 0.25 * m.th)
-                    ring(m, reach, places);
+                if (near(placeAt(m, usualLeft, d.y + m.th)) || near(placeAt(m, usualLeft, d.y - 0.5 * dot - m.descent)))
+                    break;
+                for (double reach = nearest; !chosen && reach <= 0.5 * dot + 0.5 * m.th + air; reach += 0.25 * m.th)
+                    ring(m, reach, near);
+                if (chosen)
+                    break;
             }
-            std::optional<Place> chosen;
-            for (const Place& p : places)
-                if (!p.leader && fits(p, air)) {
-                    chosen = p;
+            // Further out, joined by a leader, at most a few lines off.
+            // Where the box is so full that no such place is left, the
+            // nearest that keeps the rules with half the air round the ink;
+            // and failing that, rather than no value at all, the nearest
+            // that keeps every rule but standing nearer its own dot than
+            // the others.
+            struct Pass {
+                double spare;
+                bool byOtherDots;
+            };
+            const double step = 0.25 * sizes[0].th;
+            bool astray = false;
+            for (const Pass pass : {Pass{air, false}, Pass{0.5 * air, false}, Pass{air, true}}) {
+                const auto further = [&](const Place& p) {
+                    return (p.leader || pass.spare < air || pass.byOtherDots) && take(p, pass.spare, pass.byOtherDots);
+                };
+                for (double reach = nearest; !chosen && reach <= kFarthestLines * sizes[0].th; reach += step)
+                    for (const TextMeasures& m : sizes)
+                        if (ring(m, reach, further))
+                            break;
+                if (chosen) {
+                    astray = pass.byOtherDots;
                     break;
                 }
-            // Further out, joined by a leader, at most a few lines off.
-            const double step = 0.25 * sizes[0].th;
-            for (double reach = nearest; !chosen && reach <= kFarthestLines * sizes[0].th; reach += step) {
-                places.clear();
-                for (const TextMeasures& m : sizes)
-                    ring(m, reach, places);
-                for (const Place& p : places)
-                    if (p.leader && fits(p, air)) {
-                        chosen = p;
-                        break;
-                    }
             }
-            // Where the box is so full that no such place is left, the
-            // nearest that keeps the rules with half the air round the ink:
-            // the value is still written, by its own dot, clear of every
-            // line and text.
-            for (double reach = nearest; !chosen && reach <= kFarthestLines * sizes[0].th; reach += step) {
-                places.clear();
-                for (const TextMeasures& m : sizes)
-                    ring(m, reach, places);
-                for (const Place& p : places)
-                    if (fits(p, 0.5 * air)) {
-                        chosen = p;
-                        break;
-                    }
-            }
+            if (!chosen || astray)
+                crowded.emplace_back(s, k);
             if (!chosen) {
-                missing.emplace_back(s, k);
+                ++missing;
                 continue;
             }
             d.place = chosen->at;
@@ -329,15 +366,18 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
             d.shown = true;
             drawn.push_back({Mark::Text, chosen->ink, {}, {}});
             if (chosen->leader)
-                drawn.push_back({Mark::Leader, {}, *chosen->leader, {}});
+                drawn.push_back({Mark::Leader, span(*chosen->leader), *chosen->leader, {}});
             named.push_back(&d);
         }
-        if (missing.size() < fewestMissing) {
-            fewestMissing = missing.size();
-            best = series;
-        }
+        // Another round only while one gains: fewer values missing, or
+        // as few and fewer astray.
+        const std::pair<std::size_t, std::size_t> score{missing, crowded.size()};
+        if (round > 0 && score >= bestScore)
+            break;
+        bestScore = score;
+        best = series;
         std::stable_partition(order.begin(), order.end(), [&](const auto& sk) {
-            return std::find(missing.begin(), missing.end(), sk) != missing.end();
+            return std::find(crowded.begin(), crowded.end(), sk) != crowded.end();
         });
     }
     series = std::move(best);
