@@ -3,6 +3,7 @@
 // oxidation state, computed from the ladder and drawn as joined dots.
 #include <QPointF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -69,6 +70,8 @@ bool meet(const QRectF& a, const QRectF& b)
 // Whether a segment runs through a box.
 bool crosses(const PixelLine& l, const QRectF& box)
 {
+    if (!meet(span(l), box))
+        return false;
     double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
     return clipSegment(x1, y1, x2, y2, box.left(), box.top(), box.right(), box.bottom());
 }
@@ -97,7 +100,13 @@ double distance(const QPointF& p, const QRectF& box)
 {
     const double dx = std::max({box.left() - p.x(), p.x() - box.right(), 0.0});
     const double dy = std::max({box.top() - p.y(), p.y() - box.bottom(), 0.0});
-    return std::hypot(dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Whether two boxes share more than an edge.
+bool overlap(const QRectF& a, const QRectF& b)
+{
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
 }
 
 // The farthest a value stands off its dot, in lines: further out it
@@ -153,6 +162,26 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
         }
     }
     const std::vector<Mark> dotsAndLines = drawn;
+    // Every value measured at both sizes, a size at a time: a change of
+    // font costs more than a measure.
+    std::vector<std::vector<std::array<TextMeasures, 2>>> measures(series.size());
+    for (std::size_t s = 0; s < series.size(); ++s)
+        measures[s].resize(series[s].size());
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double size = i == 0 ? usualSize : smallSize;
+        g.setTextSize(size);
+        TextMeasures m;
+        m.size = size;
+        m.th = g.textHeight();
+        m.ascent = g.textAscent();
+        m.descent = m.th - m.ascent;
+        m.gap = g.textWidth(QStringLiteral("  "));
+        for (std::size_t s = 0; s < series.size(); ++s)
+            for (std::size_t k = 0; k < series[s].size(); ++k) {
+                m.width = g.textWidth(series[s][k].label);
+                measures[s][k][i] = m;
+            }
+    }
     // The values in the order they are placed: series by series, species
     // by species; where some found no place, those go first in another
     // round, since one placed early takes room that a crowded one needs.
@@ -182,18 +211,7 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                 }))
                 continue;
             const QRectF own(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot);
-            const auto measure = [&](double size) {
-                g.setTextSize(size);
-                TextMeasures m;
-                m.size = size;
-                m.th = g.textHeight();
-                m.ascent = g.textAscent();
-                m.descent = m.th - m.ascent;
-                m.gap = g.textWidth(QStringLiteral("  "));
-                m.width = g.textWidth(d.label);
-                return m;
-            };
-            const TextMeasures sizes[] = {measure(usualSize), measure(smallSize)};
+            const std::array<TextMeasures, 2>& sizes = measures[s][k];
             // The value at a left end and baseline, with a leader from the
             // dot's edge to the nearest point of its ink (and air) where
             // that stands more than half a line off the dot.
@@ -203,13 +221,21 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                 const QRectF near = p.ink.adjusted(-air, -air, air, air);
                 const double qx = std::clamp(d.x, near.left(), near.right());
                 const double qy = std::clamp(d.y, near.top(), near.bottom());
-                const double length = std::hypot(qx - d.x, qy - d.y);
+                const double length = std::sqrt((qx - d.x) * (qx - d.x) + (qy - d.y) * (qy - d.y));
                 if (length > 0.5 * dot + 0.5 * m.th) {
                     const double from = (0.5 * dot + air) / length;
                     p.leader = PixelLine{d.x + (qx - d.x) * from, d.y + (qy - d.y) * from, qx, qy};
                 }
                 return p;
             };
+            // Everything drawn, nearest the dot first, with how far each
+            // is: what stands by the dot turns most places away, and past
+            // a place's own reach nothing further can (see fits).
+            std::vector<std::pair<double, const Mark*>> nearby;
+            nearby.reserve(drawn.size());
+            for (const Mark& m : drawn)
+                nearby.emplace_back(distance(centre, m.box), &m);
+            std::sort(nearby.begin(), nearby.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             // The one check of a place against everything drawn, the ink
             // kept `spare` pixels off the lines and dots; `byOtherDots`: it
             // may stand nearer another dot than its own.
@@ -227,23 +253,30 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                 QRectF near = clearOfTexts.united(clear);
                 if (p.leader)
                     near = near.united(span(*p.leader).adjusted(-spare, -spare, spare, spare));
-                for (const Mark& m : drawn) {
+                // A dot nearer the place than its own stands within twice
+                // the farthest corner of what the place covers.
+                const double corner = std::max(std::fabs(near.left() - d.x), std::fabs(near.right() - d.x)) +
+                                      std::max(std::fabs(near.top() - d.y), std::fabs(near.bottom() - d.y));
+                for (const auto& [r, mark] : nearby) {
+                    if (r > 2 * corner + spare)
+                        break;
+                    const Mark& m = *mark;
                     if (m.kind != Mark::Dot && !meet(m.box, near))
                         continue;
                     switch (m.kind) {
                     case Mark::Dot:
-                        if (m.box.intersects(clear))
+                        if (overlap(m.box, clear))
                             return false;
                         // Beside another dot a value reads as that dot's;
                         // a dot its own overlaps is one place with it, and
                         // its leader leaves from there.
-                        if (!m.box.intersects(own) &&
+                        if (!overlap(m.box, own) &&
                             ((!byOtherDots && distance(m.box.center(), p.ink) <= ownDistance + spare) ||
                              (p.leader && crosses(*p.leader, m.box.adjusted(-spare, -spare, spare, spare)))))
                             return false;
                         break;
                     case Mark::Text:
-                        if (m.box.intersects(clearOfTexts) ||
+                        if (overlap(m.box, clearOfTexts) ||
                             (p.leader && crosses(*p.leader, m.box.adjusted(-spare, -spare, spare, spare))))
                             return false;
                         break;
@@ -257,8 +290,8 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                 return true;
             };
             // The places whose ink stands `reach` from the point, all round
-            // it a quarter line apart: below it first, then further round
-            // both ways, over it last. The ink's centre runs round a
+            // it `pitch` apart: below it first, then further round both
+            // ways, over it last. The ink's centre runs round a
             // rectangle as large as the ink, widened by `reach`, its
             // corners rounded.
             std::optional<Place> chosen;
@@ -270,10 +303,10 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
             };
             // Offers the places of the ring to `tried`, in turn, until it
             // takes one.
-            const auto ring = [&](const TextMeasures& m, double reach, const auto& tried) {
+            const auto ring = [&](const TextMeasures& m, double reach, double pitch, const auto& tried) {
                 const double a = 0.5 * m.width, b = 0.5 * m.inkHeight(), quarter = 1.5707963267948966 * reach;
                 const double length = 4 * a + 4 * b + 4 * quarter;
-                const int n = std::max(8, static_cast<int>(length / (0.25 * m.th)));
+                const int n = std::max(8, static_cast<int>(length / pitch));
                 // From the middle of the side below, along the rounded
                 // rectangle: its sides and corners in turn.
                 const auto at = [&](double s) {
@@ -325,7 +358,7 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                 if (near(placeAt(m, usualLeft, d.y + m.th)) || near(placeAt(m, usualLeft, d.y - 0.5 * dot - m.descent)))
                     break;
                 for (double reach = nearest; !chosen && reach <= 0.5 * dot + 0.5 * m.th + air; reach += 0.25 * m.th)
-                    ring(m, reach, near);
+                    ring(m, reach, 0.5 * m.th, near);
                 if (chosen)
                     break;
             }
@@ -347,7 +380,7 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
                 };
                 for (double reach = nearest; !chosen && reach <= kFarthestLines * sizes[0].th; reach += step)
                     for (const TextMeasures& m : sizes)
-                        if (ring(m, reach, further))
+                        if (ring(m, reach, step, further))
                             break;
                 if (chosen) {
                     astray = pass.byOtherDots;

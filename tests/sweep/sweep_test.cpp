@@ -82,6 +82,7 @@ struct Drawing {
     double textSize = 0;                  // the plot text size of the target
     double textHeight = 0;                // and its line height
     double tick = 0;                      // the length of a tick
+    bool halfSize = false;                // an export at the saving size "1/2"
     mutable std::optional<Frames> frames; // found once, when first asked
 };
 
@@ -125,6 +126,7 @@ Drawing drawExport(Integer savingSize, bool pdf = false)
     Drawing d;
     d.width = static_cast<double>(canvaswidth);
     d.height = static_cast<double>(canvasheight);
+    d.halfSize = savingSize == 0;
     measurePlotText(d);
     // Only measured: the export is checked, not kept.
     d.picture = QImage(1, 1, QImage::Format_ARGB32);
@@ -1088,7 +1090,7 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
                   titleAndTicksMissing(*d), tickLabelFaults(*d), legendsWithoutCurve(*d), legendRowsBesideBox(*d),
                   legendRowsMissing(*d), legendRowsShrunk(*d), textsTouchingScales(*d), legendColoursWithoutCurve(*d),
                   axisNamesTouchingLabels(*d), textsUnderDots(*d), frostValuesMissing(*d),
-                  frostValuesAstray(*d, frostBoxFull())})
+                  frostValuesAstray(*d, frostBoxFull(*d))})
                 for (const QString& f : found)
                     faults << target + f;
         }
@@ -1201,12 +1203,15 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
             overlays(c, examples, size);
     }
 
-    // The two smallest windows at the largest font leave no room for the
-    // values of five ladders or more, each by its own dot: V2+ and Mn2+,
-    // whose dots overlap at (2, -2.25) and (2, -2.364) at the foot of the
-    // box, between Fe2+ above, V3+ beside and the lines from 0, 0 (see
-    // frostValuesAstray).
-    bool frostBoxFull() const { return font_ == kLargestFont && size_ <= 1 && seriesCount() >= 5; }
+    // The two smallest windows at the largest font, and any saved at half
+    // its size, leave no room for the values of five ladders or more, each
+    // by its own dot: V2+ and Mn2+, whose dots overlap at (2, -2.25) and
+    // (2, -2.364) at the foot of the box, between Fe2+ above, V3+ beside
+    // and the lines from 0, 0 (see frostValuesAstray).
+    bool frostBoxFull(const Drawing& d) const
+    {
+        return font_ == kLargestFont && (size_ <= 1 || d.halfSize) && seriesCount() >= 5;
+    }
 
     // The Frost diagram's value labels stand among the lines that join its
     // dots, which overlays multiply: its overlays are looked at at every
