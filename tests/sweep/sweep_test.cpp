@@ -14,7 +14,9 @@
 // crossed by a line or lying under a dot, curves stay in a framed box that
 // has its title and tick labels, tick labels are in the plot's text size at
 // round values, an axis's name stands clear of its tick labels, every
-// Frost value is written near its dot, legends hold a row for every species
+// Frost value is written near its dot and nearer it than any other dot,
+// its leader crossing no line, dot or text (the diagram looked at in the
+// PNG and the PDF at every saving size), legends hold a row for every species
 // of every series drawn (a row that reads only "…" names nothing), within
 // the box's height, all in one size, each in the colour of a curve drawn,
 // a digit's width from any tick label, and no legend stands on a plot that
