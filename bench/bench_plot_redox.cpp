@@ -2,7 +2,9 @@
 // concentration (32) of the nine-species nitrogen ladder and the Frost
 // diagram (35) of manganese, computed and drawn into a 1024 x 768
 // picture, at the default resolution and at the finest. Targets: under
-// 4 ms at the default resolution, under 8 ms at the finest.
+// 4 ms at the default resolution, under 8 ms at the finest. And the Frost
+// diagram of the five example ladders overlaid, whose values crowd, on
+// the smallest and the opening window size: under 4 ms.
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
+#include "windows/redox/windowe_examples.h"
 
 namespace {
 
@@ -81,8 +84,45 @@ void paintLongSpeciesName(benchmark::State& state)
     benchpaint::timePaints(state, display30);
 }
 
+// Example ladder n typed into series s, as its button types it.
+void typeExample(int n, Integer s)
+{
+    const eexamples::Example& e = eexamples::example(n);
+    EEtext(1, 1, s) = e.lowest;
+    for (std::size_t r = 0; r < e.rows.size(); ++r) {
+        const Integer i = static_cast<Integer>(r) + 1;
+        const eexamples::Row& row = e.rows[r];
+        EEtext(1, i + 1, s) = row.upper;
+        EEtext(2, i, s) = row.electrons;
+        EEtext(3, i, s) = row.hydrogen;
+        EEtext(4, i, s) = row.potential;
+        EEtext(5, i, s) = row.water;
+        EEtext(6, i, s) = row.upperCoefficient;
+        EEtext(7, i, s) = row.lowerCoefficient;
+    }
+    readLadder(s);
+    iel(s) = e.element;
+    pH(s) = 0;
+    C(s) = 0.1f;
+}
+
+void paintFrostOverlaid(benchmark::State& state)
+{
+    benchpaint::plotSettings(35, 1);
+    symbol_degree = QString(QChar(0x00B0));
+    const int order[] = {4, 3, 1, 2, 5};
+    for (Integer s = 1; s <= 5; ++s)
+        typeExample(order[s - 1], s);
+    no = 5;
+    no2 = 5;
+    const Integer width = state.range(0);
+    targetGeometry(width, width * 3 / 4);
+    benchpaint::timePaints(state, display30);
+}
+
 } // namespace
 
+BENCHMARK(paintFrostOverlaid)->ArgName("width")->Arg(640)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(paintLongSpeciesName)
     ->ArgNames({"type", "chars"})
     ->ArgsProduct({{31, 32, 35}, {8000, 32767}})

@@ -3,7 +3,9 @@
 // oxidation state, computed from the ladder and drawn as joined dots.
 #include <QPointF>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -34,180 +36,384 @@ struct FrostDot {
     std::optional<PixelLine> leader;
 };
 
+// A place tried for a value: the size it is written in, its left end and
+// baseline, the box of its ink and, where it stands off its dot, the line
+// that joins them.
+struct Place {
+    double size = 0;
+    QPointF at;
+    QRectF ink;
+    std::optional<PixelLine> leader;
+};
+
+// Something drawn in the box that a value and its leader keep clear of.
+struct Mark {
+    enum Kind { Dot, Line, Text, Leader } kind;
+    QRectF box;       // a dot, the ink of a text, or what a line spans
+    PixelLine line{}; // a joining line or a leader
+    QString value;    // a dot's value
+};
+
+// What a segment spans.
+QRectF span(const PixelLine& l)
+{
+    return QRectF(QPointF(std::min(l.x1, l.x2), std::min(l.y1, l.y2)),
+                  QPointF(std::max(l.x1, l.x2), std::max(l.y1, l.y2)));
+}
+
+// Whether two boxes meet, a box of no width or height included.
+bool meet(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // Whether a segment runs through a box.
 bool crosses(const PixelLine& l, const QRectF& box)
 {
+    if (!meet(span(l), box))
+        return false;
     double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
     return clipSegment(x1, y1, x2, y2, box.left(), box.top(), box.right(), box.bottom());
 }
 
-// The value labels beside the points, series by series: each at its usual
-// place (one text height below its point; starting right of the first
-// species, ending left of the last, else centred) unless a joining line of
-// any series, a point, the frame with its ticks or a label already placed
-// is in the way; then above its point, or anywhere round it, nearest
-// first, ring by ring out to the whole box. A label more than half a line
-// from its dot gets a line to it, which keeps clear of the other points and
-// labels, and which the labels placed later keep clear of in turn. A label
-// that names the same value at the same point as one already drawn (the
-// element of every series at 0, 0) says nothing new and is left out.
+// Whether two segments meet.
+bool crosses(const PixelLine& a, const PixelLine& b)
+{
+    const auto side = [](double ax, double ay, double bx, double by, double cx, double cy) {
+        const double turn = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+        return (turn > 0) - (turn < 0);
+    };
+    const int a1 = side(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1), a2 = side(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2);
+    const int b1 = side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1), b2 = side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2);
+    if (a1 * a2 > 0 || b1 * b2 > 0)
+        return false;
+    if (a1 != 0 || a2 != 0)
+        return true;
+    // On one line: they meet where their spans overlap.
+    return std::max(std::min(a.x1, a.x2), std::min(b.x1, b.x2)) <=
+               std::min(std::max(a.x1, a.x2), std::max(b.x1, b.x2)) &&
+           std::max(std::min(a.y1, a.y2), std::min(b.y1, b.y2)) <= std::min(std::max(a.y1, a.y2), std::max(b.y1, b.y2));
+}
+
+// From a point to the nearest point of a box.
+double distance(const QPointF& p, const QRectF& box)
+{
+    const double dx = std::max({box.left() - p.x(), p.x() - box.right(), 0.0});
+    const double dy = std::max({box.top() - p.y(), p.y() - box.bottom(), 0.0});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Whether two boxes share more than an edge.
+bool overlap(const QRectF& a, const QRectF& b)
+{
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+// The farthest a value stands off its dot, in lines: further out it
+// stands by other dots, and no longer reads as its own dot's.
+constexpr double kFarthestLines = 4;
+
+// A value's text at one size: its line, the width of two blanks before
+// it, its own width, and the ink of its digits and signs, from about four
+// fifths of the ascent above the baseline to a little below it.
+struct TextMeasures {
+    double size = 0, th = 0, ascent = 0, descent = 0, gap = 0, width = 0;
+    double inkTop() const { return 0.8 * ascent; }
+    double inkHeight() const { return 0.8 * ascent + 0.1 * th; }
+};
+
+// The value labels beside the points, series by series. Each value is
+// tried at places in order, and takes the first that one check finds clear
+// of everything drawn in the box: the dots, the joining lines of every
+// series, and the values and leaders placed before it. The places: the
+// usual one (one text height below its point; starting right of the first
+// species, ending left of the last, else centred), the one over the point,
+// then round it close enough to need no leader; the same at four fifths of
+// the size, as legends shrink where the box is crowded; then further out,
+// ring by ring, nearest first, at either size, joined to the dot by a
+// leader. A value stands nearer its own dot than any other, since beside
+// another dot it reads as that dot's; its leader crosses no line, dot or
+// text. A value that names the same value at the same point as one already
+// drawn (the element of every series at 0, 0) says nothing new and is left
+// out; one with no clear place anywhere is left out too.
 void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, double dot)
 {
     const double usualSize = g.textSize();
-    // Where the box is crowded a label may be written at four fifths of
-    // the usual size, as legends are, before one that lines cross.
     const double smallSize = fourFifthsOf(usualSize);
-    double th = 0, ascent = 0, descent = 0, gap = 0, inkHeight = 0;
-    const auto measureAt = [&](double size) {
-        g.setTextSize(size);
-        th = g.textHeight();
-        ascent = g.textAscent();
-        descent = th - ascent;
-        gap = g.textWidth(QStringLiteral("  "));
-        // The ink of a label: digits and signs, from about four fifths of
-        // the ascent above the baseline to a little below it.
-        inkHeight = 0.8 * ascent + 0.1 * th;
-    };
-    measureAt(usualSize);
     // Inside the frame, clear of the ticks along its edges.
     const double edge = static_cast<double>(tickLength()) + g.penSize();
     const QRectF room = QRectF(QPointF(xw(0), yh(0)), QPointF(xw(1), yh(1))).adjusted(edge, edge, -edge, -edge);
     // A line keeps half its pen and a pixel of air from the ink, and so
     // does every other label and point.
     const double air = 0.5 * g.penSize() + static_cast<double>(pf);
-    std::vector<QRectF> taken;
-    std::vector<PixelLine> lines, leaders;
+    // Everything drawn in the box: the dots and joining lines, then each
+    // value and its leader as it is placed.
+    std::vector<Mark> drawn;
     for (const auto& dots : series) {
         const FrostDot* previous = nullptr;
         for (const FrostDot& d : dots) {
             if (!std::isfinite(d.x) || !std::isfinite(d.y))
                 continue;
-            taken.emplace_back(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot);
+            drawn.push_back({Mark::Dot, QRectF(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot), {}, d.label});
             if (previous != nullptr)
-                lines.push_back({previous->x, previous->y, d.x, d.y});
+                drawn.push_back(
+                    {Mark::Line, span({previous->x, previous->y, d.x, d.y}), {previous->x, previous->y, d.x, d.y}, {}});
             previous = &d;
         }
     }
-    std::vector<const FrostDot*> drawn;
-    for (auto& dots : series) {
-        const std::size_t last = dots.empty() ? 0 : dots.size() - 1;
-        for (std::size_t k = 0; k < dots.size(); ++k) {
-            FrostDot& d = dots[k];
-            if (!std::isfinite(d.x) || !std::isfinite(d.y))
+    const std::vector<Mark> dotsAndLines = drawn;
+    // Every value measured at both sizes, a size at a time: a change of
+    // font costs more than a measure.
+    std::vector<std::vector<std::array<TextMeasures, 2>>> measures(series.size());
+    for (std::size_t s = 0; s < series.size(); ++s)
+        measures[s].resize(series[s].size());
+    for (std::size_t i = 0; i < 2; ++i) {
+        const double size = i == 0 ? usualSize : smallSize;
+        g.setTextSize(size);
+        TextMeasures m;
+        m.size = size;
+        m.th = g.textHeight();
+        m.ascent = g.textAscent();
+        m.descent = m.th - m.ascent;
+        m.gap = g.textWidth(QStringLiteral("  "));
+        for (std::size_t s = 0; s < series.size(); ++s)
+            for (std::size_t k = 0; k < series[s].size(); ++k) {
+                m.width = g.textWidth(series[s][k].label);
+                measures[s][k][i] = m;
+            }
+    }
+    // The values in the order they are placed: series by series, species
+    // by species; where some found no place, those go first in another
+    // round, since one placed early takes room that a crowded one needs.
+    std::vector<std::pair<std::size_t, std::size_t>> order;
+    for (std::size_t s = 0; s < series.size(); ++s)
+        for (std::size_t k = 0; k < series[s].size(); ++k)
+            if (std::isfinite(series[s][k].x) && std::isfinite(series[s][k].y))
+                order.emplace_back(s, k);
+    std::vector<std::vector<FrostDot>> best;
+    std::pair<std::size_t, std::size_t> bestScore;
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds && (round == 0 || bestScore.second > 0); ++round) {
+        drawn = dotsAndLines;
+        std::vector<const FrostDot*> named;
+        // The values with no place, and those only by other dots.
+        std::vector<std::pair<std::size_t, std::size_t>> crowded;
+        std::size_t missing = 0;
+        for (const auto& [s, k] : order) {
+            FrostDot& d = series[s][k];
+            d.shown = false;
+            d.leader.reset();
+            const std::size_t last = series[s].size() - 1;
+            const QPointF centre(d.x, d.y);
+            if (std::any_of(named.begin(), named.end(), [&](const FrostDot* o) {
+                    return o->label == d.label && std::fabs(o->x - d.x) < 0.5 * dot &&
+                           std::fabs(o->y - d.y) < 0.5 * dot;
+                }))
                 continue;
-            const bool same = std::any_of(drawn.begin(), drawn.end(), [&](const FrostDot* o) {
-                return o->label == d.label && std::fabs(o->x - d.x) < 0.5 * dot && std::fabs(o->y - d.y) < 0.5 * dot;
-            });
-            if (same)
-                continue;
-            double w = 0, usualLeft = 0;
-            const auto measureLabel = [&](double size) {
-                measureAt(size);
-                w = g.textWidth(d.label);
-                usualLeft = d.x - 0.5 * w;
-                if (k == 0)
-                    usualLeft = d.x + gap;
-                else if (k == last)
-                    usualLeft = d.x - g.textWidth(d.label + QStringLiteral("  "));
-            };
-            measureLabel(usualSize);
             const QRectF own(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot);
-            // Clear of the points, the labels and their lines, and unless
-            // told otherwise of the joining lines.
-            auto clearOf = [&](const QRectF& r, bool acrossLines) {
-                return std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(r); }) &&
-                       std::none_of(leaders.begin(), leaders.end(),
-                                    [&](const PixelLine& l) { return crosses(l, r); }) &&
-                       (acrossLines ||
-                        std::none_of(lines.begin(), lines.end(), [&](const PixelLine& l) { return crosses(l, r); }));
-            };
-            // The line from the dot's edge to the nearest point of the ink
-            // (with its air), where the ink stands more than half a line
-            // off; none where the ink is closer.
-            auto leaderTo = [&](const QRectF& ink) -> std::optional<PixelLine> {
-                const QRectF near = ink.adjusted(-air, -air, air, air);
+            const std::array<TextMeasures, 2>& sizes = measures[s][k];
+            // The value at a left end and baseline, with a leader from the
+            // dot's edge to the nearest point of its ink (and air) where
+            // that stands more than half a line off the dot.
+            const auto placeAt = [&](const TextMeasures& m, double left, double baseline) {
+                Place p{m.size, QPointF(left, baseline), QRectF(left, baseline - m.inkTop(), m.width, m.inkHeight()),
+                        std::nullopt};
+                const QRectF near = p.ink.adjusted(-air, -air, air, air);
                 const double qx = std::clamp(d.x, near.left(), near.right());
                 const double qy = std::clamp(d.y, near.top(), near.bottom());
-                const double length = std::hypot(qx - d.x, qy - d.y);
-                if (length <= 0.5 * dot + 0.5 * th)
-                    return std::nullopt;
-                const double from = 0.5 * dot + air;
-                return PixelLine{d.x + (qx - d.x) * from / length, d.y + (qy - d.y) * from / length, qx, qy};
+                const double length = std::sqrt((qx - d.x) * (qx - d.x) + (qy - d.y) * (qy - d.y));
+                if (length > 0.5 * dot + 0.5 * m.th) {
+                    const double from = (0.5 * dot + air) / length;
+                    p.leader = PixelLine{d.x + (qx - d.x) * from, d.y + (qy - d.y) * from, qx, qy};
+                }
+                return p;
             };
-            std::optional<PixelLine> leader;
-            auto freeAt = [&](double x, double baseline, bool acrossLines) {
-                const QRectF ink(x, baseline - 0.8 * ascent, w, inkHeight);
-                if (!room.contains(ink) || !clearOf(ink.adjusted(-air, -air, air, air), acrossLines))
+            // Everything drawn, nearest the dot first, with how far each
+            // is: what stands by the dot turns most places away, and past
+            // a place's own reach nothing further can (see fits).
+            std::vector<std::pair<double, const Mark*>> nearby;
+            nearby.reserve(drawn.size());
+            for (const Mark& m : drawn)
+                nearby.emplace_back(distance(centre, m.box), &m);
+            std::sort(nearby.begin(), nearby.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            // The one check of a place against everything drawn, the ink
+            // kept `spare` pixels off the lines and dots; `byOtherDots`: it
+            // may stand nearer another dot than its own.
+            const auto fits = [&](const Place& p, double spare, bool byOtherDots = false) {
+                if (!room.contains(p.ink) || (p.leader && !room.contains(QPointF(p.leader->x2, p.leader->y2))))
                     return false;
-                leader = leaderTo(ink);
-                if (!leader)
-                    return true;
-                // The line runs past no other point or label; the points
-                // its own dot overlaps it leaves from.
-                return std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) {
-                    return !t.intersects(own) && crosses(*leader, t.adjusted(-air, -air, air, air));
-                });
+                const QRectF clear = p.ink.adjusted(-spare, -spare, spare, spare);
+                // Texts keep their air from one another whatever the room,
+                // and a little more for the ink a measure of the text
+                // misses.
+                const double apart = air + 0.5 * static_cast<double>(pf);
+                const QRectF clearOfTexts = p.ink.adjusted(-apart, -apart, apart, apart);
+                const double ownDistance = distance(centre, p.ink);
+                // Only a dot may be in the way from afar (standing nearer).
+                QRectF near = clearOfTexts.united(clear);
+                if (p.leader)
+                    near = near.united(span(*p.leader).adjusted(-spare, -spare, spare, spare));
+                // A dot nearer the place than its own stands within twice
+                // the farthest corner of what the place covers.
+                const double corner = std::max(std::fabs(near.left() - d.x), std::fabs(near.right() - d.x)) +
+                                      std::max(std::fabs(near.top() - d.y), std::fabs(near.bottom() - d.y));
+                for (const auto& [r, mark] : nearby) {
+                    if (r > 2 * corner + spare)
+                        break;
+                    const Mark& m = *mark;
+                    if (m.kind != Mark::Dot && !meet(m.box, near))
+                        continue;
+                    switch (m.kind) {
+                    case Mark::Dot:
+                        if (overlap(m.box, clear))
+                            return false;
+                        // Beside another dot a value reads as that dot's;
+                        // a dot its own overlaps is one place with it, and
+                        // its leader leaves from there.
+                        if (!overlap(m.box, own) &&
+                            ((!byOtherDots && distance(m.box.center(), p.ink) <= ownDistance + spare) ||
+                             (p.leader && crosses(*p.leader, m.box.adjusted(-spare, -spare, spare, spare)))))
+                            return false;
+                        break;
+                    case Mark::Text:
+                        if (overlap(m.box, clearOfTexts) ||
+                            (p.leader && crosses(*p.leader, m.box.adjusted(-spare, -spare, spare, spare))))
+                            return false;
+                        break;
+                    case Mark::Line:
+                    case Mark::Leader:
+                        if (crosses(m.line, clear) || (p.leader && crosses(*p.leader, m.line)))
+                            return false;
+                        break;
+                    }
+                }
+                return true;
             };
-            // The usual place and the one over the point first; then all
-            // round the point, nearest first, from touching the point's
-            // edge outwards, a quarter line further each ring. Where the
-            // box is so full that no place is clear, the nearest place that
-            // only joining lines run through: the value is still written.
-            std::optional<QPointF> chosen;
-            for (const QPointF& p : {QPointF(usualLeft, d.y + th), QPointF(usualLeft, d.y - 0.5 * dot - descent)})
-                if (!chosen && freeAt(p.x(), p.y(), false))
+            // The places whose ink stands `reach` from the point, all round
+            // it `pitch` apart: below it first, then further round both
+            // ways, over it last. The ink's centre runs round a
+            // rectangle as large as the ink, widened by `reach`, its
+            // corners rounded.
+            std::optional<Place> chosen;
+            // Takes the place where it passes the check: true once taken.
+            const auto take = [&](const Place& p, double spare, bool byOtherDots = false) {
+                if (fits(p, spare, byOtherDots))
                     chosen = p;
-            const double farthest = std::hypot(room.width(), room.height());
-            constexpr int kDirections = 16;
-            constexpr double kTurn = 6.283185307179586;
-            constexpr int kRingsAtOnce = 7;
-            std::vector<std::pair<double, QPointF>> around;
-            const std::pair<double, bool> passes[] = {
-                {usualSize, false}, {smallSize, false}, {usualSize, true}};
-            double chosenSize = usualSize;
-            for (const auto& [size, acrossLines] : passes) {
+                return chosen.has_value();
+            };
+            // Offers the places of the ring to `tried`, in turn, until it
+            // takes one.
+            const auto ring = [&](const TextMeasures& m, double reach, double pitch, const auto& tried) {
+                const double a = 0.5 * m.width, b = 0.5 * m.inkHeight(), quarter = 1.5707963267948966 * reach;
+                const double length = 4 * a + 4 * b + 4 * quarter;
+                const int n = std::max(8, static_cast<int>(length / pitch));
+                // From the middle of the side below, along the rounded
+                // rectangle: its sides and corners in turn.
+                const auto at = [&](double s) {
+                    const double sides[] = {a, quarter, 2 * b, quarter, 2 * a, quarter, 2 * b, quarter, a};
+                    int i = 0;
+                    while (i < 8 && s > sides[i]) {
+                        s -= sides[i];
+                        ++i;
+                    }
+                    const double turn = reach > 0 ? s / reach : 0;
+                    switch (i) {
+                    case 0:
+                        return QPointF(s, b + reach);
+                    case 1:
+                        return QPointF(a + reach * std::sin(turn), b + reach * std::cos(turn));
+                    case 2:
+                        return QPointF(a + reach, b - s);
+                    case 3:
+                        return QPointF(a + reach * std::cos(turn), -b - reach * std::sin(turn));
+                    case 4:
+                        return QPointF(a - s, -b - reach);
+                    case 5:
+                        return QPointF(-a - reach * std::sin(turn), -b - reach * std::cos(turn));
+                    case 6:
+                        return QPointF(-a - reach, -b + s);
+                    case 7:
+                        return QPointF(-a - reach * std::cos(turn), b + reach * std::sin(turn));
+                    default:
+                        return QPointF(-a + s, b + reach);
+                    }
+                };
+                for (int i = 0; i < n; ++i) {
+                    // 0, 1, n - 1, 2, n - 2, ...: both ways round from below.
+                    const int j = i % 2 == 1 ? (i + 1) / 2 : (n - i / 2) % n;
+                    const QPointF c = centre + at(length * j / n);
+                    if (tried(placeAt(m, c.x() - a, c.y() - b + m.inkTop())))
+                        return true;
+                }
+                return false;
+            };
+            const double nearest = 0.5 * dot + air;
+            const auto near = [&](const Place& p) { return !p.leader && take(p, air); };
+            for (const TextMeasures& m : sizes) {
+                double usualLeft = d.x - 0.5 * m.width;
+                if (k == 0)
+                    usualLeft = d.x + m.gap;
+                else if (k == last)
+                    usualLeft = d.x - m.width - m.gap;
+                if (near(placeAt(m, usualLeft, d.y + m.th)) || near(placeAt(m, usualLeft, d.y - 0.5 * dot - m.descent)))
+                    break;
+                for (double reach = nearest; !chosen && reach <= 0.5 * dot + 0.5 * m.th + air; reach += 0.25 * m.th)
+                    ring(m, reach, 0.5 * m.th, near);
                 if (chosen)
                     break;
-                measureLabel(size);
-                chosenSize = size;
-                for (int ring = 0; !chosen; ring += kRingsAtOnce) {
-                    const double nearest = 0.5 * dot + 0.25 * gap + 0.25 * ring * th;
-                    if (nearest > farthest)
-                        break;
-                    around.clear();
-                    for (int step = ring; step < ring + kRingsAtOnce; ++step) {
-                        const double pad = 0.5 * dot + 0.25 * gap + 0.25 * step * th;
-                        // Further rings are longer: as many places a line apart.
-                        const int directions = std::max(kDirections, static_cast<int>(kTurn * pad / th));
-                        for (int a = 0; a < directions; ++a) {
-                            const double angle = kTurn * a / directions;
-                            const double cx = d.x + std::cos(angle) * (pad + 0.5 * w);
-                            const double cy = d.y + std::sin(angle) * (pad + 0.5 * inkHeight);
-                            around.emplace_back(std::hypot(cx - d.x, cy - d.y),
-                                                QPointF(cx - 0.5 * w, cy + 0.5 * inkHeight - 0.1 * th));
-                        }
-                    }
-                    std::stable_sort(around.begin(), around.end(),
-                                     [](const auto& p, const auto& q) { return p.first < q.first; });
-                    for (const auto& [distance, place] : around)
-                        if (freeAt(place.x(), place.y(), acrossLines)) {
-                            chosen = place;
+            }
+            // Further out, joined by a leader, at most a few lines off.
+            // Where the box is so full that no such place is left, the
+            // nearest that keeps the rules with half the air round the ink;
+            // and failing that, rather than no value at all, the nearest
+            // that keeps every rule but standing nearer its own dot than
+            // the others.
+            struct Pass {
+                double spare;
+                bool byOtherDots;
+            };
+            const double step = 0.25 * sizes[0].th;
+            bool astray = false;
+            for (const Pass pass : {Pass{air, false}, Pass{0.5 * air, false}, Pass{air, true}}) {
+                const auto further = [&](const Place& p) {
+                    return (p.leader || pass.spare < air || pass.byOtherDots) && take(p, pass.spare, pass.byOtherDots);
+                };
+                for (double reach = nearest; !chosen && reach <= kFarthestLines * sizes[0].th; reach += step)
+                    for (const TextMeasures& m : sizes)
+                        if (ring(m, reach, step, further))
                             break;
-                        }
+                if (chosen) {
+                    astray = pass.byOtherDots;
+                    break;
                 }
             }
-            if (!chosen)
+            if (!chosen || astray)
+                crowded.emplace_back(s, k);
+            if (!chosen) {
+                ++missing;
                 continue;
-            d.place = *chosen;
+            }
+            d.place = chosen->at;
+            d.size = chosen->size;
+            d.leader = chosen->leader;
             d.shown = true;
-            d.size = chosenSize;
-            d.leader = leader;
-            taken.emplace_back(chosen->x(), chosen->y() - 0.8 * ascent, w, inkHeight);
-            if (leader)
-                leaders.push_back(*leader);
-            drawn.push_back(&d);
+            drawn.push_back({Mark::Text, chosen->ink, {}, {}});
+            if (chosen->leader)
+                drawn.push_back({Mark::Leader, span(*chosen->leader), *chosen->leader, {}});
+            named.push_back(&d);
         }
+        // Another round only while one gains: fewer values missing, or
+        // as few and fewer astray.
+        const std::pair<std::size_t, std::size_t> score{missing, crowded.size()};
+        if (round > 0 && score >= bestScore)
+            break;
+        bestScore = score;
+        best = series;
+        std::stable_partition(order.begin(), order.end(), [&](const auto& sk) {
+            return std::find(crowded.begin(), crowded.end(), sk) != crowded.end();
+        });
     }
+    series = std::move(best);
     g.setTextSize(usualSize);
 }
 

@@ -3,13 +3,16 @@
 // state axis names every whole state where the labels have room and keeps 0
 // where they do not, and no line runs through a value label, on screen or
 // in the saved picture.
+#include <QBuffer>
 #include <QLineF>
+#include <QPdfWriter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <cmath>
 #include <map>
 
 #include "plot/outputcore.h"
+#include "tests/support/frostrules.h"
 #include "tests/support/typing.h"
 #include "windowplot.h"
 #include "windows/redox/windowe.h"
@@ -519,4 +522,162 @@ TEST_F(FrostPlot, ALadderOfThousandsOfVoltsIsLabelledAtRoundValues)
             for (const QString& fault : stateFaults(*g, 0, 50) + touchFaults(*g) + valueFaults(*g))
                 ADD_FAILURE() << fault.toStdString();
         }
+}
+
+namespace {
+
+// A species of an example ladder at pH 0, worked by hand: its oxidation
+// state and nE, the sum of z E° per atom of the element from the element's
+// species up (and, below it, the same sum negated).
+struct HandPoint {
+    double state, nE;
+};
+
+const std::map<int, std::vector<HandPoint>> kHandWorked = {
+    // Fe(s), Fe2+ 2 x -0.44, Fe3+ + 0.771
+    {1, {{0, 0}, {2, -0.88}, {3, -0.109}}},
+    // V(s), V2+ 2 x -1.125, V3+ -0.255, VO2+ +0.337, VO2+ +1.001
+    {2, {{0, 0}, {2, -2.25}, {3, -2.505}, {4, -2.168}, {5, -1.167}}},
+    // Mn(s), Mn2+ 2 x -1.182, Mn3+ +1.56, MnO2 +0.90, MnO4 2- 2 x 2.258, MnO4- +0.56
+    {3, {{0, 0}, {2, -2.364}, {3, -0.804}, {4, 0.096}, {6, 4.612}, {7, 5.172}}},
+    // N2 the element: NH4+ -(1.33 + 1.40 - 1.83), N2H5+ -(1.40 - 1.83),
+    // NH3OH+ +1.83; N2O 1.769, NO +1.587, HNO2 +0.984, NO2 +1.07, HNO3 +0.798
+    {4, {{-3, -0.90}, {-2, 0.43}, {-1, 1.83}, {0, 0}, {1, 1.769}, {2, 3.356}, {3, 4.34}, {4, 5.41}, {5, 6.208}}},
+    // Cl2 the element: Cl- -1.396; HOCl 1.630, ClO2- 2 x 1.674, ClO2
+    // +1.068, ClO3- +1.130, ClO4- 2 x 1.226
+    {5, {{-1, -1.396}, {0, 0}, {1, 1.630}, {3, 4.978}, {4, 6.046}, {5, 7.176}, {7, 9.628}}},
+};
+
+// A value as the pattern "+##.000" writes it: a sign, no leading zero;
+// zero has no sign.
+QString valueText(double v)
+{
+    if (std::fabs(v) < 5e-4)
+        return QStringLiteral(".000");
+    return QString::asprintf("%+.3f", v).replace(QRegularExpression(QStringLiteral("^([+-])0\\.")), "\\1.");
+}
+
+// The hand-worked points of the ladders drawn, where the drawing's axes put
+// them; each must be a dot drawn.
+std::vector<frostrules::ValuedDot> handWorkedDots(const std::vector<int>& examples, const std::vector<DrawOp>& ops)
+{
+    std::vector<frostrules::ValuedDot> dots;
+    const std::vector<frostrules::DrawnDot> drawn = frostrules::drawnDots(ops);
+    const QRectF box = drawnFrame(ops);
+    for (int e : examples)
+        for (const HandPoint& p : kHandWorked.at(e)) {
+            const QPointF c(box.left() + (p.state - minx) / (maxx - minx) * box.width(),
+                            box.top() + (1 - (p.nE - miny) / (maxy - miny)) * box.height());
+            const auto at = std::find_if(drawn.begin(), drawn.end(), [&](const frostrules::DrawnDot& d) {
+                return QLineF(d.centre, c).length() < 0.5;
+            });
+            EXPECT_NE(at, drawn.end()) << "no dot at state " << p.state << ", nE " << p.nE;
+            dots.push_back({c, valueText(p.nE), at == drawn.end() ? 0.0 : at->size});
+        }
+    return dots;
+}
+
+// Every value written, no line through a text, no leader across
+// anything, and with `byOwnDots` every value nearer its own dot than any
+// other.
+QStringList frostFaults(const std::vector<int>& examples, const MeasuredRecorder& g, bool byOwnDots)
+{
+    const std::vector<frostrules::ValuedDot> dots = handWorkedDots(examples, g.ops());
+    QStringList faults = frostrules::leaderFaults(g.ops(), g.texts());
+    if (byOwnDots)
+        faults += frostrules::valuesBesideOtherDots(dots, g.texts());
+    for (const frostrules::ValuedDot& d : dots)
+        if (std::none_of(g.texts().begin(), g.texts().end(), [&](const MeasuredText& t) { return t.text == d.value; }))
+            faults << QStringLiteral("%1 not written").arg(d.value);
+    for (const DrawOp& l : g.ops())
+        for (const MeasuredText& t : g.texts())
+            if (l.kind == DrawOp::Line && frostrules::runsThrough(l, t))
+                faults << QStringLiteral("line %1 through %2").arg(frostrules::line(l), t.text);
+    return faults;
+}
+
+// The saved file's drawing as PNG or PDF draws it, measured on its own kind
+// of target, at the saving size chosen; the screen's geometry again after.
+std::unique_ptr<MeasuredRecorder> savedDrawing(QPainter& painter)
+{
+    const Single screenPf = pf;
+    exportGeometry();
+    auto g = std::make_unique<MeasuredRecorder>(painter, canvaswidth, canvasheight, false);
+    g->setTextSize(static_cast<double>(textfontsize));
+    outputDispatch(*g);
+    pf = screenPf;
+    screen();
+    return g;
+}
+
+const std::vector<int> kFiveLadders = {4, 3, 1, 2, 5};
+
+} // namespace
+
+// Settings 640 x 480 at the default font: nitrogen, then manganese, iron,
+// vanadium and chlorine overlaid. V2+'s -2.250 stood 147 px off its dot,
+// beside vanadium's VO2+ dot and its -1.167, its leader across the line
+// from V3+ to VO2+ and across the leader of -2.505. Every value stands
+// nearer its own dot than any other, and every leader crosses no line, dot
+// or text.
+TEST_F(FrostPlot, EveryValueStandsByItsOwnDotAndNoLeaderCrossesAnything)
+{
+    fresh(2);
+    chooseWindowSize(0);
+    example(kFiveLadders[0]);
+    for (std::size_t i = 1; i < kFiveLadders.size(); ++i)
+        example(kFiveLadders[i], true);
+    auto g = paint();
+    g->keep(QStringLiteral("frost_five_ladders_640x480"));
+    for (const QString& f : frostFaults(kFiveLadders, *g, true))
+        ADD_FAILURE() << f.toStdString();
+}
+
+// The same five ladders at 640 x 480 and the largest font, saved as PNG
+// and as PDF at every saving size of Settings, the smallest ("1/2") first:
+// the line from the element to V2+ and Mn2+ ran through the minus of
+// -2.250, which read 2.250 in both files. Every value is written, clear of
+// every line, and no leader crosses anything. (The box is too full here
+// for every value to stand nearer its own dot than any other; the sweep
+// says where.)
+TEST_F(FrostPlot, NoLineHidesASignInTheSavedFiles)
+{
+    fresh(4);
+    chooseWindowSize(0);
+    example(kFiveLadders[0]);
+    for (std::size_t i = 1; i < kFiveLadders.size(); ++i)
+        example(kFiveLadders[i], true);
+    for (int saving = 0; saving < 6; ++saving) {
+        command("OptionPreferences");
+        WindowPreferencesDialog* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<WindowPreferencesDialog*>(top); p != nullptr && p->isVisible())
+                w = p;
+        ASSERT_NE(w, nullptr);
+        w->RadioButton4[static_cast<std::size_t>(saving)]->click();
+        command("OptionPreferences");
+        ASSERT_EQ(ipf, saving);
+        QImage tiny(1, 1, QImage::Format_ARGB32);
+        QPainter onPicture(&tiny);
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&file);
+        writer.setResolution(72);
+        QPainter onPage(&writer);
+        for (const auto& [name, painter] : {std::pair{"png", &onPicture}, std::pair{"pdf", &onPage}}) {
+            auto g = savedDrawing(*painter);
+            if (painter == &onPicture) {
+                // The saved picture itself, to look at.
+                exportGeometry();
+                MeasuredGraphics picture(static_cast<int>(canvaswidth), static_cast<int>(canvasheight));
+                picture.setTextSize(static_cast<double>(textfontsize));
+                outputDispatch(picture);
+                picture.keep(QStringLiteral("frost_five_ladders_saved_%1").arg(saving));
+                pf = 1;
+                screen();
+            }
+            for (const QString& f : frostFaults(kFiveLadders, *g, false))
+                ADD_FAILURE() << name << " at saving size " << saving << ": " << f.toStdString();
+        }
+    }
 }

@@ -655,8 +655,12 @@ TEST_F(LegendOnCanvas, FrostValueLabelsStandApart)
             texts << t.text;
         for (const FrostPoint& p : frostPoints(1))
             EXPECT_TRUE(texts.contains(format(p.y, QStringLiteral("+##.000")))) << p.y;
-        // The element of every series at (0, 0): its 0 written once there.
-        const double ex = xw(-minx / (maxx - minx)), ey = yh(1 - (0 - miny) / (maxy - miny));
+        // The element of every series at (0, 0): its 0 written once there
+        // (in the box as drawn: the plot's geometry is the screen's again
+        // after the paint).
+        const QRectF box = drawnFrame(g->ops());
+        const double ex = box.left() + -minx / (maxx - minx) * box.width();
+        const double ey = box.top() + (1 - (0 - miny) / (maxy - miny)) * box.height();
         int zeros = 0;
         for (const InkText& t : labels)
             if (t.text == format(0.0, QStringLiteral("+##.000")) &&

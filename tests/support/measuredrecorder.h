@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QPaintDevice>
 #include <QRectF>
 #include <QString>
 #include <cmath>
@@ -33,7 +34,11 @@ struct MeasuredText {
 class MeasuredRecorder : public MirroredGraphics {
   public:
     MeasuredRecorder(QPainter& painter, double width, double height, bool paint = true)
-        : MirroredGraphics(painter, width, height, paint)
+        : MirroredGraphics(painter, width, height, paint),
+          // A PDF page measures text otherwise than a picture does.
+          device_(painter.device() == nullptr
+                      ? QString()
+                      : QStringLiteral("%1:%2:").arg(painter.device()->devType()).arg(painter.device()->logicalDpiY()))
     {
     }
 
@@ -119,7 +124,7 @@ class MeasuredRecorder : public MirroredGraphics {
     // The current font as a key of the kept measures.
     QString key() const
     {
-        return QString::number(textSize()) + (bold() ? u'b' : u'-') + (italic() ? u'i' : u'-') + u'|';
+        return device_ + QString::number(textSize()) + (bold() ? u'b' : u'-') + (italic() ? u'i' : u'-') + u'|';
     }
     std::pair<double, double> lineMeasures()
     {
@@ -139,8 +144,9 @@ class MeasuredRecorder : public MirroredGraphics {
         return textWidth(t.left(n));
     }
 
+    QString device_;
     std::vector<MeasuredText> texts_;
     double baseline_ = 0, penEnd_ = -1e9; // of the last text part
-    qsizetype lastPart_ = 0;             // its length
+    qsizetype lastPart_ = 0;              // its length
     double lastY_ = 0;                    // and baseline
 };

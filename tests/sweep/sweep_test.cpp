@@ -14,7 +14,9 @@
 // crossed by a line or lying under a dot, curves stay in a framed box that
 // has its title and tick labels, tick labels are in the plot's text size at
 // round values, an axis's name stands clear of its tick labels, every
-// Frost value is written near its dot, legends hold a row for every species
+// Frost value is written near its dot and nearer it than any other dot,
+// its leader crossing no line, dot or text (the diagram looked at in the
+// PNG and the PDF at every saving size), legends hold a row for every species
 // of every series drawn (a row that reads only "…" names nothing), within
 // the box's height, all in one size, each in the colour of a curve drawn,
 // a digit's width from any tick label, and no legend stands on a plot that
@@ -23,6 +25,7 @@
 // seen, to look at as a user would.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetrics>
@@ -32,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTableView>
@@ -51,6 +55,7 @@
 #include "plot/outputcore.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
+#include "tests/support/frostrules.h"
 #include "tests/support/measuredrecorder.h"
 #include "tests/support/windowtest.h"
 #include "windows/common/fitting.h"
@@ -80,6 +85,7 @@ struct Drawing {
     double textHeight = 0;                // and its line height
     double tick = 0;                      // the length of a tick
     double pixel = 1;                     // a screen pixel, scaled for the target
+    bool halfSize = false;                // an export at the saving size "1/2"
     mutable std::optional<Frames> frames; // found once, when first asked
 };
 
@@ -114,8 +120,8 @@ Drawing drawCanvas(forms::Window1* main, bool keepPicture)
 }
 
 // The plot as a PNG or PDF export draws it (scaled by the saving size),
-// with the time stamp under it.
-Drawing drawExport(Integer savingSize)
+// with the time stamp under it, measured on a picture or on a PDF page.
+Drawing drawExport(Integer savingSize, bool pdf = false)
 {
     const Single screenPf = pf;
     const Integer chosen = ipf;
@@ -124,11 +130,20 @@ Drawing drawExport(Integer savingSize)
     Drawing d;
     d.width = static_cast<double>(canvaswidth);
     d.height = static_cast<double>(canvasheight);
+    d.halfSize = savingSize == 0;
     measurePlotText(d);
     // Only measured: the export is checked, not kept.
     d.picture = QImage(1, 1, QImage::Format_ARGB32);
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QPdfWriter page(&file);
+    page.setResolution(72);
     {
-        QPainter painter(&d.picture);
+        QPainter painter;
+        if (pdf)
+            painter.begin(&page);
+        else
+            painter.begin(&d.picture);
         MeasuredRecorder rec(painter, d.width, d.height, false);
         rec.setTextSize(static_cast<double>(textfontsize));
         outputDispatch(rec);
@@ -309,7 +324,7 @@ QStringList legendsWithoutCurve(const Drawing& d)
 }
 
 // No line runs through a text: a curve across a label, a text on the
-// frame. Texts are looked up in cells of the canvas, since a drawing has
+// frame, a line over the sign of a number. Texts are looked up in cells of the canvas, since a drawing has
 // many thousand lines and few texts.
 QStringList textsCrossedByLines(const Drawing& d)
 {
@@ -322,10 +337,11 @@ QStringList textsCrossedByLines(const Drawing& d)
         const int b = std::clamp(static_cast<int>(std::floor(hi / kCell)), 0, count - 1);
         return std::pair{a, b};
     };
-    // The ink, less a pixel at each side that antialiasing may touch.
+    // The ink, less a pixel at each side that antialiasing may touch, and
+    // a sign whole (see frostrules::runsThrough).
     std::vector<QRectF> ink;
     for (std::size_t i = 0; i < d.texts.size(); ++i) {
-        ink.push_back(d.texts[i].box.adjusted(kSlack, kSlack, -kSlack, -kSlack));
+        ink.push_back(d.texts[i].box);
         if (ink.back().isEmpty())
             continue;
         const auto [c0, c1] = cellRange(ink.back().left(), ink.back().right(), columns);
@@ -347,9 +363,7 @@ QStringList textsCrossedByLines(const Drawing& d)
                 for (std::size_t i : cells[static_cast<std::size_t>(r * columns + c)]) {
                     if (crossed[i])
                         continue;
-                    double x1 = l.x, y1 = l.y, x2 = l.x2, y2 = l.y2;
-                    const QRectF& b = ink[i];
-                    if (clipSegment(x1, y1, x2, y2, b.left(), b.top(), b.right(), b.bottom())) {
+                    if (frostrules::runsThrough(l, d.texts[i])) {
                         crossed[i] = true;
                         faults << QStringLiteral("line (%1, %2)-(%3, %4) through ")
                                           .arg(l.x, 0, 'f', 1)
@@ -716,15 +730,15 @@ QStringList axisNamesTouchingLabels(const Drawing& d)
         const std::vector<const Placed*> labels = axisLabels(d, box).left;
         for (const Placed& name : d.texts) {
             if (!std::isfinite(name.baseline) || isNumber(name.text) || inkColoured(name) ||
-                name.box.right() > box.left() + kSlack || name.box.left() < margin ||
-                name.box.bottom() < box.top() || name.box.top() > box.bottom())
+                name.box.right() > box.left() + kSlack || name.box.left() < margin || name.box.bottom() < box.top() ||
+                name.box.top() > box.bottom())
                 continue;
             for (const Placed* label : labels) {
                 const bool sameLine = name.box.top() < label->box.bottom() && label->box.top() < name.box.bottom();
                 const double gap = label->box.left() - name.box.right();
                 if (sameLine && gap < blankWidth(std::min(name.size, label->size)) - kSlack)
-                    faults << QStringLiteral("axis name %1 px from a tick label: ").arg(gap, 0, 'f', 1) +
-                                  where(name) + QStringLiteral(" and ") + where(*label);
+                    faults << QStringLiteral("axis name %1 px from a tick label: ").arg(gap, 0, 'f', 1) + where(name) +
+                                  QStringLiteral(" and ") + where(*label);
             }
         }
     }
@@ -742,7 +756,9 @@ QStringList textsUnderDots(const Drawing& d)
         for (const Placed& p : d.texts) {
             const QRectF common = dot.intersected(p.box.adjusted(kSlack, kSlack, -kSlack, -kSlack));
             if (common.width() > 0 && common.height() > 0)
-                faults << QStringLiteral("a dot at (%1, %2) on ").arg(op.x + 0.5 * op.x2, 0, 'f', 1).arg(op.y + 0.5 * op.y2, 0, 'f', 1) +
+                faults << QStringLiteral("a dot at (%1, %2) on ")
+                                  .arg(op.x + 0.5 * op.x2, 0, 'f', 1)
+                                  .arg(op.y + 0.5 * op.y2, 0, 'f', 1) +
                               where(p);
         }
     }
@@ -908,6 +924,36 @@ QStringList frostStatesOffTheirValues(const Drawing& d)
                           .arg(at, 0, 'f', 1);
     }
     return faults;
+}
+
+// A Frost value stands nearer its own dot than any other dot (but those
+// that overlap it), and a leader crosses no line, passes no other dot and
+// no text. `full`: a box too full to hold every value so; there a value
+// may stand nearer another dot (its leader still crossing nothing), as
+// the program writes a value rather than leave it out.
+QStringList frostValuesAstray(const Drawing& d, bool full)
+{
+    const Frames& f = framesOf(d);
+    if (itype != 35 || f.boxes.empty() || !(maxx > minx) || !(maxy > miny))
+        return {};
+    const QRectF& box = f.boxes.front();
+    const std::vector<frostrules::DrawnDot> drawn = frostrules::drawnDots(d.ops);
+    std::vector<frostrules::ValuedDot> dots;
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        if (ladderEmpty(s))
+            continue;
+        for (const FrostPoint& pt : frostPoints(s)) {
+            const QPointF c(box.left() + (pt.x - minx) / (maxx - minx) * box.width(),
+                            box.top() + (1 - (pt.y - miny) / (maxy - miny)) * box.height());
+            for (const frostrules::DrawnDot& dot : drawn)
+                if (std::hypot(dot.centre.x() - c.x(), dot.centre.y() - c.y()) < kSlack) {
+                    dots.push_back({dot.centre, format(pt.y, QStringLiteral("+##.000")), dot.size});
+                    break;
+                }
+        }
+    }
+    return (full ? QStringList() : frostrules::valuesBesideOtherDots(dots, d.texts)) +
+           frostrules::leaderFaults(d.ops, d.texts);
 }
 
 // A plot has its title (where its slot holds one) above the box and tick
@@ -1156,12 +1202,21 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
         // looked at at the size the window opens at, the smallest at every
         // size.
         std::vector<std::pair<QString, Drawing>> drawings;
-        drawings.reserve(3);
+        drawings.reserve(15);
         drawings.emplace_back(QStringLiteral("screen "), std::move(screenDrawing));
         if (size_ == kOpeningSize)
             drawings.emplace_back(QStringLiteral("export "), drawExport(ipf));
         if (font_ == kLargestFont)
             drawings.emplace_back(QStringLiteral("export 1/2 "), drawExport(0));
+        // The Frost values are placed anew for each target: in the PNG and
+        // the PDF at every saving size.
+        if (itype == 35) {
+            for (Integer saving = 0; saving <= 5; ++saving)
+                for (const bool pdf : {false, true})
+                    if (pdf || !((saving == 0 && font_ == kLargestFont) || (saving == ipf && size_ == kOpeningSize)))
+                        drawings.emplace_back(QStringLiteral("%1 %2 ").arg(pdf ? "pdf" : "png").arg(saving),
+                                              drawExport(saving, pdf));
+        }
         for (const auto& [target, drawing] : drawings) {
             const Drawing* d = &drawing;
             for (const QStringList& found :
@@ -1169,7 +1224,7 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
                   titleAndTicksMissing(*d), tickLabelFaults(*d), legendsWithoutCurve(*d), legendRowsBesideBox(*d),
                   legendRowsMissing(*d), legendRowsShrunk(*d), textsTouchingScales(*d), legendColoursWithoutCurve(*d),
                   axisNamesTouchingLabels(*d), textsUnderDots(*d), frostValuesMissing(*d), touchingTexts(*d),
-                  valueLabelsOffTheirTicks(*d), frostStatesOffTheirValues(*d)})
+                  valueLabelsOffTheirTicks(*d), frostStatesOffTheirValues(*d), frostValuesAstray(*d, frostBoxFull(*d))})
                 for (const QString& f : found)
                     faults << target + f;
         }
@@ -1282,6 +1337,16 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
         }
         if (everything || valuesAmongLines(c))
             overlays(c, examples, size);
+    }
+
+    // The two smallest windows at the largest font, and any saved at half
+    // its size, leave no room for the values of five ladders or more, each
+    // by its own dot: V2+ and Mn2+, whose dots overlap at (2, -2.25) and
+    // (2, -2.364) at the foot of the box, between Fe2+ above, V3+ beside
+    // and the lines from 0, 0 (see frostValuesAstray).
+    bool frostBoxFull(const Drawing& d) const
+    {
+        return font_ == kLargestFont && (size_ <= 1 || d.halfSize) && seriesCount() >= 5;
     }
 
     // The Frost diagram's value labels stand among the lines that join its
