@@ -188,7 +188,8 @@ void textfile(Integer t)
     QString error;
     if (!writeKeepFile(path, lines, &error))
         platform::showMessage(QStringLiteral("The keep record could not be written to ") +
-                              platform::elideLongText(path) + QStringLiteral(".") + CR + platform::elideLongText(error));
+                              platform::elideLongText(path) + QStringLiteral(".") + CR +
+                              platform::elideLongText(error));
 }
 
 } // namespace Module1

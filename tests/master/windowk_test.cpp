@@ -113,10 +113,9 @@ TEST_F(KTest, ChosenpXCaptionFollowsTheMasterIon)
     const struct {
         const char* ion;
         const char* caption;
-    } cases[] = {{"H+", "Chosen pH"},       {"Cl-", "Chosen pCl"},     {"CO3-2", "Chosen pCO3"},
-                 {"Fe+3", "Chosen pFe"},    {"NH3", "Chosen pNH3"},    {"", "Chosen pX"},
-                 {"SO42-", "Chosen pSO4"},  {"Fe3+", "Chosen pFe"},    {"Hg22+", "Chosen pHg2"},
-                 {"NO3-", "Chosen pNO3"},   {"CO32-", "Chosen pCO3"}};
+    } cases[] = {{"H+", "Chosen pH"},      {"Cl-", "Chosen pCl"},   {"CO3-2", "Chosen pCO3"}, {"Fe+3", "Chosen pFe"},
+                 {"NH3", "Chosen pNH3"},   {"", "Chosen pX"},       {"SO42-", "Chosen pSO4"}, {"Fe3+", "Chosen pFe"},
+                 {"Hg22+", "Chosen pHg2"}, {"NO3-", "Chosen pNO3"}, {"CO32-", "Chosen pCO3"}};
     for (const auto& c : cases) {
         w.EditField5->setText(QString::fromUtf8(c.ion));
         EXPECT_EQ(w.StaticText40->text(), QString::fromUtf8(c.caption)) << c.ion;
@@ -196,17 +195,17 @@ TEST_F(KTest, ChargesReadAsTypedInEveryNotation)
         {"SO4-2", {{"Ba+2", "1.1e-10", "-1"}, {"Na+", ".002", "0"}}, 3.000},
         {"SO42-", {{"Ba2+", "1.1e-10", "-1"}, {"Na+", ".002", "0"}}, 3.000},
         {"SO42-", {{"Ba+2", "1.1e-10", "-1"}, {"Na+", ".002", "0"}}, 3.000},
-        {"Cu+2", {{"NO3-", ".01", "0"}}, 2.301},      // x = 0.01/2
+        {"Cu+2", {{"NO3-", ".01", "0"}}, 2.301}, // x = 0.01/2
         {"Cu2+", {{"NO3-", ".01", "0"}}, 2.301},
-        {"Cl-", {{"Fe3+", ".001", "0"}}, 2.523},      // x = 3 x 0.001
+        {"Cl-", {{"Fe3+", ".001", "0"}}, 2.523}, // x = 3 x 0.001
         {"Cl-", {{"Fe+3", ".001", "0"}}, 2.523},
-        {"Hg22+", {{"NO3-", ".002", "0"}}, 3.000},    // x = 0.002/2
+        {"Hg22+", {{"NO3-", ".002", "0"}}, 3.000}, // x = 0.002/2
         {"Hg2+2", {{"NO3-", ".002", "0"}}, 3.000},
-        {"NO3-", {{"Ca2+", ".001", "0"}}, 2.699},     // x = 2 x 0.001
-        {"I3-", {{"K+", ".001", "0"}}, 3.000},        // triiodide, charge 1-
-        {"PO43-", {{"Na+", ".003", "0"}}, 3.000},     // x = 0.003/3
-        {"Fe(CN)64-", {{"K+", ".004", "0"}}, 3.000},  // x = 0.004/4
-        {"S2-", {{"Na+", ".002", "0"}}, 3.000},       // sulfide, charge 2-
+        {"NO3-", {{"Ca2+", ".001", "0"}}, 2.699},    // x = 2 x 0.001
+        {"I3-", {{"K+", ".001", "0"}}, 3.000},       // triiodide, charge 1-
+        {"PO43-", {{"Na+", ".003", "0"}}, 3.000},    // x = 0.003/3
+        {"Fe(CN)64-", {{"K+", ".004", "0"}}, 3.000}, // x = 0.004/4
+        {"S2-", {{"Na+", ".002", "0"}}, 3.000},      // sulfide, charge 2-
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.master << " with " << c.rows.front().species);

@@ -288,7 +288,8 @@ TEST_F(KfTest, ChargesTooLargeForActivityCorrectionsAreReported)
         w.wDavies(1);
         fake.dialogs.messages.clear();
         w.EditField14->setText(QString::fromLatin1(c.metal));
-        w.EditField15->setText(c.ligand != nullptr ? QString::fromLatin1(c.ligand) : QStringLiteral("77") + QString(2000, u'x'));
+        w.EditField15->setText(c.ligand != nullptr ? QString::fromLatin1(c.ligand)
+                                                   : QStringLiteral("77") + QString(2000, u'x'));
         w.Checkboxf->setChecked(true);
         const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(fake.dialogs.messages, message.isEmpty() ? QStringList() : QStringList{message});

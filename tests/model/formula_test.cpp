@@ -14,22 +14,20 @@ TEST(FormulaText, Cpos)
     EXPECT_EQ(cpos("Fe", "+- ", 1), 0);
 }
 
+// The charge after its sign, or printed before it as textbooks do ("Fe3+",
+// "SO42-", the last of two digits); a digit before the sign that ends a
+// group, a 0, or a digit after an element that is no such ion in water
+// (triiodide, azide) is a count.
 TEST(FormulaText, Charges)
 {
     struct {
         const char* formula;
         Integer charge;
-    } cases[] = {{"Fe+3", 3},       {"SO4-2", -2},     {"OH-", -1},  {"H2PO4-", -1}, {"Cu(NH3)4+2", 2},
-                 {"NH4+", 1},       {"CO3-2(aq)", -2}, {"Fe", 0},    {"AgCl(aq)", 0}, {"X-2+", 1},
-                 {"Fe+2.5", 2},     {"e-", -1},
-                 // The charge printed before its sign.
-                 {"Fe3+", 3},       {"Fe2+", 2},       {"Cu2+", 2},  {"Ce4+(aq)", 4}, {"S2-", -2},
-                 {"SO42-", -2},     {"Hg22+", 2},      {"Hg2+2", 2}, {"PO43-", -3},   {"Fe(CN)64-", -4},
-                 {"[Fe3+]", 3},
-                 // A count before the sign: a group's last atom, a 0, an
-                 // element that is no such ion in water.
-                 {"NO3-", -1},      {"NH4+", 1},       {"VO2+", 1},  {"C60-", -1},    {"I3-", -1},
-                 {"Br3-", -1},      {"N3-", -1},       {"H2+", 1}};
+    } cases[] = {{"Fe+3", 3},       {"SO4-2", -2}, {"OH-", -1},     {"H2PO4-", -1},    {"Cu(NH3)4+2", 2}, {"NH4+", 1},
+                 {"CO3-2(aq)", -2}, {"Fe", 0},     {"AgCl(aq)", 0}, {"X-2+", 1},       {"Fe+2.5", 2},     {"e-", -1},
+                 {"Fe3+", 3},       {"Fe2+", 2},   {"Cu2+", 2},     {"Ce4+(aq)", 4},   {"S2-", -2},       {"SO42-", -2},
+                 {"Hg22+", 2},      {"Hg2+2", 2},  {"PO43-", -3},   {"Fe(CN)64-", -4}, {"[Fe3+]", 3},     {"NO3-", -1},
+                 {"VO2+", 1},       {"C60-", -1},  {"I3-", -1},     {"Br3-", -1},      {"N3-", -1},       {"H2+", 1}};
     for (const auto& c : cases)
         EXPECT_EQ(formulacharge(QString::fromUtf8(c.formula)), c.charge) << c.formula;
 }

@@ -93,4 +93,3 @@ TEST(Robustness, LongMasksWriteEveryDigit)
     EXPECT_EQ(format(std::numeric_limits<double>::max(), "0").size(), 309);
     EXPECT_EQ(format(1.5, QString(400, u'#') + QStringLiteral(".") + QString(400, u'#')), "1.5");
 }
-

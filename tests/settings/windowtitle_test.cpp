@@ -446,8 +446,8 @@ TEST_F(SettingsTest, ALongTitleIsShortenedOnceAndSavedAsTheScreenShowsIt)
     main->show();
     for (const auto& c : cases) {
         const QString typed = QString::fromLatin1(c.title);
-        SCOPED_TRACE(std::string(runsettings::kPresets[c.preset].caption) + ", font button " +
-                     std::to_string(c.font) + ", " + std::to_string(typed.size()) + " characters");
+        SCOPED_TRACE(std::string(runsettings::kPresets[c.preset].caption) + ", font button " + std::to_string(c.font) +
+                     ", " + std::to_string(typed.size()) + " characters");
         for (QAction* a : main->findChildren<QAction*>())
             if (a->isCheckable())
                 a->setChecked(false);
