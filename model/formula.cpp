@@ -208,16 +208,26 @@ std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digit
     // of many digits is no chemistry: the text is then no formula. Digits
     // that end in the charge as the formula is read (readCharge: "SO42-",
     // "Fe3+") count only up to it, unless each digit is to be a count.
-    const qsizetype charge = digits == ChargeDigits::Textbook ? readCharge(formula).begin : -1;
+    // The charge is read once, where digits meet a sign (-2: not yet).
+    qsizetype charge = -2;
     const auto count = [&](double& n) {
         const Integer from = i;
         Integer end = i;
         while (end < size && isDigit(formula[end]))
             ++end;
         i = end;
+        n = 1;
+        if (end == from)
+            return true;
         if (end - from > 4)
             return false;
-        const Integer last = charge >= from && charge < end ? charge : end;
+        Integer last = end;
+        if (digits == ChargeDigits::Textbook && end < size && (formula[end] == u'+' || formula[end] == u'-')) {
+            if (charge == -2)
+                charge = readCharge(formula).begin;
+            if (charge >= from && charge < end)
+                last = charge;
+        }
         n = 0;
         for (Integer k = from; k < last; ++k)
             n = 10 * n + formula[k].digitValue();

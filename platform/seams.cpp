@@ -78,9 +78,11 @@ QString breakLongLines(const QString& text)
                 current += u' ';
             current += word;
             started = true;
-            while (current.size() > longest) {
-                out.append(current.left(longest));
-                current = current.mid(longest);
+            if (current.size() > longest) {
+                qsizetype at = 0;
+                for (; current.size() - at > longest; at += longest)
+                    out.append(current.mid(at, longest));
+                current = current.mid(at);
             }
         }
         out.append(current);
