@@ -237,7 +237,10 @@ void reportFailure(const QString& what)
     struct Done {
         ~Done() { reporting = false; }
     } done;
-    platform::showMessage(QStringLiteral("The last command could not be completed.") + QStringLiteral("\n") + what);
+    // The failure's own text comes from elsewhere (a library, the system):
+    // quoted at most a line long.
+    platform::showMessage(QStringLiteral("The last command could not be completed.") + QStringLiteral("\n") +
+                          platform::elideLongText(what));
 }
 
 } // namespace shell

@@ -181,13 +181,15 @@ void textfile(Integer t)
         lines = keepRecord(t);
     } catch (const std::exception& e) {
         // Nothing is written: a record cut short would pass for a whole one.
-        platform::showMessage(QStringLiteral("The keep record could not be made: ") + QString::fromLocal8Bit(e.what()));
+        platform::showMessage(QStringLiteral("The keep record could not be made: ") +
+                              platform::elideLongText(QString::fromLocal8Bit(e.what())));
         return;
     }
     QString error;
     if (!writeKeepFile(path, lines, &error))
-        platform::showMessage(QStringLiteral("The keep record could not be written to ") + path + QStringLiteral(".") +
-                              CR + error);
+        platform::showMessage(QStringLiteral("The keep record could not be written to ") +
+                              platform::elideLongText(path) + QStringLiteral(".") + CR +
+                              platform::elideLongText(error));
 }
 
 } // namespace Module1

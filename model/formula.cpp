@@ -22,18 +22,6 @@ Integer cpos(const String& text, const String& set, Integer start)
     return 0;
 }
 
-Integer formulacharge(const String& formula)
-{
-    const Integer a = cpos(formula, QStringLiteral("+-"), 1);
-    if (a < 1)
-        return 0;
-    const Integer sign = formula[a - 1] == u'+' ? 1 : -1;
-    const double v = val(formula.mid(a));
-    if (v > 0)
-        return static_cast<Integer>(static_cast<double>(sign) * std::min(v, kChargeBound));
-    return sign;
-}
-
 namespace {
 
 // The symbols of the elements, 1 to 118.
@@ -109,7 +97,99 @@ bool addAtoms(std::vector<ElementCount>& atoms, std::size_t from, const QString&
     return count < kAtomBound;
 }
 
+// The charges each element has as a monatomic ion in water, as the tables
+// of standard potentials and solubilities give them. An element without
+// one (C, N, O, P, the noble gases) forms none there.
+struct MonatomicIon {
+    const char* symbol;
+    int charges[4];
+};
+constexpr MonatomicIon kMonatomicIons[] = {
+    {"H", {1}},     {"Li", {1}},       {"Na", {1}},    {"K", {1}},     {"Rb", {1}},    {"Cs", {1}},    {"Fr", {1}},
+    {"Be", {2}},    {"Mg", {2}},       {"Ca", {2}},    {"Sr", {2}},    {"Ba", {2}},    {"Ra", {2}},    {"Sc", {3}},
+    {"Y", {3}},     {"La", {3}},       {"Ce", {3, 4}}, {"Pr", {3, 4}}, {"Nd", {3}},    {"Pm", {3}},    {"Sm", {2, 3}},
+    {"Eu", {2, 3}}, {"Gd", {3}},       {"Tb", {3, 4}}, {"Dy", {3}},    {"Ho", {3}},    {"Er", {3}},    {"Tm", {2, 3}},
+    {"Yb", {2, 3}}, {"Lu", {3}},       {"Ac", {3}},    {"Th", {4}},    {"Pa", {4}},    {"U", {3, 4}},  {"Np", {3, 4}},
+    {"Pu", {3, 4}}, {"Am", {2, 3, 4}}, {"Cm", {3}},    {"Bk", {3, 4}}, {"Cf", {3}},    {"Es", {3}},    {"Fm", {2, 3}},
+    {"Md", {2, 3}}, {"No", {2, 3}},    {"Lr", {3}},    {"Ti", {2, 3}}, {"Zr", {4}},    {"Hf", {4}},    {"V", {2, 3}},
+    {"Cr", {2, 3}}, {"Mo", {3}},       {"Mn", {2, 3}}, {"Fe", {2, 3}}, {"Ru", {2, 3}}, {"Co", {2, 3}}, {"Rh", {3}},
+    {"Ir", {3}},    {"Ni", {2}},       {"Pd", {2}},    {"Pt", {2}},    {"Cu", {1, 2}}, {"Ag", {1, 2}}, {"Au", {1, 3}},
+    {"Zn", {2}},    {"Cd", {2}},       {"Hg", {2}},    {"Al", {3}},    {"Ga", {1, 3}}, {"In", {1, 3}}, {"Tl", {1, 3}},
+    {"Ge", {2, 4}}, {"Sn", {2, 4}},    {"Pb", {2, 4}}, {"Sb", {3}},    {"Bi", {3}},    {"Po", {2, 4}}, {"F", {-1}},
+    {"Cl", {-1}},   {"Br", {-1}},      {"I", {-1}},    {"At", {-1}},   {"S", {-2}},    {"Se", {-2}},   {"Te", {-2}}};
+
+bool monatomicIon(const QString& symbol, int charge)
+{
+    for (const MonatomicIon& ion : kMonatomicIons)
+        if (symbol == QLatin1String(ion.symbol))
+            return std::find(std::begin(ion.charges), std::end(ion.charges), charge) != std::end(ion.charges);
+    return false;
+}
+
+// The charge of a formula and where it begins (from 0; -1 when it has
+// none). The sign is the first "+", else the first "-"; a number after it
+// is the charge ("Fe+3", "SO4-2", "Hg2+2"). Without one, the digits just
+// before the sign that follow an atom or a bracket end in the charge as a
+// textbook prints it: of two or more the last ("SO42-", "Hg22+", but not a
+// 0: "C60-"); a single one after a lone symbol ("Fe3+", "[Cu2+]") unless
+// that element never is such an ion in water ("I3-", "N3-": counts); after
+// a group's last atom it is a count ("NO3-", "NH4+").
+struct ChargeReading {
+    qsizetype begin = -1;
+    Integer charge = 0;
+};
+
+ChargeReading readCharge(const String& formula)
+{
+    const Integer a = cpos(formula, QStringLiteral("+-"), 1);
+    if (a < 1)
+        return {};
+    const qsizetype at = a - 1;
+    const Integer sign = formula[at] == u'+' ? 1 : -1;
+    const double v = val(formula.mid(a));
+    if (v > 0)
+        return {at, static_cast<Integer>(static_cast<double>(sign) * std::min(v, kChargeBound))};
+    qsizetype from = at;
+    while (from > 0 && isDigit(formula[from - 1]))
+        --from;
+    const bool afterAtoms =
+        from > 0 && (formula[from - 1].isLetter() || formula[from - 1] == u')' || formula[from - 1] == u']');
+    if (from < at && afterAtoms) {
+        const Integer digit = formula[at - 1].digitValue();
+        if (at - from >= 2 && digit != 0)
+            return {at - 1, sign * digit};
+        if (at - from == 1) {
+            qsizetype start = 0;
+            while (start < from && (formula[start] == u' ' || formula[start] == u'(' || formula[start] == u'['))
+                ++start;
+            const QString symbol = formula.mid(start, from - start);
+            if (isElement(symbol) && monatomicIon(symbol, static_cast<int>(sign * digit)))
+                return {at - 1, sign * digit};
+        }
+    }
+    return {at, sign};
+}
+
 } // namespace
+
+Integer formulacharge(const String& formula)
+{
+    return readCharge(formula).charge;
+}
+
+Integer chargeStart(const String& formula)
+{
+    return static_cast<Integer>(readCharge(formula).begin) + 1;
+}
+
+String formulaStem(const String& formula)
+{
+    const Integer at = chargeStart(formula);
+    if (at > 0)
+        return formula.left(at - 1);
+    const qsizetype blank = formula.indexOf(u' ');
+    return blank < 0 ? formula : formula.left(blank);
+}
 
 std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digits)
 {
@@ -124,31 +204,29 @@ std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digit
     const auto groupStart = [&] { return open.empty() ? std::size_t{0} : open.back().start; };
     const Integer size = formula.size();
     Integer i = 0;
-    // Where the first symbol ends while it is the whole formula so far.
-    Integer lone = -1;
-    bool started = false;
     // A count after a symbol or a bracket: 1 when none is written. A count
     // of many digits is no chemistry: the text is then no formula. Digits
-    // just before a sign with no digit after it end in the charge as a
-    // textbook writes it: of two or more, the last ("SO42-", "Hg22+", but
-    // not a 0: "C60-"); a single one after a lone symbol ("Cu2+"), while
-    // after a group's last atom it is a count ("NO3-", "NH4+", "VO2+").
+    // that end in the charge as the formula is read (readCharge: "SO42-",
+    // "Fe3+") count only up to it, unless each digit is to be a count.
+    // The charge is read once, where digits meet a sign (-2: not yet).
+    qsizetype charge = -2;
     const auto count = [&](double& n) {
         const Integer from = i;
         Integer end = i;
         while (end < size && isDigit(formula[end]))
             ++end;
         i = end;
+        n = 1;
+        if (end == from)
+            return true;
         if (end - from > 4)
             return false;
         Integer last = end;
-        const bool beforeCharge = end > from && end < size && (formula[end] == u'+' || formula[end] == u'-') &&
-                                  !(end + 1 < size && isDigit(formula[end + 1]));
-        if (digits == ChargeDigits::Textbook && beforeCharge) {
-            if (end - from >= 2 && formula[end - 1] != u'0')
-                last = end - 1;
-            else if (end - from == 1 && from == lone)
-                last = from;
+        if (digits == ChargeDigits::Textbook && end < size && (formula[end] == u'+' || formula[end] == u'-')) {
+            if (charge == -2)
+                charge = readCharge(formula).begin;
+            if (charge >= from && charge < end)
+                last = charge;
         }
         n = 0;
         for (Integer k = from; k < last; ++k)
@@ -171,14 +249,10 @@ std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digit
             if (!isElement(symbol))
                 return {};
             i = end;
-            lone = started ? -1 : end;
-            started = true;
             double n = 1;
             if (!count(n) || !addAtoms(atoms, groupStart(), symbol, n))
                 return {};
         } else if (c == u'(' || c == u'[') {
-            lone = -1;
-            started = true;
             const QChar closer = c == u'(' ? u')' : u']';
             // Only a short bracket can be a name: look no further, so that
             // deep nesting is read in one pass.
@@ -198,7 +272,6 @@ std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digit
             open.push_back({atoms.size(), closer});
             ++i;
         } else if (!open.empty() && c == open.back().closer) {
-            lone = -1;
             ++i;
             double n = 1;
             if (!count(n))
@@ -262,7 +335,7 @@ void subscript(Graphics& g, const String& typed, Single x, Single y)
             w = w.mid(1);
             g.drawText(w, xd + g.textWidth(laid), yd);
         } else {
-            const Integer o = cpos(w, QStringLiteral("+-"), 1);
+            const Integer o = chargeStart(w);
             for (Integer j = 1; j <= w.size(); ++j) {
                 const QChar c = w[j - 1];
                 const double cx = xd + g.textWidth(laid + w.left(j - 1));
@@ -324,11 +397,13 @@ String wordsElided(const String& text, const std::function<bool(const String&)>&
     return joined(head, tail);
 }
 
-// The middle of text left out until it is drawn within room: by whole
-// words, else by characters.
+// The middle of text left out until it is drawn within room, and short
+// enough that subscript draws it as it is (one ellipsis): by whole words,
+// else by characters.
 String elideMiddle(Graphics& g, const String& text, double room)
 {
-    const auto fits = [&](const String& t) { return widthAsDrawn(g, t) <= room; };
+    const qsizetype longest = platform::elideLongText(text).size();
+    const auto fits = [&](const String& t) { return t.size() <= longest && widthAsDrawn(g, t) <= room; };
     if (String byWords = wordsElided(text, fits); !byWords.isEmpty())
         return byWords;
     const QString mark = text.startsWith(u':') ? QStringLiteral(":") : QString();
@@ -380,7 +455,9 @@ FittedFormula fitFormula(Graphics& g, const String& typed, double room, double s
         fitted = {text, s, widthAsDrawn(g, text)};
     }
     if (fitted.width > room) {
-        fitted.text = elideMiddle(g, text, room);
+        // From the text as typed: a text shortened already would lose its
+        // middle twice.
+        fitted.text = elideMiddle(g, typed, room);
         fitted.width = widthAsDrawn(g, fitted.text);
     }
     g.setTextSize(size);

@@ -250,18 +250,30 @@ void rhoR(Single E, Integer s);
 
 // Formula text.
 Integer cpos(const String& text, const String& set, Integer start);
+// The charge a formula is written with, one reading for every window: a
+// sign, "+" before "-", and a number after it ("Fe+3", "SO4-2",
+// "Hg2+2"); without one, the digits just before the sign end in the
+// charge as a textbook prints it: of two or more the last ("SO42-" -2,
+// "Hg22+" +2; "C60-" -1), a single one after a lone symbol that is such an
+// ion in water ("Fe3+" +3, "S2-" -2, but "I3-" -1), else a count ("NO3-"
+// -1, "NH4+" +1).
 Integer formulacharge(const String& formula);
+// Where that charge begins (its sign, or its digit before the sign), 1 for
+// the first character; 0 when the formula has no sign.
+Integer chargeStart(const String& formula);
+// The formula cut before its charge ("SO42-" -> "SO4", "Fe+3" -> "Fe"),
+// or, without a sign, at its first blank.
+String formulaStem(const String& formula);
 // The atoms of each element in a formula as typed, in the order the
 // symbols first appear ("SO4-2": S 1, O 4; "Cu(NH3)4+2": Cu 1, N 4, H 12;
 // "Fe(s)": Fe 1): symbols with their counts, groups in round or square
 // brackets with a count after them, up to the charge sign; a state in
 // brackets ((s), (aq), (l), (g)) and an oxidation state in Roman numerals
-// ("Fe(III)", "V(IV)") name no atoms. Digits just before a sign that ends
-// the formula are read as a textbook writes a charge (ChargeDigits::
-// Textbook): of two or more, the last is the charge and the rest a count
-// ("SO42-": O 4; "Hg22+": Hg 2; but "C60-": C 60); a single digit is the
-// charge of a lone symbol ("Fe3+": Fe 1) and a count elsewhere ("NO3-":
-// O 3). ChargeDigits::Counts reads them all as counts ("I3-": I 3).
+// ("Fe(III)", "V(IV)") name no atoms. Digits just before the sign count up
+// to the charge as formulacharge reads it (ChargeDigits::Textbook:
+// "SO42-": O 4; "Hg22+": Hg 2; "C60-": C 60; "Fe3+": Fe 1; "NO3-": O 3;
+// "I3-": I 3). ChargeDigits::Counts reads them all as counts ("Fe3+":
+// Fe 3).
 // Empty when the text is no formula: a name ("Iron"), a symbol of no
 // element, an unclosed bracket, a million atoms of one element.
 struct ElementCount {

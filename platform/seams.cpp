@@ -59,17 +59,40 @@ QString elideLongText(const QString& line)
     return line.left(head) + QChar(0x2026) + line.right(longest - head - 1);
 }
 
-QString elideLongLines(const QString& text)
+QString breakLongLines(const QString& text)
 {
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines)
-        line = elideLongText(line);
-    return lines.join(u'\n');
+    constexpr qsizetype longest = 120;
+    QStringList out;
+    for (const QString& line : text.split(u'\n')) {
+        // Whole words onto each line while they fit; a word longer than a
+        // line alone (a path) goes on in pieces, nothing of it left out.
+        QString current;
+        bool started = false;
+        for (const QString& word : line.split(u' ')) {
+            if (started && current.size() + 1 + word.size() > longest) {
+                out.append(current);
+                current.clear();
+                started = false;
+            }
+            if (started)
+                current += u' ';
+            current += word;
+            started = true;
+            if (current.size() > longest) {
+                qsizetype at = 0;
+                for (; current.size() - at > longest; at += longest)
+                    out.append(current.mid(at, longest));
+                current = current.mid(at);
+            }
+        }
+        out.append(current);
+    }
+    return out.join(u'\n');
 }
 
 void showMessage(const QString& raw)
 {
-    const QString text = elideLongLines(raw);
+    const QString text = breakLongLines(raw);
     if (paintDepth == 0) {
         dialogs().message(text);
         return;

@@ -43,15 +43,19 @@ void install(Dialogs* dialogs);
 void install(SystemLog* log);
 void install(Sound* sound);
 
-// A message line longer than a line's worth (a pasted text quoted whole)
-// keeps its start and its end around an ellipsis, so the box fits the screen.
-QString elideLongLines(const QString& text);
-// The same for one line of text: past 120 characters, its first 60, an
-// ellipsis and its last 59.
+// A message's lines longer than a line's worth (120 characters) broken at
+// blanks into several, so that the box fits the screen and every word of
+// the message is read.
+QString breakLongLines(const QString& text);
+// A text from outside the program (a typed name, a server's reply) made
+// short enough to quote: past 120 characters, its first 60, an ellipsis
+// and its last 59.
 QString elideLongText(const QString& line);
 
 // Shows a message now, or, while a paint is under way, queues it (once per
-// text) to be shown after the paint: a paint never opens a dialog.
+// text) to be shown after the paint: a paint never opens a dialog. The
+// program's own words reach the user whole (breakLongLines); a caller
+// quoting text from outside shortens that part (elideLongText).
 void showMessage(const QString& text);
 // Shows the queued messages; normally called from the event loop.
 void flushMessages();

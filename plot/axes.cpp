@@ -427,10 +427,7 @@ bool seriesInLegend(Integer s)
 
 String masterIonStem(const String& masterionText)
 {
-    // The blank appended makes a name without a sign come out whole, or
-    // cut at its first blank.
-    const Integer at = cpos(masterionText + u' ', QStringLiteral("+- "), 1);
-    return masterionText.left(at - 1);
+    return formulaStem(masterionText);
 }
 
 String tickText(double value, double step)

@@ -188,7 +188,7 @@ Single tickScale(Single range, Integer canvasWidth);
 // Tick step, in scaled units, for a range of `units` scaled units.
 Integer tickStep(Integer units, Integer plotType);
 
-// The master ion's formula cut before its charge ("Fe+3" -> "Fe"): the
+// The master ion's formula cut before its charge ("Fe+3", "Fe3+" -> "Fe"): the
 // stem of the "p" axis names, here and in the families that build them.
 String masterIonStem(const String& masterion);
 

@@ -112,7 +112,7 @@ std::vector<DiagramLine> waterLines(const PourbaixRange& range)
 String pourbaixAxisName()
 {
     String t = speciesname(8, 1);
-    const Integer c = cpos(t, QStringLiteral("+-"), 1);
+    const Integer c = chargeStart(t);
     if (c >= 2)
         t = t.left(c - 1);
     if (t.isEmpty())

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
+#include <vector>
 
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
@@ -112,8 +113,9 @@ TEST_F(KTest, ChosenpXCaptionFollowsTheMasterIon)
     const struct {
         const char* ion;
         const char* caption;
-    } cases[] = {{"H+", "Chosen pH"},    {"Cl-", "Chosen pCl"},  {"CO3-2", "Chosen pCO3"},
-                 {"Fe+3", "Chosen pFe"}, {"NH3", "Chosen pNH3"}, {"", "Chosen pX"}};
+    } cases[] = {{"H+", "Chosen pH"},      {"Cl-", "Chosen pCl"},   {"CO3-2", "Chosen pCO3"}, {"Fe+3", "Chosen pFe"},
+                 {"NH3", "Chosen pNH3"},   {"", "Chosen pX"},       {"SO42-", "Chosen pSO4"}, {"Fe3+", "Chosen pFe"},
+                 {"Hg22+", "Chosen pHg2"}, {"NO3-", "Chosen pNO3"}, {"CO32-", "Chosen pCO3"}};
     for (const auto& c : cases) {
         w.EditField5->setText(QString::fromUtf8(c.ion));
         EXPECT_EQ(w.StaticText40->text(), QString::fromUtf8(c.caption)) << c.ion;
@@ -170,6 +172,57 @@ TEST_F(KTest, ExampleSolvesInBothModes)
         EXPECT_EQ(icursor, 1);
         EXPECT_EQ(format(val(cursor_pos), QStringLiteral("0.000")), QStringLiteral("2.000"));
         EXPECT_EQ(Kslog(1), logMode ? 1 : 0);
+    }
+}
+
+// A charge is read the same however a teacher writes it: after the sign
+// ("SO4-2", "Cu+2") or before it as textbooks print it ("SO42-", "Cu2+"),
+// a digit after a group's last atom a count ("NO3-"), triiodide no I(3-).
+// Each system's charge balance solved by hand:
+//  - BaSO4(s) in 0.002 M Na+: 2 Ksp/x + 0.002 = 2x, x = (0.002 +
+//    sqrt(0.002^2 + 16 Ksp))/4 = 0.0010001 M (Ksp 1.1e-10), pSO4 3.000;
+//  - a spectator ion alone, held at c: |zX| x = |z| c.
+TEST_F(KTest, ChargesReadAsTypedInEveryNotation)
+{
+    struct Row {
+        const char *species, *K, *n;
+    };
+    const struct {
+        const char* master;
+        std::vector<Row> rows;
+        double pX;
+    } cases[] = {
+        {"SO4-2", {{"Ba+2", "1.1e-10", "-1"}, {"Na+", ".002", "0"}}, 3.000},
+        {"SO42-", {{"Ba2+", "1.1e-10", "-1"}, {"Na+", ".002", "0"}}, 3.000},
+        {"SO42-", {{"Ba+2", "1.1e-10", "-1"}, {"Na+", ".002", "0"}}, 3.000},
+        {"Cu+2", {{"NO3-", ".01", "0"}}, 2.301}, // x = 0.01/2
+        {"Cu2+", {{"NO3-", ".01", "0"}}, 2.301},
+        {"Cl-", {{"Fe3+", ".001", "0"}}, 2.523}, // x = 3 x 0.001
+        {"Cl-", {{"Fe+3", ".001", "0"}}, 2.523},
+        {"Hg22+", {{"NO3-", ".002", "0"}}, 3.000}, // x = 0.002/2
+        {"Hg2+2", {{"NO3-", ".002", "0"}}, 3.000},
+        {"NO3-", {{"Ca2+", ".001", "0"}}, 2.699},    // x = 2 x 0.001
+        {"I3-", {{"K+", ".001", "0"}}, 3.000},       // triiodide, charge 1-
+        {"PO43-", {{"Na+", ".003", "0"}}, 3.000},    // x = 0.003/3
+        {"Fe(CN)64-", {{"K+", ".004", "0"}}, 3.000}, // x = 0.004/4
+        {"S2-", {{"Na+", ".002", "0"}}, 3.000},      // sulfide, charge 2-
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.master << " with " << c.rows.front().species);
+        Kslog(1) = 0;
+        dlc(1) = -1;
+        WindowKDialog& w = openFor(25);
+        w.BevelButtonClear->click();
+        w.EditField5->setText(QString::fromLatin1(c.master));
+        for (std::size_t r = 0; r < c.rows.size(); ++r) {
+            w.EditField1[r]->setText(QStringLiteral("1"));
+            w.EditField2[r]->setText(QString::fromLatin1(c.rows[r].species));
+            w.EditField3[r]->setText(QString::fromLatin1(c.rows[r].K));
+            w.EditField4[r]->setText(QString::fromLatin1(c.rows[r].n));
+        }
+        w.PushButton4->click();
+        ASSERT_EQ(icursor, 1) << cursor_pos.toStdString();
+        EXPECT_NEAR(val(cursor_pos), c.pX, 0.0015);
     }
 }
 

@@ -274,6 +274,13 @@ TEST_F(KfTest, ChargesTooLargeForActivityCorrectionsAreReported)
         {"10", "0", ""},
         {"0", "-10", ""},
         {"10.9", "0", ""},
+        // A charge typed with thousands of characters after it is quoted
+        // at most a line long, its start and end kept; the message's own
+        // words, on lines of their own where a line would be too long,
+        // are all there.
+        {"2", nullptr,
+         "A ligand charge of\n77xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026"
+         "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\nis too large for activity corrections!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metal);
@@ -281,9 +288,10 @@ TEST_F(KfTest, ChargesTooLargeForActivityCorrectionsAreReported)
         w.wDavies(1);
         fake.dialogs.messages.clear();
         w.EditField14->setText(QString::fromLatin1(c.metal));
-        w.EditField15->setText(QString::fromLatin1(c.ligand));
+        w.EditField15->setText(c.ligand != nullptr ? QString::fromLatin1(c.ligand)
+                                                   : QStringLiteral("77") + QString(2000, u'x'));
         w.Checkboxf->setChecked(true);
-        const QString message = QString::fromLatin1(c.message);
+        const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(fake.dialogs.messages, message.isEmpty() ? QStringList() : QStringList{message});
         EXPECT_EQ(iDavies(1), message.isEmpty() ? 1 : 0);
         EXPECT_EQ(w.Checkboxf->isChecked(), message.isEmpty());

@@ -14,14 +14,20 @@ TEST(FormulaText, Cpos)
     EXPECT_EQ(cpos("Fe", "+- ", 1), 0);
 }
 
+// The charge after its sign, or printed before it as textbooks do ("Fe3+",
+// "SO42-", the last of two digits); a digit before the sign that ends a
+// group, a 0, or a digit after an element that is no such ion in water
+// (triiodide, azide) is a count.
 TEST(FormulaText, Charges)
 {
     struct {
         const char* formula;
         Integer charge;
-    } cases[] = {{"Fe+3", 3},       {"SO4-2", -2},     {"OH-", -1},  {"H2PO4-", -1}, {"Cu(NH3)4+2", 2},
-                 {"NH4+", 1},       {"CO3-2(aq)", -2}, {"Fe", 0},    {"AgCl(aq)", 0}, {"X-2+", 1},
-                 {"Fe+2.5", 2},     {"e-", -1}};
+    } cases[] = {{"Fe+3", 3},       {"SO4-2", -2}, {"OH-", -1},     {"H2PO4-", -1},    {"Cu(NH3)4+2", 2}, {"NH4+", 1},
+                 {"CO3-2(aq)", -2}, {"Fe", 0},     {"AgCl(aq)", 0}, {"X-2+", 1},       {"Fe+2.5", 2},     {"e-", -1},
+                 {"Fe3+", 3},       {"Fe2+", 2},   {"Cu2+", 2},     {"Ce4+(aq)", 4},   {"S2-", -2},       {"SO42-", -2},
+                 {"Hg22+", 2},      {"Hg2+2", 2},  {"PO43-", -3},   {"Fe(CN)64-", -4}, {"[Fe3+]", 3},     {"NO3-", -1},
+                 {"VO2+", 1},       {"C60-", -1},  {"I3-", -1},     {"Br3-", -1},      {"N3-", -1},       {"H2+", 1}};
     for (const auto& c : cases)
         EXPECT_EQ(formulacharge(QString::fromUtf8(c.formula)), c.charge) << c.formula;
 }
@@ -76,7 +82,8 @@ TEST(FormulaText, AtomsOfEachElement)
 // written before its sign, as textbooks print it, is no count: the last of
 // two or more digits is the charge ("SO42-" is SO4 with charge 2-), and a
 // single digit is the charge of a lone symbol ("Fe3+") but the count of a
-// group's last atom ("NO3-" is NO3 with charge 1-). A Roman numeral in
+// group's last atom ("NO3-" is NO3 with charge 1-) and of an element that
+// is no such ion in water (triiodide "I3-"). A Roman numeral in
 // brackets names the oxidation state, not atoms of iodine and vanadium.
 // The reading by counts alone keeps every digit a count (triiodide I3-).
 TEST(FormulaText, IonNotationsAndOxidationStateNames)
@@ -91,7 +98,7 @@ TEST(FormulaText, IonNotationsAndOxidationStateNames)
         {"Sn4+", {{"Sn", 1}}, {{"Sn", 4}}},
         {"Ce4+(aq)", {{"Ce", 1}}, {{"Ce", 4}}},
         {"S2-", {{"S", 1}}, {{"S", 2}}},
-        {"I3-", {{"I", 1}}, {{"I", 3}}},
+        {"I3-", {{"I", 3}}, {{"I", 3}}},
         {"Fe+++", {{"Fe", 1}}, {{"Fe", 1}}},
         {"Fe+3", {{"Fe", 1}}, {{"Fe", 1}}},
         {"Hg2+2", {{"Hg", 2}}, {{"Hg", 2}}},
@@ -181,6 +188,29 @@ TEST(FormulaText, SubscriptLowersNumbersAndRaisesCharges)
     EXPECT_EQ(layout(":Total 0.1 M"), (Layout{{"Total 0.1 M", 0}}));
     EXPECT_EQ(layout("H3PO4: \\0,0").back(), (std::pair<QString, int>{"0,0", 0}));
     EXPECT_EQ(layout("a\\b"), (Layout{{"\\b", 0}}));
+}
+
+// Every formula is drawn as its charge is read: the charge raised whether
+// written after its sign or before it, the counts lowered.
+TEST(FormulaText, SubscriptDrawsTheChargeAsRead)
+{
+    const struct {
+        const char* text;
+        Layout drawn;
+    } cases[] = {
+        {"Fe2+", {{"F", 0}, {"e", 0}, {"2", -1}, {"+", -1}}},
+        {"Fe+2", {{"F", 0}, {"e", 0}, {"+", -1}, {"2", -1}}},
+        {"SO42-", {{"S", 0}, {"O", 0}, {"4", 1}, {"2", -1}, {"-", -1}}},
+        {"Hg22+", {{"H", 0}, {"g", 0}, {"2", 1}, {"2", -1}, {"+", -1}}},
+        {"Hg2+2", {{"H", 0}, {"g", 0}, {"2", 1}, {"+", -1}, {"2", -1}}},
+        {"NO3-", {{"N", 0}, {"O", 0}, {"3", 1}, {"-", -1}}},
+        {"I3-", {{"I", 0}, {"3", 1}, {"-", -1}}},
+        {"[Cu2+]", {{"[", 0}, {"C", 0}, {"u", 0}, {"2", -1}, {"+", -1}, {"]", 0}}},
+        {"pSO4", {{"p", 0}, {"S", 0}, {"O", 0}, {"4", 1}}},
+        {"0.1 M Fe3+", {{"0.1", 0}, {"M", 0}, {"F", 0}, {"e", 0}, {"3", -1}, {"+", -1}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(layout(QString::fromLatin1(c.text)), c.drawn) << c.text;
 }
 
 TEST(FormulaText, SubscriptKeepsThePlainWidth)

@@ -8,7 +8,6 @@
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "model/typed.h"
-#include "platform/seams.h"
 
 using namespace Module1;
 
@@ -93,22 +92,4 @@ TEST(Robustness, LongMasksWriteEveryDigit)
     EXPECT_EQ(text.count(u'0'), 600);
     EXPECT_EQ(format(std::numeric_limits<double>::max(), "0").size(), 309);
     EXPECT_EQ(format(1.5, QString(400, u'#') + QStringLiteral(".") + QString(400, u'#')), "1.5");
-}
-
-TEST(Robustness, MessagesQuoteAtMostALineOfTypedText)
-{
-    const QString typed(2000, u'7');
-    const QString message = QStringLiteral("A ligand charge of ") + typed +
-                            QStringLiteral(" is too large for activity corrections!") + QChar(u'\n') +
-                            QStringLiteral("Second line");
-    const QString shown = platform::elideLongLines(message);
-    const QStringList lines = shown.split(u'\n');
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_LE(lines[0].size(), 120);
-    EXPECT_TRUE(lines[0].startsWith("A ligand charge of 777"));
-    EXPECT_TRUE(lines[0].endsWith("777 is too large for activity corrections!"));
-    EXPECT_TRUE(lines[0].contains(QChar(0x2026)));
-    EXPECT_EQ(lines[1], "Second line");
-    const QString ordinary = QStringLiteral("Ion charges are too large for activity corrections!");
-    EXPECT_EQ(platform::elideLongLines(ordinary), ordinary);
 }

@@ -962,7 +962,8 @@ TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
 // every row (atoms 100-fold a row, 1e16 over the ladder). Apply says so;
 // no plot draws a curve or a point as if it were the answer, and the
 // fractions read "no answer". Coefficients of 0.01 and 100 themselves, and
-// 0.5 throughout, are drawn.
+// 0.5 throughout, are drawn. The message is read whole, broken into lines
+// at a blank, once for the Apply: keep and the repaints say nothing more.
 TEST_F(ETest, CoefficientsBeyondReachAreRefusedWithAMessage)
 {
     const struct {
@@ -984,11 +985,14 @@ TEST_F(ETest, CoefficientsBeyondReachAreRefusedWithAMessage)
             w.EditField10[r]->setText(QString::fromLatin1(c.lower));
         }
         w.PushButton4->click();
-        EXPECT_EQ(fake.dialogs.messages.size(), c.refused ? 1 : 0);
-        if (c.refused) {
-            EXPECT_TRUE(
-                fake.dialogs.messages.value(0).startsWith(QStringLiteral("Species coefficients from 0.01 to 100")));
-        }
+        keptLines(w.BevelButtonKeep, QStringLiteral("n_keep.txt"));
+        main->show();
+        main->Canvas1->repaint();
+        QCoreApplication::processEvents();
+        const QStringList refusal{
+            QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species "
+                           "may differ at most 10000-fold:\nthis ladder cannot be drawn.")};
+        EXPECT_EQ(fake.dialogs.messages, c.refused ? refusal : QStringList());
         // The Frost diagram with the example's element, N2, and with NH4+,
         // whose point (0, 0) needs no row.
         for (const auto& [t, element] : {std::pair<Integer, Integer>{31, 3}, {32, 3}, {35, 3}, {35, 0}}) {

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/testing/recordinggraphics.h"
+#include "plot/outputcore.h"
 #include "plot/plot.h"
 #include "settingsfixture.h"
 #include "tests/support/measuredrecorder.h"
@@ -381,6 +382,141 @@ TEST_F(SettingsTest, ALongTitleStaysWholeOnTheCanvasAtEverySizeAndFont)
             const QRegularExpressionMatch m = word.match(html);
             ASSERT_TRUE(m.hasMatch()) << "the PDF's title begins with its first word";
             EXPECT_GE(m.captured(1).toDouble(), 0.0);
+        }
+        closeAll();
+    }
+}
+
+namespace {
+
+// The characters of a line of words, without blanks, in their order
+// across: one ellipsis, or none, and the same words left out, read the same.
+std::string inkOf(const QStringList& words)
+{
+    return words.join(QString()).toStdString();
+}
+
+// The words of a saved PDF's title: those over the box's top edge and left
+// of its right edge, where the title ends (in points, one canvas pixel
+// each), in their order across.
+std::string pdfTitleInk(const QString& pdf, double boxTop, double boxRight)
+{
+    QProcess words;
+    words.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!words.waitForFinished(20000) || words.exitCode() != 0)
+        return "(pdftotext failed)";
+    const QString html = QString::fromUtf8(words.readAllStandardOutput());
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([-0-9.]+)\" yMin=\"[-0-9.]+\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    std::vector<std::pair<double, QString>> over;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(3).toDouble() < boxTop && m.captured(2).toDouble() <= boxRight + 1)
+            over.emplace_back(m.captured(1).toDouble(), m.captured(4));
+    }
+    std::sort(over.begin(), over.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QString ink;
+    for (const auto& w : over)
+        ink += w.second;
+    return ink.replace(QStringLiteral("&amp;"), QStringLiteral("&")).toStdString();
+}
+
+} // namespace
+
+// A title too long for the room over the box, typed into the Title window:
+// its middle is left out once, with one ellipsis, however far past 120
+// characters it runs, and the PNG and the PDF saved at every saving size
+// keep the words the screen keeps (149 characters at 800x600, 103 at
+// 640x480 with the largest font).
+TEST_F(SettingsTest, ALongTitleIsShortenedOnceAndSavedAsTheScreenShowsIt)
+{
+    const QString ellipsis(QChar(0x2026));
+    const struct {
+        int preset, font;
+        const char* title;
+    } cases[] = {
+        {1, 2,
+         "Distribution of every species while 0.1 M iron(II) sulfate in 1 M sulfuric acid is titrated with 0.02 M "
+         "potassium permanganate solution at 25 degrees"},
+        {0, 4,
+         "Titration of 0.1 M iron(II) sulfate with 0.02 M potassium permanganate in 1 M sulfuric acid, Fe+2 MnO4-"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    main->show();
+    for (const auto& c : cases) {
+        const QString typed = QString::fromLatin1(c.title);
+        SCOPED_TRACE(std::string(runsettings::kPresets[c.preset].caption) + ", font button " + std::to_string(c.font) +
+                     ", " + std::to_string(typed.size()) + " characters");
+        for (QAction* a : main->findChildren<QAction*>())
+            if (a->isCheckable())
+                a->setChecked(false);
+        chooseSettings(c.preset, c.font);
+        item("TitrateDistributionVolts")->trigger();
+        ASSERT_EQ(itype, 34);
+        WindowR().BevelButtonExample1->click();
+        main->MenuBarSelected();
+        item("OptionTitle")->trigger();
+        settle();
+        WindowTitle().EditField1->setText(typed);
+        WindowTitle().PushButton4->click();
+        settle();
+
+        // The screen.
+        QImage canvas(canvaswidth, canvasheight, QImage::Format_ARGB32);
+        std::string onScreen;
+        {
+            QPainter painter(&canvas);
+            MeasuredRecorder rec(painter, canvaswidth, canvasheight, false);
+            main->Paint(rec);
+            const TitleLine line = titleOver(rec.texts(), static_cast<double>(yh(0)));
+            onScreen = inkOf(line.words);
+            EXPECT_TRUE(line.words.contains(ellipsis)) << onScreen;
+            EXPECT_EQ(line.words.first(), typed.split(u' ').first());
+            EXPECT_EQ(line.words.last(), typed.split(u' ').last());
+        }
+        EXPECT_EQ(QString::fromStdString(onScreen).count(ellipsis), 1) << onScreen;
+
+        for (int saving = 0; saving < 6; ++saving) {
+            SCOPED_TRACE(testing::Message() << "saving size button " << saving);
+            item("OptionPreferences")->trigger();
+            QCoreApplication::processEvents();
+            WindowPreferences().RadioButton4[static_cast<std::size_t>(saving)]->click();
+            item("OptionPreferences")->trigger();
+            QCoreApplication::processEvents();
+
+            // The PNG as File > Save plot as png draws it, and its words.
+            const QString png = dir.filePath(QStringLiteral("title.png"));
+            fake.dialogs.savePath = png;
+            item("FileSavepng")->trigger();
+            const QImage saved(png);
+            ASSERT_FALSE(saved.isNull());
+            exportGeometry();
+            const double boxTop = static_cast<double>(yh(0));
+            const double boxRight = static_cast<double>(xw(1));
+            QImage drawn(canvaswidth, canvasheight, QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            std::string inPicture;
+            {
+                QPainter painter(&drawn);
+                MeasuredRecorder rec(painter, canvaswidth, canvasheight);
+                rec.setColor(QColor(1, 1, 1));
+                rec.setTextSize(static_cast<double>(textfontsize));
+                outputDispatch(rec);
+                inPicture = inkOf(titleOver(rec.texts(), boxTop).words);
+            }
+            pf = 1; // the screen's geometry back
+            screen();
+            ASSERT_EQ(saved.size(), drawn.size());
+            // The rows over the box are the file's own.
+            EXPECT_EQ(saved.copy(0, 0, saved.width(), static_cast<int>(boxTop)).convertToFormat(QImage::Format_RGB32),
+                      drawn.copy(0, 0, drawn.width(), static_cast<int>(boxTop)));
+            EXPECT_EQ(inPicture, onScreen);
+
+            const QString pdf = dir.filePath(QStringLiteral("title.pdf"));
+            fake.dialogs.savePath = pdf;
+            item("FileSavepdf")->trigger();
+            EXPECT_EQ(pdfTitleInk(pdf, boxTop, boxRight), onScreen);
         }
         closeAll();
     }

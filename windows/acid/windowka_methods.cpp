@@ -53,9 +53,10 @@ void WindowKaDialog::store(Integer s)
 
     storeActivitySwitch(
         Checkboxf, s,
-        {{chargeH(s), QStringLiteral("A charge on the fully protonated species of ") + EditField9->text() +
+        {{chargeH(s), QStringLiteral("A charge on the fully protonated species of ") +
+                          platform::elideLongText(EditField9->text()) +
                           QStringLiteral(" is too large for activity corrections!")},
-         {counter(s), QStringLiteral("A spectator ion charge of ") + EditField10->text() +
+         {counter(s), QStringLiteral("A spectator ion charge of ") + platform::elideLongText(EditField10->text()) +
                           QStringLiteral(" is too large for acitivty corrections!")}});
 
     const bool logForm = Kalog(s) == 1;

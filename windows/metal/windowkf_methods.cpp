@@ -53,11 +53,12 @@ void WindowKfDialog::store(Integer s)
     chargeL(s) = chargeOf(EditField15->text());
     ionicstrength(s) = valSingle(EditField16->text());
 
-    storeActivitySwitch(Checkboxf, s,
-                        {{chargeM(s), QStringLiteral("A metal charge of ") + EditField14->text() +
-                                          QStringLiteral("  is too large for acitivity corrections!")},
-                         {chargeL(s), QStringLiteral("A ligand charge of ") + EditField15->text() +
-                                          QStringLiteral(" is too large for activity corrections!")}});
+    storeActivitySwitch(
+        Checkboxf, s,
+        {{chargeM(s), QStringLiteral("A metal charge of ") + platform::elideLongText(EditField14->text()) +
+                          QStringLiteral("  is too large for acitivity corrections!")},
+         {chargeL(s), QStringLiteral("A ligand charge of ") + platform::elideLongText(EditField15->text()) +
+                          QStringLiteral(" is too large for activity corrections!")}});
 
     const bool logForm = Kflog(s) == 1;
     for (Integer j = 1; j <= 6; ++j) {

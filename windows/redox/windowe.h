@@ -119,6 +119,8 @@ class WindowEDialog : public SatelliteWindow {
     void example(int number, const QPushButton* pressed);
 
     SeriesNavigator navigator_;
+    // While keep stores the form: process says nothing Apply has said.
+    bool keeping_ = false;
 };
 
 // The window's single instance: created and opened on the first call and

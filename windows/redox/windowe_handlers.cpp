@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "keep/keep.h"
@@ -107,7 +108,12 @@ void WindowEDialog::BevelButtonHelp_Pressed()
 
 void WindowEDialog::BevelButtonKeep_Pressed()
 {
-    process();
+    {
+        // The record takes the form as it stands; a ladder out of reach
+        // was refused at Apply, once.
+        const QScopedValueRollback quiet(keeping_, true);
+        process();
+    }
     textfile(itype);
 }
 

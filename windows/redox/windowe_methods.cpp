@@ -124,7 +124,7 @@ void WindowEDialog::process()
     selectElement(frostElement(no2));
     showConcentration(no2);
     // The series is kept as typed; the plots have nothing to draw of it.
-    if (!ladderCoefficientsInReach(no2))
+    if (!ladderCoefficientsInReach(no2) && !keeping_)
         platform::showMessage(kCoefficientsOutOfReach);
     // Only a warning: the series is stored and drawn either way.
     setShown(Label7, C(no2) <= 0 && !EditField7->isHidden());
