@@ -307,62 +307,27 @@ bool sameReading(const std::vector<ElementCount>& a, const std::vector<ElementCo
     return true;
 }
 
-bool isDigitChar(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// Whether text, blanks aside, is one element symbol ("Fe", " Cu").
-bool loneSymbol(const String& text)
-{
-    const QString t = QString(text).remove(u' ');
-    if (t.isEmpty() || !(t[0] >= u'A' && t[0] <= u'Z'))
-        return false;
-    for (qsizetype k = 1; k < t.size(); ++k)
-        if (!(t[k] >= u'a' && t[k] <= u'z'))
-            return false;
-    return true;
-}
-
 // The charge of a species as its formula is read with the given digits:
-// the number after its first sign ("Fe+3", "Hg2+2"), the signs written
-// ("Fe+++"), else the digits just before the sign as formulaAtoms reads
-// them ("Fe3+", "SO42-" as a textbook writes them; with every digit a
-// count, 1). None where the species is named by its oxidation state
-// ("Fe(III)"): its charge is not written.
+// as every window reads it (formulacharge: "Fe+3", "Hg2+2", "Fe3+",
+// "SO42-", "I3-"), or with every digit before the sign a count; the signs
+// written ("Fe+++") either way. None where the species is named by its
+// oxidation state ("Fe(III)"): its charge is not written.
 std::optional<int> speciesCharge(const String& name, ChargeDigits digits)
 {
     static const QRegularExpression named(QStringLiteral("\\([+-]?(0|I|II|III|IV|V|VI|VII|VIII|IX)\\)"),
                                           QRegularExpression::CaseInsensitiveOption);
     if (name.contains(named))
         return std::nullopt;
-    qsizetype o = 0;
-    while (o < name.size() && name[o] != u'+' && name[o] != u'-')
-        ++o;
-    if (o == name.size())
-        return 0;
-    const int sign = name[o] == u'+' ? 1 : -1;
-    qsizetype j = o + 1;
-    if (j < name.size() && isDigitChar(name[j])) {
-        int v = 0;
-        for (; j < name.size() && isDigitChar(name[j]) && v < kMaxCharge * 10; ++j)
-            v = 10 * v + name[j].digitValue();
-        return sign * std::max(v, 1);
-    }
-    int signs = 1;
-    for (; j < name.size() && name[j] == name[o]; ++j)
-        ++signs;
-    if (signs > 1)
-        return sign * signs;
-    if (digits == ChargeDigits::Textbook && o > 0 && isDigitChar(name[o - 1])) {
-        qsizetype from = o - 1;
-        while (from > 0 && isDigitChar(name[from - 1]))
-            --from;
-        const int last = name[o - 1].digitValue();
-        if (last != 0 && (o - from >= 2 || loneSymbol(name.left(from))))
-            return sign * last;
-    }
-    return sign;
+    static const QRegularExpression repeated(QStringLiteral("(\\+{2,}|-{2,})\\s*$"));
+    if (const QRegularExpressionMatch m = repeated.match(name); m.hasMatch())
+        return (m.captured(1)[0] == u'+' ? 1 : -1) * static_cast<int>(m.captured(1).size());
+    const Integer z = formulacharge(name);
+    if (digits == ChargeDigits::Textbook || z == 0)
+        return z;
+    // Every digit a count: a number after the sign is still the charge.
+    const Integer at = chargeStart(name);
+    const bool afterSign = at > 0 && (name[at - 1] == u'+' || name[at - 1] == u'-');
+    return afterSign ? z : (z > 0 ? 1 : -1);
 }
 
 // Every species' formula read as a textbook writes it and, where that
@@ -465,7 +430,7 @@ bool settledInReach(double v)
 // as with the H+ left empty) the element alone, a 1. A row with one
 // coefficient typed balances the element with it. Each species is read as
 // a textbook writes it or, where that settles no charge, with every digit
-// a count; a halogen's digits always count ("I3-", triiodide). Of several
+// a count ("I3-" is triiodide either way). Of several
 // elements, as atomsFromFormulas chooses, those whose charges settle more
 // rows first. False where the formulas cannot tell: the rows are then read
 // as typed.
@@ -475,19 +440,11 @@ bool movedFromFormulas(Integer s, Integer rows, double* moved)
     int readingCount[kLadderSpecies] = {};
     if (!readFormulas(s, rows, readings, readingCount))
         return false;
-    // A halogen's only ion in water is X-: "I3-" and "Br3-" are three atoms
-    // with one charge, never X3-.
-    static const QRegularExpression halogenChain(QStringLiteral("^\\s*(F|Cl|Br|I|At)[2-9]-"));
     std::optional<int> charges[kLadderSpecies][2];
     for (Integer k = 0; k <= rows; ++k) {
         const String& name = speciesname(k, s);
-        const bool counts = readingCount[k] == 2 && name.contains(halogenChain);
-        if (counts) {
-            readings[k][0] = readings[k][1];
-            readingCount[k] = 1;
-        }
         for (int j = 0; j < readingCount[k]; ++j)
-            charges[k][j] = speciesCharge(name, j == 0 && !counts ? ChargeDigits::Textbook : ChargeDigits::Counts);
+            charges[k][j] = speciesCharge(name, j == 0 ? ChargeDigits::Textbook : ChargeDigits::Counts);
     }
     // The walk up the ladder with one element: the atoms of each species
     // and those each row moves; `charged` counts the rows the charges

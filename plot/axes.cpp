@@ -326,8 +326,11 @@ double horizontalLabelBaseline(Graphics& g)
     // Under a label centred on the bottom edge lie half its figures, and
     // a pixel more where a point hangs below its baseline; then a pixel of
     // air, and the figures of the labels under the box at their tallest.
+    // Round figures (0, 3, 6) reach past the others above and below by a
+    // few hundredths of their height: pixels in a large saved picture.
     const double fig = figureHeight(g);
-    const double clear = 0.5 * fig + 1.0 + 1.0 + fig + kHintedTaller;
+    const double overshoot = 0.05 * fig;
+    const double clear = 0.5 * fig + 1.0 + 1.0 + fig + kHintedTaller + overshoot;
     return static_cast<double>(yh(1)) + std::max(g.textHeight(), clear);
 }
 
