@@ -270,6 +270,24 @@ TEST_F(ETest, FrostAfterOtherModesStartsAtTheExamplesElement)
     EXPECT_NEAR(points[5].y, 5.172, 1e-3);
 }
 
+namespace {
+
+// In the manganese example: MnO2 (species 4) chosen as the element, then
+// every species above Mn+3 and the rows that reach them cleared.
+void chooseMnO2AndCutToMn3(WindowEDialog& w)
+{
+    w.RadioButton2[3]->click();
+    ASSERT_EQ(iel(1), 3);
+    for (std::size_t k = 4; k <= 6; ++k)
+        w.EditField1[k]->clear();
+    for (std::size_t i = 3; i <= 5; ++i)
+        for (QLineEdit* field :
+             {w.EditField9[i], w.EditField2[i], w.EditField3[i], w.EditField10[i], w.EditField8[i], w.EditField4[i]})
+            field->clear();
+}
+
+} // namespace
+
 // Frost, manganese, MnO2 (species 4) chosen as the element, then the
 // ladder cut to Mn(s), Mn+2, Mn+3 and applied: MnO2 is gone, so Mn(s),
 // species 1, is the element in the window, the plot and the record alike.
@@ -281,14 +299,9 @@ TEST_F(ETest, ElementBeyondAShortenedLadderIsTheLowestEverywhere)
     ASSERT_EQ(itype, 35);
     WindowEDialog& w = WindowE();
     w.BevelButtonExample2->click(); // "example 3": manganese
-    w.RadioButton2[3]->click();
-    ASSERT_EQ(iel(1), 3);
-    for (std::size_t k = 4; k <= 6; ++k)
-        w.EditField1[k]->clear();
-    for (std::size_t i = 3; i <= 5; ++i)
-        for (QLineEdit* field :
-             {w.EditField9[i], w.EditField2[i], w.EditField3[i], w.EditField10[i], w.EditField8[i], w.EditField4[i]})
-            field->clear();
+    chooseMnO2AndCutToMn3(w);
+    if (HasFatalFailure())
+        return;
     w.PushButton4->click();
 
     EXPECT_TRUE(w.RadioButton2[0]->isChecked());
@@ -322,14 +335,9 @@ TEST_F(ETest, RecordNamesTheElementOfASeriesLeftShortenedWithoutApply)
     ASSERT_EQ(no, 2);
     w.PushButton2->click(); // "<": series 1
     ASSERT_EQ(no2, 1);
-    w.RadioButton2[3]->click();
-    ASSERT_EQ(iel(1), 3);
-    for (std::size_t k = 4; k <= 6; ++k)
-        w.EditField1[k]->clear();
-    for (std::size_t i = 3; i <= 5; ++i)
-        for (QLineEdit* field :
-             {w.EditField9[i], w.EditField2[i], w.EditField3[i], w.EditField10[i], w.EditField8[i], w.EditField4[i]})
-            field->clear();
+    chooseMnO2AndCutToMn3(w);
+    if (HasFatalFailure())
+        return;
     w.PushButton3->click(); // ">": series 1 stored as typed, series 2 shown
     ASSERT_EQ(no2, 2);
     ASSERT_EQ(iel(1), 3);

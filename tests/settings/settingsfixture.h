@@ -57,4 +57,6 @@ class SettingsTest : public WindowTest {
     }
 
     QAction* item(const char* name) const { return main->item(QString::fromLatin1(name)); }
+
+    void titleRedoxTitration(int preset, int font, const QString& typed);
 };

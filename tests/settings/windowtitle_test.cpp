@@ -294,6 +294,26 @@ int firstInkColumn(const QImage& picture, int bottom)
 
 } // namespace
 
+// The road a user takes to a long title on the redox distribution during
+// titration: the window size and font in Settings, the plot and its
+// example 1, the title typed into the Title window and applied.
+void SettingsTest::titleRedoxTitration(int preset, int font, const QString& typed)
+{
+    for (QAction* a : main->findChildren<QAction*>())
+        if (a->isCheckable())
+            a->setChecked(false);
+    chooseSettings(preset, font);
+    item("TitrateDistributionVolts")->trigger();
+    ASSERT_EQ(itype, 34);
+    WindowR().BevelButtonExample1->click();
+    main->MenuBarSelected();
+    item("OptionTitle")->trigger();
+    settle();
+    WindowTitle().EditField1->setText(typed);
+    WindowTitle().PushButton4->click();
+    settle();
+}
+
 // A title typed longer than the canvas is wide (103 characters), applied to
 // the redox distribution during titration: at each window size and font a
 // user can choose it is drawn whole on the canvas, its first and last
@@ -314,21 +334,9 @@ TEST_F(SettingsTest, ALongTitleStaysWholeOnTheCanvasAtEverySizeAndFont)
     } cases[] = {{0, 2}, {0, 4}, {2, 2}, {2, 4}, {7, 4}, {2, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(runsettings::kPresets[c.preset].caption) + " font button " + std::to_string(c.font));
-        for (QAction* a : main->findChildren<QAction*>())
-            if (a->isCheckable())
-                a->setChecked(false);
-        WindowPreferences().PopupMenu1->setCurrentIndex(c.preset);
-        WindowPreferences().close();
-        chooseFont(c.font);
-        item("TitrateDistributionVolts")->trigger();
-        ASSERT_EQ(itype, 34);
-        WindowR().BevelButtonExample1->click();
-        main->MenuBarSelected();
-        item("OptionTitle")->trigger();
-        settle();
-        WindowTitle().EditField1->setText(typed);
-        WindowTitle().PushButton4->click();
-        settle();
+        titleRedoxTitration(c.preset, c.font, typed);
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(mytitle(titleSlot(itype)), typed);
 
         QImage canvas(canvaswidth, canvasheight, QImage::Format_ARGB32);
@@ -448,19 +456,9 @@ TEST_F(SettingsTest, ALongTitleIsShortenedOnceAndSavedAsTheScreenShowsIt)
         const QString typed = QString::fromLatin1(c.title);
         SCOPED_TRACE(std::string(runsettings::kPresets[c.preset].caption) + ", font button " + std::to_string(c.font) +
                      ", " + std::to_string(typed.size()) + " characters");
-        for (QAction* a : main->findChildren<QAction*>())
-            if (a->isCheckable())
-                a->setChecked(false);
-        chooseSettings(c.preset, c.font);
-        item("TitrateDistributionVolts")->trigger();
-        ASSERT_EQ(itype, 34);
-        WindowR().BevelButtonExample1->click();
-        main->MenuBarSelected();
-        item("OptionTitle")->trigger();
-        settle();
-        WindowTitle().EditField1->setText(typed);
-        WindowTitle().PushButton4->click();
-        settle();
+        titleRedoxTitration(c.preset, c.font, typed);
+        if (HasFatalFailure())
+            return;
 
         // The screen.
         QImage canvas(canvaswidth, canvasheight, QImage::Format_ARGB32);
