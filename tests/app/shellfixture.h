@@ -2,12 +2,12 @@
 // (hidden), no mark set, the introduction window closed, quitting diverted.
 #pragma once
 
-#include <QSlider>
-#include <QScrollBar>
-#include <QLabel>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QSlider>
 #include <gtest/gtest.h>
 #include <optional>
 
