@@ -15,7 +15,7 @@
 #include "platform/paintergraphics.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
-#include "windows/redox/windowe_examples.h"
+#include "tests/support/ladders.h"
 
 namespace {
 
@@ -84,35 +84,13 @@ void paintLongSpeciesName(benchmark::State& state)
     benchpaint::timePaints(state, display30);
 }
 
-// Example ladder n typed into series s, as its button types it.
-void typeExample(int n, Integer s)
-{
-    const eexamples::Example& e = eexamples::example(n);
-    EEtext(1, 1, s) = e.lowest;
-    for (std::size_t r = 0; r < e.rows.size(); ++r) {
-        const Integer i = static_cast<Integer>(r) + 1;
-        const eexamples::Row& row = e.rows[r];
-        EEtext(1, i + 1, s) = row.upper;
-        EEtext(2, i, s) = row.electrons;
-        EEtext(3, i, s) = row.hydrogen;
-        EEtext(4, i, s) = row.potential;
-        EEtext(5, i, s) = row.water;
-        EEtext(6, i, s) = row.upperCoefficient;
-        EEtext(7, i, s) = row.lowerCoefficient;
-    }
-    readLadder(s);
-    iel(s) = e.element;
-    pH(s) = 0;
-    C(s) = 0.1f;
-}
-
 void paintFrostOverlaid(benchmark::State& state)
 {
     benchpaint::plotSettings(35, 1);
     symbol_degree = QString(QChar(0x00B0));
     const int order[] = {4, 3, 1, 2, 5};
     for (Integer s = 1; s <= 5; ++s)
-        typeExample(order[s - 1], s);
+        redoxtest::example(s, order[s - 1]);
     no = 5;
     no2 = 5;
     const Integer width = state.range(0);

@@ -578,14 +578,54 @@ void atomsFromCoefficients(Integer s, Integer rows, double* atoms)
         atoms[k + 1] = std::pow(10.0, logs[k] - least);
 }
 
+// What a series' memo was worked out from: its rows, its species' names and
+// the fields of the given kinds, as stored, bit for bit (a NaN matches
+// itself).
+template <std::size_t N> struct LadderKey {
+    Integer rows = -1;
+    String names[kLadderSpecies];
+    std::uint32_t fields[kLadderSpecies - 1][N] = {};
+
+    // False where series s still matches; else the key is taken anew.
+    bool renew(Integer s, const Integer (&kinds)[N])
+    {
+        const Integer n = ladderRowCount(s);
+        const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
+        bool same = rows == n;
+        for (Integer r = 1; same && r <= n; ++r)
+            for (std::size_t j = 0; same && j < N; ++j)
+                same = fields[r - 1][j] == bits(kinds[j], r);
+        for (Integer k = 0; same && k <= n; ++k)
+            same = names[k] == speciesname(k, s);
+        if (same)
+            return false;
+        rows = n;
+        for (Integer k = 0; k <= n; ++k)
+            names[k] = speciesname(k, s);
+        for (Integer r = 1; r <= n; ++r)
+            for (std::size_t j = 0; j < N; ++j)
+                fields[r - 1][j] = bits(kinds[j], r);
+        return true;
+    }
+};
+
+// The memo of series s, or a scratch one, worked out on every call, for a
+// series beyond the tables.
+template <typename Memo> Memo& memoOf(Integer s)
+{
+    static Memo memo[21];
+    if (s >= 0 && s <= 20)
+        return memo[s];
+    static Memo scratch;
+    scratch.key.rows = -1;
+    return scratch;
+}
+
 // The atoms of a series' species, worked out again only when its species
 // or coefficients change: the scans ask for them at every potential. Like
 // the work array p, these belong to the thread that computes the model.
 struct LadderAtoms {
-    Integer rows = -1;
-    String names[kLadderSpecies];
-    // The coefficient fields as stored, bit for bit (a NaN matches itself).
-    std::uint32_t upper[kLadderSpecies - 1] = {}, lower[kLadderSpecies - 1] = {};
+    LadderKey<2> key; // the coefficient fields
     // Indices 1..rows+1; 1 beyond them, as for a species of one atom.
     double atoms[kLadderSpecies + 2] = {};
     bool unitCoefficients = true;
@@ -594,25 +634,11 @@ struct LadderAtoms {
 
 const LadderAtoms& ladderAtomsOf(Integer s)
 {
-    static LadderAtoms memo[21];
-    static LadderAtoms scratch;
-    LadderAtoms& m = s >= 0 && s <= 20 ? memo[s] : scratch;
-    const Integer rows = ladderRowCount(s);
-    const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
-    bool same = &m != &scratch && m.rows == rows;
-    for (Integer r = 1; same && r <= rows; ++r)
-        same = m.upper[r - 1] == bits(4, r) && m.lower[r - 1] == bits(5, r);
-    for (Integer k = 0; same && k <= rows; ++k)
-        same = m.names[k] == speciesname(k, s);
-    if (same)
+    LadderAtoms& m = memoOf<LadderAtoms>(s);
+    constexpr Integer kinds[] = {4, 5};
+    if (!m.key.renew(s, kinds))
         return m;
-    m.rows = rows;
-    for (Integer k = 0; k <= rows; ++k)
-        m.names[k] = speciesname(k, s);
-    for (Integer r = 1; r <= rows; ++r) {
-        m.upper[r - 1] = bits(4, r);
-        m.lower[r - 1] = bits(5, r);
-    }
+    const Integer rows = m.key.rows;
     m.unitCoefficients = ladderUnitCoefficients(s);
     m.inReach = coefficientsInReach(s, rows);
     std::fill(std::begin(m.atoms), std::end(m.atoms), 1.0);
@@ -627,36 +653,18 @@ const LadderAtoms& ladderAtomsOf(Integer s)
 // they depend on the electrons and H+ as well, which the scans of the
 // fractions need not compare at every potential.
 struct LadderMoved {
-    Integer rows = -1;
-    String names[kLadderSpecies];
-    // The electron, H+ and coefficient fields as stored, bit for bit.
-    std::uint32_t fields[kLadderSpecies - 1][4] = {};
+    LadderKey<4> key; // the electron, H+ and coefficient fields
     // Rows 1..rows.
     double moved[kLadderSpecies] = {};
 };
 
 const LadderMoved& ladderMovedOf(Integer s)
 {
-    static LadderMoved memo[21];
-    static LadderMoved scratch;
-    LadderMoved& m = s >= 0 && s <= 20 ? memo[s] : scratch;
-    const Integer rows = ladderRowCount(s);
+    LadderMoved& m = memoOf<LadderMoved>(s);
     constexpr Integer kinds[] = {1, 2, 4, 5};
-    const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
-    bool same = &m != &scratch && m.rows == rows;
-    for (Integer r = 1; same && r <= rows; ++r)
-        for (int j = 0; same && j < 4; ++j)
-            same = m.fields[r - 1][j] == bits(kinds[j], r);
-    for (Integer k = 0; same && k <= rows; ++k)
-        same = m.names[k] == speciesname(k, s);
-    if (same)
+    if (!m.key.renew(s, kinds))
         return m;
-    m.rows = rows;
-    for (Integer k = 0; k <= rows; ++k)
-        m.names[k] = speciesname(k, s);
-    for (Integer r = 1; r <= rows; ++r)
-        for (int j = 0; j < 4; ++j)
-            m.fields[r - 1][j] = bits(kinds[j], r);
+    const Integer rows = m.key.rows;
     const LadderAtoms& a = ladderAtomsOf(s);
     if (!a.inReach)
         std::fill(std::begin(m.moved), std::end(m.moved), std::numeric_limits<double>::quiet_NaN());
@@ -671,7 +679,7 @@ const LadderMoved& ladderMovedOf(Integer s)
 Double ladderAtoms(Integer species, Integer s)
 {
     const LadderAtoms& m = ladderAtomsOf(s);
-    if (species < 1 || species > m.rows + 1)
+    if (species < 1 || species > m.key.rows + 1)
         return 1;
     return m.atoms[species];
 }
@@ -679,7 +687,7 @@ Double ladderAtoms(Integer species, Integer s)
 Double ladderRowAtoms(Integer row, Integer s)
 {
     const LadderMoved& m = ladderMovedOf(s);
-    if (row < 1 || row > m.rows)
+    if (row < 1 || row > m.key.rows)
         return 1;
     return m.moved[row];
 }

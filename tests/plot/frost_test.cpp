@@ -343,22 +343,26 @@ QStringList valueFaults(const MeasuredRecorder& g)
     return faults;
 }
 
+// The saved file's drawing as PNG or PDF draws it, measured on its own kind
+// of target, at the saving size chosen; the screen's geometry again after.
+std::unique_ptr<MeasuredRecorder> savedDrawing(QPainter& painter)
+{
+    const Single screenPf = pf;
+    exportGeometry();
+    auto g = std::make_unique<MeasuredRecorder>(painter, canvaswidth, canvasheight, false);
+    g->setTextSize(static_cast<double>(textfontsize));
+    outputDispatch(*g);
+    pf = screenPf;
+    screen();
+    return g;
+}
+
 // The recorder of a saved picture: measures without painting the large
 // picture.
 class MeasuredExport {
   public:
     MeasuredExport() : tiny_(1, 1, QImage::Format_ARGB32), painter_(&tiny_) {}
-    std::unique_ptr<MeasuredRecorder> draw()
-    {
-        const Single screenPf = pf;
-        exportGeometry();
-        auto g = std::make_unique<MeasuredRecorder>(painter_, canvaswidth, canvasheight, false);
-        g->setTextSize(static_cast<double>(textfontsize));
-        outputDispatch(*g);
-        pf = screenPf;
-        screen();
-        return g;
-    }
+    std::unique_ptr<MeasuredRecorder> draw() { return savedDrawing(painter_); }
 
   private:
     QImage tiny_;
@@ -594,20 +598,6 @@ QStringList frostFaults(const std::vector<int>& examples, const MeasuredRecorder
             if (l.kind == DrawOp::Line && frostrules::runsThrough(l, t))
                 faults << QStringLiteral("line %1 through %2").arg(frostrules::line(l), t.text);
     return faults;
-}
-
-// The saved file's drawing as PNG or PDF draws it, measured on its own kind
-// of target, at the saving size chosen; the screen's geometry again after.
-std::unique_ptr<MeasuredRecorder> savedDrawing(QPainter& painter)
-{
-    const Single screenPf = pf;
-    exportGeometry();
-    auto g = std::make_unique<MeasuredRecorder>(painter, canvaswidth, canvasheight, false);
-    g->setTextSize(static_cast<double>(textfontsize));
-    outputDispatch(*g);
-    pf = screenPf;
-    screen();
-    return g;
 }
 
 const std::vector<int> kFiveLadders = {4, 3, 1, 2, 5};

@@ -765,38 +765,53 @@ QStringList textsUnderDots(const Drawing& d)
     return faults;
 }
 
+// Where a Frost diagram's points fall on the drawn box, with the values
+// written for them; none on another plot.
+struct FrostValue {
+    QPointF at;
+    QString value;
+    Integer series;
+};
+
+std::vector<FrostValue> frostValues(const Drawing& d)
+{
+    const Frames& f = framesOf(d);
+    if (itype != 35 || f.boxes.empty() || !(maxx > minx) || !(maxy > miny))
+        return {};
+    const QRectF& box = f.boxes.front();
+    std::vector<FrostValue> values;
+    for (Integer s = 1; s <= seriesCount(); ++s) {
+        if (ladderEmpty(s))
+            continue;
+        for (const FrostPoint& pt : frostPoints(s))
+            values.push_back({QPointF(box.left() + (pt.x - minx) / (maxx - minx) * box.width(),
+                                      box.top() + (1 - (pt.y - miny) / (maxy - miny)) * box.height()),
+                              format(pt.y, QStringLiteral("+##.000")), s});
+    }
+    return values;
+}
+
 // Every value of a Frost diagram is written near its dot, within five text
 // heights of it (further out than its neighbours' places, a short leader
 // line may join them); points of several series at one place with one
 // value need it once.
 QStringList frostValuesMissing(const Drawing& d)
 {
-    const Frames& f = framesOf(d);
-    if (itype != 35 || f.boxes.empty() || !(maxx > minx) || !(maxy > miny))
-        return {};
-    const QRectF& box = f.boxes.front();
     QStringList faults;
-    for (Integer s = 1; s <= seriesCount(); ++s) {
-        if (ladderEmpty(s))
-            continue;
-        for (const FrostPoint& pt : frostPoints(s)) {
-            const QPointF dot(box.left() + (pt.x - minx) / (maxx - minx) * box.width(),
-                              box.top() + (1 - (pt.y - miny) / (maxy - miny)) * box.height());
-            const QString value = format(pt.y, QStringLiteral("+##.000"));
-            const bool written = std::any_of(d.texts.begin(), d.texts.end(), [&](const Placed& p) {
-                if (p.text != value)
-                    return false;
-                const double dx = std::max({p.box.left() - dot.x(), dot.x() - p.box.right(), 0.0});
-                const double dy = std::max({p.box.top() - dot.y(), dot.y() - p.box.bottom(), 0.0});
-                return std::hypot(dx, dy) <= 5 * d.textHeight;
-            });
-            if (!written)
-                faults << QStringLiteral("Frost value %1 of series %2 not written near its dot at (%3, %4)")
-                              .arg(value)
-                              .arg(s)
-                              .arg(dot.x(), 0, 'f', 1)
-                              .arg(dot.y(), 0, 'f', 1);
-        }
+    for (const FrostValue& v : frostValues(d)) {
+        const bool written = std::any_of(d.texts.begin(), d.texts.end(), [&](const Placed& p) {
+            if (p.text != v.value)
+                return false;
+            const double dx = std::max({p.box.left() - v.at.x(), v.at.x() - p.box.right(), 0.0});
+            const double dy = std::max({p.box.top() - v.at.y(), v.at.y() - p.box.bottom(), 0.0});
+            return std::hypot(dx, dy) <= 5 * d.textHeight;
+        });
+        if (!written)
+            faults << QStringLiteral("Frost value %1 of series %2 not written near its dot at (%3, %4)")
+                          .arg(v.value)
+                          .arg(v.series)
+                          .arg(v.at.x(), 0, 'f', 1)
+                          .arg(v.at.y(), 0, 'f', 1);
     }
     return faults;
 }
@@ -933,25 +948,17 @@ QStringList frostStatesOffTheirValues(const Drawing& d)
 // the program writes a value rather than leave it out.
 QStringList frostValuesAstray(const Drawing& d, bool full)
 {
-    const Frames& f = framesOf(d);
-    if (itype != 35 || f.boxes.empty() || !(maxx > minx) || !(maxy > miny))
+    const std::vector<FrostValue> values = frostValues(d);
+    if (values.empty())
         return {};
-    const QRectF& box = f.boxes.front();
     const std::vector<frostrules::DrawnDot> drawn = frostrules::drawnDots(d.ops);
     std::vector<frostrules::ValuedDot> dots;
-    for (Integer s = 1; s <= seriesCount(); ++s) {
-        if (ladderEmpty(s))
-            continue;
-        for (const FrostPoint& pt : frostPoints(s)) {
-            const QPointF c(box.left() + (pt.x - minx) / (maxx - minx) * box.width(),
-                            box.top() + (1 - (pt.y - miny) / (maxy - miny)) * box.height());
-            for (const frostrules::DrawnDot& dot : drawn)
-                if (std::hypot(dot.centre.x() - c.x(), dot.centre.y() - c.y()) < kSlack) {
-                    dots.push_back({dot.centre, format(pt.y, QStringLiteral("+##.000")), dot.size});
-                    break;
-                }
-        }
-    }
+    for (const FrostValue& v : values)
+        for (const frostrules::DrawnDot& dot : drawn)
+            if (std::hypot(dot.centre.x() - v.at.x(), dot.centre.y() - v.at.y()) < kSlack) {
+                dots.push_back({dot.centre, v.value, dot.size});
+                break;
+            }
     return (full ? QStringList() : frostrules::valuesBesideOtherDots(dots, d.texts)) +
            frostrules::leaderFaults(d.ops, d.texts);
 }
