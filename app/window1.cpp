@@ -235,10 +235,11 @@ Window1::Window1()
     buildMenus();
     qApp->installEventFilter(this);
 
-    partsCheck_ = new QTimer(this);
-    partsCheck_->setSingleShot(true);
-    partsCheck_->setInterval(100);
-    connect(partsCheck_, &QTimer::timeout, this, [] { placement::clearMainWindowParts(); });
+    // The controls on the canvas no window may cover: when they show, hide
+    // or move, the windows are placed again where one covers them.
+    for (QWidget* part :
+         {static_cast<QWidget*>(ScrollBar1), static_cast<QWidget*>(Slider1), static_cast<QWidget*>(Label1)})
+        part->installEventFilter(&partsWatch_);
 
     setCanvasSizeSource([this](Integer& width, Integer& height) {
         // A hidden window has not laid out its canvas since its last resize.
@@ -318,9 +319,25 @@ void Window1::Resizing()
     anchorControls(Canvas1->size());
     voltammetry::refreshWindows(); // the time slider follows the plot box
     // Windows the larger window now runs under leave its bars and slider,
-    // once the size has settled (a drag resizes it many times).
-    if (isVisible() && partsCheck_ != nullptr)
-        partsCheck_->start();
+    // placed again together once the size has settled.
+    if (isVisible())
+        placement::mainWindowChanged();
+}
+
+bool Window1::PartsWatch::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (const QWidget* main = shell::mainWindow(); main != nullptr && main->isVisible())
+            placement::mainWindowChanged();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void Window1::anchorControls(QSize canvasSize)

@@ -14,7 +14,6 @@ class QKeyEvent;
 class QLabel;
 class QScrollBar;
 class QSlider;
-class QTimer;
 
 namespace forms {
 
@@ -149,9 +148,13 @@ class Window1 : public QMainWindow {
     // Runs a menu item as its shortcut does: only while it is enabled.
     void runShortcut(QAction* item);
 
-    QSize anchoredTo_;             // canvas size the controls were last placed for
-    QTimer* partsCheck_ = nullptr; // moves windows off the bars once a resize settles
-    bool offeringKey_ = false;     // a key press is being offered to a field
+    QSize anchoredTo_; // canvas size the controls were last placed for
+    // Tells the placement when a control on the canvas shows, hides or moves.
+    class PartsWatch : public QObject {
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+    } partsWatch_;
+    bool offeringKey_ = false; // a key press is being offered to a field
 };
 
 } // namespace forms

@@ -5,6 +5,7 @@
 // a menu command has the same key; a key the field does not use, and every
 // menu key with no field focused, still runs its command. The area runs
 // twice: offscreen, and on the xcb platform under Xvfb.
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -18,15 +19,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <optional>
+#ifdef VELMO_TEST_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 #include "app/app.h"
 #include "platform/testing/netdoubles.h"
@@ -35,6 +43,7 @@
 #include "windows/common/placement.h"
 #include "windows/cyclic/windowcyclic.h"
 #include "windows/help/windowintro.h"
+#include "windows/master/windowk.h"
 #include "windows/redox/windowe.h"
 #include "windows/settings/windowpreferences.h"
 
@@ -658,7 +667,7 @@ bool hides(const QRect& a, const QRect& b)
 }
 
 // The main window's parts no window may cover: its title bar and menu bar,
-// and the time slider and its read-out while they show.
+// and the time slider, its read-out and the scroll bar while they show.
 std::vector<std::pair<const char*, QRect>> mainControls(forms::Window1* main)
 {
     const QRect frame = main->frameGeometry();
@@ -667,7 +676,8 @@ std::vector<std::pair<const char*, QRect>> mainControls(forms::Window1* main)
     std::vector<std::pair<const char*, QRect>> parts{
         {"the title and menu bars", QRect(frame.x(), frame.y(), frame.width(), menuBottom - frame.y())}};
     for (const auto& [part, control] : {std::pair<const char*, QWidget*>{"the time slider", main->Slider1},
-                                        std::pair<const char*, QWidget*>{"the slider's read-out", main->Label1}})
+                                        std::pair<const char*, QWidget*>{"the slider's read-out", main->Label1},
+                                        std::pair<const char*, QWidget*>{"the scroll bar", main->ScrollBar1}})
         if (control->isVisible())
             parts.emplace_back(part, QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
     return parts;
@@ -693,33 +703,56 @@ std::optional<QPoint> freePlace(const QSize& frame, const std::vector<QRect>& ta
     return std::nullopt;
 }
 
-// The fields and buttons of a window, on screen.
-std::vector<QRect> fieldsAndButtons(const QWidget* w)
+// The fields and buttons of a window in sight on screen: those a user types
+// into and its Apply and Close buttons, which are hidden last, and the
+// others.
+struct Controls {
+    std::vector<QRect> vital, other;
+};
+Controls fieldsAndButtons(const QWidget* w)
 {
-    std::vector<QRect> found;
-    for (const QWidget* c : w->findChildren<QWidget*>())
-        if (c->isVisible() &&
-            (qobject_cast<const QLineEdit*>(c) != nullptr || qobject_cast<const QAbstractButton*>(c) != nullptr ||
-             qobject_cast<const QComboBox*>(c) != nullptr))
-            found.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+    Controls found;
+    const QRect client = w->geometry();
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible())
+            continue;
+        const auto* field = qobject_cast<const QLineEdit*>(c);
+        const auto* push = qobject_cast<const QPushButton*>(c);
+        const bool vital = (field != nullptr && !field->isReadOnly()) ||
+                           (push != nullptr && (push->isDefault() || push->text() == QLatin1String("Close") ||
+                                                push->text() == QLatin1String("Apply")));
+        const bool other = field != nullptr || qobject_cast<const QAbstractButton*>(c) != nullptr ||
+                           qobject_cast<const QComboBox*>(c) != nullptr ||
+                           qobject_cast<const QAbstractSpinBox*>(c) != nullptr ||
+                           qobject_cast<const QTextEdit*>(c) != nullptr;
+        // Only what lies in sight: a window cut shorter scrolls the rest.
+        const QRect at = QRect(c->mapToGlobal(QPoint(0, 0)), c->size()).intersected(client);
+        if ((vital || other) && !at.isEmpty())
+            (vital ? found.vital : found.other).push_back(at);
+    }
     return found;
 }
 
 // How much a frame hides of the fields and buttons of the windows under it:
-// for each window the share of its own hidden, squared, so that hiding all
-// of one window's is worse than half of two windows' each. Strict: every
+// first of those typed into and Apply and Close, then of the others; for
+// each window the share of its own hidden, squared, so that hiding all of
+// one window's is worse than half of two windows' each. Strict: every
 // pixel counts, or only more than a border strip.
-double hiddenOf(const QRect& frame, const std::vector<std::vector<QRect>>& windows, bool strict = false)
+std::pair<double, double> hiddenOf(const QRect& frame, const std::vector<Controls>& windows, bool strict = false)
 {
-    double sum = 0;
-    for (const std::vector<QRect>& controls : windows) {
+    const auto share = [&](const std::vector<QRect>& controls) {
         if (controls.empty())
-            continue;
+            return 0.0;
         const auto count = std::count_if(controls.begin(), controls.end(), [&](const QRect& c) {
             return strict ? frame.intersects(c) : hides(frame, c);
         });
-        const double share = static_cast<double>(count) / static_cast<double>(controls.size());
-        sum += share * share;
+        const double s = static_cast<double>(count) / static_cast<double>(controls.size());
+        return s * s;
+    };
+    std::pair<double, double> sum{0, 0};
+    for (const Controls& w : windows) {
+        sum.first += share(w.vital);
+        sum.second += share(w.other);
     }
     return sum;
 }
@@ -727,10 +760,10 @@ double hiddenOf(const QRect& frame, const std::vector<std::vector<QRect>>& windo
 // The least that a frame of that size hides anywhere in room (hiddenOf,
 // strict), looked for two pixels at a time, where it keeps 4 pixels off the
 // bars.
-double leastHidden(const QSize& frame, const std::vector<QRect>& bars, const std::vector<std::vector<QRect>>& windows,
-                   const QRect& room)
+std::pair<double, double> leastHidden(const QSize& frame, const std::vector<QRect>& bars,
+                                      const std::vector<Controls>& windows, const QRect& room)
 {
-    double least = std::numeric_limits<double>::max();
+    std::pair<double, double> least{std::numeric_limits<double>::max(), 0};
     for (int y = room.top(); y + frame.height() <= room.bottom() + 1; y += 2)
         for (int x = room.left(); x + frame.width() <= room.right() + 1; x += 2) {
             const QRect at(QPoint(x, y), frame);
@@ -741,19 +774,84 @@ double leastHidden(const QSize& frame, const std::vector<QRect>& bars, const std
     return least;
 }
 
+// The windows as the X display stacks them, bottom first: each by the
+// window the manager framed it in, among the display's top windows.
+std::vector<QWidget*> stackedOnDisplay(std::vector<QWidget*> windows)
+{
+#ifdef VELMO_TEST_XCB
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr)
+        return windows;
+    xcb_window_t root = 0;
+    const auto frameOf = [c, &root](xcb_window_t w) {
+        for (;;) {
+            xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+            if (r == nullptr)
+                return w;
+            root = r->root;
+            const xcb_window_t parent = r->parent;
+            std::free(r);
+            if (parent == root || parent == XCB_NONE)
+                return w;
+            w = parent;
+        }
+    };
+    std::vector<std::pair<xcb_window_t, QWidget*>> framed;
+    for (QWidget* w : windows)
+        framed.emplace_back(frameOf(static_cast<xcb_window_t>(w->winId())), w);
+    xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (r == nullptr)
+        return windows;
+    const xcb_window_t* children = xcb_query_tree_children(r);
+    const std::vector<xcb_window_t> stack(children, children + xcb_query_tree_children_length(r));
+    std::free(r);
+    const auto depth = [&stack](xcb_window_t w) { return std::find(stack.begin(), stack.end(), w) - stack.begin(); };
+    std::stable_sort(framed.begin(), framed.end(),
+                     [&depth](const auto& a, const auto& b) { return depth(a.first) < depth(b.first); });
+    for (std::size_t i = 0; i < framed.size(); ++i)
+        windows[i] = framed[i].second;
+#endif
+    return windows;
+}
+
+// Once the program has placed every window and the manager shows them
+// there, unchanged for a while: what a user sees when things stop moving.
+void waitTillSettled(QWidget* main)
+{
+    static_cast<void>(QTest::qWaitFor([] { return placement::settled(); }, 10000));
+    const auto frames = [main] {
+        std::vector<QRect> all{main->frameGeometry()};
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                all.push_back(top->frameGeometry());
+        return all;
+    };
+    std::vector<QRect> seen = frames();
+    for (int still = 0, tries = 0; still < 4 && tries < 50; ++tries) {
+        QTest::qWait(50);
+        const std::vector<QRect> now = frames();
+        still = now == seen && placement::settled() ? still + 1 : 0;
+        seen = now;
+    }
+}
+
 } // namespace
 
 // A session on a small display, as a user meets it under a window manager:
 // the program started as it starts (the main window fitted to the display
 // and placed at the top left of its room, the introduction answered with
 // Return), then the windows a user opens together, and window sizes chosen
-// in Settings. The main window's frame lies on the display; no window
-// covers the main window's title bar, menu bar, time slider or its
-// read-out, nor another window's title bar, also after the main window
-// changed size; a window covers another window's face only where the
-// display has no room elsewhere for it, and then hides no more of the
-// others' fields and buttons than the best place would (found by a search
-// over the whole display); every frame lies on the display.
+// in Settings, with the time slider shown. Judged on the frames the window
+// manager reports, the windows as it stacks them: the main window's frame
+// lies on the display; no window covers the main window's title bar, menu
+// bar, time slider or its read-out, nor the title bar of a window under
+// it, also after the main window changed size; a window covers the face of
+// one under it only where the display has no room elsewhere for it, and
+// then hides no more of their fields and buttons than the best place would
+// (found by a search over the whole display), those typed into and Apply
+// and Close last; every frame lies on the display, a window too tall for the
+// free room cut shorter with its face scrolling.
 // Runs at 800 x 600, 1024 x 768 and 1366 x 768 (app_x11_800x600,
 // app_x11_1024x768, app_x11_1366x768) and on the large display of the X11
 // pass. VELMO_X11_PICTURES names a folder for a picture of each session.
@@ -761,6 +859,9 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display";
+#ifndef VELMO_TEST_XCB
+    GTEST_SKIP() << "needs libxcb to read how the display stacks the windows";
+#endif
     FakeNet net;
     FramingManager manager;
     if (!manager.start())
@@ -778,8 +879,7 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
     press(intro, QKeyCombination(Qt::Key_Return));
     ASSERT_TRUE(QTest::qWaitFor([this] { return main->isVisible(); }, 3000));
     ASSERT_TRUE(framed(main));
-    static_cast<void>(
-        QTest::qWaitFor([this, &room] { return main->frameGeometry().topLeft() == room.topLeft(); }, 3000));
+    waitTillSettled(main);
     EXPECT_EQ(main->frameGeometry().topLeft(), room.topLeft()) << "the program places its main window";
     if (room.width() < 1424) {
         EXPECT_EQ(main->width(), room.width() - 400) << "fitted to the display";
@@ -789,22 +889,53 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
     struct Session {
         const char* what;
         std::vector<std::function<void()>> steps;
-        bool cut = false; // a window size the display cannot hold: Settings says so
+        std::function<void()> check = [] {}; // what else the session must show
     };
     const auto choose = [this](const char* name) { return [this, name] { main->item(name)->trigger(); }; };
     // A window size chosen in the Settings window, as a user picks it.
     const auto size = [](int row) { return [row] { WindowPreferences().PopupMenu1->setCurrentIndex(row); }; };
-    // The largest preset of the display's width, and one larger than it.
+    const auto closeSettings = [] { WindowPreferences().PushButton1->click(); };
+    const auto voltammetry = std::vector<std::function<void()>>{
+        choose("CyclicVoltammetry"), [] { WindowCyclic().BevelButtonExample[1]->click(); },
+        [] { WindowCyclic().RadioButton2[2]->click(); }}; // example 2, C(x): the time slider shows
+    const auto then = [](std::vector<std::function<void()>> first, std::vector<std::function<void()>> more) {
+        first.insert(first.end(), more.begin(), more.end());
+        return first;
+    };
+    // The largest preset of the display's width, one larger than it, and
+    // the one of the display's own size (fitted to it with the frame).
     const int larger = room.width() >= 1366 ? 5 : 1;   // 1280x720, 800x600
     const int tooLarge = room.width() >= 1920 ? 6 : 3; // 1920x1080, 1200x800
+    const int displaySize = room.width() >= 1366 ? 6 : room.width() >= 1024 ? 2 : 1;
+    const bool small = room.width() < 1024;
+    // The size chosen was cut to the display: Settings says so, and says it
+    // again when opened anew.
+    const auto saysFitted = [this](int row) {
+        return [this, row] {
+            const WindowPreferencesDialog& w = WindowPreferences();
+            EXPECT_EQ(w.PopupMenu1->currentIndex(), row) << "the size chosen";
+            EXPECT_TRUE(w.LabelFitted->isVisible());
+            EXPECT_EQ(w.LabelFitted->text(), QStringLiteral("fitted to the display: canvas %1 x %2")
+                                                 .arg(main->Canvas1->width())
+                                                 .arg(main->Canvas1->height()));
+        };
+    };
+    // A window cut shorter than its face scrolls the rest into sight.
+    const auto scrollsWhereCut = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<SatelliteWindow*>(top); w != nullptr && w->isVisible() && w->isCut()) {
+                SCOPED_TRACE(w->windowTitle().toStdString());
+                ASSERT_NE(w->faceScrollBar(), nullptr);
+                EXPECT_TRUE(w->faceScrollBar()->isVisible());
+                EXPECT_EQ(w->faceScrollBar()->maximum(), w->faceSize().height() - w->height());
+            }
+    };
     const Session sessions[] = {
         {"E vs pH", {choose("Pourbaix")}},
         {"reduction", {choose("LogConcE")}},
         {"voltammetry and its data",
-         {choose("CyclicVoltammetry"), [] { WindowCyclic().BevelButtonExample[0]->click(); },
-          [] { WindowCyclic().RadioButton2[2]->click(); }, // C(x): the time slider shows
-          [] { WindowCyclic().PushButton7->click(); },     // the data window
-          [] { activate(&WindowCyclic()); }}},             // the parameters raised again
+         then(voltammetry, {[] { WindowCyclic().PushButton7->click(); }, // the data window
+                            [] { activate(&WindowCyclic()); }})},        // the parameters raised again
         {"activity corrections with base saturation", {choose("OptionDavies"), choose("OptionBaseSaturation")}},
         {"acid with activity corrections", {choose("TitrateAcid"), choose("OptionDavies")}},
         {"acid with activity corrections and base saturation",
@@ -812,11 +943,28 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         {"acid with title and settings", {choose("TitrateAcid"), choose("OptionTitle"), choose("OptionPreferences")}},
         {"acid with help", {choose("LogConcKa"), [] { WindowKa().BevelButtonHelp->click(); }}},
         {"Frost with its help", {choose("Frost"), [] { WindowE().BevelButtonHelp->click(); }}},
+        {"reduction with its help", {choose("LogConcE"), [] { WindowE().BevelButtonHelp->click(); }}},
         {"update", {choose("OptionCheckforupdates")}},
-        {"voltammetry, then a larger window",
-         {choose("CyclicVoltammetry"), [] { WindowCyclic().BevelButtonExample[1]->click(); },
-          [] { WindowCyclic().RadioButton2[2]->click(); }, choose("OptionPreferences"), size(larger)}},
-        {"a window larger than the display", {choose("LogConcKa"), choose("OptionPreferences"), size(tooLarge)}, true},
+        {"voltammetry, then a larger window", then(voltammetry, {choose("OptionPreferences"), size(larger)})},
+        {"voltammetry, then a smaller and a larger window",
+         then(voltammetry, {choose("OptionPreferences"), size(0), size(larger)})},
+        {"voltammetry, then a window larger than the display",
+         then(voltammetry, {choose("OptionPreferences"), size(tooLarge)})},
+        // The slider shows after the size change; on a small display with
+        // Settings open again before.
+        {"a window the size of the display, then voltammetry",
+         {choose("OptionPreferences"), size(displaySize), closeSettings, choose("CyclicVoltammetry"),
+          [] { WindowCyclic().BevelButtonExample[1]->click(); },
+          small ? choose("OptionPreferences") : std::function<void()>([] {}),
+          [] { WindowCyclic().RadioButton2[2]->click(); }}},
+        {"a window larger than the display",
+         {choose("LogConcKa"), choose("OptionPreferences"), size(tooLarge), closeSettings, choose("OptionPreferences")},
+         saysFitted(tooLarge)},
+        {"master ion", {choose("LogConc")}, scrollsWhereCut},
+        {"master ion after a window the size of the display",
+         {choose("OptionPreferences"), size(displaySize), closeSettings, choose("LogConc"),
+          [] { WindowK().EditField6->setText(QStringLiteral("H2O")); }}, // a constant species: wider
+         scrollsWhereCut},
     };
     const QString pictures = qEnvironmentVariable("VELMO_X11_PICTURES");
     int number = 0;
@@ -831,7 +979,7 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         static_cast<void>(
             QTest::qWaitFor([this, &room] { return main->frameGeometry().topLeft() == room.topLeft(); }, 3000));
         // The windows in the order they opened.
-        std::vector<QWidget*> shown;
+        std::vector<QPointer<QWidget>> shown;
         for (const auto& step : session.steps) {
             step();
             QTest::qWait(100);
@@ -840,57 +988,61 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
                     top->windowType() != Qt::Popup && std::find(shown.begin(), shown.end(), top) == shown.end())
                     shown.push_back(top);
         }
+        shown.erase(std::remove_if(shown.begin(), shown.end(),
+                                   [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); }),
+                    shown.end());
         ASSERT_FALSE(shown.empty());
         for (QWidget* w : shown) {
             ASSERT_TRUE(framed(w)) << w->windowTitle().toStdString();
         }
-        // Settled where the first paint's check, and the check after a
-        // size change, leave them.
-        QTest::qWait(400);
+        waitTillSettled(main);
         if (!pictures.isEmpty())
             QGuiApplication::primaryScreen()->grabWindow(0).save(
                 QStringLiteral("%1/%2x%3-%4.png").arg(pictures).arg(room.width()).arg(room.height()).arg(++number));
-        if (session.cut) {
-            const QLabel* note = WindowPreferences().LabelFitted;
-            EXPECT_TRUE(note->isVisible());
-            EXPECT_EQ(note->text(), QStringLiteral("fitted to the display: canvas %1 x %2")
-                                        .arg(main->Canvas1->width())
-                                        .arg(main->Canvas1->height()));
-        }
+        session.check();
         const QRect mainFrame = main->frameGeometry();
         EXPECT_TRUE(room.contains(mainFrame))
             << "the main window's frame runs off the display: " << mainFrame.x() << "," << mainFrame.y() << " "
             << mainFrame.width() << "x" << mainFrame.height();
-        std::vector<QRect> before; // the main window's parts and the frames of the windows opened earlier
-        std::vector<QRect> bars;   // the main window's parts and the title bars of those windows
-        std::vector<std::vector<QRect>> controls; // the fields and buttons of those windows
+        std::vector<QRect> under;       // the main window's parts and the frames of the windows under it
+        std::vector<QRect> bars;        // the main window's parts and the title bars of those windows
+        std::vector<Controls> controls; // the fields and buttons of those windows
         for (const auto& [part, rect] : mainControls(main)) {
-            before.push_back(rect);
+            under.push_back(rect);
             bars.push_back(rect);
         }
-        for (QWidget* w : shown) {
+        const std::vector<QWidget*> stacked = stackedOnDisplay({shown.begin(), shown.end()});
+        for (QWidget* w : stacked) {
             const std::string title = w->windowTitle().toStdString();
             const QRect frame = w->frameGeometry();
-            EXPECT_TRUE(room.contains(frame.topLeft()) && room.contains(w->geometry())) << title;
+            EXPECT_TRUE(room.contains(frame.topLeft()) && room.contains(w->geometry()))
+                << title << " runs off the display: " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                << frame.height();
             for (const auto& [part, rect] : mainControls(main))
                 EXPECT_FALSE(hides(frame, rect)) << title << " covers " << part;
-            // The windows opened before it: their title bars stay in sight,
-            // and their faces where the display had room elsewhere for it.
-            for (auto other = shown.begin(); *other != w; ++other) {
+            // The windows under it: their title bars stay in sight, and
+            // their faces where the display had room elsewhere for it.
+            for (auto other = stacked.begin(); *other != w; ++other) {
                 const std::string otherTitle = (*other)->windowTitle().toStdString();
                 EXPECT_FALSE(hides(frame, titleBar(*other))) << title << " covers the title bar of " << otherTitle;
                 if (hides(frame, (*other)->frameGeometry())) {
-                    const std::optional<QPoint> free = freePlace(frame.size(), before, room);
+                    const std::optional<QPoint> free = freePlace(frame.size(), under, room);
                     EXPECT_FALSE(free.has_value())
                         << title << " covers " << otherTitle << ", room at " << free->x() << "," << free->y();
                 }
             }
-            // Where it must cover fields and buttons, as few as anywhere.
-            if (const double hidden = hiddenOf(frame, controls); hidden > 0) {
-                EXPECT_LE(hidden, leastHidden(frame.size(), bars, controls, room) + 1e-9)
-                    << title << " covers more fields and buttons than it must";
+            // Where it must cover fields and buttons, as few as anywhere,
+            // those typed into and Apply and Close the fewest.
+            if (const auto hidden = hiddenOf(frame, controls); hidden.first > 0 || hidden.second > 0) {
+                const auto least = leastHidden(frame.size(), bars, controls, room);
+                EXPECT_LE(hidden.first, least.first + 1e-9)
+                    << title << " covers more fields typed into, Apply and Close buttons than it must";
+                if (hidden.first <= least.first + 1e-9 && hidden.first >= least.first - 1e-9) {
+                    EXPECT_LE(hidden.second, least.second + 1e-9)
+                        << title << " covers more fields and buttons than it must";
+                }
             }
-            before.push_back(frame);
+            under.push_back(frame);
             bars.push_back(titleBar(w));
             controls.push_back(fieldsAndButtons(w));
         }

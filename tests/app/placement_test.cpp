@@ -71,7 +71,7 @@ TEST(Placement, AWindowOpensClearOfTheOthersWhereItCan)
         {"beside a window, frames meeting at the border: the rule's place",
          {626, 21},
          {370, 520},
-         {{{0, 0, 628, 40}, 40, {}}},
+         {{{0, 0, 628, 40}, 40, {}, {}}},
          room,
          frame,
          {626, 21}},
@@ -81,20 +81,26 @@ TEST(Placement, AWindowOpensClearOfTheOthersWhereItCan)
         {"below a partner, no room under it",
          {502, 558},
          {370, 210},
-         {{{500, 100, 374, 543}, 21, {}}},
+         {{{500, 100, 374, 543}, 21, {}, {}}},
          room,
          frame,
          {124, 556}},
         // A wide window beside a narrowed main window, level with it: just
         // under the main window's menu bar, its right edge on the display.
-        {"over the main window's menus", {274, 21}, {750, 412}, {{{0, 0, 628, 40}, 40, {}}}, room, frame, {272, 65}},
+        {"over the main window's menus",
+         {274, 21},
+         {750, 412},
+         {{{0, 0, 628, 40}, 40, {}, {}}},
+         room,
+         frame,
+         {272, 65}},
         // No frames (no manager) on a small display: nowhere clear; the
         // least of the other's face hidden is a 70 x 220 strip at the top
         // left (the rule's place hides 70 x 300).
         {"nowhere clear: the least of a face",
          {0, 80},
          {370, 300},
-         {{{300, 80, 370, 510}, 0, {}}},
+         {{{300, 80, 370, 510}, 0, {}, {}}},
          QRect(0, 0, 800, 600),
          {},
          {0, 0}},
@@ -105,7 +111,7 @@ TEST(Placement, AWindowOpensClearOfTheOthersWhereItCan)
         {"nowhere clear: clear of the fields, the least of a face",
          {50, 30},
          {200, 150},
-         {{{0, 0, 400, 400}, 21, {{20, 40, 150, 20}, {20, 340, 150, 20}}}},
+         {{{0, 0, 400, 400}, 21, {{20, 40, 150, 20}, {20, 340, 150, 20}}, {}}},
          QRect(0, 0, 500, 400),
          {},
          {300, 30}},
@@ -127,25 +133,131 @@ TEST(Placement, AWindowThatScrollsIsCutRatherThanCoverABar)
 {
     const QRect room(0, 0, 800, 600);
     const QMargins frame(2, 21, 2, 2);
+    const placement::Cut help{200, 0, true};
     const std::vector<placement::Taken> taken{
-        {{0, 0, 404, 48}, 48, {}},     // the main window's title and menu bars
-        {{246, 52, 554, 513}, 21, {}}, // the reduction window
+        {{0, 0, 404, 48}, 48, {}, {}},     // the main window's title and menu bars
+        {{246, 52, 554, 513}, 21, {}, {}}, // the reduction window
     };
-    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 560), 200, frame, taken, room, 4), QRect(2, 98, 475, 500));
+    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 560), help, frame, taken, room, 4), QRect(2, 98, 475, 500));
     // On 1024 x 768 the help window (547 x 700) would cover the first column
     // of the reduction window (554 x 513 at 470, 45 with its frame): it is
     // cut to the room under that window instead (top 45 + 513 + 4 + 21,
     // height 768 - 2 - 583), where it hides none of its fields and buttons.
     const std::vector<placement::Taken> wide{
-        {{0, 0, 628, 48}, 48, {}},
-        {{470, 45, 554, 513}, 21, {{480, 100, 60, 22}, {477, 520, 80, 20}}},
+        {{0, 0, 628, 48}, 48, {}, {}},
+        {{470, 45, 554, 513}, 21, {{480, 100, 60, 22}, {477, 520, 80, 20}}, {}},
     };
-    EXPECT_EQ(placement::clearOf(QRect(2, 21, 547, 700), 150, frame, wide, QRect(0, 0, 1024, 768), 4),
+    EXPECT_EQ(placement::clearOf(QRect(2, 21, 547, 700), {150, 0, true}, frame, wide, QRect(0, 0, 1024, 768), 4),
               QRect(2, 583, 547, 183));
     // Where its full height hides no bar, it keeps it.
-    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 300), 200, frame, taken, room, 4).size(), QSize(475, 300));
+    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 300), help, frame, taken, room, 4).size(), QSize(475, 300));
     // A window that may not be cut keeps its size and covers as little as it can.
-    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 560), 560, frame, taken, room, 4).size(), QSize(475, 560));
+    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 560), placement::Cut{}, frame, taken, room, 4).size(),
+              QSize(475, 560));
+}
+
+// Where a window must cover fields and buttons, the fields a user types
+// into (and Apply and Close) are hidden last. No frames; a room of
+// 600 x 300 wholly taken by two windows side by side, the left one with two
+// fields typed into, the right one with two check boxes in the same rows: a
+// 250 x 250 window hides both rows of whichever it stands over. It stands
+// clear of the fields, level with its rule's place, its left edge on their
+// right edges (x 120), not at its rule's place over them.
+TEST(Placement, FieldsTypedIntoAreHiddenLast)
+{
+    const std::vector<placement::Taken> taken{
+        {{0, 0, 300, 300}, 0, {}, {{20, 100, 100, 20}, {20, 200, 100, 20}}},
+        {{300, 0, 300, 300}, 0, {{320, 100, 100, 20}, {320, 200, 100, 20}}, {}},
+    };
+    EXPECT_EQ(placement::clearOf(QPoint(0, 0), QSize(250, 250), {}, taken, QRect(0, 0, 600, 300), 4), QPoint(120, 0));
+}
+
+// The help window, whose text scrolls, is cut shorter before it hides
+// fields. No frames; a room of 800 x 600; the main window's menus across
+// the top left (400 x 40); a window from x 250 to the right edge with a
+// field in each of ten rows (x 260 to 340, tops 80, 130, ... 530). Help
+// (475 x 560, at least 150) overlaps that column wherever it stands: at its
+// full height it hides all ten fields; 150 tall at the bottom, from the
+// bottom of the row at 430 (top 450), it hides the last two.
+TEST(Placement, HelpIsCutShorterBeforeItHidesFields)
+{
+    std::vector<QRect> rows;
+    for (int k = 0; k < 10; ++k)
+        rows.emplace_back(260, 80 + 50 * k, 80, 20);
+    const std::vector<placement::Taken> taken{{{0, 0, 400, 40}, 40, {}, {}}, {{250, 44, 550, 556}, 20, {}, rows}};
+    EXPECT_EQ(placement::clearOf(QRect(0, 40, 475, 560), {150, 0, true}, {}, taken, QRect(0, 0, 800, 600), 4),
+              QRect(0, 450, 475, 150));
+}
+
+// A window taller than the room left to it is cut to fit, never over the
+// main window's title and menu bars, 15 pixels wider for its scroll bar.
+// An 800 x 600 display, frames with a 21-pixel title bar and 2-pixel
+// borders; the master-ion window (370 x 590, at least 200) beside the main
+// window, worked by hand.
+TEST(Placement, AWindowTallerThanTheRoomIsCutToFit)
+{
+    const QRect room(0, 0, 800, 600);
+    const QMargins frame(2, 21, 2, 2);
+    const placement::Cut cut{200, 15, false};
+    const QRect wanted(402, 21, 370, 590);
+    const struct {
+        const char* what;
+        std::vector<placement::Taken> taken;
+        QRect room;
+        QRect expected;
+    } cases[] = {
+        // Beside the narrowed main window (400 x 300): its frame from the
+        // display's top to its bottom, 600 - 21 - 2 tall.
+        {"beside the main window", {{{0, 0, 404, 48}, 48, {}, {}}}, room, {402, 21, 385, 577}},
+        // The main window fitted to the display: under its menus (48 + 4 +
+        // 21), to the display's bottom.
+        {"under the main window's menus", {{{0, 0, 800, 48}, 48, {}, {}}}, room, {402, 73, 385, 525}},
+        // Where it fits, it stays whole.
+        {"a taller display", {{{0, 0, 404, 48}, 48, {}, {}}}, QRect(0, 0, 800, 700), wanted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(placement::clearOf(wanted, cut, frame, c.taken, c.room, 4), c.expected);
+    }
+}
+
+// After the main window grew (800 x 600 on a 1024 x 768 display, its time
+// slider shown), the windows are placed again together. The parameters
+// window (370 x 520) stands over the menus and the slider; Settings
+// (275 x 390), lower in the stack, stands where the parameters window's only
+// place clear of them is (left of the slider, under the menus). Placed one
+// by one, the parameters window would have to cover Settings; together,
+// the parameters window goes there (147, 73: its frame 4 pixels left of the
+// slider) and Settings right of the slider (729: its frame 4 pixels off
+// it), level with where it stood, and the parameters window goes under it
+// in the stack. Frames with a 21-pixel
+// title bar and 2-pixel borders, worked by hand.
+TEST(Placement, WindowsArePlacedAgainTogether)
+{
+    const QMargins frame(2, 21, 2, 2);
+    const std::vector<placement::Taken> mainParts{
+        {{0, 0, 804, 48}, 48, {}, {}},     // title and menu bars
+        {{523, 400, 200, 20}, 20, {}, {}}, // the time slider
+        {{523, 420, 200, 18}, 18, {}, {}}, // its read-out
+    };
+    const std::vector<placement::Placing> windows{
+        {{100, 300, 275, 390}, frame, {}, {}, {}}, // Settings
+        {{626, 21, 370, 520}, frame, {}, {}, {}},  // the parameters window
+    };
+    const placement::Layout layout = placement::placeTogether(windows, mainParts, QRect(0, 0, 1024, 768), 4);
+    ASSERT_EQ(layout.places.size(), 2U);
+    EXPECT_EQ(layout.places[0], QRect(729, 300, 275, 390));
+    EXPECT_EQ(layout.places[1], QRect(147, 73, 370, 520));
+    EXPECT_EQ(layout.order, (std::vector<std::size_t>{1, 0}));
+    // Where nothing is covered, nothing moves and the stack stays.
+    const std::vector<placement::Placing> clear{
+        {{729, 300, 275, 390}, frame, {}, {}, {}},
+        {{147, 73, 370, 520}, frame, {}, {}, {}},
+    };
+    const placement::Layout stays = placement::placeTogether(clear, mainParts, QRect(0, 0, 1024, 768), 4);
+    EXPECT_EQ(stays.places[0], clear[0].client);
+    EXPECT_EQ(stays.places[1], clear[1].client);
+    EXPECT_EQ(stays.order, (std::vector<std::size_t>{0, 1}));
 }
 
 // A window size chosen in Settings larger than the display: the client is
@@ -187,27 +299,33 @@ class PlacementRoad : public WindowTest {
 } // namespace
 
 // The help window (from a window's help button) and the update window
-// (Options > Check for updates...) open level with the main window, not at
-// the toolkit's 0; their Left follows their rules. Each opens alone (beside
-// the acid window), so nothing moves it off its rule's place.
+// (Options > Check for updates...) open together, level with the main
+// window, not at the toolkit's 0; their Left follows their rules (the main
+// window wide enough for both to stand there side by side), and the update
+// window opening leaves the help window where it is. After their first
+// paint, with the margins the platform gives them, both lie on the display.
 TEST_F(PlacementRoad, HelpAndUpdateWindowsOpenLevelWithTheMainWindow)
 {
-    main->setGeometry(60, 40, 600, 400);
+    main->setGeometry(60, 40, 1000, 400);
     main->item("LogConcKa")->trigger();
-    const auto check = [](const QWidget& w, const QPoint& expected) {
-        SCOPED_TRACE(w.windowTitle().toStdString());
-        EXPECT_EQ(w.geometry().topLeft(), expected);
-        // After its first paint, with the margins the platform gives it.
-        QTest::qWait(50);
-        const QRect room = placement::firstDisplayRoom();
-        EXPECT_TRUE(room.contains(w.geometry()));
-        EXPECT_GE(w.frameGeometry().top(), room.top());
-    };
     WindowKa().BevelButtonHelp->click();
     ASSERT_TRUE(windowMessageisopen);
-    check(WindowMessage(), {std::max(60 + 600 - WindowMessage().width() - 4, 0), 40});
-    WindowMessage().close();
+    const WindowMessageDialog& help = WindowMessage();
+    const QPoint helpPlace(std::max(60 + 1000 - help.width() - 4, 0), 40);
+    EXPECT_EQ(help.frame().topLeft(), helpPlace);
 
     main->item("OptionCheckforupdates")->trigger();
-    check(WindowDownload(), {64, 40});
+    const WindowDownloadDialog& update = WindowDownload();
+    EXPECT_EQ(update.frame().topLeft(), QPoint(64, 40));
+    ASSERT_TRUE(windowMessageisopen);
+    EXPECT_EQ(help.frame().topLeft(), helpPlace);
+
+    QTest::qWait(50);
+    const QRect room = placement::firstDisplayRoom();
+    for (const QWidget* w : {static_cast<const QWidget*>(&help), static_cast<const QWidget*>(&update)}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(room.contains(w->geometry()));
+        EXPECT_GE(w->frameGeometry().top(), room.top());
+    }
 }

@@ -1,6 +1,7 @@
 // The help window: who opens and closes it, where it goes, what its paint
 // draws, and its closing for the types without help.
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +74,33 @@ TEST_F(HelpWindow, SizedForItsTextWithTheButtonInTheCorner)
     EXPECT_EQ(help.PushButton1->geometry(), QRect(help.width() - 85, help.height() - 40, 60, 20));
     EXPECT_EQ(help.LabelEnter->geometry().topLeft(), QPoint(help.width() - 110, help.height() - 17));
     EXPECT_TRUE(help.PushButton1->isDefault());
+}
+
+// Cut shorter than its text, the window scrolls the text above the Close
+// button and the hint: the screen shows no text in the strip they stand in
+// (the 46 pixels at the bottom), at any scroll position, left of the hint.
+TEST_F(HelpWindow, ScrolledTextStaysAboveTheCloseButton)
+{
+    itype = 4; // one of the two longest texts
+    WindowMessageDialog& help = WindowMessage();
+    help.layOut(300);
+    ASSERT_FALSE(help.ScrollBar1->isHidden());
+    for (const int scrolled : {0, help.ScrollBar1->maximum() / 2}) {
+        help.ScrollBar1->setValue(scrolled);
+        const QImage shown = help.grab().toImage();
+        const int strip = help.height() - 46;
+        int ink = 0;
+        for (int y = strip; y < help.height(); ++y)
+            for (int x = 0; x < help.width() - 110; ++x)
+                ink += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_EQ(ink, 0) << "scrolled " << scrolled;
+        // The text itself is still drawn above it.
+        int above = 0;
+        for (int y = 0; y < strip; ++y)
+            for (int x = 0; x < help.width() - 110; ++x)
+                above += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(above, 0) << "scrolled " << scrolled;
+    }
 }
 
 TEST_F(HelpWindow, PaintDrawsTheTextOfTheCurrentType)

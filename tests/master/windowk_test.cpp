@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 #include <vector>
 
@@ -105,6 +106,43 @@ TEST_F(KTest, WidthAndPlacementFollowTheConstantSpecies)
     // Every control of the lower panel fits the narrow width.
     for (QWidget* c : {static_cast<QWidget*>(w.BevelButtonKeep), static_cast<QWidget*>(w.EditField4[9])})
         EXPECT_LE(c->geometry().right() + 1, 370);
+}
+
+// On a display too small for it the window is cut shorter: its face, the
+// fields and the painted captions, scrolls beside a scroll bar, and a field
+// tabbed to scrolls into sight; where there is room again it is whole.
+TEST_F(KTest, CutShorterItsFaceScrolls)
+{
+    WindowKDialog& w = openFor(21);
+    ASSERT_EQ(w.size(), QSize(370, 590));
+    const QRect lowest = w.EditField4[9]->geometry();
+    w.fitHeight(300);
+    EXPECT_TRUE(w.isCut());
+    EXPECT_EQ(w.size(), QSize(385, 300));
+    EXPECT_EQ(w.faceSize(), QSize(370, 590));
+    ASSERT_NE(w.faceScrollBar(), nullptr);
+    EXPECT_FALSE(w.faceScrollBar()->isHidden());
+    EXPECT_EQ(w.faceScrollBar()->geometry(), QRect(370, 0, 15, 300));
+    EXPECT_EQ(w.faceScrollBar()->maximum(), 290);
+    EXPECT_EQ(w.EditField4[9]->geometry(), lowest); // in place on the face
+    // The lowest row is out of sight until it takes the focus.
+    const auto inSight = [&w](const QWidget* c) {
+        return w.rect().contains(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()));
+    };
+    EXPECT_FALSE(inSight(w.EditField4[9]));
+    w.activateWindow();
+    w.EditField4[9]->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inSight(w.EditField4[9]));
+    EXPECT_GT(w.faceScrollBar()->value(), 0);
+    // Placed again on a display with room for it (the constant species'
+    // wider form moves it), it is whole, at the new width.
+    w.EditField6->setText(QStringLiteral("CO2(g)"));
+    EXPECT_FALSE(w.isCut());
+    EXPECT_EQ(w.size(), QSize(490, 590));
+    EXPECT_TRUE(w.faceScrollBar()->isHidden());
+    EXPECT_TRUE(inSight(w.EditField4[9]));
+    EXPECT_TRUE(inSight(w.BevelButtonKeep));
 }
 
 TEST_F(KTest, ChosenpXCaptionFollowsTheMasterIon)

@@ -4,12 +4,14 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -18,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
+#include <tuple>
 #include <utility>
 
 #include "app/shell.h"
@@ -70,126 +74,190 @@ qint64 hiddenArea(const QRect& a, const QRect& b)
     return both.width() > kBorder && both.height() > kBorder ? static_cast<qint64>(both.width()) * both.height() : 0;
 }
 
+// A window all of whose fields and buttons are hidden is worse off than
+// two with half of theirs each: the share hidden, squared (in millionths).
+qint64 shareHidden(const QRect& outer, const std::vector<QRect>& controls)
+{
+    if (controls.empty())
+        return 0;
+    const auto count =
+        std::count_if(controls.begin(), controls.end(), [&outer](const QRect& c) { return hiddenArea(outer, c) > 0; });
+    const double share = static_cast<double>(count) / static_cast<double>(controls.size());
+    return std::llround(share * share * 1e6);
+}
+
 // What a frame put somewhere hides of the windows taken: their bars (which
-// must stay in sight), their controls (by the share of each window's hidden,
-// in millionths, squared), their faces.
+// must stay in sight), their fields typed into and Apply and Close, their
+// other fields and buttons, their faces.
 struct Hidden {
-    qint64 bars = 0, controls = 0, faces = 0;
-    bool none() const { return bars == 0 && controls == 0 && faces == 0; }
+    qint64 bars = 0, vital = 0, controls = 0, faces = 0;
+    bool none() const { return bars == 0 && vital == 0 && controls == 0 && faces == 0; }
+    bool noneButFaces() const { return bars == 0 && vital == 0 && controls == 0; }
 };
 
 Hidden hiddenBy(const QRect& outer, const std::vector<Taken>& taken)
 {
     Hidden h;
     for (const Taken& t : taken) {
+        if (hiddenArea(outer, t.frame) == 0)
+            continue;
         h.bars += hiddenArea(outer, QRect(t.frame.x(), t.frame.y(), t.frame.width(), t.bar));
-        // A window all of whose fields and buttons are hidden is worse off
-        // than two with half of theirs each: the share hidden, squared.
-        if (!t.controls.empty()) {
-            const auto count = std::count_if(t.controls.begin(), t.controls.end(),
-                                             [&outer](const QRect& c) { return hiddenArea(outer, c) > 0; });
-            const double share = static_cast<double>(count) / static_cast<double>(t.controls.size());
-            h.controls += std::llround(share * share * 1e6);
-        }
+        h.vital += shareHidden(outer, t.vital);
+        h.controls += shareHidden(outer, t.controls);
         h.faces += hiddenArea(outer, t.frame);
     }
     return h;
 }
 
-} // namespace
+// How good a place is, best first: on the display; the fewest bars hidden;
+// for a window that is cut only for bars, the least cut; the fewest fields
+// typed into, Apply and Close buttons, then other fields and buttons
+// hidden; no face hidden; for a window whose text scrolls, the least cut;
+// the least of the faces; the nearest.
+using Rank = std::tuple<int, qint64, int, qint64, qint64, int, int, qint64, qint64>;
 
-QRect clearOf(const QRect& wanted, int shortest, const QMargins& frame, const std::vector<Taken>& taken,
-              const QRect& room, int gap)
+Rank rankOf(bool onRoom, const Hidden& h, int cutBy, bool ratherThanFields, qint64 distance)
 {
-    const auto outer = [&](const QRect& client) { return client.marginsAdded(frame); };
-    const Hidden atWanted = hiddenBy(outer(wanted), taken);
-    if (atWanted.none())
-        return wanted;
+    return {onRoom ? 0 : 1,
+            h.bars,
+            ratherThanFields ? 0 : cutBy,
+            h.vital,
+            h.controls,
+            h.faces == 0 ? 0 : 1,
+            ratherThanFields ? cutBy : 0,
+            h.faces,
+            distance};
+}
 
-    // Client lefts and tops that put the frame against an edge of room or
-    // of a window taken, gap pixels off it, or against a field or button.
-    const QSize size = wanted.size();
-    std::vector<int> lefts{wanted.x(), room.x() + frame.left(), rightEdge(room) - frame.right() - size.width()};
-    std::vector<int> tops{wanted.y(), room.y() + frame.top(), bottomEdge(room) - frame.bottom() - size.height()};
+// Lefts that put a frame of that width against room's edges, gap pixels
+// beside each window taken, and (with controls) against its fields and
+// buttons, where it must cover its face.
+std::vector<int> leftsFor(int wantedX, int width, const QMargins& frame, const std::vector<Taken>& taken,
+                          const QRect& room, int gap, bool controls)
+{
+    std::vector<int> lefts{wantedX, room.x() + frame.left(), rightEdge(room) - frame.right() - width};
     for (const Taken& t : taken) {
         lefts.push_back(rightEdge(t.frame) + gap + frame.left());
-        lefts.push_back(t.frame.x() - gap - frame.right() - size.width());
-        tops.push_back(bottomEdge(t.frame) + gap + frame.top());
-        tops.push_back(t.frame.y() - gap - frame.bottom() - size.height());
-        tops.push_back(t.frame.y() + t.bar + gap + frame.top()); // just under its title bar
-        // Against its fields and buttons, where it must cover its face.
-        for (const QRect& c : t.controls) {
-            lefts.push_back(rightEdge(c) + frame.left());
-            lefts.push_back(c.x() - frame.right() - size.width());
-            tops.push_back(bottomEdge(c) + frame.top());
-            tops.push_back(c.y() - frame.bottom() - size.height());
-        }
+        lefts.push_back(t.frame.x() - gap - frame.right() - width);
+        if (controls)
+            for (const std::vector<QRect>* set : {&t.controls, &t.vital})
+                for (const QRect& c : *set) {
+                    lefts.push_back(rightEdge(c) + frame.left());
+                    lefts.push_back(c.x() - frame.right() - width);
+                }
     }
     std::sort(lefts.begin(), lefts.end());
     lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
+    return lefts;
+}
+
+// Tops likewise, for a frame of that height; also just under a title bar.
+std::vector<int> topsFor(int wantedY, int height, const QMargins& frame, const std::vector<Taken>& taken,
+                         const QRect& room, int gap, bool controls)
+{
+    std::vector<int> tops{wantedY, room.y() + frame.top(), bottomEdge(room) - frame.bottom() - height};
+    for (const Taken& t : taken) {
+        tops.push_back(bottomEdge(t.frame) + gap + frame.top());
+        tops.push_back(t.frame.y() - gap - frame.bottom() - height);
+        tops.push_back(t.frame.y() + t.bar + gap + frame.top());
+        if (controls)
+            for (const std::vector<QRect>* set : {&t.controls, &t.vital})
+                for (const QRect& c : *set) {
+                    tops.push_back(bottomEdge(c) + frame.top());
+                    tops.push_back(c.y() - frame.bottom() - height);
+                }
+    }
     std::sort(tops.begin(), tops.end());
     tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
-    // The heights tried at a top: the full one, and, for a window that may
-    // be cut, the ones that end gap pixels over a window taken or at room's
-    // bottom.
-    const auto heightsAt = [&](int top) {
-        std::vector<int> heights{size.height()};
-        if (shortest >= size.height())
+    return tops;
+}
+
+} // namespace
+
+QRect clearOf(const QRect& wanted, const Cut& cut, const QMargins& frame, const std::vector<Taken>& taken,
+              const QRect& room, int gap)
+{
+    const auto outer = [&frame](const QRect& client) { return client.marginsAdded(frame); };
+    const bool mayCut = cut.shortest > 0 && cut.shortest < wanted.height();
+    const Hidden atWanted = hiddenBy(outer(wanted), taken);
+    const bool wantedOnRoom = room.contains(outer(wanted));
+    if (atWanted.none() && (wantedOnRoom || !mayCut))
+        return wanted;
+
+    const int fullHeight = wanted.height();
+    const int cutWidth = wanted.width() + cut.widerBy;
+    QRect best = wanted;
+    Rank bestRank = rankOf(wantedOnRoom, atWanted, 0, cut.ratherThanFields, 0);
+    const auto consider = [&](const QRect& at) {
+        const QRect o = outer(at);
+        if (!room.contains(o))
+            return;
+        const qint64 dx = at.x() - wanted.x(), dy = at.y() - wanted.y();
+        const Rank r =
+            rankOf(true, hiddenBy(o, taken), fullHeight - at.height(), cut.ratherThanFields, dx * dx + dy * dy);
+        if (r < bestRank) {
+            best = at;
+            bestRank = r;
+        }
+    };
+    // The heights a cut window may take at a top and left: those that end
+    // gap pixels over a window taken, over one of its fields (where the
+    // window gives height for fields), or at room's bottom. Only where even
+    // its shortest would better the best place so far: taller hides more.
+    const auto cutHeights = [&](int left, int top, bool controls) {
+        std::vector<int> heights;
+        const QRect shortest(left, top, cutWidth, cut.shortest);
+        const QRect o = outer(shortest);
+        if (!room.contains(o))
             return heights;
+        // Taller hides no less: where even the shortest is no better than
+        // the best place so far, no height here is.
+        if (!(rankOf(true, hiddenBy(o, taken), 1, cut.ratherThanFields, 0) < bestRank))
+            return heights;
+        const int column0 = o.x(), column1 = rightEdge(o);
         std::vector<int> bottoms{bottomEdge(room)};
-        for (const Taken& t : taken)
+        for (const Taken& t : taken) {
+            if (rightEdge(t.frame) <= column0 || t.frame.x() >= column1)
+                continue;
             bottoms.push_back(t.frame.y() - gap);
+            if (controls && cut.ratherThanFields)
+                for (const std::vector<QRect>* set : {&t.controls, &t.vital})
+                    for (const QRect& c : *set)
+                        if (rightEdge(c) > column0 && c.x() < column1)
+                            bottoms.push_back(c.y());
+        }
         for (const int bottom : bottoms) {
             const int h = bottom - frame.bottom() - top;
-            if (h >= shortest && h < size.height())
+            if (h >= cut.shortest && h < fullHeight)
                 heights.push_back(h);
         }
         return heights;
     };
-    // Ranked: the fewest bars hidden (none where a place allows); a place
-    // that hides no control, then one that hides nothing, cut shorter if it
-    // must; the tallest; the fewest controls hidden, then faces, then the
-    // nearest; the rule's own place comes first among equals.
-    QRect best = wanted;
-    Hidden bestHidden = atWanted;
-    qint64 bestDistance = 0;
-    const auto better = [&](const Hidden& h, int height, qint64 distance) {
-        if (h.bars != bestHidden.bars)
-            return h.bars < bestHidden.bars;
-        if ((h.controls == 0) != (bestHidden.controls == 0))
-            return h.controls == 0;
-        if ((h.faces == 0) != (bestHidden.faces == 0))
-            return h.faces == 0;
-        if (height != best.height())
-            return height > best.height();
-        if (h.controls != bestHidden.controls)
-            return h.controls < bestHidden.controls;
-        if (h.faces != bestHidden.faces)
-            return h.faces < bestHidden.faces;
-        return distance < bestDistance;
+    const auto search = [&](bool controls) {
+        const std::vector<int> tops = topsFor(wanted.y(), fullHeight, frame, taken, room, gap, controls);
+        for (const int x : leftsFor(wanted.x(), wanted.width(), frame, taken, room, gap, controls))
+            for (const int y : tops)
+                consider(QRect(x, y, wanted.width(), fullHeight));
+        if (!mayCut)
+            return;
+        for (const int x : leftsFor(wanted.x(), cutWidth, frame, taken, room, gap, controls))
+            for (const int y : tops)
+                for (const int h : cutHeights(x, y, controls))
+                    consider(QRect(x, y, cutWidth, h));
     };
-    for (const int x : lefts)
-        for (const int y : tops)
-            for (const int height : heightsAt(y)) {
-                const QRect at(x, y, size.width(), height);
-                if (at == wanted || !room.contains(outer(at)))
-                    continue;
-                const Hidden h = hiddenBy(outer(at), taken);
-                const qint64 dx = x - wanted.x(), dy = y - wanted.y();
-                const qint64 distance = dx * dx + dy * dy;
-                if (better(h, height, distance)) {
-                    best = at;
-                    bestHidden = h;
-                    bestDistance = distance;
-                }
-            }
+    // The edges of the windows taken first; those of their fields and
+    // buttons only where no place hides none of them.
+    search(false);
+    if (std::get<0>(bestRank) != 0 || std::get<1>(bestRank) != 0 || std::get<3>(bestRank) != 0 ||
+        std::get<4>(bestRank) != 0)
+        search(true);
     return best;
 }
 
 QPoint clearOf(const QPoint& wanted, const QSize& size, const QMargins& frame, const std::vector<Taken>& taken,
                const QRect& room, int gap)
 {
-    return clearOf(QRect(wanted, size), size.height(), frame, taken, room, gap).topLeft();
+    return clearOf(QRect(wanted, size), Cut{}, frame, taken, room, gap).topLeft();
 }
 
 QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& room)
@@ -206,6 +274,101 @@ QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& r
 
 namespace {
 
+// What a window placed at `client` takes: its frame, title bar and the
+// fields and buttons that lie inside it.
+Taken takenAt(const Placing& w, const QRect& client)
+{
+    Taken t{client.marginsAdded(w.frame), w.frame.top(), {}, {}};
+    const QRect inside(QPoint(0, 0), client.size());
+    for (const auto& [from, to] : {std::pair{&w.controls, &t.controls}, std::pair{&w.vital, &t.vital}})
+        for (const QRect& c : *from)
+            if (inside.intersects(c))
+                to->push_back(c.intersected(inside).translated(client.topLeft()));
+    return t;
+}
+
+// A layout's worth: what its windows hide, how much they are cut, how far
+// they move; less is better in that order.
+struct Score {
+    qint64 bars = 0, vital = 0, controls = 0, faces = 0, cut = 0, moved = 0;
+    auto key() const { return std::tie(bars, vital, controls, faces, cut, moved); }
+    bool operator<(const Score& o) const { return key() < o.key(); }
+    bool zero() const { return bars == 0 && vital == 0 && controls == 0 && faces == 0 && cut == 0 && moved == 0; }
+};
+
+// The stacking orders tried: the one given first; every order of up to four
+// windows, otherwise each window brought to the bottom and to the top.
+std::vector<std::vector<std::size_t>> ordersFor(std::size_t n)
+{
+    std::vector<std::size_t> given(n);
+    std::iota(given.begin(), given.end(), std::size_t{0});
+    std::vector<std::vector<std::size_t>> orders{given};
+    if (n <= 4) {
+        std::vector<std::size_t> o = given;
+        while (std::next_permutation(o.begin(), o.end()))
+            orders.push_back(o);
+        return orders;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        std::vector<std::size_t> bottom{i}, top;
+        for (const std::size_t j : given)
+            if (j != i) {
+                bottom.push_back(j);
+                top.push_back(j);
+            }
+        top.push_back(i);
+        orders.push_back(bottom);
+        orders.push_back(top);
+    }
+    return orders;
+}
+
+} // namespace
+
+Layout placeTogether(const std::vector<Placing>& windows, const std::vector<Taken>& fixed, const QRect& room, int gap)
+{
+    Layout best;
+    Score bestScore;
+    bool found = false;
+    for (const std::vector<std::size_t>& order : ordersFor(windows.size())) {
+        std::vector<Taken> taken = fixed;
+        std::vector<QRect> places(windows.size());
+        Score score;
+        bool worse = false;
+        for (const std::size_t i : order) {
+            const Placing& w = windows[i];
+            const QRect onDisplay(frameOnDisplay(w.client, w.frame, room), w.client.size());
+            const QRect at = clearOf(onDisplay, w.cut, w.frame, taken, room, gap);
+            const Hidden h = hiddenBy(at.marginsAdded(w.frame), taken);
+            const qint64 dx = at.x() - w.client.x(), dy = at.y() - w.client.y();
+            score.bars += h.bars;
+            score.vital += h.vital;
+            score.controls += h.controls;
+            score.faces += h.faces;
+            score.cut += w.client.height() - at.height();
+            score.moved += dx * dx + dy * dy;
+            // What is added is never negative: an order already no better
+            // than the best is left.
+            if (found && !(score < bestScore)) {
+                worse = true;
+                break;
+            }
+            places[i] = at;
+            taken.push_back(takenAt(w, at));
+        }
+        if (worse)
+            continue;
+        best = {places, order};
+        bestScore = score;
+        found = true;
+        if (score.zero())
+            break;
+    }
+    return best;
+}
+
+namespace {
+
 QMargins framedMargins(const QWidget* w)
 {
     if (w == nullptr || !w->isVisible() || w->windowHandle() == nullptr)
@@ -213,21 +376,105 @@ QMargins framedMargins(const QWidget* w)
     return w->windowHandle()->frameMargins();
 }
 
-// Moves window onto the display and clear of the others; a window that may
-// be cut is laid out at its full height again first where it was cut.
-void moveOnDisplay(QWidget* window, const QMargins& frame, const Shortening& shortening)
+// How long the program's own place of a window is trusted over a report of
+// an earlier place: a busy window manager may report the place a window had
+// before the program moved it after the program asked for the new one (Qt
+// takes the new one at once, then the manager's late reports of the old
+// one, then of the new).
+constexpr qint64 kTrustMs = 5000;
+
+qint64 now()
 {
-    QRect client = window->geometry();
-    if (shortening.fit && shortening.tallest > client.height())
-        client.setHeight(shortening.tallest);
-    const QRect room = firstDisplayRoom();
-    const QRect onDisplay(frameOnDisplay(client, frame, room), client.size());
-    const QRect placed = clearOf(onDisplay, shortening.fit ? shortening.shortest : client.height(), frame,
-                                 takenBesides(window), room, static_cast<int>(Module1::windowgapside));
-    if (placed.height() != window->height() && shortening.fit)
-        shortening.fit(placed.height());
-    if (placed != window->geometry())
-        window->setGeometry(placed);
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+// The windows placed by the program, in the order they are stacked, as far
+// as the program stacked them (the last one on top), with how each may be
+// cut and where the program last put it.
+struct Entry {
+    QPointer<QWidget> window;
+    Shortening shortening;
+    QRect placed;              // the client area the program last gave it
+    qint64 when = -1;          // when (-1: long ago, or the caller placed it)
+    std::vector<QRect> before; // where it stood before the program moved it
+};
+
+std::vector<Entry>& entries()
+{
+    static std::vector<Entry> all;
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Entry& e) { return e.window.isNull(); }), all.end());
+    return all;
+}
+
+Entry* entryOf(const QWidget* w)
+{
+    for (Entry& e : entries())
+        if (e.window == w)
+            return &e;
+    return nullptr;
+}
+
+Entry& enroll(QWidget* w)
+{
+    if (Entry* e = entryOf(w))
+        return *e;
+    entries().push_back({w, {}, {}, -1, {}});
+    return entries().back();
+}
+
+// Marks a window as stacked on top of the others.
+void toTop(QWidget* w)
+{
+    enroll(w);
+    std::vector<Entry>& all = entries();
+    const auto it = std::find_if(all.begin(), all.end(), [w](const Entry& e) { return e.window == w; });
+    std::rotate(it, it + 1, all.end());
+}
+
+// Where a window stands: where the window manager reports it, except that
+// for a while after the program put it somewhere, a report of a place it
+// stood before is taken for the place the program gave it. (A window moved
+// by the user, or by a window's own code, is where it is reported.)
+QRect placeOf(const QWidget* w)
+{
+    const Entry* e = entryOf(w);
+    if (e == nullptr || e->when < 0 || now() - e->when > kTrustMs || w->geometry() == e->placed)
+        return w->geometry();
+    const bool earlier = std::find(e->before.begin(), e->before.end(), w->geometry()) != e->before.end();
+    return earlier ? e->placed : w->geometry();
+}
+
+void putAt(QWidget* w, const QRect& client)
+{
+    Entry& e = enroll(w);
+    if (e.when < 0 || now() - e.when > kTrustMs)
+        e.before.clear();
+    for (const QRect& was : {w->geometry(), e.placed})
+        if (was.isValid() && was != client && std::find(e.before.begin(), e.before.end(), was) == e.before.end())
+            e.before.push_back(was);
+    e.placed = client;
+    e.when = now();
+    if (client != w->geometry())
+        w->setGeometry(client);
+}
+
+// The size a window has uncut.
+QSize fullSizeOf(const QWidget* w)
+{
+    const Entry* e = entryOf(w);
+    return e != nullptr && e->shortening.fit && e->shortening.full.isValid() ? e->shortening.full : w->size();
+}
+
+// Gives a window its place, cut or whole as the place is.
+void give(QWidget* w, const QRect& client)
+{
+    const Entry* e = entryOf(w);
+    if (e != nullptr && e->shortening.fit && client.size() != w->size())
+        e->shortening.fit(client.height());
+    putAt(w, QRect(client.topLeft(), w->size()));
 }
 
 // Runs `then` once after the window's next first paint: by then the window
@@ -278,23 +525,41 @@ QMargins expectedFrame(const QWidget* window)
     return framedMargins(shell::mainWindow());
 }
 
-} // namespace
-
-namespace {
-
-// The fields and buttons of a window, on screen.
-std::vector<QRect> controlsOf(const QWidget* window)
+// The margins of a window shown; a frame the manager has not drawn yet is
+// taken as it will be.
+QMargins marginsOf(const QWidget* top, const QMargins& expected)
 {
-    std::vector<QRect> controls;
+    const QMargins own = framedMargins(top);
+    return own.isNull() ? expected : own;
+}
+
+// The fields and buttons of a window that lie inside it, from its client
+// area's top-left: those a user types into, and its Apply and Close
+// buttons (vital), and the others.
+std::pair<std::vector<QRect>, std::vector<QRect>> controlsOf(const QWidget* window)
+{
+    std::vector<QRect> controls, vital;
+    const QRect inside = window->rect();
     for (const QWidget* c : window->findChildren<QWidget*>()) {
-        const bool field =
-            qobject_cast<const QLineEdit*>(c) != nullptr || qobject_cast<const QAbstractButton*>(c) != nullptr ||
-            qobject_cast<const QComboBox*>(c) != nullptr || qobject_cast<const QAbstractSpinBox*>(c) != nullptr ||
-            qobject_cast<const QTextEdit*>(c) != nullptr;
-        if (field && c->isVisible())
-            controls.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+        if (!c->isVisible() || c->isWindow())
+            continue;
+        const auto* field = qobject_cast<const QLineEdit*>(c);
+        const auto* push = qobject_cast<const QPushButton*>(c);
+        const bool typed = field != nullptr && !field->isReadOnly();
+        const bool closes = push != nullptr && (push->isDefault() || push->text() == QLatin1String("Close") ||
+                                                push->text() == QLatin1String("Apply"));
+        const bool other = field != nullptr || qobject_cast<const QAbstractButton*>(c) != nullptr ||
+                           qobject_cast<const QComboBox*>(c) != nullptr ||
+                           qobject_cast<const QAbstractSpinBox*>(c) != nullptr ||
+                           qobject_cast<const QTextEdit*>(c) != nullptr;
+        if (!typed && !closes && !other)
+            continue;
+        const QRect r = QRect(c->mapTo(window, QPoint(0, 0)), c->size()).intersected(inside);
+        if (r.isEmpty())
+            continue;
+        (typed || closes ? vital : controls).push_back(r);
     }
-    return controls;
+    return {controls, vital};
 }
 
 std::vector<Taken> partsOfMain(const QWidget* main, const QMargins& margins)
@@ -309,23 +574,36 @@ std::vector<Taken> partsOfMain(const QWidget* main, const QMargins& margins)
         m != nullptr && m->menuBar() != nullptr && m->menuBar()->isVisible())
         bottom = m->menuBar()->mapTo(main, QPoint(0, m->menuBar()->height())).y() + main->geometry().y();
     if (bottom > outer.y())
-        taken.push_back({QRect(outer.x(), outer.y(), outer.width(), bottom - outer.y()), bottom - outer.y(), {}});
+        taken.push_back({QRect(outer.x(), outer.y(), outer.width(), bottom - outer.y()), bottom - outer.y(), {}, {}});
     if (const auto* m = qobject_cast<const QMainWindow*>(main); m != nullptr && m->centralWidget() != nullptr)
         for (const QWidget* control : m->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (control->isVisible())
                 taken.push_back(
                     {QRect(control->mapTo(main, QPoint(0, 0)) + main->geometry().topLeft(), control->size()),
                      control->height(),
+                     {},
                      {}});
     return taken;
 }
 
-// The margins of a window shown; a frame the manager has not drawn yet is
-// taken as it will be.
-QMargins marginsOf(const QWidget* top, const QMargins& expected)
+// The other windows a window may stand beside: shown, not minimised, not
+// a menu or a tool tip.
+bool standsBeside(const QWidget* top)
 {
-    const QMargins own = framedMargins(top);
-    return own.isNull() ? expected : own;
+    if (!top->isVisible() || top->isMinimized())
+        return false;
+    const Qt::WindowType type = top->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop;
+}
+
+Taken takenOf(const QWidget* top, const QMargins& margins)
+{
+    const QRect client = placeOf(top);
+    auto [controls, vital] = controlsOf(top);
+    for (std::vector<QRect>* set : {&controls, &vital})
+        for (QRect& c : *set)
+            c.translate(client.topLeft());
+    return {client.marginsAdded(margins), margins.top(), std::move(controls), std::move(vital)};
 }
 
 } // namespace
@@ -336,10 +614,7 @@ std::vector<Taken> takenBesides(const QWidget* window)
     QWidget* main = shell::mainWindow();
     const QMargins expected = expectedFrame(window);
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top == window || !top->isVisible() || top->isMinimized())
-            continue;
-        const Qt::WindowType type = top->windowType();
-        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
+        if (top == window || !standsBeside(top))
             continue;
         const QMargins margins = marginsOf(top, expected);
         if (top == main) {
@@ -347,33 +622,102 @@ std::vector<Taken> takenBesides(const QWidget* window)
                 taken.push_back(std::move(part));
             continue;
         }
-        taken.push_back({top->geometry().marginsAdded(margins), margins.top(), controlsOf(top)});
+        taken.push_back(takenOf(top, margins));
     }
     return taken;
 }
 
-std::vector<Taken> mainWindowParts(const QMargins& frame)
+namespace {
+
+// Moves window onto the display and clear of the others, at its full size
+// or cut where it must be.
+void moveOnDisplay(QWidget* window, const QMargins& frame)
+{
+    const Entry& e = enroll(window);
+    const Cut cut = e.shortening.fit ? e.shortening.cut : Cut{};
+    const QRect client(placeOf(window).topLeft(), fullSizeOf(window));
+    const QRect room = firstDisplayRoom();
+    const QRect onDisplay(frameOnDisplay(client, frame, room), client.size());
+    give(window, clearOf(onDisplay, cut, frame, takenBesides(window), room, static_cast<int>(Module1::windowgapside)));
+}
+
+// After the first paint, with the margins the manager gave the window: it
+// is placed again only where they are not those it was placed with, or its
+// frame does not lie on the display with them. (The main window may have
+// changed meanwhile; that places every window again by itself.)
+void checkFirstFrame(QWidget* window, const QMargins& placedWith)
+{
+    const QMargins framed = framedMargins(window);
+    if (framed == placedWith && firstDisplayRoom().contains(placeOf(window).marginsAdded(framed)))
+        return;
+    moveOnDisplay(window, framed);
+}
+
+int mainFrameLooks = 0; // looks left for the main window's frame
+
+// Once the manager has framed the main window (its margins known), its
+// frame goes to `at`: its client area is put that far inside, until the
+// manager reports the frame there. A busy manager may take a while: looked
+// at every 50 ms, for up to 10 s.
+void frameMainAt(QWidget* main, QPoint at)
+{
+    const QMargins margins = framedMargins(main);
+    if (!margins.isNull()) {
+        if (main->frameGeometry().topLeft() == at) {
+            mainFrameLooks = 0;
+            return;
+        }
+        const QPoint client = at + QPoint(margins.left(), margins.top());
+        if (main->geometry().topLeft() != client)
+            main->setGeometry(QRect(client, main->size()));
+    }
+    if (--mainFrameLooks > 0)
+        QTimer::singleShot(50, main, [main, at] { frameMainAt(main, at); });
+}
+
+QTimer* partsTimer = nullptr;
+
+// Every window shown placed again, together, and stacked as placed: where
+// none covers the main window's parts or another window, none moves.
+void placeAllAgain()
 {
     QWidget* main = shell::mainWindow();
     if (main == nullptr || !main->isVisible())
-        return {};
-    return partsOfMain(main, marginsOf(main, frame));
-}
-
-namespace {
-
-// Once the manager has framed the main window (its margins known; tries
-// tells how many more looks, 50 ms apart, it waits for them), its frame
-// goes to `at`.
-void frameMainAt(QWidget* main, QPoint at, int tries)
-{
-    if (framedMargins(main).isNull()) {
-        if (tries > 0)
-            QTimer::singleShot(50, main, [main, at, tries] { frameMainAt(main, at, tries - 1); });
         return;
+    const std::vector<Taken> parts = partsOfMain(main, marginsOf(main, expectedFrame(main)));
+    // The windows in the order the program stacked them, then any other.
+    std::vector<QWidget*> windows;
+    for (const Entry& e : entries())
+        if (e.window != main && standsBeside(e.window))
+            windows.push_back(e.window);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != main && standsBeside(top) && std::find(windows.begin(), windows.end(), top) == windows.end())
+            windows.push_back(top);
+    std::vector<Placing> placing;
+    for (QWidget* w : windows) {
+        const QMargins margins = marginsOf(w, expectedFrame(w));
+        const Entry* e = entryOf(w);
+        const Cut cut = e != nullptr && e->shortening.fit ? e->shortening.cut : Cut{};
+        const QRect client = placeOf(w);
+        auto [controls, vital] = controlsOf(w);
+        placing.push_back({QRect(client.topLeft(), fullSizeOf(w)), margins, cut, controls, vital});
     }
-    if (main->frameGeometry().topLeft() != at)
-        main->move(at);
+    const Layout layout = placeTogether(placing, parts, firstDisplayRoom(), static_cast<int>(Module1::windowgapside));
+    bool overlap = false;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        give(windows[i], layout.places[i]);
+        for (std::size_t j = 0; j < i; ++j)
+            overlap = overlap || hiddenArea(layout.places[i].marginsAdded(placing[i].frame),
+                                            layout.places[j].marginsAdded(placing[j].frame)) > 0;
+    }
+    // Each window was placed clear of those under it: where they overlap,
+    // they are stacked so.
+    if (!overlap)
+        return;
+    for (const std::size_t i : layout.order) {
+        windows[i]->raise();
+        toTop(windows[i]);
+    }
 }
 
 } // namespace
@@ -386,46 +730,57 @@ void placeMainWindow(QWidget* main)
     // margins the manager may not give it again: once framed anew, its
     // frame is put in place by the margins it has then.
     if (!main->isVisible() && !AfterFirstPaint::waiting(main, kMainPlaceCheck))
-        new AfterFirstPaint(main, kMainPlaceCheck, [at](QWidget* w) { frameMainAt(w, at, 20); });
+        new AfterFirstPaint(main, kMainPlaceCheck, [at](QWidget* w) {
+            mainFrameLooks = 200;
+            frameMainAt(w, at);
+        });
 }
 
 void keepFrameOnDisplay(QWidget* window, const Shortening& shortening)
 {
-    moveOnDisplay(window, expectedFrame(window), shortening);
+    Entry& e = enroll(window);
+    e.shortening = shortening;
+    // The caller has just put it where it wants it.
+    e.when = -1;
+    // A window opening goes on top of the others.
+    if (!window->isVisible())
+        toTop(window);
+    const QMargins expected = expectedFrame(window);
+    moveOnDisplay(window, expected);
     if (!window->isVisible() && !AfterFirstPaint::waiting(window, kFrameCheck))
-        new AfterFirstPaint(window, kFrameCheck,
-                            [shortening](QWidget* w) { moveOnDisplay(w, framedMargins(w), shortening); });
+        new AfterFirstPaint(window, kFrameCheck, [expected](QWidget* w) { checkFirstFrame(w, expected); });
 }
 
-void clearMainWindowParts()
+void mainWindowChanged()
 {
     QWidget* main = shell::mainWindow();
-    if (main == nullptr || !main->isVisible())
+    if (main == nullptr)
         return;
-    const QRect room = firstDisplayRoom();
-    const auto replace = [&room](QWidget* top) {
-        const QMargins margins = expectedFrame(top);
-        const QRect placed = clearOf(QRect(frameOnDisplay(top->geometry(), margins, room), top->size()), top->height(),
-                                     margins, takenBesides(top), room, static_cast<int>(Module1::windowgapside));
-        if (placed != top->geometry())
-            top->setGeometry(placed);
-    };
-    std::vector<QPointer<QWidget>> moved;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top == main || !top->isVisible() || top->isMinimized() || top->windowType() == Qt::Popup ||
-            top->windowType() == Qt::ToolTip)
-            continue;
-        const QMargins margins = expectedFrame(top);
-        if (hiddenBy(top->geometry().marginsAdded(margins), mainWindowParts(margins)).none())
-            continue;
-        replace(top);
-        moved.emplace_back(top);
+    if (partsTimer == nullptr) {
+        // Once the change has settled: a drag resizes the window many times.
+        partsTimer = new QTimer(main);
+        partsTimer->setSingleShot(true);
+        partsTimer->setInterval(100);
+        QObject::connect(partsTimer, &QTimer::timeout, main, [] { placeAllAgain(); });
+        QObject::connect(partsTimer, &QObject::destroyed, [] { partsTimer = nullptr; });
     }
-    // Once more, now that all have moved: one that went over another's
-    // place before that one left it finds a clearer place if there is one.
-    for (const QPointer<QWidget>& top : moved)
-        if (top && moved.size() > 1)
-            replace(top);
+    partsTimer->start();
+}
+
+bool settled()
+{
+    if ((partsTimer != nullptr && partsTimer->isActive()) || mainFrameLooks > 0)
+        return false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!standsBeside(top))
+            continue;
+        if (AfterFirstPaint::waiting(top, kFrameCheck) || AfterFirstPaint::waiting(top, kMainPlaceCheck))
+            return false;
+        // The manager has not yet reported the last place the program gave it.
+        if (placeOf(top) != top->geometry())
+            return false;
+    }
+    return true;
 }
 
 QRect mainWindowOnDisplay(const QRect& client, const QSize& wanted, const QMargins& frame, const QRect& room)

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -50,6 +51,28 @@ int rightEdgeLeft(const QRect& main, int ownWidth, int gap);
 // than room, the top-left corner, the title bar, stays inside.
 QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& room);
 
+// What a window shown takes on screen: its frame, the height of it from its
+// top that must stay in sight (a title bar, the main window's menus, its
+// slider), and its fields and buttons: those a user types into or closes
+// and applies the window with (vital: hidden last), and the others.
+struct Taken {
+    QRect frame;
+    int bar = 0;
+    std::vector<QRect> controls;
+    std::vector<QRect> vital;
+};
+
+// How a window may be cut shorter, its contents scrolling: never below
+// `shortest` (0: never cut), `widerBy` pixels wider while cut (its scroll
+// bar beside the contents). A window whose text scrolls anyway (help) is cut
+// rather than hide other windows' fields (ratherThanFields); any other only
+// rather than hide a bar or run off the display.
+struct Cut {
+    int shortest = 0;
+    int widerBy = 0;
+    bool ratherThanFields = false;
+};
+
 // Where a window opens when its rule puts its frame over another window's
 // (a satellite's title bar, its face with its fields and buttons; the main
 // window's title and menu bars, its slider): the nearest place inside room
@@ -57,38 +80,52 @@ QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& r
 // tried are room's edges and the places gap pixels beside, over and under
 // each one taken, in either coordinate. Where no place is clear, the place
 // that hides none of the bars (the main window's title and menu bars and
-// slider, the other windows' title bars) and the least of the other
-// windows' controls (the share of each window's hidden, squared, so that no
-// window loses all of them where another place spreads the loss), then of
-// their faces (the main window's canvas may be covered), the rule's own
-// place first among equals. A client top-left.
-struct Taken {
-    QRect frame;                 // on screen, the frame included
-    int bar = 0;                 // the height of it, from its top, that must stay in sight
-    std::vector<QRect> controls; // its fields and buttons, on screen
-};
+// slider, the other windows' title bars), then the fewest of the other
+// windows' fields a user types into and Apply and Close buttons, then of
+// their other fields and buttons (for each window the share of its own
+// hidden, squared, so that no window loses all where another place spreads
+// the loss), then the least of their faces (the main window's canvas may be
+// covered), the rule's own place first among equals. A client top-left.
 QPoint clearOf(const QPoint& wanted, const QSize& size, const QMargins& frame, const std::vector<Taken>& taken,
                const QRect& room, int gap);
-// The same for a window whose height may be cut down to `shortest` (its
-// text scrolls): where no place at its full height hides none of the bars
-// and none of the other windows' controls, the tallest place that hides
-// none; where there is none of those either, the tallest that hides no bar.
-// The client area.
-QRect clearOf(const QRect& wanted, int shortest, const QMargins& frame, const std::vector<Taken>& taken,
+// The same for a window that may be cut (cut.shortest > 0): `wanted` at its
+// full size. Cut only where that hides fewer bars or, for a window whose
+// text scrolls, fewer fields and buttons; then as little as it can. The
+// client area.
+QRect clearOf(const QRect& wanted, const Cut& cut, const QMargins& frame, const std::vector<Taken>& taken,
               const QRect& room, int gap);
+
+// A window to be placed again with the others.
+struct Placing {
+    QRect client; // where it stands, at its full size
+    QMargins frame;
+    Cut cut;
+    std::vector<QRect> controls; // from the client's top-left
+    std::vector<QRect> vital;
+};
+// Where the windows go and how they are stacked.
+struct Layout {
+    std::vector<QRect> places;      // the client areas, one per window, in the order given
+    std::vector<std::size_t> order; // bottom first
+};
+// The windows placed again together, each clear of `fixed` (the main
+// window's parts) and of those stacked under it: of the orders tried, the
+// one whose windows hide the fewest bars, then fields, then faces, cut the
+// least, then move the least; the order given first among equals, and where
+// it hides nothing and moves nothing, it stays.
+Layout placeTogether(const std::vector<Placing>& windows, const std::vector<Taken>& fixed, const QRect& room, int gap);
 
 // What the windows shown take, but window: the other windows' frames, their
 // title bars and controls; the main window's title and menu bars and its
 // slider or scroll bar while it shows them (its canvas may be covered).
 std::vector<Taken> takenBesides(const QWidget* window);
-// What of that the main window alone takes.
-std::vector<Taken> mainWindowParts(const QMargins& frame);
 
 // The top-left corner of the display's room, where the main window's frame
 // goes at start-up: the program places it itself, so that the windows placed
 // beside it and under it find their room on any display.
 QPoint mainWindowPlace();
-// Puts the main window's frame there, shown or not yet.
+// Puts the main window's frame there, shown or not yet, once the window
+// manager has framed it however long that takes.
 void placeMainWindow(QWidget* main);
 
 // The main window's client area at a size asked for (a size preset), its
@@ -99,24 +136,29 @@ QRect mainWindowOnDisplay(const QRect& client, const QSize& wanted, const QMargi
 // on the first display's room.
 void resizeMainWindow(QWidget* main, const QSize& wanted);
 
-// A window whose height may be cut where its full height would hide a bar
-// or another window's fields: `fit` lays it out at a height from shortest to
-// tallest.
+// A window that may be cut shorter: `fit` lays it out at a height from
+// cut.shortest to full's, `full.width() + cut.widerBy` wide while cut.
 struct Shortening {
-    int shortest = 0;
-    int tallest = 0;
+    Cut cut;
+    QSize full;
     std::function<void(int)> fit;
 };
 
 // Moves window so that its whole frame lies on the first display, with the
-// margins expected now, clear of the other windows shown (clearOf), and
-// once more after its first paint, when the window manager has framed it
-// and the margins are known.
+// margins expected now, clear of the other windows shown (clearOf), cut to
+// fit where it must be; once more after its first paint where the window
+// manager framed it otherwise than expected.
 void keepFrameOnDisplay(QWidget* window, const Shortening& shortening = {});
 
-// After the main window changed size: each window shown whose frame now
-// covers the main window's title bar, menu bar or slider moves to the
-// nearest clear place (clearOf). Run once the size has settled.
-void clearMainWindowParts();
+// The main window's parts changed (its size, its slider or scroll bar shown,
+// hidden or moved): once they have settled, every window shown is placed
+// again with the others (placeTogether), clear of its title bar, menu bar,
+// slider and scroll bar, and stacked as placed. Where no window covers
+// them or another window, none moves.
+void mainWindowChanged();
+
+// Whether no placement is pending and every window stands where the program
+// last put it (as the window manager reports it).
+bool settled();
 
 } // namespace placement

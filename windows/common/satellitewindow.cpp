@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <exception>
 #include <utility>
 
@@ -128,10 +130,117 @@ void SatelliteWindow::guarded(const std::function<void()>& work)
     }
 }
 
+namespace {
+// The width of the scroll bar beside the face of a window cut shorter.
+constexpr int kFaceBar = 15;
+// The least height a window is cut to: a few rows of its face.
+constexpr int kShortestCut = 200;
+} // namespace
+
 void SatelliteWindow::moveTo(const QPoint& topLeft)
 {
     setGeometry(QRect(topLeft, size()));
-    placement::keepFrameOnDisplay(this);
+    placement::keepFrameOnDisplay(this, {{kShortestCut, kFaceBar, false}, faceSize(), [this](int h) { fitHeight(h); }});
+}
+
+void SatelliteWindow::setFaceWidth(int width)
+{
+    if (!cut_) {
+        setFixedWidth(width);
+        return;
+    }
+    faceSize_.setWidth(width);
+    fitHeight(height());
+}
+
+void SatelliteWindow::fitHeight(int height)
+{
+    if (height >= faceSize().height()) {
+        if (!cut_)
+            return;
+        cut_ = false;
+        bar_->setValue(0);
+        bar_->hide();
+        // A window of fixed size takes its face's, which may have changed
+        // width meanwhile; one the user may size gets its limits back.
+        if (uncutMinimum_ == uncutMaximum_) {
+            setFixedSize(faceSize_);
+        } else {
+            setMinimumSize(uncutMinimum_);
+            setMaximumSize(uncutMaximum_);
+            resize(faceSize_);
+        }
+        face_->setGeometry(QRect(QPoint(0, 0), faceSize_));
+        return;
+    }
+    if (!cut_) {
+        faceSize_ = size();
+        uncutMinimum_ = minimumSize();
+        uncutMaximum_ = maximumSize();
+        makeFace();
+        cut_ = true;
+    }
+    setFixedSize(faceSize_.width() + kFaceBar, height);
+    face_->resize(faceSize_);
+    bar_->setGeometry(faceSize_.width(), 0, kFaceBar, height);
+    bar_->setRange(0, faceSize_.height() - height);
+    bar_->setPageStep(height);
+    bar_->setSingleStep(20);
+    bar_->show();
+    face_->move(0, -bar_->value());
+}
+
+void SatelliteWindow::makeFace()
+{
+    if (face_ != nullptr)
+        return;
+    std::vector<QWidget*> controls;
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<QWidget*>(child); w != nullptr && !w->isWindow())
+            controls.push_back(w);
+    face_ = new QWidget(this);
+    face_->setObjectName(QStringLiteral("Face"));
+    face_->setGeometry(rect());
+    // Moved onto the face where they stand; a control the window hid stays
+    // hidden, the others are shown again (a new parent hides them).
+    for (QWidget* w : controls) {
+        const bool hidden = w->isHidden();
+        const QRect at = w->geometry();
+        w->setParent(face_);
+        w->setGeometry(at);
+        if (!hidden)
+            w->show();
+    }
+    face_->show();
+    bar_ = new QScrollBar(Qt::Vertical, this);
+    bar_->setObjectName(QStringLiteral("FaceScrollBar"));
+    connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
+        face_->move(0, -value);
+        update();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { bringIntoSight(now); });
+}
+
+void SatelliteWindow::bringIntoSight(QWidget* control)
+{
+    if (!cut_ || control == nullptr || !face_->isAncestorOf(control))
+        return;
+    const QRect at(control->mapTo(face_, QPoint(0, 0)), control->size());
+    const int top = bar_->value();
+    if (at.top() < top)
+        bar_->setValue(at.top());
+    else if (at.bottom() >= top + height())
+        bar_->setValue(at.bottom() + 1 - height());
+}
+
+void SatelliteWindow::wheelEvent(QWheelEvent* event)
+{
+    if (!cut_) {
+        QDialog::wheelEvent(event);
+        return;
+    }
+    bar_->setValue(bar_->value() - event->angleDelta().y() / 8);
+    event->accept();
 }
 
 void SatelliteWindow::placeBesideMain()
@@ -153,13 +262,6 @@ void SatelliteWindow::placeBelow(const QRect& partner, int left, int reserve)
 void SatelliteWindow::placeBottomAligned()
 {
     moveTo(placement::bottomAligned(shell::mainFrame(), placement::firstDisplay(), size()));
-}
-
-void SatelliteWindow::placeAtRightEdge()
-{
-    // Top, which the rule leaves open: level with the main window.
-    const QRect main = shell::mainFrame();
-    moveTo({placement::rightEdgeLeft(main, width(), static_cast<int>(Module1::windowgapside)), main.y()});
 }
 
 void SatelliteWindow::setShown(QWidget* control, bool shown)
@@ -239,6 +341,15 @@ void SatelliteWindow::paintEvent(QPaintEvent* event)
     platform::PaintScope scope;
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // The face scrolls with the controls on it, beside the scroll bar.
+    QRect area = faceArea();
+    if (cut_) {
+        area &= QRect(QPoint(0, 0), QSize(faceSize_.width(), height()));
+        painter.setClipRect(area);
+        painter.translate(0, -bar_->value());
+    } else {
+        painter.setClipRect(area);
+    }
     PainterGraphics g(painter);
     g.setTextSize(kTextSize);
     drawFace(g);
@@ -258,10 +369,10 @@ void SatelliteWindow::drawExampleName(Graphics& g, const QString& name, double l
 {
     constexpr double margin = 4;
     const double size = g.textSize();
-    const double room = static_cast<double>(width()) - 2 * margin;
+    const double room = static_cast<double>(faceSize().width()) - 2 * margin;
     const Module1::FittedFormula fitted = Module1::fitFormula(g, name, room, 8);
     g.setTextSize(fitted.size);
-    const double x = std::max(margin, std::min(left, static_cast<double>(width()) - margin - fitted.width));
+    const double x = std::max(margin, std::min(left, static_cast<double>(faceSize().width()) - margin - fitted.width));
     Module1::subscript(g, fitted.text, static_cast<Module1::Single>(x), static_cast<Module1::Single>(baseline));
     g.setTextSize(size);
 }

@@ -20,6 +20,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollBar;
 
 class SatelliteWindow : public QDialog {
     Q_OBJECT
@@ -52,6 +53,16 @@ class SatelliteWindow : public QDialog {
 
     // Left, Top, Width and Height of the client area on screen.
     QRect frame() const { return geometry(); }
+
+    // Lays the window out at a height: shorter than its own, its face
+    // scrolls, with a scroll bar beside it; at its own, it is whole again.
+    void fitHeight(int height);
+    // Whether the window is cut shorter than its face.
+    bool isCut() const { return cut_; }
+    // The scroll bar of a window cut shorter (hidden while it is whole).
+    QScrollBar* faceScrollBar() const { return bar_; }
+    // The width and height of the face, cut or not.
+    QSize faceSize() const { return cut_ ? faceSize_ : size(); }
 
     // Draws the window's painted face (captions, keys, names) into g, as
     // the paint event does; for output and tests.
@@ -114,15 +125,20 @@ class SatelliteWindow : public QDialog {
     void setDefaultButton(QPushButton* button) { default_ = button; }
     void setEnterHint(QLabel* hint) { hint_ = hint; }
 
-    // Moves the client area's top-left corner, keeping the size.
+    // Moves the client area's top-left corner, keeping the size; where the
+    // window does not fit the display's free room, it is cut shorter.
     void moveTo(const QPoint& topLeft);
+    // Gives the face a new width, also while the window is cut.
+    void setFaceWidth(int width);
+    // The part of the window the face is painted in (all of it unless a
+    // window keeps its own text clear of its buttons).
+    virtual QRect faceArea() const { return rect(); }
     // The fixed rules, with the main window's frame, the first display and
     // Module1::windowgapside / windowgaptop.
     void placeBesideMain();
     void placeLeftOf(const QRect& partner);
     void placeBelow(const QRect& partner, int left, int reserve);
     void placeBottomAligned();
-    void placeAtRightEdge();
 
     // Shows or hides a control only when its state differs.
     static void setShown(QWidget* control, bool shown);
@@ -137,13 +153,25 @@ class SatelliteWindow : public QDialog {
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
+    // Puts every control on one face that scrolls under the window.
+    void makeFace();
+    // Scrolls the face so that a control just focused is in sight.
+    void bringIntoSight(QWidget* control);
+
     ControlRegistry controls_;
     QPointer<QPushButton> default_;
     QPointer<QLabel> hint_;
     std::function<void()> clearSlot_;
     bool closed_ = false;
+    // While the window is cut shorter than its face.
+    bool cut_ = false;
+    QWidget* face_ = nullptr;
+    QScrollBar* bar_ = nullptr;
+    QSize faceSize_;
+    QSize uncutMinimum_, uncutMaximum_;
 };
 
 // The single-instance accessor of a window class W: returns the open

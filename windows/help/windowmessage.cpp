@@ -131,7 +131,8 @@ void WindowMessageDialog::opening()
     const QRect main = shell::mainFrame();
     setGeometry(
         QRect({placement::rightEdgeLeft(main, width(), static_cast<int>(Module1::windowgapside)), main.y()}, size()));
-    placement::keepFrameOnDisplay(this, {kShortest, tallest, [this](int height) { layOut(height); }});
+    placement::keepFrameOnDisplay(
+        this, {{kShortest, 0, true}, QSize(width(), tallest), [this](int height) { layOut(height); }});
 }
 
 void WindowMessageDialog::closing()
@@ -152,6 +153,14 @@ void WindowMessageDialog::refreshState()
         closeQueued_ = true;
         QTimer::singleShot(0, this, [this] { close(); });
     }
+}
+
+QRect WindowMessageDialog::faceArea() const
+{
+    // The text scrolls above the Close button and the hint, left of its
+    // scroll bar.
+    const int bar = ScrollBar1->isHidden() ? 0 : ScrollBar1->width();
+    return {0, 0, width() - bar, height() - kButtonBottom - kRoomAbove};
 }
 
 void WindowMessageDialog::paintFace(Graphics& g)

@@ -31,19 +31,21 @@ class WindowMessageDialog : public SatelliteWindow {
     // smaller than the layout's 475 x 700, with the Close button below the
     // deepest line.
     static QSize fittedSize(double textSize);
+    // The Close button, the hint and the scroll bar for a height (shorter
+    // than the text: the text scrolls above the button).
+    void layOut(int height);
 
   protected:
     void opening() override;
     void closing() override;
     void refreshState() override;
+    QRect faceArea() const override;
     void paintFace(Graphics& g) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
     // Lays the window out for the display; the height it took.
     int fitToText();
-    // The Close button, the hint and the scroll bar for a height.
-    void layOut(int height);
     QSize want_; // the size that holds every help text
     bool closeQueued_ = false;
 };

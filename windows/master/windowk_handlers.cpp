@@ -59,7 +59,7 @@ void WindowKDialog::EditField6_TextChanged()
     const QString name = EditField6->text();
     const bool named = !name.isEmpty();
     constantspeciesname(no2) = name;
-    setFixedWidth(named ? kWide : kNarrow);
+    setFaceWidth(named ? kWide : kNarrow);
     // Back beside the main window, the top edge kept.
     const int left = placement::besideMain(shell::mainFrame(), placement::firstDisplay(), width()).x();
     moveTo({left, geometry().top()});

@@ -62,7 +62,7 @@ void WindowKDialog::opening()
         Label1->setPalette(p);
     }
     windowKisopen = true;
-    setFixedWidth(kNarrow);
+    setFaceWidth(kNarrow);
     placeBesideMain();
 
     wDavies(no2);

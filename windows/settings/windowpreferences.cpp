@@ -79,6 +79,14 @@ std::vector<ControlRow> formTable()
 
 QPointer<WindowPreferencesDialog> instance;
 
+// The last size chosen that the display's room cut, and the size the main
+// window got for it: while it keeps that size, Settings shows the choice
+// and the note again when it opens.
+struct FittedChoice {
+    int row = -1;
+    QSize size;
+} fitted;
+
 // A member of a set for a model value, held to the set.
 template <std::size_t N> QRadioButton* memberFor(const std::array<QRadioButton*, N>& set, Integer index)
 {
@@ -150,7 +158,9 @@ void WindowPreferencesDialog::opening()
     CheckBoxType->setChecked(btype);
     CheckBoxTimestamp->setChecked(istamp == 1);
     const QRect main = shell::mainFrame();
-    PopupMenu1->setCurrentIndex(runsettings::presetRow(main.width(), main.height()));
+    const bool cut = fitted.row >= 0 && main.size() == fitted.size;
+    PopupMenu1->setCurrentIndex(cut ? fitted.row : runsettings::presetRow(main.width(), main.height()));
+    showFitted(cut);
     memberFor(RadioButton1, linethickness - 1)->setChecked(true);
     memberFor(RadioButton2, runsettings::fontOffsetIndex(ifont))->setChecked(true);
     memberFor(RadioButton3, ires)->setChecked(true);
@@ -235,13 +245,19 @@ void WindowPreferencesDialog::PopupMenu1_SelectionChanged()
         const runsettings::SizePreset& p = runsettings::kPresets[static_cast<std::size_t>(row)];
         const QWidget* main = shell::mainWindow();
         const bool cut = main != nullptr && (main->width() < p.width || main->height() < p.height);
-        if (cut)
-            LabelFitted->setText(QStringLiteral("fitted to the display: canvas %1 x %2")
-                                     .arg(static_cast<qlonglong>(canvaswidth))
-                                     .arg(static_cast<qlonglong>(canvasheight)));
-        setShown(LabelFitted, cut);
+        fitted = cut ? FittedChoice{row, main->size()} : FittedChoice{};
+        showFitted(cut);
     }
     repaintPlot();
+}
+
+void WindowPreferencesDialog::showFitted(bool cut)
+{
+    if (cut)
+        LabelFitted->setText(QStringLiteral("fitted to the display: canvas %1 x %2")
+                                 .arg(static_cast<qlonglong>(canvaswidth))
+                                 .arg(static_cast<qlonglong>(canvasheight)));
+    setShown(LabelFitted, cut);
 }
 
 void WindowPreferencesDialog::PushButton1_Pressed()

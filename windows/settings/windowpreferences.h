@@ -60,6 +60,9 @@ class WindowPreferencesDialog : public SatelliteWindow {
     // Repaints the plot after a change by the user (not while the opening
     // sets the controls).
     static void repaintPlot();
+    // The note under the size menu: shown while the size chosen was cut to
+    // the display, with the canvas it gave.
+    void showFitted(bool cut);
 };
 
 // The window's single instance: created and opened on the first call and
