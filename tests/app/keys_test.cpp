@@ -43,6 +43,7 @@
 #include "windows/common/placement.h"
 #include "windows/cyclic/windowcyclic.h"
 #include "windows/help/windowintro.h"
+#include "windows/help/windowmessage.h"
 #include "windows/master/windowk.h"
 #include "windows/redox/windowe.h"
 #include "windows/settings/windowpreferences.h"
@@ -1033,8 +1034,12 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
             }
             // Where it must cover fields and buttons, as few as anywhere,
             // those typed into and Apply and Close the fewest.
+            // Help, whose text scrolls, is cut shorter before it hides them:
+            // as few as a frame of its least height (150) anywhere.
+            const bool scrolls = qobject_cast<const WindowMessageDialog*>(w) != nullptr;
+            const QSize fewest = scrolls ? QSize(frame.width(), frame.height() - w->height() + 150) : frame.size();
             if (const auto hidden = hiddenOf(frame, controls); hidden.first > 0 || hidden.second > 0) {
-                const auto least = leastHidden(frame.size(), bars, controls, room);
+                const auto least = leastHidden(fewest, bars, controls, room);
                 EXPECT_LE(hidden.first, least.first + 1e-9)
                     << title << " covers more fields typed into, Apply and Close buttons than it must";
                 if (hidden.first <= least.first + 1e-9 && hidden.first >= least.first - 1e-9) {
