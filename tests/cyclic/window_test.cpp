@@ -14,10 +14,12 @@
 #include <QSlider>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include "model/voltammetry.h"
 #include "plot/plot.h"
 #include "tests/support/windowtest.h"
+#include "windows/common/placement.h"
 #include "windows/cyclic/windowcyclic.h"
 #include "windows/cyclic/windowedata.h"
 
@@ -84,6 +86,24 @@ TEST_F(CyclicWindowTest, FixedFormTabsThroughTheFieldsAndTheListOpensBelow)
     const int bottom = QGuiApplication::screens().first()->geometry().bottom() + 1;
     EXPECT_EQ(list.left(), std::max(form.left(), 0));
     EXPECT_EQ(list.top(), std::min(form.top() + form.height() + 20, bottom - list.height()));
+}
+
+// The list the user made taller keeps its height when the windows are
+// placed again after the main window changed: it is not cut back to the
+// height it opened with.
+TEST_F(CyclicWindowTest, TheListKeepsTheSizeTheUserGaveIt)
+{
+    WindowCyclicDialog& w = open();
+    w.PushButton7->click();
+    WindowEDataDialog& list = WindowEData();
+    list.resize(list.width(), list.height() + 150);
+    const QSize sized = list.size();
+    main->show();
+    placement::mainWindowChanged();
+    EXPECT_TRUE(QTest::qWaitFor([] { return placement::settled(); }, 5000));
+    EXPECT_EQ(list.size(), sized);
+    EXPECT_FALSE(list.isCut());
+    main->hide();
 }
 
 TEST_F(CyclicWindowTest, TheNavigatorShowsWhereItLeads)

@@ -465,7 +465,7 @@ void putAt(QWidget* w, const QRect& client)
 QSize fullSizeOf(const QWidget* w)
 {
     const Entry* e = entryOf(w);
-    return e != nullptr && e->shortening.fit && e->shortening.full.isValid() ? e->shortening.full : w->size();
+    return e != nullptr && e->shortening.fit && e->shortening.full ? e->shortening.full() : w->size();
 }
 
 // Gives a window its place, cut or whole as the place is.

@@ -136,11 +136,12 @@ QRect mainWindowOnDisplay(const QRect& client, const QSize& wanted, const QMargi
 // on the first display's room.
 void resizeMainWindow(QWidget* main, const QSize& wanted);
 
-// A window that may be cut shorter: `fit` lays it out at a height from
-// cut.shortest to full's, `full.width() + cut.widerBy` wide while cut.
+// A window that may be cut shorter: `full` tells its size uncut (as it is
+// now: the user may size some windows), `fit` lays it out at a height from
+// cut.shortest to full's, `full().width() + cut.widerBy` wide while cut.
 struct Shortening {
     Cut cut;
-    QSize full;
+    std::function<QSize()> full;
     std::function<void(int)> fit;
 };
 

@@ -140,7 +140,8 @@ constexpr int kShortestCut = 200;
 void SatelliteWindow::moveTo(const QPoint& topLeft)
 {
     setGeometry(QRect(topLeft, size()));
-    placement::keepFrameOnDisplay(this, {{kShortestCut, kFaceBar, false}, faceSize(), [this](int h) { fitHeight(h); }});
+    placement::keepFrameOnDisplay(
+        this, {{kShortestCut, kFaceBar, false}, [this] { return faceSize(); }, [this](int h) { fitHeight(h); }});
 }
 
 void SatelliteWindow::setFaceWidth(int width)

@@ -131,8 +131,9 @@ void WindowMessageDialog::opening()
     const QRect main = shell::mainFrame();
     setGeometry(
         QRect({placement::rightEdgeLeft(main, width(), static_cast<int>(Module1::windowgapside)), main.y()}, size()));
-    placement::keepFrameOnDisplay(
-        this, {{kShortest, 0, true}, QSize(width(), tallest), [this](int height) { layOut(height); }});
+    placement::keepFrameOnDisplay(this, {{kShortest, 0, true},
+                                         [this, tallest] { return QSize(width(), tallest); },
+                                         [this](int height) { layOut(height); }});
 }
 
 void WindowMessageDialog::closing()
