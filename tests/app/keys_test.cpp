@@ -853,9 +853,9 @@ void waitTillSettled(QWidget* main)
 // (found by a search over the whole display), those typed into and Apply
 // and Close last; every frame lies on the display, a window too tall for the
 // free room cut shorter with its face scrolling.
-// Runs at 800 x 600, 1024 x 768 and 1366 x 768 (app_x11_800x600,
-// app_x11_1024x768, app_x11_1366x768) and on the large display of the X11
-// pass. VELMO_X11_PICTURES names a folder for a picture of each session.
+// Runs at 800 x 600, 1024 x 768, 1366 x 768 and 1920 x 1080
+// (app_x11_800x600, app_x11_1024x768, app_x11_1366x768, app_x11_1920x1080)
+// and on the large display of the X11 pass. VELMO_X11_PICTURES names a folder for a picture of each session.
 TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
