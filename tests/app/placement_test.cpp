@@ -3,16 +3,19 @@
 // hand-worked frames; under X11 with a window manager the key tests' area
 // checks every window's real frame.
 #include <QAction>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/shell.h"
 #include "platform/testing/netdoubles.h"
 #include "tests/support/windowtest.h"
 #include "windows/acid/windowka.h"
 #include "windows/common/placement.h"
 #include "windows/help/windowdownload.h"
 #include "windows/help/windowmessage.h"
+#include "windows/settings/windowpreferences.h"
 
 using namespace Module1;
 
@@ -328,4 +331,39 @@ TEST_F(PlacementRoad, HelpAndUpdateWindowsOpenLevelWithTheMainWindow)
         EXPECT_TRUE(room.contains(w->geometry()));
         EXPECT_GE(w->frameGeometry().top(), room.top());
     }
+}
+
+// A busy window manager may report a window's earlier place after the
+// program moved it (Qt takes the new place at once, then the manager's late
+// report of the old one, then of the new). A window opened meanwhile is
+// placed clear of where the program put the other, not of the place it
+// left. Settings opens at its rule's place over the acid window and moves
+// off it (left, over the main window's canvas); the manager's late report
+// puts it back at its rule's place while help opens (help's rule puts it
+// over the main window's menus, and the nearest place clear of them is over
+// where Settings went); when the manager reports where Settings stands,
+// help covers none of it.
+TEST_F(PlacementRoad, AWindowOpenedWhileTheManagerLagsIsClearOfWhereTheOtherWent)
+{
+    // Each command starts unchecked, so that it opens its window.
+    for (QAction* a : main->menuBar()->findChildren<QAction*>())
+        a->setChecked(false);
+    main->setGeometry(0, 0, 800, 600);
+    main->show();
+    main->item("LogConcKa")->trigger();
+    main->item("OptionPreferences")->trigger();
+    WindowPreferencesDialog& settings = WindowPreferences();
+    const QRect placed = settings.geometry();
+    const QRect rule(placement::bottomAligned(shell::mainFrame(), placement::firstDisplay(), settings.size()),
+                     settings.size());
+    ASSERT_NE(placed, rule) << "Settings moves off the acid window";
+    settings.setGeometry(rule); // the manager's late report
+    WindowKa().BevelButtonHelp->click();
+    ASSERT_TRUE(windowMessageisopen);
+    settings.setGeometry(placed); // its report of the place given
+    QTest::qWait(50);
+    const QRect help = WindowMessage().frameGeometry();
+    EXPECT_FALSE(help.intersects(settings.frameGeometry()))
+        << "help at " << help.x() << "," << help.y() << " " << help.width() << "x" << help.height();
+    main->hide();
 }
