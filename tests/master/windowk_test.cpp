@@ -19,6 +19,8 @@
 #include "platform/testing/recordinggraphics.h"
 #include "plot/masterion.h"
 #include "plot/plot.h"
+#include "tests/support/plaintext.h"
+#include "tests/support/typing.h"
 #include "tests/support/windowtest.h"
 #include "windows/calculators/windowfraction.h"
 #include "windows/master/windowk.h"
@@ -110,15 +112,21 @@ TEST_F(KTest, WidthAndPlacementFollowTheConstantSpecies)
 TEST_F(KTest, ChosenpXCaptionFollowsTheMasterIon)
 {
     WindowKDialog& w = openFor(27);
+    // The last shown as typed, not as markup ("Chosen pCl" in bold).
     const struct {
         const char* ion;
         const char* caption;
-    } cases[] = {{"H+", "Chosen pH"},      {"Cl-", "Chosen pCl"},   {"CO3-2", "Chosen pCO3"}, {"Fe+3", "Chosen pFe"},
-                 {"NH3", "Chosen pNH3"},   {"", "Chosen pX"},       {"SO42-", "Chosen pSO4"}, {"Fe3+", "Chosen pFe"},
-                 {"Hg22+", "Chosen pHg2"}, {"NO3-", "Chosen pNO3"}, {"CO32-", "Chosen pCO3"}};
+    } cases[] = {{"H+", "Chosen pH"},      {"Cl-", "Chosen pCl"},    {"CO3-2", "Chosen pCO3"},
+                 {"Fe+3", "Chosen pFe"},   {"NH3", "Chosen pNH3"},   {"", "Chosen pX"},
+                 {"SO42-", "Chosen pSO4"}, {"Fe3+", "Chosen pFe"},   {"Hg22+", "Chosen pHg2"},
+                 {"NO3-", "Chosen pNO3"},  {"CO32-", "Chosen pCO3"}, {"<b>Cl<i>", "Chosen p<b>Cl<i>"}};
     for (const auto& c : cases) {
-        w.EditField5->setText(QString::fromUtf8(c.ion));
+        if (c.ion[0] == '\0')
+            w.EditField5->clear();
+        else
+            typeOver(w.EditField5, QString::fromUtf8(c.ion));
         EXPECT_EQ(w.StaticText40->text(), QString::fromUtf8(c.caption)) << c.ion;
+        EXPECT_TRUE(showsTextAsTyped(w.StaticText40)) << c.ion;
         EXPECT_EQ(masterion(1), QString::fromUtf8(c.ion));
     }
     w.EditField5->setText(QStringLiteral("Cl-"));
