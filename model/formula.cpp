@@ -342,6 +342,13 @@ void subscript(Graphics& g, const String& typed, Single x, Single y)
                 double cy = yd;
                 if (signOrDigit(c))
                     cy = (o == 0 || j < o) ? yd + shift : yd - shift;
+                // A character of two UTF-16 units (an emoji) is drawn whole:
+                // each half alone draws as a box.
+                if (c.isHighSurrogate() && j < w.size() && w[j].isLowSurrogate()) {
+                    g.drawText(w.mid(j - 1, 2), cx, cy);
+                    ++j;
+                    continue;
+                }
                 g.drawText(QString(c), cx, cy);
             }
         }
@@ -408,9 +415,18 @@ String elideMiddle(Graphics& g, const String& text, double room)
         return byWords;
     const QString mark = text.startsWith(u':') ? QStringLiteral(":") : QString();
     const QString body = text.mid(mark.size());
+    // A character of two UTF-16 units at either cut is left out whole.
+    const auto splits = [&](qsizetype at) {
+        return at > 0 && at < body.size() && body[at - 1].isHighSurrogate() && body[at].isLowSurrogate();
+    };
     const auto cut = [&](qsizetype kept) {
-        const qsizetype tail = kept / 2;
-        return mark + body.left(kept - tail) + QChar(0x2026) + body.right(tail);
+        qsizetype tail = kept / 2;
+        qsizetype head = kept - tail;
+        if (splits(head))
+            --head;
+        if (splits(body.size() - tail))
+            --tail;
+        return mark + body.left(head) + QChar(0x2026) + body.right(tail);
     };
     qsizetype lo = 0, hi = body.size() - 1;
     while (lo < hi) {

@@ -249,6 +249,41 @@ TEST(FormulaText, LongTextIsDrawnElided)
     }
 }
 
+// A name with a character of two UTF-16 units (an emoji) keeps it whole
+// wherever it is drawn or shortened: drawn as one character beside the
+// lowered and raised ones, left out whole where a long text is elided or a
+// title's middle is left out to fit, never halved into two boxes.
+TEST(FormulaText, ACharacterOfTwoUnitsIsNeverHalved)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(layout(QStringLiteral("Fe") + emoji + QStringLiteral("+2")),
+              (Layout{{"F", 0}, {"e", 0}, {emoji, 0}, {"+", -1}, {"2", -1}}));
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"pairs only", emoji.repeated(90)},
+        {"a pair at each cut of a long name",
+         QString(59, u'x') + emoji + QString(100, u'y') + emoji + QString(57, u'z')},
+        {"a pair in the middle", QString(20, u'x') + emoji.repeated(3) + QString(21, u'y')},
+        {"a pair at the middle of an odd length", QString(20, u'x') + emoji + QString(19, u'y')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingGraphics g;
+        g.setTextSize(10);
+        subscript(g, c.text, 0, 50);
+        for (const auto& op : g.texts())
+            EXPECT_TRUE(QStringView(op.text).isValidUtf16()) << op.text.toStdString();
+        // Rooms that leave the middle out by characters, at every length.
+        for (double room = 15; room <= 200; room += 5) {
+            const FittedFormula fitted = fitFormula(g, c.text, room, 10);
+            EXPECT_TRUE(QStringView(fitted.text).isValidUtf16()) << room << " " << fitted.text.toStdString();
+            EXPECT_LE(fitted.width, room) << fitted.text.toStdString();
+        }
+    }
+}
+
 TEST(FormulaText, ConstantRowLabels)
 {
     RecordingGraphics g;
