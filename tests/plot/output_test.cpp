@@ -186,6 +186,31 @@ TEST_F(Output, CancelledOrFailedSavesLeaveTheScreenAlone)
     expectScreenGeometry();
 }
 
+// A file that could not be saved is named in a message that reads as every
+// message does: the path, from outside the program, quoted as its first 60
+// characters, an ellipsis and its last 59, a character of two UTF-16 units
+// (an emoji) at a cut left out whole; the reason on a line of its own.
+TEST_F(Output, AFailedSaveQuotesALongPathShortened)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    // A folder that is not there, an emoji across its 60th character; the
+    // file's name starts with an emoji across the 59th character from the end.
+    QString folder = dir.path() + u'/';
+    ASSERT_LT(folder.size(), 59);
+    folder += QString(59 - folder.size(), u'a') + emoji + QString(150, u'b');
+    const QString tail = QString(54, u'c') + QStringLiteral(".png");
+    const QString file = folder + u'/' + emoji + tail;
+    ipf = 0;
+    platform.dialogs.savePath = file;
+    saveplotpng();
+    ASSERT_EQ(platform.dialogs.messages.size(), 1);
+    EXPECT_EQ(platform.dialogs.messages[0].split(u'\n'),
+              (QStringList{QStringLiteral("The file could not be saved:"), file.left(59) + QChar(0x2026) + tail,
+                           QStringLiteral("No such file or directory")}));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    expectScreenGeometry();
+}
+
 // A picture or document saved again onto a full disk, or a page printed
 // again to a PDF file there (no printer installed): the earlier file stays
 // byte for byte, no temporary file is left, one message says the file could
