@@ -148,7 +148,8 @@ TEST_F(Output, PngShowsTheCurveWhereTheChemistryPutsIt)
 }
 
 // A picture beyond 20000 pixels a side is refused with a message before
-// anything is allocated or asked; the geometry is back.
+// anything is allocated or asked, in lines of 120 characters at most; the
+// geometry is back.
 TEST_F(Output, OversizedPngIsRefused)
 {
     setCanvas(4100, 3000);
@@ -156,6 +157,11 @@ TEST_F(Output, OversizedPngIsRefused)
     saveplotpng();
     ASSERT_EQ(platform.dialogs.messages.size(), 1);
     EXPECT_TRUE(platform.dialogs.messages[0].contains(QStringLiteral("20500 x 15000")));
+    // Broken at its last blank within 120 characters, as every message.
+    EXPECT_EQ(platform.dialogs.messages[0].split(u'\n'),
+              (QStringList{QStringLiteral("The picture would be 20500 x 15000 pixels, more than the 20000 on a side "
+                                          "that can be saved. Choose a smaller saving size"),
+                           QStringLiteral("in the settings.")}));
     EXPECT_TRUE(platform.dialogs.suggestions.isEmpty());
     expectScreenGeometry();
 }
