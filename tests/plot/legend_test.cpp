@@ -534,25 +534,29 @@ TEST_F(LegendOnCanvas, RedoxTitrationLegendColoursAreCurveColours)
 // box's left edge is 2u, its top 1.25u, its bottom 461 - 1.75u; with
 // Log[CONC] vs E's border of 4u and its rows fitting, its right edge is
 // 640 - 2u. The acid's distribution takes 1.29 px at the left for its
-// legend; the titration with its distribution takes room at the right for
-// its own legend: its right edge is where the same plot has it from a
-// fresh start, left of 640 - 2u.
+// legend. The titration with its distribution gives its legend at the right
+// the room its rows need at four fifths of the text size (13 px), where
+// they still do not fit in 2u: right of the box the fraction scale's
+// labels (" 0.0"), a digit's width, the widest of the rows a0 to a3 with
+// the blank after it, and a pixel to spare; its right edge is 640 less all
+// these, 577.4 px in the fonts here.
 TEST_F(LegendOnCanvas, RoomTakenForALegendEndsWithItsPlot)
 {
     const double u = 23.0 * 16.0 / 12.0;
-    // The box of a plot drawn first after the start, example 2.
-    const auto fromStart = [this](const char* plot) {
-        fresh();
-        chooseWindowSize(0);
-        chooseFont(4);
-        command(plot);
-        example(2);
-        return drawnFrame(paint()->ops());
+    const auto titrationRight = [] {
+        QFont text, rows;
+        text.setPixelSize(16);
+        rows.setPixelSize(13);
+        double widest = 0;
+        for (int j = 0; j <= 3; ++j)
+            widest = std::max(widest, QFontMetricsF(rows).horizontalAdvance(symbol_alpha + QString::number(j) + u' '));
+        const QFontMetricsF m(text);
+        return 640 - m.horizontalAdvance(QStringLiteral(" 0.0")) - m.horizontalAdvance(u'0') - widest - 1;
     };
     const struct {
         std::vector<std::pair<const char*, int>> before; // plot and examples overlaid
         const char* plot;
-        double right; // 0: its own legend's room, as from a fresh start
+        double right; // 0: the titration's, worked from its legend's rows
     } cases[] = {
         {{}, "LogConcE", 640 - 2 * u},
         {{{"DistributionKa", 1}}, "LogConcE", 640 - 2 * u},
@@ -583,13 +587,7 @@ TEST_F(LegendOnCanvas, RoomTakenForALegendEndsWithItsPlot)
         EXPECT_NEAR(box.left(), 2 * u, 0.01);
         EXPECT_NEAR(box.top(), 1.25 * u, 0.01);
         EXPECT_NEAR(box.bottom(), 461 - 1.75 * u, 0.01);
-        if (c.right > 0) {
-            EXPECT_NEAR(box.right(), c.right, 0.01);
-        } else {
-            const QRectF first = fromStart(c.plot);
-            EXPECT_LT(first.right(), 640 - 2 * u - 0.5) << "the legend takes room";
-            EXPECT_NEAR(box.right(), first.right(), 0.01);
-        }
+        EXPECT_NEAR(box.right(), c.right > 0 ? c.right : titrationRight(), 0.01);
     }
 }
 
