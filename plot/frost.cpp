@@ -135,7 +135,7 @@ struct Value {
 
 // The rules a place is held to: its ink inside `room`, `spare` pixels off
 // the lines and dots and `apart` off every text; `byOtherDots`: it may
-// stand nearer another dot than its own.
+// stand nearer another dot than its own, joined to its own by a leader.
 struct Rules {
     QRectF room;
     double apart = 0, spare = 0;
@@ -167,8 +167,9 @@ Surroundings surroundings(const Value& v, const std::vector<Mark>& drawn)
 // room, clear of every dot, line, text and leader; its leader crossing no
 // line, dot or text; and the value nearer its own dot than any other (a
 // dot its own overlaps is one place with it, and its leader leaves from
-// there), since beside another dot a value reads as that dot's, but where
-// the rules let it stand by other dots.
+// there), since beside another dot a value reads as that dot's. Where the
+// rules let it stand by other dots, only a leader from its own dot says
+// whose it is: without one it still may not.
 bool fits(const Place& p, const Surroundings& around, const Rules& rules)
 {
     if (!rules.room.contains(p.ink) || (p.leader && !rules.room.contains(QPointF(p.leader->x2, p.leader->y2))))
@@ -177,7 +178,7 @@ bool fits(const Place& p, const Surroundings& around, const Rules& rules)
     const QRectF clear = p.ink.adjusted(-spare, -spare, spare, spare);
     const QRectF clearOfTexts = p.ink.adjusted(-rules.apart, -rules.apart, rules.apart, rules.apart);
     const double ownDistance = distance(around.centre, p.ink);
-    const bool byOtherDots = rules.byOtherDots;
+    const bool byOtherDots = rules.byOtherDots && p.leader;
     // Only a dot may be in the way from afar (standing nearer).
     QRectF near = clearOfTexts.united(clear);
     if (p.leader)
@@ -239,7 +240,8 @@ struct Step {
 // few lines off. Where the box is so full that no such place is left, the
 // nearest that keeps the rules with half the air round the ink; and
 // failing that, rather than no value at all, the nearest that keeps every
-// rule but standing nearer its own dot than the others.
+// rule but standing nearer its own dot than the others: there a leader
+// from its own dot says whose it is.
 std::vector<Step> searchOrder(const std::array<TextMeasures, 2>& sizes, double dot, double air)
 {
     std::vector<Step> steps;
