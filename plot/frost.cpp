@@ -222,41 +222,42 @@ bool fits(const Place& p, const Surroundings& around, const Rules& rules)
 // its usual place, the one over its dot, or a ring of places all round the
 // dot, their ink `reach` off its centre and `pitch` apart. A step takes
 // places without a leader, with one, or either, and holds them to its
-// spare and to whether they may stand by other dots.
+// rules.
 struct Step {
     enum Kind { Usual, Over, Ring } kind = Usual;
     std::size_t size = 0; // 0 the usual size, 1 four fifths of it
     double reach = 0, pitch = 0;
     enum Leader { Without, With, Either } leader = Without;
-    double spare = 0;
-    bool byOtherDots = false;
+    Rules rules;
 };
 
-// The order in which a value's places are tried (`air`: what a line keeps
-// off the ink): the usual place, the one over the point, then round it
-// close enough to need no leader; the same at four fifths of the size, as
-// legends shrink where the box is crowded; then further out, ring by ring,
-// nearest first, at either size, joined to the dot by a leader, at most a
-// few lines off. Where the box is so full that no such place is left, the
-// nearest that keeps the rules with half the air round the ink; and
-// failing that, rather than no value at all, the nearest that keeps every
-// rule but standing nearer its own dot than the others: there a leader
-// from its own dot says whose it is.
-std::vector<Step> searchOrder(const std::array<TextMeasures, 2>& sizes, double dot, double air)
+// The order in which a value's places are tried: the usual place, the one
+// over the point, then round it close enough to need no leader; the same
+// at four fifths of the size, as legends shrink where the box is crowded;
+// then further out, ring by ring, nearest first, at either size, joined to
+// the dot by a leader, at most a few lines off. Where the box is so full
+// that no such place is left, the nearest that keeps the rules with half
+// the air round the ink; and failing that, rather than no value at all,
+// the nearest that keeps every rule but standing nearer its own dot than
+// the others: there a leader from its own dot says whose it is. `air`:
+// what a line keeps off the ink; `box`: the room and the air between texts
+// that every step keeps.
+std::vector<Step> searchOrder(const std::array<TextMeasures, 2>& sizes, double dot, double air, const Rules& box)
 {
+    const auto rules = [&](double spare, bool byOtherDots) { return Rules{box.room, box.apart, spare, byOtherDots}; };
     std::vector<Step> steps;
     const double nearest = 0.5 * dot + air;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const TextMeasures& m = sizes[i];
-        steps.push_back({Step::Usual, i, 0, 0, Step::Without, air, false});
-        steps.push_back({Step::Over, i, 0, 0, Step::Without, air, false});
+        steps.push_back({Step::Usual, i, 0, 0, Step::Without, rules(air, false)});
+        steps.push_back({Step::Over, i, 0, 0, Step::Without, rules(air, false)});
         for (double reach = nearest; reach <= 0.5 * dot + 0.5 * m.th + air; reach += 0.25 * m.th)
-            steps.push_back({Step::Ring, i, reach, 0.5 * m.th, Step::Without, air, false});
+            steps.push_back({Step::Ring, i, reach, 0.5 * m.th, Step::Without, rules(air, false)});
     }
     const double pitch = 0.25 * sizes[0].th;
-    const Step passes[] = {{Step::Ring, 0, 0, pitch, Step::With, air, false},
-                           {Step::Ring, 0, 0, pitch, Step::Either, 0.5 * air, false},
-                           {Step::Ring, 0, 0, pitch, Step::Either, air, true}};
+    const Step passes[] = {{Step::Ring, 0, 0, pitch, Step::With, rules(air, false)},
+                           {Step::Ring, 0, 0, pitch, Step::Either, rules(0.5 * air, false)},
+                           {Step::Ring, 0, 0, pitch, Step::Either, rules(air, true)}};
     for (Step step : passes)
         for (step.reach = nearest; step.reach <= kFarthestLines * sizes[0].th; step.reach += pitch)
             for (step.size = 0; step.size < sizes.size(); ++step.size)
@@ -271,11 +272,15 @@ std::vector<Step> searchOrder(const std::array<TextMeasures, 2>& sizes, double d
 struct RingShape {
     double a = 0, b = 0, reach = 0, quarter = 0, length = 0;
     int count = 0;
+    // From the middle of the side below: its sides and corners in turn.
+    std::array<double, 9> sides{};
 
     RingShape() = default;
     RingShape(const TextMeasures& m, double reachOut, double pitch)
         : a(0.5 * m.width), b(0.5 * m.inkHeight()), reach(reachOut), quarter(1.5707963267948966 * reachOut),
-          length(4 * a + 4 * b + 4 * quarter), count(std::max(8, static_cast<int>(length / pitch)))
+          length(4 * a + 4 * b + 4 * quarter),
+          count(std::max(8, static_cast<int>(length / pitch))), sides{a,       quarter, 2 * b,   quarter, 2 * a,
+                                                                      quarter, 2 * b,   quarter, a}
     {
     }
 
@@ -289,11 +294,9 @@ struct RingShape {
         return along(length * j / count);
     }
 
-    // `s` along the rounded rectangle from the middle of the side below:
-    // its sides and corners in turn.
+    // `s` along the rounded rectangle from the middle of the side below.
     QPointF along(double s) const
     {
-        const double sides[] = {a, quarter, 2 * b, quarter, 2 * a, quarter, 2 * b, quarter, a};
         int i = 0;
         while (i < 8 && s > sides[i]) {
             s -= sides[i];
@@ -338,7 +341,7 @@ class Candidates {
     Candidates(const Value& v, const std::vector<Step>& steps, double air) : v_(v), steps_(steps), air_(air) {}
 
     // The next place, none after the last.
-    std::optional<Candidate> next()
+    const Candidate* next()
     {
         while (step_ < steps_.size()) {
             const Step& s = steps_[step_];
@@ -349,38 +352,42 @@ class Candidates {
                 i_ = 0;
                 continue;
             }
-            const Place p = place(s, i_++);
-            if (s.leader == Step::Either || (s.leader == Step::With) == p.leader.has_value())
-                return Candidate{p, &s};
+            place(s, i_++, current_.place);
+            current_.step = &s;
+            if (s.leader == Step::Either || (s.leader == Step::With) == current_.place.leader.has_value())
+                return &current_;
         }
-        return std::nullopt;
+        return nullptr;
     }
 
   private:
-    Place place(const Step& s, int i) const
+    // Place `i` of step `s`, written into `p`.
+    void place(const Step& s, int i, Place& p) const
     {
         const TextMeasures& m = v_.sizes[s.size];
         if (s.kind == Step::Ring) {
             const QPointF c = v_.centre + ring_.offset(i);
-            return placeAt(m, c.x() - ring_.a, c.y() - ring_.b + m.inkTop());
+            placeAt(m, c.x() - ring_.a, c.y() - ring_.b + m.inkTop(), p);
+            return;
         }
         double usualLeft = v_.centre.x() - 0.5 * m.width;
         if (v_.side == Value::Right)
             usualLeft = v_.centre.x() + m.gap;
         else if (v_.side == Value::Left)
             usualLeft = v_.centre.x() - m.width - m.gap;
-        if (s.kind == Step::Usual)
-            return placeAt(m, usualLeft, v_.centre.y() + m.th);
-        return placeAt(m, usualLeft, v_.centre.y() - 0.5 * v_.dot - m.descent);
+        const double baseline = s.kind == Step::Usual ? v_.centre.y() + m.th : v_.centre.y() - 0.5 * v_.dot - m.descent;
+        placeAt(m, usualLeft, baseline, p);
     }
 
     // The value at a left end and baseline, with a leader from the dot's
     // edge to the nearest point of its ink (and air) where that stands
     // more than half a line off the dot.
-    Place placeAt(const TextMeasures& m, double left, double baseline) const
+    void placeAt(const TextMeasures& m, double left, double baseline, Place& p) const
     {
-        Place p{m.size, QPointF(left, baseline), QRectF(left, baseline - m.inkTop(), m.width, m.inkHeight()),
-                std::nullopt};
+        p.size = m.size;
+        p.at = QPointF(left, baseline);
+        p.ink = QRectF(left, baseline - m.inkTop(), m.width, m.inkHeight());
+        p.leader.reset();
         const double x = v_.centre.x(), y = v_.centre.y();
         const QRectF near = p.ink.adjusted(-air_, -air_, air_, air_);
         const double qx = std::clamp(x, near.left(), near.right());
@@ -390,7 +397,6 @@ class Candidates {
             const double from = (0.5 * v_.dot + air_) / length;
             p.leader = PixelLine{x + (qx - x) * from, y + (qy - y) * from, qx, qy};
         }
-        return p;
     }
 
     const Value& v_;
@@ -399,14 +405,14 @@ class Candidates {
     std::size_t step_ = 0;
     int i_ = 0, count_ = 0;
     RingShape ring_;
+    Candidate current_;
 };
 
 // What every value's search shares: the dots and joining lines of every
-// series, the rules of the box, what a line keeps off the ink, the order
-// of the places, and every value, by series and species.
+// series, what a line keeps off the ink, the order of the places with
+// their rules, and every value, by series and species.
 struct Search {
     std::vector<Mark> dotsAndLines;
-    Rules rules;
     double air = 0;
     std::vector<Step> steps;
     std::vector<std::vector<Value>> values;
@@ -423,13 +429,9 @@ struct Found {
 std::optional<Found> findPlace(const Value& v, const Surroundings& around, const Search& search)
 {
     Candidates places(v, search.steps, search.air);
-    Rules rules = search.rules;
-    while (const std::optional<Candidate> c = places.next()) {
-        rules.spare = c->step->spare;
-        rules.byOtherDots = c->step->byOtherDots;
-        if (fits(c->place, around, rules))
-            return Found{c->place, c->step->byOtherDots};
-    }
+    while (const Candidate* c = places.next())
+        if (fits(c->place, around, c->step->rules))
+            return Found{c->place, c->step->rules.byOtherDots};
     return std::nullopt;
 }
 
@@ -459,13 +461,14 @@ Search prepare(Graphics& g, const std::vector<std::vector<FrostDot>>& series, do
     Search search;
     // Inside the frame, clear of the ticks along its edges.
     const double edge = static_cast<double>(tickLength()) + g.penSize();
-    search.rules.room = QRectF(QPointF(xw(0), yh(0)), QPointF(xw(1), yh(1))).adjusted(edge, edge, -edge, -edge);
+    Rules box;
+    box.room = QRectF(QPointF(xw(0), yh(0)), QPointF(xw(1), yh(1))).adjusted(edge, edge, -edge, -edge);
     // A line keeps half its pen and a pixel of air from the ink, and so
     // does every other label and point; texts keep their air from one
     // another whatever the room, and a little more for the ink a measure of
     // the text misses.
     search.air = 0.5 * g.penSize() + static_cast<double>(pf);
-    search.rules.apart = search.air + 0.5 * static_cast<double>(pf);
+    box.apart = search.air + 0.5 * static_cast<double>(pf);
     search.dotsAndLines = dotsAndLinesOf(series, dot);
     search.values.resize(series.size());
     for (std::size_t s = 0; s < series.size(); ++s)
@@ -490,7 +493,7 @@ Search prepare(Graphics& g, const std::vector<std::vector<FrostDot>>& series, do
             }
     }
     g.setTextSize(usualSize);
-    search.steps = searchOrder(sizes, dot, search.air);
+    search.steps = searchOrder(sizes, dot, search.air, box);
     return search;
 }
 
