@@ -218,15 +218,17 @@ bool fits(const Place& p, const Surroundings& around, const Rules& rules)
     return true;
 }
 
-// One step of the search for a value's place, at one of its two sizes:
-// its usual place, the one over its dot, or a ring of places all round the
-// dot, their ink `reach` off its centre and `pitch` apart. A step takes
-// places without a leader, with one, or either, and holds them to its
-// rules.
+// One step of the search for a value's place: its usual place, or the one
+// over its dot, at one of its two sizes; or rings of places all round the
+// dot, `pitch` apart, their ink `nearest` off its centre, then ring by ring
+// `outward` further to `farthest`, at one size or at either in turn. A
+// step takes places without a leader, with one, or either, and holds them
+// to its rules.
 struct Step {
-    enum Kind { Usual, Over, Ring } kind = Usual;
-    std::size_t size = 0; // 0 the usual size, 1 four fifths of it
-    double reach = 0, pitch = 0;
+    enum Kind { Usual, Over, Rings } kind = Usual;
+    std::size_t size = 0;    // 0 the usual size, 1 four fifths of it
+    bool eitherSize = false; // each ring at the usual size, then at four fifths
+    double nearest = 0, farthest = 0, outward = 0, pitch = 0;
     enum Leader { Without, With, Either } leader = Without;
     Rules rules;
 };
@@ -245,23 +247,20 @@ struct Step {
 std::vector<Step> searchOrder(const std::array<TextMeasures, 2>& sizes, double dot, double air, const Rules& box)
 {
     const auto rules = [&](double spare, bool byOtherDots) { return Rules{box.room, box.apart, spare, byOtherDots}; };
-    std::vector<Step> steps;
     const double nearest = 0.5 * dot + air;
+    std::vector<Step> steps;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const TextMeasures& m = sizes[i];
-        steps.push_back({Step::Usual, i, 0, 0, Step::Without, rules(air, false)});
-        steps.push_back({Step::Over, i, 0, 0, Step::Without, rules(air, false)});
-        for (double reach = nearest; reach <= 0.5 * dot + 0.5 * m.th + air; reach += 0.25 * m.th)
-            steps.push_back({Step::Ring, i, reach, 0.5 * m.th, Step::Without, rules(air, false)});
+        const double near = 0.5 * dot + 0.5 * m.th + air;
+        steps.push_back({Step::Usual, i, false, 0, 0, 0, 0, Step::Without, rules(air, false)});
+        steps.push_back({Step::Over, i, false, 0, 0, 0, 0, Step::Without, rules(air, false)});
+        steps.push_back(
+            {Step::Rings, i, false, nearest, near, 0.25 * m.th, 0.5 * m.th, Step::Without, rules(air, false)});
     }
-    const double pitch = 0.25 * sizes[0].th;
-    const Step passes[] = {{Step::Ring, 0, 0, pitch, Step::With, rules(air, false)},
-                           {Step::Ring, 0, 0, pitch, Step::Either, rules(0.5 * air, false)},
-                           {Step::Ring, 0, 0, pitch, Step::Either, rules(air, true)}};
-    for (Step step : passes)
-        for (step.reach = nearest; step.reach <= kFarthestLines * sizes[0].th; step.reach += pitch)
-            for (step.size = 0; step.size < sizes.size(); ++step.size)
-                steps.push_back(step);
+    const double pitch = 0.25 * sizes[0].th, farthest = kFarthestLines * sizes[0].th;
+    steps.push_back({Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::With, rules(air, false)});
+    steps.push_back({Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::Either, rules(0.5 * air, false)});
+    steps.push_back({Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::Either, rules(air, true)});
     return steps;
 }
 
@@ -345,11 +344,11 @@ class Candidates {
     {
         while (step_ < steps_.size()) {
             const Step& s = steps_[step_];
-            if (i_ == 0)
-                count_ = s.kind == Step::Ring ? (ring_ = RingShape(v_.sizes[s.size], s.reach, s.pitch)).count : 1;
             if (i_ == count_) {
-                ++step_;
-                i_ = 0;
+                if (!turn(s)) {
+                    ++step_;
+                    fresh_ = true;
+                }
                 continue;
             }
             place(s, i_++, current_.place);
@@ -361,11 +360,39 @@ class Candidates {
     }
 
   private:
+    // Starts step `s`, or its next ring: false where it has no more.
+    bool turn(const Step& s)
+    {
+        i_ = 0;
+        count_ = 0;
+        if (s.kind != Step::Rings) {
+            size_ = s.size;
+            count_ = fresh_ ? 1 : 0;
+            fresh_ = false;
+            return count_ > 0;
+        }
+        if (fresh_) {
+            size_ = s.size;
+            reach_ = s.nearest;
+        } else if (s.eitherSize && size_ == 0) {
+            size_ = 1;
+        } else {
+            size_ = s.size;
+            reach_ += s.outward;
+        }
+        fresh_ = false;
+        if (!(reach_ <= s.farthest))
+            return false;
+        ring_ = RingShape(v_.sizes[size_], reach_, s.pitch);
+        count_ = ring_.count;
+        return true;
+    }
+
     // Place `i` of step `s`, written into `p`.
     void place(const Step& s, int i, Place& p) const
     {
-        const TextMeasures& m = v_.sizes[s.size];
-        if (s.kind == Step::Ring) {
+        const TextMeasures& m = v_.sizes[size_];
+        if (s.kind == Step::Rings) {
             const QPointF c = v_.centre + ring_.offset(i);
             placeAt(m, c.x() - ring_.a, c.y() - ring_.b + m.inkTop(), p);
             return;
@@ -402,7 +429,9 @@ class Candidates {
     const Value& v_;
     const std::vector<Step>& steps_;
     double air_;
-    std::size_t step_ = 0;
+    std::size_t step_ = 0, size_ = 0;
+    bool fresh_ = true; // step_ not begun
+    double reach_ = 0;
     int i_ = 0, count_ = 0;
     RingShape ring_;
     Candidate current_;
