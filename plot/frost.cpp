@@ -178,6 +178,7 @@ bool fits(const Place& p, const Surroundings& around, const Rules& rules)
     const QRectF clear = p.ink.adjusted(-spare, -spare, spare, spare);
     const QRectF clearOfTexts = p.ink.adjusted(-rules.apart, -rules.apart, rules.apart, rules.apart);
     const double ownDistance = distance(around.centre, p.ink);
+    // By another dot only where the rules allow it, and then with a leader.
     const bool byOtherDots = rules.byOtherDots && p.leader;
     // Only a dot may be in the way from afar (standing nearer).
     QRectF near = clearOfTexts.united(clear);
@@ -277,10 +278,9 @@ struct RingShape {
     RingShape() = default;
     RingShape(const TextMeasures& m, double reachOut, double pitch)
         : a(0.5 * m.width), b(0.5 * m.inkHeight()), reach(reachOut), quarter(1.5707963267948966 * reachOut),
-          length(4 * a + 4 * b + 4 * quarter),
-          count(std::max(8, static_cast<int>(length / pitch))), sides{a,       quarter, 2 * b,   quarter, 2 * a,
-                                                                      quarter, 2 * b,   quarter, a}
+          length(4 * a + 4 * b + 4 * quarter), count(std::max(8, static_cast<int>(length / pitch)))
     {
+        sides = {a, quarter, 2 * b, quarter, 2 * a, quarter, 2 * b, quarter, a};
     }
 
     // Where the ink's centre stands off the dot's at place `i`: 0, 1,
