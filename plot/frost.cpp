@@ -247,21 +247,23 @@ struct Step {
 // that every step keeps.
 std::vector<Step> searchOrder(const std::array<TextMeasures, 2>& sizes, double dot, double air, const Rules& box)
 {
-    const auto rules = [&](double spare, bool byOtherDots) { return Rules{box.room, box.apart, spare, byOtherDots}; };
+    const Rules clear{box.room, box.apart, air, false};
     const double nearest = 0.5 * dot + air;
     std::vector<Step> steps;
+    steps.reserve(3 * sizes.size() + 3);
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const TextMeasures& m = sizes[i];
         const double near = 0.5 * dot + 0.5 * m.th + air;
-        steps.push_back({Step::Usual, i, false, 0, 0, 0, 0, Step::Without, rules(air, false)});
-        steps.push_back({Step::Over, i, false, 0, 0, 0, 0, Step::Without, rules(air, false)});
-        steps.push_back(
-            {Step::Rings, i, false, nearest, near, 0.25 * m.th, 0.5 * m.th, Step::Without, rules(air, false)});
+        steps.push_back({Step::Usual, i, false, 0, 0, 0, 0, Step::Without, clear});
+        steps.push_back({Step::Over, i, false, 0, 0, 0, 0, Step::Without, clear});
+        steps.push_back({Step::Rings, i, false, nearest, near, 0.25 * m.th, 0.5 * m.th, Step::Without, clear});
     }
     const double pitch = 0.25 * sizes[0].th, farthest = kFarthestLines * sizes[0].th;
-    steps.push_back({Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::With, rules(air, false)});
-    steps.push_back({Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::Either, rules(0.5 * air, false)});
-    steps.push_back({Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::Either, rules(air, true)});
+    steps.push_back({Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::With, clear});
+    steps.push_back({Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::Either,
+                     Rules{box.room, box.apart, 0.5 * air, false}});
+    steps.push_back(
+        {Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::Either, Rules{box.room, box.apart, air, true}});
     return steps;
 }
 
@@ -500,11 +502,13 @@ Search prepare(Graphics& g, const std::vector<std::vector<FrostDot>>& series, do
     box.apart = search.air + 0.5 * static_cast<double>(pf);
     search.dotsAndLines = dotsAndLinesOf(series, dot);
     search.values.resize(series.size());
-    for (std::size_t s = 0; s < series.size(); ++s)
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        search.values[s].reserve(series[s].size());
         for (std::size_t k = 0; k < series[s].size(); ++k) {
             const Value::Side side = k == 0 ? Value::Right : (k == series[s].size() - 1 ? Value::Left : Value::Centred);
             search.values[s].push_back({QPointF(series[s][k].x, series[s][k].y), dot, {}, side});
         }
+    }
     const double usualSize = g.textSize();
     std::array<TextMeasures, 2> sizes;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
