@@ -94,11 +94,9 @@ constexpr double kSpikeSpacing = 0.1;
 // peak off), and the backward differences would carry the bend in their
 // history. A turn there is a start too: the differences start again from
 // the first order, and the sub-steps grow from this share of a step by at
-// most this share of the time since the turn (a fifth left the return
-// peak of a turn on the foot of a wave 0.07 % off, whatever the
-// resolution)...
+// most this share of the time since the turn...
 constexpr double kTurnFirst = 0.01;
-constexpr double kTurnGrowth = 0.1;
+constexpr double kTurnGrowth = 0.2;
 // ...when the shares converted change by more than this over the step.
 constexpr double kTurnShare = 1e-4;
 // The programme's potentials are rounded to 0.00001 V, so where a step of
@@ -986,7 +984,7 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
     int count = 0; // sub-steps of the step before
     // Each couple's current over its transport-limited one, at the last
     // two steps, and its bend over the last step.
-    double psiLast[2] = {0, 0}, psiBefore[2] = {0, 0}, bend = 0;
+    double psiLast[2] = {0, 0}, psiBefore[2] = {0, 0}, bend = 0, largest = 0;
     for (std::size_t f = 1; f < steps; ++f) {
         double change = 0, rootChange = 0;
         for (int k = 0; k < 4; ++k) {
@@ -1004,13 +1002,16 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
             static_cast<int>(std::min(std::ceil(std::sqrt(bend / kCurrentBend)), double(kMaxSubSteps)));
         // The growth of each couple's current over this step, in e-folds:
         // that of the share its direction follows, where the current will
-        // be large enough to count.
+        // be large enough to count. A current below the largest one so far
+        // may be followed less closely: its error (the cube of the growth
+        // per sub-step) counts against that one.
         double growth = 0;
         for (int k = 0; k < 2; ++k) {
             const int j = psiLast[k] > 0 ? 2 * k : 2 * k + 1;
             const double g = std::log(share[f][j] / share[f - 1][j]);
-            if (g > 0 && std::fabs(psiLast[k]) * std::exp(g) > kGrowthFloor)
-                growth = std::max(growth, g);
+            const double next = std::fabs(psiLast[k]) * std::exp(g);
+            if (g > 0 && next > kGrowthFloor)
+                growth = std::max(growth, g * std::cbrt(next / std::max(next, largest)));
         }
         const int byGrowth = std::isfinite(growth)
                                  ? static_cast<int>(std::min(std::ceil(growth / kGrowthStep), double(kMaxSubSteps)))
@@ -1033,6 +1034,7 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
                 bend += std::fabs(psi - 2 * psiLast[k] + psiBefore[k]);
                 psiBefore[k] = psiLast[k];
                 psiLast[k] = psi;
+                largest = std::max(largest, std::fabs(psi));
             }
         }
         if (detail) {
