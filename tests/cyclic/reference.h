@@ -13,8 +13,8 @@
 // since; elsewhere they split every step of the programme evenly. Two
 // solves, the second with the even sub-steps halved, extrapolated for
 // second order, give the converged curve: within 0.004 % of the largest
-// current of one with eight times the even sub-steps, and of the closed
-// form of a potential step (exp(H^2 t) erfc(H sqrt(t))) within 1e-5.
+// current of one with sixteen times the even sub-steps, and at a step of
+// the potential within 1e-5 of its closed form, exp(H^2 t) erfc(H sqrt(t)).
 #pragma once
 
 #include <algorithm>
