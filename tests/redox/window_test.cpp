@@ -1002,6 +1002,7 @@ TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
 // fractions read "no answer". Coefficients of 0.01 and 100 themselves, and
 // 0.5 throughout, are drawn. The message is read whole, broken into lines
 // at a blank, once for the Apply: keep and the repaints say nothing more.
+// Keep without Apply says it once as well, and writes the record.
 TEST_F(ETest, CoefficientsBeyondReachAreRefusedWithAMessage)
 {
     const struct {
@@ -1012,24 +1013,31 @@ TEST_F(ETest, CoefficientsBeyondReachAreRefusedWithAMessage)
         {"1e-30", "1e30", true},  {nullptr, "1e-40", true}, {"0.01", "1", true},
         {"0.01", "0.01", false},  {"100", "100", false},    {"0.5", "0.5", false},
     };
+    const QStringList refusal{
+        QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species "
+                       "may differ at most 10000-fold:\nthis ladder cannot be drawn.")};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.upper ? c.upper : "as typed") << " / " << c.lower);
-        WindowEDialog& w = openFor(31);
-        w.BevelButtonExample4->click();
-        fake.dialogs.messages.clear();
-        for (std::size_t r = 1; r <= 8; ++r) {
-            if (c.upper != nullptr)
-                w.EditField9[r]->setText(QString::fromLatin1(c.upper));
-            w.EditField10[r]->setText(QString::fromLatin1(c.lower));
-        }
+        const auto typed = [&] {
+            WindowEDialog& w = openFor(31);
+            w.BevelButtonExample4->click();
+            fake.dialogs.messages.clear();
+            for (std::size_t r = 1; r <= 8; ++r) {
+                if (c.upper != nullptr)
+                    w.EditField9[r]->setText(QString::fromLatin1(c.upper));
+                w.EditField10[r]->setText(QString::fromLatin1(c.lower));
+            }
+            return &w;
+        };
+        EXPECT_FALSE(keptLines(typed()->BevelButtonKeep, QStringLiteral("n_keep.txt")).isEmpty());
+        EXPECT_EQ(fake.dialogs.messages, c.refused ? refusal : QStringList()) << "keep without Apply";
+
+        WindowEDialog& w = *typed();
         w.PushButton4->click();
         keptLines(w.BevelButtonKeep, QStringLiteral("n_keep.txt"));
         main->show();
         main->Canvas1->repaint();
         QCoreApplication::processEvents();
-        const QStringList refusal{
-            QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species "
-                           "may differ at most 10000-fold:\nthis ladder cannot be drawn.")};
         EXPECT_EQ(fake.dialogs.messages, c.refused ? refusal : QStringList());
         // The Frost diagram with the example's element, N2, and with NH4+,
         // whose point (0, 0) needs no row.
