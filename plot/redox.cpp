@@ -135,13 +135,11 @@ void readLadder(Integer s)
     for (Integer i = 1; i <= 9; ++i)
         speciesname(i - 1, s) = EEtext(1, i, s);
     nK(s) = 0;
-    // Text column of each kind of EE: E°, electrons, H+, H2O, coefficients.
-    constexpr Integer kColumn[6] = {4, 2, 3, 5, 6, 7};
     for (Integer i = 1; i <= 8; ++i) {
         if (!EEtext(1, i + 1, s).isEmpty())
             nK(s) = i;
-        for (Integer kind = 0; kind <= 5; ++kind)
-            EE(kind, i, s) = valSingle(EEtext(kColumn[kind], i, s));
+        for (Integer kind = ee::Potential; kind <= ee::LowerCoefficient; ++kind)
+            EE(kind, i, s) = valSingle(EEtext(ee::kTextColumn[kind], i, s));
     }
 }
 
