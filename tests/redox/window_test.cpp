@@ -19,6 +19,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "model/numtext.h"
@@ -888,6 +889,11 @@ TEST_F(ETest, TeachersNotationsDrawTheirHandWorkedPoints)
 // per atom with 1 e-, (1, 0.268); 2 Hg+2 + 2 e- = Hg2Cl2(s), (1, 0.9) above
 // Hg2Cl2; S8 + 16 e- = 8 H2S (2, 0.288); Cr3+ to Cr6+ with 3 e-, whatever
 // "Cr6+" is read as, (3, 3); so the manganese ladder Mn(s)..Mn7+.
+// A species typed without its charge counts it 0: the rest still settles
+// the row. 4 HSO4- + 16 H+ + 14 e- = S4O6 + 10 H2O: O 2.5a = 10, H a = 20
+// - 16, both 4 (the charge alone would give 2): S +6 to +2.5, (3.5, 1.75).
+// Cr2O7 + 14 H+ + 6 e- = 2 Cr+3 with the water blank: O and H give 1, the
+// charge 4/3, no majority: the smallest whole numbers, a 1 again, (3, 3.99).
 // Coefficients typed are used as typed: 0.5 Cl2 + e- -> Cl- (1, 1.396);
 // Cl2 + 2 e- -> 2 Cl- (1, 1.358), also with only the 2 typed, or only the
 // upper 1 (the lower then balances the element); 2 Hg+2 + 2 e- -> Hg2+2
@@ -983,6 +989,14 @@ TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
          0,
          {{0, 0}, {2, -1.82}, {3, -2.23}, {6, 1.76}}},
         {"H2S, S8(s), per atom", {"H2S", {R{"", "S8(s)", "2", "2", "", "", "0.144"}}}, 1, {{-2, -0.288}, {0, 0}}},
+        {"S4O6 without its charge, 4 HSO4-",
+         {"S4O6", {R{"", "HSO4-", "14", "16", "", "10", "0.5"}}},
+         0,
+         {{0, 0}, {3.5, 1.75}}},
+        {"Cr2O7 without its charge, 2 Cr+3",
+         {"Cr+3", {R{"", "Cr2O7", "6", "14", "", "", "1.33"}}},
+         0,
+         {{0, 0}, {3, 3.99}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1006,6 +1020,30 @@ TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
             if (k != c.element) {
                 EXPECT_TRUE(drawn.contains(format(c.frost[k].second, QStringLiteral("+##.000")))) << k;
             }
+    }
+}
+
+// A water field left blank takes whatever water balances the row, a field
+// holding 0 none: HNO2 + 2 H+ + 2 e- = 1/2 N2O + 3/2 H2O, written per atom,
+// settles by O and H together, a 1: N +3 two electrons above N2O (+1),
+// (2, 2 x 1.29). Typed 0 first and applied, then blanked and applied: the
+// row is balanced anew.
+TEST_F(ETest, AWaterFieldLeftBlankTakesTheWaterThatBalancesTheRow)
+{
+    using R = eexamples::Row;
+    WindowEDialog& w = openFor(35);
+    typeLadder(w, {"N2O(g)", {R{"", "HNO2", "2", "2", "", "", "1.29"}}}, QString());
+    for (const char* water : {"0", "1.5", "0", ""}) {
+        SCOPED_TRACE(water);
+        w.EditField8[1]->setText(QString::fromLatin1(water));
+        w.PushButton4->click();
+        const std::vector<FrostPoint> points = frostPoints(1);
+        ASSERT_EQ(points.size(), 2u);
+        // Water typed 0 balances no oxygen: the row is read as the smallest
+        // whole numbers, 2 HNO2 to N2O, one electron an atom.
+        const double electrons = std::string_view(water) == "0" ? 1 : 2;
+        EXPECT_NEAR(points[1].x, electrons, 1e-6);
+        EXPECT_NEAR(points[1].y, electrons * 1.29, 1e-4);
     }
 }
 
