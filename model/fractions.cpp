@@ -298,45 +298,23 @@ double atomsOfElement(const std::vector<ElementCount>& formula, const String& sy
     return 0;
 }
 
-bool sameReading(const std::vector<ElementCount>& a, const std::vector<ElementCount>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].symbol != b[i].symbol || a[i].count != b[i].count)
-            return false;
-    return true;
-}
-
-// The charge of a species as its formula is read with the given digits:
-// as every window reads it (formulacharge: "Fe+3", "Hg2+2", "Fe3+",
-// "SO42-", "I3-"), or with every digit before the sign a count; the signs
-// written ("Fe+++") either way. None where the species is named by its
-// oxidation state ("Fe(III)"): its charge is not written.
-std::optional<int> speciesCharge(const String& name, ChargeDigits digits)
+// The charge of a species as every window reads it (formulacharge:
+// "Fe+3", "Fe3+", "Fe+++", "Hg2++", "[Fe(CN)6]4-", "I3-"). None where
+// the species is named by its oxidation state ("Fe(III)"): its charge is
+// not written.
+std::optional<int> speciesCharge(const String& name)
 {
     static const QRegularExpression named(QStringLiteral("\\([+-]?(0|I|II|III|IV|V|VI|VII|VIII|IX)\\)"),
                                           QRegularExpression::CaseInsensitiveOption);
     if (name.contains(named))
         return std::nullopt;
-    static const QRegularExpression repeated(QStringLiteral("(\\+{2,}|-{2,})\\s*$"));
-    if (const QRegularExpressionMatch m = repeated.match(name); m.hasMatch())
-        return (m.captured(1)[0] == u'+' ? 1 : -1) * static_cast<int>(m.captured(1).size());
-    const Integer z = formulacharge(name);
-    if (digits == ChargeDigits::Textbook || z == 0)
-        return z;
-    // Every digit a count: a number after the sign is still the charge.
-    const Integer at = chargeStart(name);
-    const bool afterSign = at > 0 && (name[at - 1] == u'+' || name[at - 1] == u'-');
-    return afterSign ? z : (z > 0 ? 1 : -1);
+    return static_cast<int>(formulacharge(name));
 }
 
-// Every species' formula read as a textbook writes it and, where that
-// differs, with every digit a count, each reading with its charge.
+// Every species' formula, read as every window reads it, with its charge.
 struct LadderReadings {
-    std::vector<ElementCount> atoms[kLadderSpecies][2];
-    std::optional<int> charge[kLadderSpecies][2];
-    int count[kLadderSpecies] = {};
+    std::vector<ElementCount> atoms[kLadderSpecies];
+    std::optional<int> charge[kLadderSpecies];
 };
 
 // False where a species is no formula.
@@ -344,13 +322,10 @@ bool readFormulas(Integer s, Integer rows, LadderReadings& r)
 {
     for (Integer k = 0; k <= rows; ++k) {
         const String& name = speciesname(k, s);
-        r.atoms[k][0] = formulaAtoms(name, ChargeDigits::Textbook);
-        if (r.atoms[k][0].empty())
+        r.atoms[k] = formulaAtoms(name);
+        if (r.atoms[k].empty())
             return false;
-        r.atoms[k][1] = formulaAtoms(name, ChargeDigits::Counts);
-        r.count[k] = sameReading(r.atoms[k][0], r.atoms[k][1]) ? 1 : 2;
-        for (int j = 0; j < r.count[k]; ++j)
-            r.charge[k][j] = speciesCharge(name, j == 0 ? ChargeDigits::Textbook : ChargeDigits::Counts);
+        r.charge[k] = speciesCharge(name);
     }
     return true;
 }
@@ -363,66 +338,56 @@ struct ElementFit {
 };
 
 // The ladder's element, for the atoms of the species and for the atoms
-// each row moves alike: of the elements of species 1, in each reading,
-// one that `follow`(symbol, reading of species 1, fit) follows up every
-// row; `keep`() keeps what the last follow worked out, called where it is
-// the best so far. H and O stand in most species of a water ladder, so
-// the element is another where one follows; else O (H2O2, H2O), else H
-// (H+, H2). Of several, the one that settles more rows, then the one of
-// fewest atoms over the ladder: N, not C, in C6H5NO2 and C6H5NH2; Fe, not
-// C or N, in Fe(CN)6-3 and Fe(CN)6-4. False where none follows.
+// each row moves alike: of the elements of species 1, one that
+// `follow`(symbol, fit) follows up every row; `keep`() keeps what the last
+// follow worked out, called where it is the best so far. H and O stand in
+// most species of a water ladder, so the element is another where one
+// follows; else O (H2O2, H2O), else H (H+, H2). Of several, the one that
+// settles more rows, then the one of fewest atoms over the ladder: N, not
+// C, in C6H5NO2 and C6H5NH2; Fe, not C or N, in Fe(CN)6-3 and Fe(CN)6-4.
+// False where none follows.
 template <class Follow, class Keep> bool chooseElement(const LadderReadings& r, Follow follow, Keep keep)
 {
     const auto tier = [](const String& symbol) { return symbol == u"H" ? 2 : (symbol == u"O" ? 1 : 0); };
     int bestTier = 3;
     ElementFit best;
-    for (int lowest = 0; lowest < r.count[0]; ++lowest) {
-        for (const ElementCount& e : r.atoms[0][lowest]) {
-            ElementFit fit;
-            if (!follow(e.symbol, lowest, fit))
-                continue;
-            const int t = tier(e.symbol);
-            if (t < bestTier || (t == bestTier && (fit.settled > best.settled ||
-                                                   (fit.settled == best.settled && fit.total < best.total)))) {
-                bestTier = t;
-                best = fit;
-                keep();
-            }
+    for (const ElementCount& e : r.atoms[0]) {
+        ElementFit fit;
+        if (!follow(e.symbol, fit))
+            continue;
+        const int t = tier(e.symbol);
+        if (t < bestTier || (t == bestTier &&
+                             (fit.settled > best.settled || (fit.settled == best.settled && fit.total < best.total)))) {
+            bestTier = t;
+            best = fit;
+            keep();
         }
     }
     return bestTier < 3;
 }
 
 // The atoms of the ladder's element in species 1..rows+1, read from their
-// formulas: an element that every row balances with its coefficients (a
-// blank one read as 1), a atoms(upper) = b atoms(lower), each species
-// read as a textbook writes it ("Fe3+" one atom) or, where that does not
-// balance, with every digit a count ("I3-" three). False where a species
-// is no formula or no element balances every row: the typed coefficients
-// then decide.
+// formulas ("Fe3+" one atom, "I3-" three, "Hg2++" two): an element that
+// every row balances with its coefficients (a blank one read as 1),
+// a atoms(upper) = b atoms(lower). False where a species is no formula or
+// no element balances every row: the typed coefficients then decide.
 bool atomsFromFormulas(Integer s, Integer rows, double* atoms)
 {
     LadderReadings r;
     if (!readFormulas(s, rows, r))
         return false;
     double counts[kLadderSpecies] = {};
-    const auto balance = [&](const String& symbol, int lowest, ElementFit& fit) {
-        counts[0] = atomsOfElement(r.atoms[0][lowest], symbol);
-        if (!(counts[0] > 0))
-            return false;
-        fit.total = counts[0];
-        for (Integer k = 1; k <= rows; ++k) {
-            const double lower = ladderCoefficient(ee::LowerCoefficient, k, s) * counts[k - 1];
-            bool found = false;
-            for (int j = 0; j < r.count[k] && !found; ++j) {
-                const double n = atomsOfElement(r.atoms[k][j], symbol);
-                const double upper = ladderCoefficient(ee::UpperCoefficient, k, s) * n;
-                found = n > 0 && std::fabs(upper - lower) <= 1e-9 * std::max(upper, lower);
-                if (found)
-                    counts[k] = n;
-            }
-            if (!found)
+    const auto balance = [&](const String& symbol, ElementFit& fit) {
+        for (Integer k = 0; k <= rows; ++k) {
+            counts[k] = atomsOfElement(r.atoms[k], symbol);
+            if (!(counts[k] > 0))
                 return false;
+            if (k > 0) {
+                const double lower = ladderCoefficient(ee::LowerCoefficient, k, s) * counts[k - 1];
+                const double upper = ladderCoefficient(ee::UpperCoefficient, k, s) * counts[k];
+                if (std::fabs(upper - lower) > 1e-9 * std::max(upper, lower))
+                    return false;
+            }
             fit.total += counts[k];
         }
         return true;
@@ -454,7 +419,7 @@ std::optional<double> typedWater(Integer r, Integer s)
     return EE(ee::Water, r, s);
 }
 
-// One species of a row as one reading of its formula gives it.
+// One species of a row as its formula reads.
 struct RowSide {
     const std::vector<ElementCount>& atoms;
     std::optional<int> charge; // none where it is not written
@@ -548,64 +513,40 @@ double unsettledAtoms(double xu, double xl, double n)
 // and every row with both coefficients typed balances with them; a row
 // with one coefficient typed balances the element with it; a row with
 // both blank settles them itself (settledScale), or where nothing settles
-// them takes the smallest whole numbers (unsettledAtoms). Each species is
-// read as a textbook writes it or, where that settles no row, with every
-// digit a count. False where the formulas cannot tell: the rows are then
-// read as typed.
+// them takes the smallest whole numbers (unsettledAtoms). False where the
+// formulas cannot tell: the rows are then read as typed.
 bool movedFromFormulas(Integer s, Integer rows, double* moved)
 {
     LadderReadings r;
     if (!readFormulas(s, rows, r))
         return false;
     double rowAtoms[kLadderSpecies] = {};
-    // The walk up the ladder with one element: the atoms of each species
-    // and those each row moves.
-    const auto walk = [&](const String& symbol, int lowest, ElementFit& fit) {
-        double nl = atomsOfElement(r.atoms[0][lowest], symbol);
-        if (!(nl > 0))
-            return false;
-        fit.total = nl;
-        int below = lowest;
-        for (Integer k = 1; k <= rows; ++k) {
-            const bool upperTyped = typedCoefficient(ee::UpperCoefficient, k, s),
-                       lowerTyped = typedCoefficient(ee::LowerCoefficient, k, s);
-            const double n = EE(ee::Electrons, k, s), m = EE(ee::Hydrogen, k, s);
-            const RowSide lower{r.atoms[k - 1][below], r.charge[k - 1][below]};
-            int chosen = -1, plain = -1;
-            double chosenA = 0;
-            for (int j = 0; j < r.count[k] && chosen < 0; ++j) {
-                const double nu = atomsOfElement(r.atoms[k][j], symbol);
-                if (!(nu > 0))
-                    continue;
-                if (upperTyped && lowerTyped) {
-                    const double up = EE(ee::UpperCoefficient, k, s) * nu, low = EE(ee::LowerCoefficient, k, s) * nl;
-                    if (std::fabs(up - low) <= 1e-9 * std::max(up, low)) {
-                        chosen = j;
-                        chosenA = EE(ee::UpperCoefficient, k, s);
-                    }
-                } else if (upperTyped || lowerTyped) {
-                    chosen = j;
-                    chosenA = upperTyped ? EE(ee::UpperCoefficient, k, s) : EE(ee::LowerCoefficient, k, s) * nl / nu;
-                } else if (const std::optional<double> a =
-                               settledScale({r.atoms[k][j], r.charge[k][j]}, lower, symbol, n, m, typedWater(k, s))) {
-                    chosen = j;
-                    chosenA = *a;
-                } else if (plain < 0) {
-                    plain = j;
-                }
-            }
-            if (chosen >= 0) {
-                ++fit.settled;
-                rowAtoms[k] = chosenA * atomsOfElement(r.atoms[k][chosen], symbol);
-            } else if (plain >= 0) {
-                chosen = plain;
-                rowAtoms[k] = unsettledAtoms(atomsOfElement(r.atoms[k][plain], symbol), nl, n);
-            } else {
+    // The walk up the ladder with one element: the atoms each row moves.
+    const auto walk = [&](const String& symbol, ElementFit& fit) {
+        for (Integer k = 0; k <= rows; ++k)
+            if (!(atomsOfElement(r.atoms[k], symbol) > 0))
                 return false;
+        fit.total = atomsOfElement(r.atoms[0], symbol);
+        for (Integer k = 1; k <= rows; ++k) {
+            const double nl = atomsOfElement(r.atoms[k - 1], symbol), nu = atomsOfElement(r.atoms[k], symbol);
+            const double upper = EE(ee::UpperCoefficient, k, s), lower = EE(ee::LowerCoefficient, k, s);
+            const double n = EE(ee::Electrons, k, s);
+            std::optional<double> a;
+            if (typedCoefficient(ee::UpperCoefficient, k, s) && typedCoefficient(ee::LowerCoefficient, k, s)) {
+                if (std::fabs(upper * nu - lower * nl) > 1e-9 * std::max(upper * nu, lower * nl))
+                    return false;
+                a = upper;
+            } else if (typedCoefficient(ee::UpperCoefficient, k, s)) {
+                a = upper;
+            } else if (typedCoefficient(ee::LowerCoefficient, k, s)) {
+                a = lower * nl / nu;
+            } else {
+                a = settledScale({r.atoms[k], r.charge[k]}, {r.atoms[k - 1], r.charge[k - 1]}, symbol, n,
+                                 EE(ee::Hydrogen, k, s), typedWater(k, s));
             }
-            nl = atomsOfElement(r.atoms[k][chosen], symbol);
-            fit.total += nl;
-            below = chosen;
+            fit.settled += a ? 1 : 0;
+            rowAtoms[k] = a ? *a * nu : unsettledAtoms(nu, nl, n);
+            fit.total += nu;
         }
         return true;
     };

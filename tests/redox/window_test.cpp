@@ -887,8 +887,14 @@ TEST_F(ETest, TeachersNotationsDrawTheirHandWorkedPoints)
 // empty) the smallest whole numbers, unless an atom then moves by a
 // fraction of an electron; then one atom: Hg2Cl2(s) + 2 e- = 2 Hg(l) and
 // per atom with 1 e-, (1, 0.268); 2 Hg+2 + 2 e- = Hg2Cl2(s), (1, 0.9) above
-// Hg2Cl2; S8 + 16 e- = 8 H2S (2, 0.288); Cr3+ to Cr6+ with 3 e-, whatever
-// "Cr6+" is read as, (3, 3); so the manganese ladder Mn(s)..Mn7+.
+// Hg2Cl2; S8 + 16 e- = 8 H2S (2, 0.288).
+// A lone symbol's digit is its charge, whatever the element, and so are
+// digits after a square bracket or a caret: one atom in each species, per
+// formula, Cr3+ + 3 e- = Cr6+ (3, 3.000); Mn(s), Mn2+ .. Mn7+ sums 2 x
+// -1.18 = -2.36, -0.86, 0.09, 4.61, 5.17; [Fe(CN)6]3- + e- = [Fe(CN)6]4-
+// (1, 0.360); VO^2+ and VO2^+, V at -2.350, -2.605, -2.268, -1.267.
+// Repeated signs are the charge, the digits before them counts: Hg2++ two
+// mercury atoms, as Hg2+2 above.
 // A species typed without its charge counts it 0: the rest still settles
 // the row. 4 HSO4- + 16 H+ + 14 e- = S4O6 + 10 H2O: O 2.5a = 10, H a = 20
 // - 16, both 4 (the charge alone would give 2): S +6 to +2.5, (3.5, 1.75).
@@ -950,7 +956,7 @@ TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
         {"2 Hg+2, Hg2+2 typed", {"Hg2+2", {R{"2", "Hg+2", "2", "0", "1", "0", "0.920"}}}, 0, {{0, 0}, {1, 0.920}}},
         {"Cl2, Cl- typed 1, 1", {"Cl-", {R{"1", "Cl2", "2", "0", "1", "0", "1.358"}}}, 0, {{0, 0}, {2, 2.716}}},
         {"names", {"ferrous", {R{"", "ferric", "1", "0", "", "0", "0.771"}}}, 0, {{0, 0}, {1, 0.771}}},
-        {"Cr+3, Cr+6", {"Cr3+", {R{"", "Cr6+", "3", "0", "", "", "1.0"}}}, 0, {{0, 0}, {3, 3}}},
+        {"Cr3+, Cr6+", {"Cr3+", {R{"", "Cr6+", "3", "0", "", "", "1.0"}}}, 0, {{0, 0}, {3, 3.0}}},
         {"Cr(s)..Cr6+",
          {"Cr(s)",
           {R{"", "Cr2+", "2", "0", "", "", "-0.91"}, R{"", "Cr3+", "1", "0", "", "", "-0.41"},
@@ -997,6 +1003,16 @@ TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
          {"Cr+3", {R{"", "Cr2O7", "6", "14", "", "", "1.33"}}},
          0,
          {{0, 0}, {3, 3.99}}},
+        {"V(s)..VO2^+",
+         {"V(s)",
+          {R{"", "V2+", "2", "0", "", "", "-1.175"}, R{"", "V3+", "1", "0", "", "", "-0.255"},
+           R{"", "VO^2+", "1", "2", "", "1", "0.337"}, R{"", "VO2^+", "1", "2", "", "1", "1.001"}}},
+         0,
+         {{0, 0}, {2, -2.35}, {3, -2.605}, {4, -2.268}, {5, -1.267}}},
+        {"Hg(l), Hg2++, Hg++",
+         {"Hg(l)", {R{"", "Hg2++", "2", "", "", "", "0.797"}, R{"", "Hg++", "2", "", "", "", "0.920"}}},
+         0,
+         {{0, 0}, {1, 0.797}, {2, 1.717}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1122,6 +1138,7 @@ TEST_F(ETest, ReferenceLaddersGiveTheirHandWorkedFrostPoints)
 // fractions read "no answer". Coefficients of 0.01 and 100 themselves, and
 // 0.5 throughout, are drawn. The message is read whole, broken into lines
 // at a blank, once for the Apply: keep and the repaints say nothing more.
+// Keep without Apply says it once as well, and writes the record.
 TEST_F(ETest, CoefficientsBeyondReachAreRefusedWithAMessage)
 {
     const struct {
@@ -1132,24 +1149,31 @@ TEST_F(ETest, CoefficientsBeyondReachAreRefusedWithAMessage)
         {"1e-30", "1e30", true},  {nullptr, "1e-40", true}, {"0.01", "1", true},
         {"0.01", "0.01", false},  {"100", "100", false},    {"0.5", "0.5", false},
     };
+    const QStringList refusal{
+        QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species "
+                       "may differ at most 10000-fold:\nthis ladder cannot be drawn.")};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.upper ? c.upper : "as typed") << " / " << c.lower);
-        WindowEDialog& w = openFor(31);
-        w.BevelButtonExample4->click();
-        fake.dialogs.messages.clear();
-        for (std::size_t r = 1; r <= 8; ++r) {
-            if (c.upper != nullptr)
-                w.EditField9[r]->setText(QString::fromLatin1(c.upper));
-            w.EditField10[r]->setText(QString::fromLatin1(c.lower));
-        }
+        const auto typed = [&] {
+            WindowEDialog& w = openFor(31);
+            w.BevelButtonExample4->click();
+            fake.dialogs.messages.clear();
+            for (std::size_t r = 1; r <= 8; ++r) {
+                if (c.upper != nullptr)
+                    w.EditField9[r]->setText(QString::fromLatin1(c.upper));
+                w.EditField10[r]->setText(QString::fromLatin1(c.lower));
+            }
+            return &w;
+        };
+        EXPECT_FALSE(keptLines(typed()->BevelButtonKeep, QStringLiteral("n_keep.txt")).isEmpty());
+        EXPECT_EQ(fake.dialogs.messages, c.refused ? refusal : QStringList()) << "keep without Apply";
+
+        WindowEDialog& w = *typed();
         w.PushButton4->click();
         keptLines(w.BevelButtonKeep, QStringLiteral("n_keep.txt"));
         main->show();
         main->Canvas1->repaint();
         QCoreApplication::processEvents();
-        const QStringList refusal{
-            QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species "
-                           "may differ at most 10000-fold:\nthis ladder cannot be drawn.")};
         EXPECT_EQ(fake.dialogs.messages, c.refused ? refusal : QStringList());
         // The Frost diagram with the example's element, N2, and with NH4+,
         // whose point (0, 0) needs no row.
