@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include <QSet>
+
 #include "model/numtext.h"
 #include "model/typed.h"
 #include "platform/seams.h"
@@ -36,8 +38,14 @@ constexpr const char* kElements[] = {
 
 bool isElement(const QString& symbol)
 {
-    return std::any_of(std::begin(kElements), std::end(kElements),
-                       [&](const char* e) { return symbol == QLatin1String(e); });
+    // Asked for every formula measured or drawn: a hash, not a walk of the table.
+    static const QSet<QString> elements = [] {
+        QSet<QString> set;
+        for (const char* e : kElements)
+            set.insert(QString::fromLatin1(e));
+        return set;
+    }();
+    return symbol.size() <= 2 && elements.contains(symbol);
 }
 
 bool isUpper(QChar c)
@@ -345,6 +353,8 @@ bool signOrDigit(QChar c)
 // draws nothing ("Ca^2+" is Ca with 2+ raised).
 QString withoutChargeCaret(const QString& word)
 {
+    if (!word.contains(u'^'))
+        return word;
     const Integer at = chargeStart(word);
     if (at > 0 && word[at - 1] == u'^')
         return word.left(at - 1) + word.mid(at);
@@ -405,6 +415,8 @@ QString drawnText(const String& text)
 {
     if (text.startsWith(u':'))
         return text.mid(1);
+    if (!text.contains(u'\\') && !text.contains(u'^'))
+        return text;
     QStringList words = text.split(u' ');
     for (QString& w : words) {
         if (w.contains(u'.') && !w.contains(u'+') && !w.contains(u'-'))

@@ -647,12 +647,23 @@ double frostDotSize()
     return 10.0 * static_cast<double>(pf);
 }
 
-FrostRange frostRange()
+namespace {
+
+// Every series' points, worked once a paint: each reads its ladder anew.
+std::vector<std::vector<FrostPoint>> allFrostPoints()
+{
+    std::vector<std::vector<FrostPoint>> all;
+    for (Integer s = 1; s <= seriesCount(); ++s)
+        all.push_back(frostPoints(s));
+    return all;
+}
+
+FrostRange rangeOf(const std::vector<std::vector<FrostPoint>>& all)
 {
     double xlo = 0, xhi = 0, ylo = 0, yhi = 0;
-    for (Integer s = 1; s <= seriesCount(); ++s) {
+    for (const std::vector<FrostPoint>& points : all) {
         double lo = 0, hi = 0;
-        for (const FrostPoint& pt : frostPoints(s)) {
+        for (const FrostPoint& pt : points) {
             xlo = std::min(xlo, pt.x);
             xhi = std::max(xhi, pt.x);
             lo = std::min(lo, pt.y);
@@ -676,16 +687,23 @@ FrostRange frostRange()
     return r;
 }
 
+} // namespace
+
+FrostRange frostRange()
+{
+    return rangeOf(allFrostPoints());
+}
+
 namespace {
 
 // The 0.4 V beyond the lowest and highest nE is less than a dot's radius
 // on a range of hundreds of volts: there the ends go out by whole volts
 // until every dot lies inside the box, off the labels under and over it.
-void keepDotsInside()
+void keepDotsInside(const std::vector<std::vector<FrostPoint>>& all)
 {
     double lowest = 0, highest = 0;
-    for (Integer s = 1; s <= seriesCount(); ++s)
-        for (const FrostPoint& pt : frostPoints(s)) {
+    for (const std::vector<FrostPoint>& points : all)
+        for (const FrostPoint& pt : points) {
             lowest = std::min(lowest, pt.y);
             highest = std::max(highest, pt.y);
         }
@@ -717,12 +735,13 @@ void drawFrost(Graphics& g)
     trace(QStringLiteral("Module1.display30, Frost"));
     ibord = 5;
     reserveLegendRoom(g, SpeciesLegend::Potential);
-    const FrostRange r = frostRange();
+    const std::vector<std::vector<FrostPoint>> points = allFrostPoints();
+    const FrostRange r = rangeOf(points);
     minx = r.minx;
     maxx = r.maxx;
     miny = r.miny;
     maxy = r.maxy;
-    keepDotsInside();
+    keepDotsInside(points);
     const double pen = g.penSize();
     // The frame lies under the lines and dots.
     axes(g, QStringLiteral("Oxidation state"), QStringLiteral("nE") + symbol_degree, minx, maxx, miny, maxy, QString());
@@ -737,7 +756,7 @@ void drawFrost(Graphics& g)
         // A ladder with no species typed has no point to show.
         if (ladderEmpty(s))
             continue;
-        for (const FrostPoint& pt : frostPoints(s))
+        for (const FrostPoint& pt : points[static_cast<std::size_t>(s - 1)])
             dots.push_back({xw(static_cast<Single>((pt.x - static_cast<double>(minx)) / xspan)),
                             yh(static_cast<Single>(1 - (pt.y - static_cast<double>(miny)) / yspan)),
                             format(pt.y, QStringLiteral("+##.000")),
