@@ -832,19 +832,11 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
         axes3(g, xlabel, ylabel, xmin, xmax, ymin, ymax, y2label);
     }
 
-    // The cursor's line across the box: a chosen or solved value. A text
-    // without a number (an empty chosen value, a failure text) has no
-    // place on the axis, and a value beyond the axis would cross the axis
-    // captions: only a value on the axis has its line.
+    // The cursor's line across the box, where its value has a place on
+    // the axis.
     g.setColor(nearBlack());
-    if (icursor == 1 && holdsNumber(cursor_pos)) {
-        const double v = val(cursor_pos);
-        const double p = (v - static_cast<double>(minx)) / static_cast<double>(maxx - minx);
-        if (std::isfinite(p) && p >= 0 && p <= 1) {
-            const Single fp = static_cast<Single>(p);
-            g.drawLine(xw(fp), yh(0), xw(fp), yh(1));
-        }
-    }
+    if (const std::optional<Single> p = cursorFraction())
+        g.drawLine(xw(*p), yh(0), xw(*p), yh(1));
     // The title and the read-out over the box.
     drawPlotTitle(g);
 }

@@ -75,15 +75,13 @@ struct ReadOut {
 
 std::optional<ReadOut> readOut(Graphics& g)
 {
-    if (icursor == 1 && holdsNumber(cursor_pos)) {
-        // A value beyond the axis has no place on it (see axes2).
-        const double v = val(cursor_pos);
-        const double p = (v - static_cast<double>(minx)) / static_cast<double>(maxx - minx);
-        if (!(std::isfinite(p) && p >= 0 && p <= 1))
+    if (icursor == 1) {
+        const std::optional<Single> p = cursorFraction();
+        if (!p)
             return std::nullopt;
-        const QString text = format(v, QStringLiteral("-0.000"));
+        const QString text = format(val(cursor_pos), QStringLiteral("-0.000"));
         const double width = g.textWidth(text);
-        return ReadOut{text, static_cast<double>(xw(static_cast<Single>(p))) - 0.5 * width, width};
+        return ReadOut{text, static_cast<double>(xw(*p)) - 0.5 * width, width};
     }
     if (icursor == 2)
         return ReadOut{cursor_pos, static_cast<double>(xw(0)), g.textWidth(cursor_pos)};
@@ -112,6 +110,16 @@ void drawTitle(Graphics& g, const FittedFormula& title)
 }
 
 } // namespace
+
+std::optional<Single> cursorFraction()
+{
+    if (icursor != 1 || !holdsNumber(cursor_pos))
+        return std::nullopt;
+    const double p = (val(cursor_pos) - static_cast<double>(minx)) / static_cast<double>(maxx - minx);
+    if (!(std::isfinite(p) && p >= 0 && p <= 1))
+        return std::nullopt;
+    return static_cast<Single>(p);
+}
 
 void keepTitleClearOf(const QRectF& ink)
 {

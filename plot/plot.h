@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "model/module1.h"
@@ -153,6 +154,10 @@ void drawUpwardName(Graphics& g, const QString& text, double left);
 QRectF upwardNameInk(Graphics& g, const QString& text, double left);
 // The title slot (mytitle) a plot type draws, or -1 for none.
 Integer titleSlot(Integer type);
+// The box fraction of the cursor's chosen or solved value (icursor 1):
+// none for a text without a number (an empty chosen value) or a value
+// beyond the horizontal axis, which has no place on it.
+std::optional<Single> cursorFraction();
 // A text that stands over the box (its ink reaches above the box's top
 // edge) left of where the title ends, such as an axis's name set above the
 // box's top left corner: the title of the panel, drawn after it, and the

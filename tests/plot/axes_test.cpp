@@ -496,6 +496,47 @@ TEST_F(Axes, TitleAndCursor)
     EXPECT_FLOAT_EQ(failure->x, xw(0));
 }
 
+// A title wider than the room over the box and a read-out: the read-out
+// first, right of the box's left edge (where the vertical axis's top label
+// reaches up), the title in the room after it, ending at the box's right
+// edge; a failure text likewise at the box's left edge. Neither runs into
+// the other (each letter 0.5 x size wide in the recording double).
+TEST_F(Axes, ALongTitleLeavesTheReadOutItsPlace)
+{
+    itype = 7;
+    QStringList words;
+    for (int k = 1; k <= 40; ++k)
+        words << QStringLiteral("word%1").arg(k, 2, 10, QChar(u'0'));
+    mytitle(0) = QStringLiteral(":") + words.join(u' ');
+    minx = 0;
+    maxx = 14;
+    const struct {
+        Integer cursor;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{1, "4.7568", "4.757"}, {1, "0.25", "0.250"}, {2, " No answer found.", " No answer found."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        icursor = c.cursor;
+        cursor_pos = QString::fromLatin1(c.typed);
+        RecordingGraphics g(1024, 768);
+        g.setTextSize(19);
+        axes(g, QStringLiteral("pH"), symbol_alpha, 0, 14, 0, 0, QString());
+        const DrawOp* value = findText(g, QString::fromLatin1(c.shown));
+        ASSERT_NE(value, nullptr);
+        const DrawOp* title = nullptr;
+        for (const DrawOp& op : g.ops())
+            if (op.kind == DrawOp::Text && op.text.startsWith(QStringLiteral("word01")))
+                title = &op;
+        ASSERT_NE(title, nullptr);
+        const double valueEnd = value->x + 0.5 * 19 * static_cast<double>(value->text.size());
+        EXPECT_GE(value->x + (c.cursor == 2 ? 0.5 * 19 : 0.0), xw(0));
+        EXPECT_GE(title->x, valueEnd + 0.5 * 19) << "a blank between them";
+        EXPECT_NEAR(title->x + 0.5 * title->textSize * static_cast<double>(title->text.size()), xw(1), 1e-3);
+    }
+    icursor = 0;
+}
+
 // A title typed thousands of characters long is drawn elided as a message
 // line is (first 60 characters, an ellipsis, last 59), smaller where that
 // is still wider than the canvas, and still ends at the box's right edge:
