@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "plot/plot.h"
 
@@ -207,18 +208,22 @@ LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, con
 {
     const double h = g.textHeight(), ascent = g.textAscent();
     double width = 0;
-    // The blanks that end every text: the least of them.
-    double trailing = std::numeric_limits<double>::infinity();
+    // The blanks that end every text: the least of them (the texts of a
+    // column end alike: each ending is measured once).
+    double trailing = texts.empty() ? 0 : std::numeric_limits<double>::infinity();
+    std::optional<QString> ending;
+    double endingWidth = 0;
     for (const QString& t : texts) {
-        const double w = g.textWidth(t);
-        width = std::max(width, w);
+        width = std::max(width, g.textWidth(t));
         qsizetype ink = t.size();
         while (ink > 0 && t[ink - 1].isSpace())
             --ink;
-        trailing = std::min(trailing, w - g.textWidth(t.left(ink)));
+        if (const QString blanks = t.mid(ink); ending != blanks) {
+            ending = blanks;
+            endingWidth = g.textWidth(blanks);
+        }
+        trailing = std::min(trailing, endingWidth);
     }
-    if (texts.empty())
-        trailing = 0;
     const TickFreeBox free = tickFreeBox();
     const Bounds bounds{free.right + trailing, free.left, free.top + ascent, free.bottom - (h - ascent)};
     const CurveCells cells(xw(0), yh(0), xw(1), yh(1), lines);

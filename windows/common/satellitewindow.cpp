@@ -260,14 +260,16 @@ void SatelliteWindow::drawExampleName(Graphics& g, const QString& name, double l
     const double size = g.textSize();
     // The stretch of the name's line that the window's shown controls
     // leave it around `left`: a long name typed as a data note would run
-    // under the buttons beside it.
+    // under the buttons beside it. A control is on the line where it spans
+    // the middle of the letters (the buttons over the name end at their
+    // tops).
     double from = margin, to = static_cast<double>(width()) - margin;
-    const double top = baseline - g.textAscent(), bottom = top + g.textHeight();
+    const double middle = baseline - 0.4 * g.textAscent();
     for (const QWidget* c : findChildren<QWidget*>()) {
         if (!c->isVisibleTo(this) || !c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
             continue;
         const QRectF at(c->mapTo(this, QPoint(0, 0)), c->size());
-        if (at.bottom() <= top || at.top() >= bottom)
+        if (!(at.top() < middle && at.bottom() > middle))
             continue;
         if (at.center().x() < left)
             from = std::max(from, at.right() + margin);
