@@ -297,59 +297,36 @@ double atomsOfElement(const std::vector<ElementCount>& formula, const String& sy
     return 0;
 }
 
-bool sameReading(const std::vector<ElementCount>& a, const std::vector<ElementCount>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].symbol != b[i].symbol || a[i].count != b[i].count)
-            return false;
-    return true;
-}
-
-// The charge of a species as its formula is read with the given digits:
-// as every window reads it (formulacharge: "Fe+3", "Hg2+2", "Fe3+",
-// "SO42-", "I3-"), or with every digit before the sign a count; the signs
-// written ("Fe+++") either way. None where the species is named by its
-// oxidation state ("Fe(III)"): its charge is not written.
-std::optional<int> speciesCharge(const String& name, ChargeDigits digits)
+// The charge of a species as every window reads it (formulacharge:
+// "Fe+3", "Fe3+", "Fe+++", "Hg2++", "[Fe(CN)6]4-", "I3-"). None where
+// the species is named by its oxidation state ("Fe(III)"): its charge is
+// not written.
+std::optional<int> speciesCharge(const String& name)
 {
     static const QRegularExpression named(QStringLiteral("\\([+-]?(0|I|II|III|IV|V|VI|VII|VIII|IX)\\)"),
                                           QRegularExpression::CaseInsensitiveOption);
     if (name.contains(named))
         return std::nullopt;
-    static const QRegularExpression repeated(QStringLiteral("(\\+{2,}|-{2,})\\s*$"));
-    if (const QRegularExpressionMatch m = repeated.match(name); m.hasMatch())
-        return (m.captured(1)[0] == u'+' ? 1 : -1) * static_cast<int>(m.captured(1).size());
-    const Integer z = formulacharge(name);
-    if (digits == ChargeDigits::Textbook || z == 0)
-        return z;
-    // Every digit a count: a number after the sign is still the charge.
-    const Integer at = chargeStart(name);
-    const bool afterSign = at > 0 && (name[at - 1] == u'+' || name[at - 1] == u'-');
-    return afterSign ? z : (z > 0 ? 1 : -1);
+    return static_cast<int>(formulacharge(name));
 }
 
-// Every species' formula read as a textbook writes it and, where that
-// differs, with every digit a count; false where a species is no formula.
+// Every species' formula, read once as every window reads it; false where
+// a species is no formula. One reading each: readingCount is 1.
 bool readFormulas(Integer s, Integer rows, std::vector<ElementCount> (*readings)[2], int* readingCount)
 {
     for (Integer k = 0; k <= rows; ++k) {
-        const String& name = speciesname(k, s);
-        readings[k][0] = formulaAtoms(name, ChargeDigits::Textbook);
+        readings[k][0] = formulaAtoms(speciesname(k, s));
         if (readings[k][0].empty())
             return false;
-        readings[k][1] = formulaAtoms(name, ChargeDigits::Counts);
-        readingCount[k] = sameReading(readings[k][0], readings[k][1]) ? 1 : 2;
+        readingCount[k] = 1;
     }
     return true;
 }
 
 // The atoms of the ladder's element in species 1..rows+1, read from their
 // formulas: an element that every row balances with its coefficients,
-// a atoms(upper) = b atoms(lower), each species read as a textbook writes
-// it ("Fe3+" one atom) or, where that does not balance, with every digit
-// a count ("I3-" three). H and O stand in most species of a water ladder,
+// a atoms(upper) = b atoms(lower), each species read as every window reads
+// it ("Fe3+" one atom, "I3-" three, "Hg2++" two). H and O stand in most species of a water ladder,
 // so the element is another where one balances; else O (H2O2, H2O), else
 // H (H+, H2). Of several, the one of fewest atoms over the ladder: N, not
 // C, in C6H5NO2 and C6H5NH2; Fe, not C or N, in Fe(CN)6-3 and Fe(CN)6-4.
@@ -429,8 +406,8 @@ bool settledInReach(double v)
 // neutral, a species named by its oxidation state, or no positive answer,
 // as with the H+ left empty) the element alone, a 1. A row with one
 // coefficient typed balances the element with it. Each species is read as
-// a textbook writes it or, where that settles no charge, with every digit
-// a count ("I3-" is triiodide either way). Of several
+// every window reads it ("Cr6+" one atom, charge 6+; "Hg2++" two atoms,
+// charge 2+; "I3-" triiodide). Of several
 // elements, as atomsFromFormulas chooses, those whose charges settle more
 // rows first. False where the formulas cannot tell: the rows are then read
 // as typed.
@@ -444,7 +421,7 @@ bool movedFromFormulas(Integer s, Integer rows, double* moved)
     for (Integer k = 0; k <= rows; ++k) {
         const String& name = speciesname(k, s);
         for (int j = 0; j < readingCount[k]; ++j)
-            charges[k][j] = speciesCharge(name, j == 0 ? ChargeDigits::Textbook : ChargeDigits::Counts);
+            charges[k][j] = speciesCharge(name);
     }
     // The walk up the ladder with one element: the atoms of each species
     // and those each row moves; `charged` counts the rows the charges

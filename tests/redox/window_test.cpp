@@ -881,6 +881,14 @@ TEST_F(ETest, TeachersNotationsDrawTheirHandWorkedPoints)
 //   electrons over 6 atoms, (1/3, 2 x 0.789 / 6 = 0.263).
 //  Fe+2, Fe+3 in any notation, V(II)..V(V), nitrobenzene (both neutral, N
 //   the element): one atom a species, a 1 (see the notations above).
+//  A lone symbol's digit is its charge, whatever the element: Cr3+ + 3 e-
+//   -> Cr6+ is one chromium atom, a = 3 / (6 - 3) = 1, (3, 3.000); Mn(s),
+//   Mn2+ .. Mn7+ sums 2 x -1.18 = -2.36, -0.86, 0.09, 4.61, 5.17. So are
+//   digits after a square bracket ([Fe(CN)6]3- + e- -> [Fe(CN)6]4-: a = 1 /
+//   (-3 + 4) = 1, (1, 0.360)), after a caret (VO^2+: a = (1 - 2) / (2 - 3)
+//   = 1; VO2^+: a = (1 - 2) / (1 - 2) = 1; V at -2.350, -2.605, -2.268,
+//   -1.267) and repeated signs, the digits before them counts (Hg2++ two
+//   mercury atoms, as Hg2+2 above).
 // Coefficients typed are used as typed: 0.5 Cl2 + e- -> Cl- (1, 1.396);
 // Cl2 + 2 e- -> 2 Cl- (1, 1.358), also with only the 2 typed, or only the
 // upper 1 (the lower then balances the element); 2 Hg+2 + 2 e- -> Hg2+2
@@ -937,6 +945,28 @@ TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
         {"2 Hg+2, Hg2+2 typed", {"Hg2+2", {R{"2", "Hg+2", "2", "0", "1", "0", "0.920"}}}, 0, {{0, 0}, {1, 0.920}}},
         {"Cl2, Cl- typed 1, 1", {"Cl-", {R{"1", "Cl2", "2", "0", "1", "0", "1.358"}}}, 0, {{0, 0}, {2, 2.716}}},
         {"names", {"ferrous", {R{"", "ferric", "1", "0", "", "0", "0.771"}}}, 0, {{0, 0}, {1, 0.771}}},
+        {"Cr3+, Cr6+", {"Cr3+", {R{"", "Cr6+", "3", "0", "", "", "1.0"}}}, 0, {{0, 0}, {3, 3.0}}},
+        {"Mn(s)..Mn7+",
+         {"Mn(s)",
+          {R{"", "Mn2+", "2", "0", "", "", "-1.18"}, R{"", "Mn3+", "1", "0", "", "", "1.5"},
+           R{"", "Mn4+", "1", "0", "", "", "0.95"}, R{"", "Mn6+", "2", "0", "", "", "2.26"},
+           R{"", "Mn7+", "1", "0", "", "", "0.56"}}},
+         0,
+         {{0, 0}, {2, -2.36}, {3, -0.86}, {4, 0.09}, {6, 4.61}, {7, 5.17}}},
+        {"[Fe(CN)6]4-, [Fe(CN)6]3-",
+         {"[Fe(CN)6]4-", {R{"", "[Fe(CN)6]3-", "1", "0", "", "", "0.36"}}},
+         0,
+         {{0, 0}, {1, 0.36}}},
+        {"V(s)..VO2^+",
+         {"V(s)",
+          {R{"", "V2+", "2", "0", "", "", "-1.175"}, R{"", "V3+", "1", "0", "", "", "-0.255"},
+           R{"", "VO^2+", "1", "2", "", "1", "0.337"}, R{"", "VO2^+", "1", "2", "", "1", "1.001"}}},
+         0,
+         {{0, 0}, {2, -2.35}, {3, -2.605}, {4, -2.268}, {5, -1.267}}},
+        {"Hg(l), Hg2++, Hg++",
+         {"Hg(l)", {R{"", "Hg2++", "2", "", "", "", "0.797"}, R{"", "Hg++", "2", "", "", "", "0.920"}}},
+         0,
+         {{0, 0}, {1, 0.797}, {2, 1.717}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -972,6 +1002,7 @@ TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
 // fractions read "no answer". Coefficients of 0.01 and 100 themselves, and
 // 0.5 throughout, are drawn. The message is read whole, broken into lines
 // at a blank, once for the Apply: keep and the repaints say nothing more.
+// Keep without Apply says it once as well, and writes the record.
 TEST_F(ETest, CoefficientsBeyondReachAreRefusedWithAMessage)
 {
     const struct {
@@ -982,24 +1013,31 @@ TEST_F(ETest, CoefficientsBeyondReachAreRefusedWithAMessage)
         {"1e-30", "1e30", true},  {nullptr, "1e-40", true}, {"0.01", "1", true},
         {"0.01", "0.01", false},  {"100", "100", false},    {"0.5", "0.5", false},
     };
+    const QStringList refusal{
+        QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species "
+                       "may differ at most 10000-fold:\nthis ladder cannot be drawn.")};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.upper ? c.upper : "as typed") << " / " << c.lower);
-        WindowEDialog& w = openFor(31);
-        w.BevelButtonExample4->click();
-        fake.dialogs.messages.clear();
-        for (std::size_t r = 1; r <= 8; ++r) {
-            if (c.upper != nullptr)
-                w.EditField9[r]->setText(QString::fromLatin1(c.upper));
-            w.EditField10[r]->setText(QString::fromLatin1(c.lower));
-        }
+        const auto typed = [&] {
+            WindowEDialog& w = openFor(31);
+            w.BevelButtonExample4->click();
+            fake.dialogs.messages.clear();
+            for (std::size_t r = 1; r <= 8; ++r) {
+                if (c.upper != nullptr)
+                    w.EditField9[r]->setText(QString::fromLatin1(c.upper));
+                w.EditField10[r]->setText(QString::fromLatin1(c.lower));
+            }
+            return &w;
+        };
+        EXPECT_FALSE(keptLines(typed()->BevelButtonKeep, QStringLiteral("n_keep.txt")).isEmpty());
+        EXPECT_EQ(fake.dialogs.messages, c.refused ? refusal : QStringList()) << "keep without Apply";
+
+        WindowEDialog& w = *typed();
         w.PushButton4->click();
         keptLines(w.BevelButtonKeep, QStringLiteral("n_keep.txt"));
         main->show();
         main->Canvas1->repaint();
         QCoreApplication::processEvents();
-        const QStringList refusal{
-            QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species "
-                           "may differ at most 10000-fold:\nthis ladder cannot be drawn.")};
         EXPECT_EQ(fake.dialogs.messages, c.refused ? refusal : QStringList());
         // The Frost diagram with the example's element, N2, and with NH4+,
         // whose point (0, 0) needs no row.

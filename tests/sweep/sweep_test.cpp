@@ -943,8 +943,9 @@ QStringList frostStatesOffTheirValues(const Drawing& d)
 // A Frost value stands nearer its own dot than any other dot (but those
 // that overlap it), and a leader crosses no line, passes no other dot and
 // no text. `full`: a box too full to hold every value so; there a value
-// may stand nearer another dot (its leader still crossing nothing), as
-// the program writes a value rather than leave it out.
+// may stand nearer another dot, as the program writes a value rather than
+// leave it out, but then a leader from its own dot (crossing nothing)
+// says whose it is.
 QStringList frostValuesAstray(const Drawing& d, bool full)
 {
     const std::vector<FrostValue> values = frostValues(d);
@@ -958,7 +959,8 @@ QStringList frostValuesAstray(const Drawing& d, bool full)
                 dots.push_back({dot.centre, v.value, dot.size});
                 break;
             }
-    return (full ? QStringList() : frostrules::valuesBesideOtherDots(dots, d.texts)) +
+    return (full ? frostrules::valuesBesideOtherDotsWithoutLeader(dots, d.texts, d.ops)
+                 : frostrules::valuesBesideOtherDots(dots, d.texts)) +
            frostrules::leaderFaults(d.ops, d.texts);
 }
 
@@ -1409,7 +1411,8 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
     // its size, leave no room for the values of five ladders or more, each
     // by its own dot: V2+ and Mn2+, whose dots overlap at (2, -2.25) and
     // (2, -2.364) at the foot of the box, between Fe2+ above, V3+ beside
-    // and the lines from 0, 0 (see frostValuesAstray).
+    // and the lines from 0, 0; there a value by another dot has a leader
+    // from its own (see frostValuesAstray).
     bool frostBoxFull(const Drawing& d) const
     {
         return font_ == kLargestFont && (size_ <= 1 || d.halfSize) && seriesCount() >= 5;
