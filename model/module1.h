@@ -151,6 +151,14 @@ inline Arr<Single, 20> constantspeciesvalue;
 
 // Redox series
 inline Arr<Single, 5, 9, 20> EE;
+// The kinds of EE(kind, row, s), the numbers of a reduction row: its
+// standard potential in volts, electrons, H+ (negative: on the lower side),
+// H2O (negative: on the upper side) and the coefficients of its upper and
+// lower species; and the column of EEtext that holds each as typed.
+namespace ee {
+enum Kind : Integer { Potential, Electrons, Hydrogen, Water, UpperCoefficient, LowerCoefficient };
+inline constexpr Integer kTextColumn[6] = {4, 2, 3, 5, 6, 7};
+} // namespace ee
 inline Arr<Single, 3, 6, 20> ER;
 inline Arr<Single, 3, 7, 20> EH;
 inline Arr<Integer, 20> nK2;
@@ -231,11 +239,13 @@ bool unitCoefficient(Single typed);
 Double ladderAtoms(Integer species, Integer s);
 // The atoms of the element that row r of series s's ladder moves its
 // electrons over, a atoms(upper), for the per-atom figures (Frost): with a
-// as typed, or where the row's coefficients are blank, as the row settles
-// them from its species' formulas, balancing the element and the charge
-// ("Cl2 + 2 e- = Cl-": a 1, two atoms; "Hg+2 + 2 e- = Hg2+2": a 2). The
-// fractions keep reading a blank coefficient as 1. NaN where the
-// coefficients are out of reach.
+// as typed, or where the row's coefficients are blank, as a chemist
+// balances the half-reaction from its species' formulas: per formula where
+// each holds one atom of the element, else the element fixes b / a and the
+// oxygen, hydrogen and charge the scale ("Cl2 + 2 e- = Cl-": a 1, two
+// atoms; "HOCl + 2 H+ + 2 e- = Cl2 + 2 H2O": a 2; "Hg2Cl2(s) + e- = Hg",
+// nothing to balance but mercury, one atom). The fractions keep reading a
+// blank coefficient as 1. NaN where the coefficients are out of reach.
 Double ladderRowAtoms(Integer row, Integer s);
 // Whether the calculations can hold series s's species coefficients: each
 // from kLeastCoefficient to kMostCoefficient, and the atoms they give the

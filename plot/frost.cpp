@@ -624,9 +624,9 @@ std::vector<FrostPoint> frostPoints(Integer s)
     std::vector<double> nE(static_cast<std::size_t>(n + 1), 0.0);
     const double ph = static_cast<double>(pH(s));
     for (Integer k = 1; k <= n; ++k) {
-        const double z = static_cast<double>(EE(1, k, s));
-        const double E0 = static_cast<double>(EE(0, k, s));
-        const double m = static_cast<double>(EE(2, k, s));
+        const double z = static_cast<double>(EE(ee::Electrons, k, s));
+        const double E0 = static_cast<double>(EE(ee::Potential, k, s));
+        const double m = static_cast<double>(EE(ee::Hydrogen, k, s));
         // A point is per atom of the element, however the row is written:
         // "Cl2 + 2 e- = 2 Cl-" moves two electrons over two atoms, and so
         // does "Cl2 + 2 e- = Cl-" with its coefficients left blank.

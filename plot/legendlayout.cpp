@@ -31,7 +31,8 @@ constexpr double kSmallest = 0.8;
 
 double rowWidth(Graphics& g, const QString& text, bool alignRight)
 {
-    return g.textWidth(alignRight ? text + u' ' : text);
+    // As subscript draws it: no caret, colon or backslash of the notation.
+    return formulaWidth(g, alignRight ? text + u' ' : text);
 }
 
 // How many leading characters of a row too wide for its column stay
@@ -212,7 +213,7 @@ LegendLayout layoutLegend(Graphics& g, const std::vector<LegendRow>& rows, const
                    str(static_cast<std::int64_t>(left)) + QStringLiteral(" more");
         double l = 0, r = 0;
         place(shown, l, r, out.moreBaseline);
-        out.moreX = room.alignRight ? r - rowWidth(g, out.more, true) : l;
+        out.moreX = room.alignRight ? r - g.textWidth(out.more + u' ') : l;
     }
     g.setTextSize(usual);
     return out;

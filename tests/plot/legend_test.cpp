@@ -187,6 +187,36 @@ TEST(LegendLayout, ARowCutShortKeepsTheStartOfItsName)
         }
 }
 
+// A right-aligned row ends at its column's edge whatever notation names
+// the species: the caret of "Ca^2+" and the colon or backslash that turn
+// formatting off are not drawn, so they take no room.
+TEST(LegendLayout, RightAlignedRowsEndAlikeInEveryNotation)
+{
+    const struct {
+        const char *typed, *same;
+    } cases[] = {
+        {"Ca^2+", "Ca+2"},
+        {"SO4^2-", "SO4-2"},
+        {"VO2^+", "VO2+"},
+        {":Ca+2", "\\Ca+2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MeasuredGraphics g(400, 300);
+        g.setTextSize(20);
+        const std::vector<LegendRow> rows = {{QString::fromUtf8(c.typed), Qt::blue},
+                                             {QString::fromUtf8(c.same), Qt::red}};
+        LegendRoom room;
+        room.left = 100;
+        room.right = 380;
+        room.bottom = 300;
+        room.alignRight = true;
+        drawLegend(g, rows, room);
+        ASSERT_EQ(g.inks().size(), 2u);
+        EXPECT_NEAR(g.inks()[0].box.right(), g.inks()[1].box.right(), 0.01);
+    }
+}
+
 namespace {
 
 class LegendOnCanvas : public WindowPlotTest {
