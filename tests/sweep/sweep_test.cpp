@@ -1259,7 +1259,9 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
                     faults << target + f;
         }
         if (!pictures_.isEmpty()) {
+            // The font's sign spelt out: "font -1" and "font +1" are two files.
             QString file = step;
+            file.replace(u'-', QStringLiteral(" minus ")).replace(u'+', QStringLiteral(" plus "));
             file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
             drawings.front().second.picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
             int n = 0;
