@@ -1151,15 +1151,24 @@ constexpr const char* kLongTitle = "Distribution of every species while 0.1 M ir
 // Each view of the voltammetry, the offset profiles among them.
 #define CV_MAIN_VIEWS "RadioButton2(1)", "RadioButton2(2)", "RadioButton3(3)", "RadioButton2(0)"
 
+// A solving window's two plot styles, each seen with a long title too.
+#define SOLVE_STYLES(name)                                                                                             \
+    {                                                                                                                  \
+        .command = name, .switches = {"RadioButton1(1)", "RadioButton1(0)"}, .titleSwitches = {"RadioButton1(1)"},     \
+        .titleSwitchesBack = {                                                                                         \
+            "RadioButton1(0)"                                                                                          \
+        }                                                                                                              \
+    }
+
 // clang-format off
 const Case kCases[] = {
     {"LogConcKa", {}}, {"DistributionKa", {}}, {"TitrateAcid", {}}, {"TitrateDistributionAcid", {}},
     {"TitrateLogCONCacid", {}}, {"StackedTitrationpH", {}},
-    {"SolveAlpha", {"RadioButton1(1)", "RadioButton1(0)"}}, {"SolveHydrogen", {}},
+    SOLVE_STYLES("SolveAlpha"), {"SolveHydrogen", {}},
     {"LogConcKf", {}}, {"DistributionKf", {}}, {"TitrateKf", {}}, {"TitrateDistributionLigand", {}},
     {"StackedTitrateKf", {}}, {"SolveDelta", {}}, {"SolveLigand", {}},
     {"LogConc", {}}, {"Distribution", {}}, {"TitrateKs", {}}, {"StackedTitrateKs", {}},
-    {"SolveSpecies", {"RadioButton1(1)", "RadioButton1(0)"}}, {"SolveMaster", {"RadioButton1(1)", "RadioButton1(0)"}},
+    SOLVE_STYLES("SolveSpecies"), SOLVE_STYLES("SolveMaster"),
     {"LogConcE", {}}, {"DistributionE", {}}, {"TitrateE", {}}, {"TitrateDistributionVolts", {}},
     {"StackedTitrateE", {}},
     // Frost: nitrogen, with manganese (their lines cross and their values
@@ -1167,7 +1176,7 @@ const Case kCases[] = {
     // to 100 atoms spans a fraction of a state.
     {"Frost", {}, {}, {}, {4, 3, 1, 2, 5},
      {"EditField10(1)=5", "EditField10(1)=10", "EditField10(1)=30", "EditField10(1)=100"}},
-    {"SolveRho", {"RadioButton1(1)", "RadioButton1(0)"}},
+    SOLVE_STYLES("SolveRho"),
     {"Pourbaix", {}},
     {"CyclicVoltammetry", {CV_VIEWS}, {CV_MAIN_VIEWS}, {CV_MAIN_VIEWS}, {}, {},
      {CV_MAIN_VIEWS, "CheckBoxIUPAC", "RadioButton2(1)", "RadioButton2(2)", "RadioButton3(0)", "RadioButton2(0)"},
