@@ -242,9 +242,7 @@ bool drawPrintedPage(QPainter& painter, QPagedPaintDevice& pages, const QString&
                 definitionPagePrinter(g);
             iprint = 0;
         } else {
-            outputDispatch(g);
-            if (istamp == 1)
-                drawTimeStamp(g, stamp, true);
+            drawStamped(g, stamp, true);
         }
     } catch (const std::exception& e) {
         painter.end();
