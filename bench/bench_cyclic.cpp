@@ -119,12 +119,13 @@ void BM_CyclicSimulateFastDecay(benchmark::State& state)
 }
 
 // Starts on a wave: one couple (E0 0 V, ke 1 cm/s) swept at 0.1 V/s from
-// 0.1 V up between -0.5 and 0.5 V (0), and a sweep of 0.06 mV about E0,
-// where the start converts half the bulk at once (1).
+// 0.1 V up between -0.5 and 0.5 V (0), and sweeps of 0.06 mV (1) and 60 mV
+// (2) about E0 started on it, where the start converts half the bulk at
+// once.
 void BM_CyclicSimulateStart(benchmark::State& state)
 {
     model(1);
-    const bool narrow = state.range(0) == 1;
+    const bool narrow = state.range(0) == 1, onE0 = state.range(0) == 2;
     const char* texts[] = {"0", "1", "",  "",    "0.01", "0.0314", "0.00001", "1",
                            "0", "1", "0", "0.1", "0.1",  "0.5",    "-0.5",    "rising"};
     for (int c = 1; c <= 16; ++c)
@@ -134,28 +135,43 @@ void BM_CyclicSimulateStart(benchmark::State& state)
         cyclic(15, 1) = QStringLiteral("-0.00003");
         cyclic(16, 1) = QStringLiteral("falling");
     }
+    if (onE0) {
+        cyclic(13, 1) = QStringLiteral("0");
+        cyclic(14, 1) = QStringLiteral("0.03");
+        cyclic(15, 1) = QStringLiteral("-0.03");
+        cyclic(16, 1) = QStringLiteral("falling");
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
-    state.SetLabel(narrow ? "0.06 mV about E0" : "0.1 V above E0");
+    state.SetLabel(narrow ? "0.06 mV about E0" : onE0 ? "60 mV about E0, from E0" : "0.1 V above E0");
 }
 
 // Turns on a wave: one couple (E0 0 V, ke 1 cm/s) swept at 0.1 V/s from
 // 0.5 V down to -0.03 V, at the cathodic peak (0), and to -0.055 V (1),
 // where a step of the programme (2.775 mV) ends in half of its 0.00001 V
-// rounding, so that its steps differ unevenly.
+// rounding, so that its steps differ unevenly; and a three-electron couple
+// (E0 0.191 V, ke 0.119 cm/s) swept at 0.135 V/s up from -0.7938 V and
+// turned on its rising foot at 0.1625 V, where the current grows
+// several-fold per step (2).
 void BM_CyclicSimulateTurn(benchmark::State& state)
 {
     model(1);
-    const bool uneven = state.range(0) == 1;
+    const bool uneven = state.range(0) == 1, foot = state.range(0) == 2;
     const char* texts[] = {"0", "1", "",  "",    "0.01", "0.0314", "0.00001", "1",
                            "0", "1", "0", "0.1", "0.5",  "0.5",    "-0.03",   "falling"};
     for (int c = 1; c <= 16; ++c)
         cyclic(c, 1) = QString::fromLatin1(texts[c - 1]);
     if (uneven)
         cyclic(15, 1) = QStringLiteral("-0.055");
+    if (foot) {
+        const char* steep[] = {"0.191", "3", "0.119", "0.135", "-0.7938", "0.1625", "-0.7938", "rising"};
+        const int columns[] = {1, 2, 8, 12, 13, 14, 15, 16};
+        for (int k = 0; k < 8; ++k)
+            cyclic(columns[k], 1) = QString::fromLatin1(steep[k]);
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
-    state.SetLabel(uneven ? "at -0.055 V, uneven steps" : "at -0.03 V");
+    state.SetLabel(foot ? "n 3, on the rising foot" : uneven ? "at -0.055 V, uneven steps" : "at -0.03 V");
 }
 
 // Twenty series: the four examples, each also with slower transfers,
@@ -231,8 +247,8 @@ BENCHMARK(BM_CyclicSimulateWidestSpan)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateCostliest)->DenseRange(0, 2, 1)->ArgName("start")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateFastDecay)->DenseRange(0, 2, 1)->ArgName("case")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CyclicSimulateStart)->DenseRange(0, 1, 1)->ArgName("narrow")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CyclicSimulateTurn)->DenseRange(0, 1, 1)->ArgName("uneven")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicSimulateStart)->DenseRange(0, 2, 1)->ArgName("narrow")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicSimulateTurn)->DenseRange(0, 2, 1)->ArgName("uneven")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateTwenty)
     ->Arg(1)
     ->Arg(2)

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include <QSet>
+
 #include "model/numtext.h"
 #include "model/typed.h"
 #include "platform/seams.h"
@@ -36,8 +38,14 @@ constexpr const char* kElements[] = {
 
 bool isElement(const QString& symbol)
 {
-    return std::any_of(std::begin(kElements), std::end(kElements),
-                       [&](const char* e) { return symbol == QLatin1String(e); });
+    // Asked for every formula measured or drawn: a hash, not a walk of the table.
+    static const QSet<QString> elements = [] {
+        QSet<QString> set;
+        for (const char* e : kElements)
+            set.insert(QString::fromLatin1(e));
+        return set;
+    }();
+    return symbol.size() <= 2 && elements.contains(symbol);
 }
 
 bool isUpper(QChar c)
@@ -97,43 +105,50 @@ bool addAtoms(std::vector<ElementCount>& atoms, std::size_t from, const QString&
     return count < kAtomBound;
 }
 
-// The charges each element has as a monatomic ion in water, as the tables
-// of standard potentials and solubilities give them. An element without
-// one (C, N, O, P, the noble gases) forms none there.
-struct MonatomicIon {
+// The ions of one element whose count is written where a lone symbol's
+// charge would stand: trihalides, azide, superoxide, ozonide and the
+// hydrogen molecular ions. "Cr6+" is one chromium atom, "I3-" three iodine.
+struct CountedIon {
     const char* symbol;
-    int charges[4];
+    int count;
+    int sign;
 };
-constexpr MonatomicIon kMonatomicIons[] = {
-    {"H", {1}},     {"Li", {1}},       {"Na", {1}},    {"K", {1}},     {"Rb", {1}},    {"Cs", {1}},    {"Fr", {1}},
-    {"Be", {2}},    {"Mg", {2}},       {"Ca", {2}},    {"Sr", {2}},    {"Ba", {2}},    {"Ra", {2}},    {"Sc", {3}},
-    {"Y", {3}},     {"La", {3}},       {"Ce", {3, 4}}, {"Pr", {3, 4}}, {"Nd", {3}},    {"Pm", {3}},    {"Sm", {2, 3}},
-    {"Eu", {2, 3}}, {"Gd", {3}},       {"Tb", {3, 4}}, {"Dy", {3}},    {"Ho", {3}},    {"Er", {3}},    {"Tm", {2, 3}},
-    {"Yb", {2, 3}}, {"Lu", {3}},       {"Ac", {3}},    {"Th", {4}},    {"Pa", {4}},    {"U", {3, 4}},  {"Np", {3, 4}},
-    {"Pu", {3, 4}}, {"Am", {2, 3, 4}}, {"Cm", {3}},    {"Bk", {3, 4}}, {"Cf", {3}},    {"Es", {3}},    {"Fm", {2, 3}},
-    {"Md", {2, 3}}, {"No", {2, 3}},    {"Lr", {3}},    {"Ti", {2, 3}}, {"Zr", {4}},    {"Hf", {4}},    {"V", {2, 3}},
-    {"Cr", {2, 3}}, {"Mo", {3}},       {"Mn", {2, 3}}, {"Fe", {2, 3}}, {"Ru", {2, 3}}, {"Co", {2, 3}}, {"Rh", {3}},
-    {"Ir", {3}},    {"Ni", {2}},       {"Pd", {2}},    {"Pt", {2}},    {"Cu", {1, 2}}, {"Ag", {1, 2}}, {"Au", {1, 3}},
-    {"Zn", {2}},    {"Cd", {2}},       {"Hg", {2}},    {"Al", {3}},    {"Ga", {1, 3}}, {"In", {1, 3}}, {"Tl", {1, 3}},
-    {"Ge", {2, 4}}, {"Sn", {2, 4}},    {"Pb", {2, 4}}, {"Sb", {3}},    {"Bi", {3}},    {"Po", {2, 4}}, {"F", {-1}},
-    {"Cl", {-1}},   {"Br", {-1}},      {"I", {-1}},    {"At", {-1}},   {"S", {-2}},    {"Se", {-2}},   {"Te", {-2}}};
+constexpr CountedIon kCountedIons[] = {{"I", 3, -1}, {"Br", 3, -1}, {"Cl", 3, -1}, {"N", 3, -1},
+                                       {"O", 2, -1}, {"O", 3, -1},  {"H", 2, 1},   {"H", 3, 1}};
 
-bool monatomicIon(const QString& symbol, int charge)
+bool countedIon(const QString& symbol, int count, int sign)
 {
-    for (const MonatomicIon& ion : kMonatomicIons)
-        if (symbol == QLatin1String(ion.symbol))
-            return std::find(std::begin(ion.charges), std::end(ion.charges), charge) != std::end(ion.charges);
-    return false;
+    return std::any_of(std::begin(kCountedIons), std::end(kCountedIons), [&](const CountedIon& ion) {
+        return symbol == QLatin1String(ion.symbol) && count == ion.count && sign == ion.sign;
+    });
+}
+
+// The number the digits formula[from..to) write, 0 for none, held to the
+// charges the tables take.
+Integer digitsValue(const String& formula, qsizetype from, qsizetype to)
+{
+    double n = 0;
+    for (qsizetype k = from; k < to && n < kChargeBound; ++k)
+        n = 10 * n + formula[k].digitValue();
+    return static_cast<Integer>(std::min(n, kChargeBound));
 }
 
 // The charge of a formula and where it begins (from 0; -1 when it has
-// none). The sign is the first "+", else the first "-"; a number after it
-// is the charge ("Fe+3", "SO4-2", "Hg2+2"). Without one, the digits just
-// before the sign that follow an atom or a bracket end in the charge as a
-// textbook prints it: of two or more the last ("SO42-", "Hg22+", but not a
-// 0: "C60-"); a single one after a lone symbol ("Fe3+", "[Cu2+]") unless
-// that element never is such an ion in water ("I3-", "N3-": counts); after
-// a group's last atom it is a count ("NO3-", "NH4+").
+// none). The sign is the first "+", else the first "-":
+// - a number after it is the charge ("Fe+3", "SO4-2", "Hg2+2");
+// - so are repeated signs ("Ba++", "Fe+++"), the digits before them counts
+//   ("Hg2++": two mercury atoms);
+// - a caret before the sign, or before the digits just before it, begins
+//   the charge ("Ca^2+", "SO4^2-", "VO2^+");
+// - digits just before the sign after a closing square bracket are the
+//   charge ("[Fe(CN)6]4-");
+// - of two or more digits just before the sign after an atom or a bracket
+//   the last is the charge ("SO42-", "Hg22+", but not a 0: "C60-");
+// - a single one after a lone symbol is its charge ("Fe3+", "Cr6+",
+//   "[Cu2+]"), unless it counts the atoms of an ion of one element ("I3-",
+//   "O2-") or is 0;
+// - else the digits are counts ("NO3-", "NH4+", "Fe(OH)2+") and the sign
+//   alone is the charge.
 struct ChargeReading {
     qsizetype begin = -1;
     Integer charge = 0;
@@ -145,27 +160,40 @@ ChargeReading readCharge(const String& formula)
     if (a < 1)
         return {};
     const qsizetype at = a - 1;
-    const Integer sign = formula[at] == u'+' ? 1 : -1;
+    const QChar signChar = formula[at];
+    const Integer sign = signChar == u'+' ? 1 : -1;
+    const qsizetype caret = at > 0 && formula[at - 1] == u'^' ? at - 1 : at;
+    qsizetype run = 1;
+    while (at + run < formula.size() && formula[at + run] == signChar)
+        ++run;
+    if (run >= 2)
+        return {caret, sign * static_cast<Integer>(std::min<double>(static_cast<double>(run), kChargeBound))};
     const double v = val(formula.mid(a));
     if (v > 0)
-        return {at, static_cast<Integer>(static_cast<double>(sign) * std::min(v, kChargeBound))};
+        return {caret, static_cast<Integer>(static_cast<double>(sign) * std::min(v, kChargeBound))};
+    if (caret < at)
+        return {caret, sign};
     qsizetype from = at;
     while (from > 0 && isDigit(formula[from - 1]))
         --from;
-    const bool afterAtoms =
-        from > 0 && (formula[from - 1].isLetter() || formula[from - 1] == u')' || formula[from - 1] == u']');
-    if (from < at && afterAtoms) {
-        const Integer digit = formula[at - 1].digitValue();
-        if (at - from >= 2 && digit != 0)
+    if (from == at || from == 0)
+        return {at, sign};
+    const QChar before = formula[from - 1];
+    const Integer number = digitsValue(formula, from, at);
+    if (before == u'^' || before == u']')
+        return {before == u'^' ? from - 1 : from, number > 0 ? sign * number : sign};
+    if (!before.isLetter() && before != u')')
+        return {at, sign};
+    const Integer digit = formula[at - 1].digitValue();
+    if (at - from >= 2 && digit != 0)
+        return {at - 1, sign * digit};
+    if (at - from == 1 && digit != 0) {
+        qsizetype start = 0;
+        while (start < from && (formula[start] == u' ' || formula[start] == u'(' || formula[start] == u'['))
+            ++start;
+        const QString symbol = formula.mid(start, from - start);
+        if (isElement(symbol) && !countedIon(symbol, static_cast<int>(digit), static_cast<int>(sign)))
             return {at - 1, sign * digit};
-        if (at - from == 1) {
-            qsizetype start = 0;
-            while (start < from && (formula[start] == u' ' || formula[start] == u'(' || formula[start] == u'['))
-                ++start;
-            const QString symbol = formula.mid(start, from - start);
-            if (isElement(symbol) && monatomicIon(symbol, static_cast<int>(sign * digit)))
-                return {at - 1, sign * digit};
-        }
     }
     return {at, sign};
 }
@@ -191,7 +219,7 @@ String formulaStem(const String& formula)
     return blank < 0 ? formula : formula.left(blank);
 }
 
-std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digits)
+std::vector<ElementCount> formulaAtoms(const String& formula)
 {
     // The atoms of the formula and of each open bracket, outermost first:
     // a bracket's group holds atoms[start..], each element once.
@@ -207,9 +235,14 @@ std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digit
     // A count after a symbol or a bracket: 1 when none is written. A count
     // of many digits is no chemistry: the text is then no formula. Digits
     // that end in the charge as the formula is read (readCharge: "SO42-",
-    // "Fe3+") count only up to it, unless each digit is to be a count.
-    // The charge is read once, where digits meet a sign (-2: not yet).
+    // "Fe3+", "[Fe(CN)6]4-") count only up to it. The charge is read once,
+    // where digits meet a sign or a caret (-2: not yet).
     qsizetype charge = -2;
+    const auto chargeBegin = [&] {
+        if (charge == -2)
+            charge = readCharge(formula).begin;
+        return charge;
+    };
     const auto count = [&](double& n) {
         const Integer from = i;
         Integer end = i;
@@ -222,11 +255,10 @@ std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digit
         if (end - from > 4)
             return false;
         Integer last = end;
-        if (digits == ChargeDigits::Textbook && end < size && (formula[end] == u'+' || formula[end] == u'-')) {
-            if (charge == -2)
-                charge = readCharge(formula).begin;
-            if (charge >= from && charge < end)
-                last = charge;
+        if (end < size && (formula[end] == u'+' || formula[end] == u'-' || formula[end] == u'^')) {
+            const qsizetype at = chargeBegin();
+            if (at >= from && at < end)
+                last = at;
         }
         n = 0;
         for (Integer k = from; k < last; ++k)
@@ -239,6 +271,11 @@ std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digit
         const QChar c = formula[i];
         if (c == u'+' || c == u'-')
             break; // the charge
+        if (c == u'^') {
+            if (chargeBegin() != i)
+                return {};
+            break; // the charge, after its caret
+        }
         if (c == u' ') {
             ++i;
         } else if (isUpper(c)) {
@@ -311,6 +348,18 @@ bool signOrDigit(QChar c)
 {
     return c == u'+' || c == u'-' || (c >= u'0' && c <= u'9');
 }
+
+// A word as drawn: the caret that begins its charge marks the charge and
+// draws nothing ("Ca^2+" is Ca with 2+ raised).
+QString withoutChargeCaret(const QString& word)
+{
+    if (!word.contains(u'^'))
+        return word;
+    const Integer at = chargeStart(word);
+    if (at > 0 && word[at - 1] == u'^')
+        return word.left(at - 1) + word.mid(at);
+    return word;
+}
 } // namespace
 
 void subscript(Graphics& g, const String& typed, Single x, Single y)
@@ -335,13 +384,23 @@ void subscript(Graphics& g, const String& typed, Single x, Single y)
             w = w.mid(1);
             g.drawText(w, xd + g.textWidth(laid), yd);
         } else {
+            // Where the charge begins, read before its caret goes ("O^2-"
+            // is oxide; "O2-" would be superoxide).
             const Integer o = chargeStart(w);
+            w = withoutChargeCaret(w);
             for (Integer j = 1; j <= w.size(); ++j) {
                 const QChar c = w[j - 1];
                 const double cx = xd + g.textWidth(laid + w.left(j - 1));
                 double cy = yd;
                 if (signOrDigit(c))
                     cy = (o == 0 || j < o) ? yd + shift : yd - shift;
+                // A character of two UTF-16 units (an emoji) is drawn whole:
+                // each half alone draws as a box.
+                if (c.isHighSurrogate() && j < w.size() && w[j].isLowSurrogate()) {
+                    g.drawText(w.mid(j - 1, 2), cx, cy);
+                    ++j;
+                    continue;
+                }
                 g.drawText(QString(c), cx, cy);
             }
         }
@@ -356,10 +415,14 @@ QString drawnText(const String& text)
 {
     if (text.startsWith(u':'))
         return text.mid(1);
+    if (!text.contains(u'\\') && !text.contains(u'^'))
+        return text;
     QStringList words = text.split(u' ');
-    for (QString& w : words)
-        if (w.contains(u'\\') && !(w.contains(u'.') && !w.contains(u'+') && !w.contains(u'-')))
-            w = w.mid(1);
+    for (QString& w : words) {
+        if (w.contains(u'.') && !w.contains(u'+') && !w.contains(u'-'))
+            continue;
+        w = w.contains(u'\\') ? w.mid(1) : withoutChargeCaret(w);
+    }
     return words.join(u' ');
 }
 
@@ -408,9 +471,18 @@ String elideMiddle(Graphics& g, const String& text, double room)
         return byWords;
     const QString mark = text.startsWith(u':') ? QStringLiteral(":") : QString();
     const QString body = text.mid(mark.size());
+    // A character of two UTF-16 units at either cut is left out whole.
+    const auto splits = [&](qsizetype at) {
+        return at > 0 && at < body.size() && body[at - 1].isHighSurrogate() && body[at].isLowSurrogate();
+    };
     const auto cut = [&](qsizetype kept) {
-        const qsizetype tail = kept / 2;
-        return mark + body.left(kept - tail) + QChar(0x2026) + body.right(tail);
+        qsizetype tail = kept / 2;
+        qsizetype head = kept - tail;
+        if (splits(head))
+            --head;
+        if (splits(body.size() - tail))
+            --tail;
+        return mark + body.left(head) + QChar(0x2026) + body.right(tail);
     };
     qsizetype lo = 0, hi = body.size() - 1;
     while (lo < hi) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -274,7 +275,7 @@ bool ladderUnitCoefficients(Integer s)
 {
     const Integer rows = std::clamp<Integer>(nK(s), 0, 8);
     for (Integer r = 1; r <= rows; ++r)
-        if (!unitCoefficient(EE(4, r, s)) || !unitCoefficient(EE(5, r, s)))
+        if (!unitCoefficient(EE(ee::UpperCoefficient, r, s)) || !unitCoefficient(EE(ee::LowerCoefficient, r, s)))
             return false;
     return true;
 }
@@ -297,113 +298,104 @@ double atomsOfElement(const std::vector<ElementCount>& formula, const String& sy
     return 0;
 }
 
-bool sameReading(const std::vector<ElementCount>& a, const std::vector<ElementCount>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].symbol != b[i].symbol || a[i].count != b[i].count)
-            return false;
-    return true;
-}
-
-// The charge of a species as its formula is read with the given digits:
-// as every window reads it (formulacharge: "Fe+3", "Hg2+2", "Fe3+",
-// "SO42-", "I3-"), or with every digit before the sign a count; the signs
-// written ("Fe+++") either way. None where the species is named by its
-// oxidation state ("Fe(III)"): its charge is not written.
-std::optional<int> speciesCharge(const String& name, ChargeDigits digits)
+// The charge of a species as every window reads it (formulacharge:
+// "Fe+3", "Fe3+", "Fe+++", "Hg2++", "[Fe(CN)6]4-", "I3-"). None where
+// the species is named by its oxidation state ("Fe(III)"): its charge is
+// not written.
+std::optional<int> speciesCharge(const String& name)
 {
     static const QRegularExpression named(QStringLiteral("\\([+-]?(0|I|II|III|IV|V|VI|VII|VIII|IX)\\)"),
                                           QRegularExpression::CaseInsensitiveOption);
     if (name.contains(named))
         return std::nullopt;
-    static const QRegularExpression repeated(QStringLiteral("(\\+{2,}|-{2,})\\s*$"));
-    if (const QRegularExpressionMatch m = repeated.match(name); m.hasMatch())
-        return (m.captured(1)[0] == u'+' ? 1 : -1) * static_cast<int>(m.captured(1).size());
-    const Integer z = formulacharge(name);
-    if (digits == ChargeDigits::Textbook || z == 0)
-        return z;
-    // Every digit a count: a number after the sign is still the charge.
-    const Integer at = chargeStart(name);
-    const bool afterSign = at > 0 && (name[at - 1] == u'+' || name[at - 1] == u'-');
-    return afterSign ? z : (z > 0 ? 1 : -1);
+    return static_cast<int>(formulacharge(name));
 }
 
-// Every species' formula read as a textbook writes it and, where that
-// differs, with every digit a count; false where a species is no formula.
-bool readFormulas(Integer s, Integer rows, std::vector<ElementCount> (*readings)[2], int* readingCount)
+// Every species' formula, read as every window reads it, with its charge.
+struct LadderReadings {
+    std::vector<ElementCount> atoms[kLadderSpecies];
+    std::optional<int> charge[kLadderSpecies];
+};
+
+// False where a species is no formula.
+bool readFormulas(Integer s, Integer rows, LadderReadings& r)
 {
     for (Integer k = 0; k <= rows; ++k) {
         const String& name = speciesname(k, s);
-        readings[k][0] = formulaAtoms(name, ChargeDigits::Textbook);
-        if (readings[k][0].empty())
+        r.atoms[k] = formulaAtoms(name);
+        if (r.atoms[k].empty())
             return false;
-        readings[k][1] = formulaAtoms(name, ChargeDigits::Counts);
-        readingCount[k] = sameReading(readings[k][0], readings[k][1]) ? 1 : 2;
+        r.charge[k] = speciesCharge(name);
     }
     return true;
 }
 
-// The atoms of the ladder's element in species 1..rows+1, read from their
-// formulas: an element that every row balances with its coefficients,
-// a atoms(upper) = b atoms(lower), each species read as a textbook writes
-// it ("Fe3+" one atom) or, where that does not balance, with every digit
-// a count ("I3-" three). H and O stand in most species of a water ladder,
-// so the element is another where one balances; else O (H2O2, H2O), else
-// H (H+, H2). Of several, the one of fewest atoms over the ladder: N, not
+// How an element follows a ladder up: the rows its formulas settle and its
+// atoms over all the species.
+struct ElementFit {
+    int settled = 0;
+    double total = 0;
+};
+
+// The ladder's element, for the atoms of the species and for the atoms
+// each row moves alike: of the elements of species 1, one that
+// `follow`(symbol, fit) follows up every row; `keep`() keeps what the last
+// follow worked out, called where it is the best so far. H and O stand in
+// most species of a water ladder, so the element is another where one
+// follows; else O (H2O2, H2O), else H (H+, H2). Of several, the one that
+// settles more rows, then the one of fewest atoms over the ladder: N, not
 // C, in C6H5NO2 and C6H5NH2; Fe, not C or N, in Fe(CN)6-3 and Fe(CN)6-4.
-// False where a species is no formula or no element balances every row:
-// the typed coefficients then decide.
-bool atomsFromFormulas(Integer s, Integer rows, double* atoms)
+// False where none follows.
+template <class Follow, class Keep> bool chooseElement(const LadderReadings& r, Follow follow, Keep keep)
 {
-    std::vector<ElementCount> readings[kLadderSpecies][2];
-    int readingCount[kLadderSpecies] = {};
-    if (!readFormulas(s, rows, readings, readingCount))
-        return false;
-    // The atoms of the element in every species, each from the first
-    // reading that balances its row with the species below; false where
-    // none does.
-    const auto balance = [&](const String& symbol, int lowest, double* counts) {
-        counts[0] = atomsOfElement(readings[0][lowest], symbol);
-        if (!(counts[0] > 0))
-            return false;
-        for (Integer r = 1; r <= rows; ++r) {
-            const double lower = ladderCoefficient(5, r, s) * counts[r - 1];
-            bool found = false;
-            for (int j = 0; j < readingCount[r] && !found; ++j) {
-                const double n = atomsOfElement(readings[r][j], symbol);
-                const double upper = ladderCoefficient(4, r, s) * n;
-                found = n > 0 && std::fabs(upper - lower) <= 1e-9 * std::max(upper, lower);
-                if (found)
-                    counts[r] = n;
-            }
-            if (!found)
-                return false;
-        }
-        return true;
-    };
     const auto tier = [](const String& symbol) { return symbol == u"H" ? 2 : (symbol == u"O" ? 1 : 0); };
     int bestTier = 3;
-    double bestTotal = 0;
-    for (int lowest = 0; lowest < readingCount[0]; ++lowest) {
-        for (const ElementCount& e : readings[0][lowest]) {
-            double counts[kLadderSpecies] = {};
-            if (!balance(e.symbol, lowest, counts))
-                continue;
-            double total = 0;
-            for (Integer k = 0; k <= rows; ++k)
-                total += counts[k];
-            const int t = tier(e.symbol);
-            if (t < bestTier || (t == bestTier && total < bestTotal)) {
-                bestTier = t;
-                bestTotal = total;
-                for (Integer k = 0; k <= rows; ++k)
-                    atoms[k + 1] = counts[k];
-            }
+    ElementFit best;
+    for (const ElementCount& e : r.atoms[0]) {
+        ElementFit fit;
+        if (!follow(e.symbol, fit))
+            continue;
+        const int t = tier(e.symbol);
+        if (t < bestTier || (t == bestTier &&
+                             (fit.settled > best.settled || (fit.settled == best.settled && fit.total < best.total)))) {
+            bestTier = t;
+            best = fit;
+            keep();
         }
     }
     return bestTier < 3;
+}
+
+// The atoms of the ladder's element in species 1..rows+1, read from their
+// formulas ("Fe3+" one atom, "I3-" three, "Hg2++" two): an element that
+// every row balances with its coefficients (a blank one read as 1),
+// a atoms(upper) = b atoms(lower). False where a species is no formula or
+// no element balances every row: the typed coefficients then decide.
+bool atomsFromFormulas(Integer s, Integer rows, double* atoms)
+{
+    LadderReadings r;
+    if (!readFormulas(s, rows, r))
+        return false;
+    double counts[kLadderSpecies] = {};
+    const auto balance = [&](const String& symbol, ElementFit& fit) {
+        for (Integer k = 0; k <= rows; ++k) {
+            counts[k] = atomsOfElement(r.atoms[k], symbol);
+            if (!(counts[k] > 0))
+                return false;
+            if (k > 0) {
+                const double lower = ladderCoefficient(ee::LowerCoefficient, k, s) * counts[k - 1];
+                const double upper = ladderCoefficient(ee::UpperCoefficient, k, s) * counts[k];
+                if (std::fabs(upper - lower) > 1e-9 * std::max(upper, lower))
+                    return false;
+            }
+            fit.total += counts[k];
+        }
+        return true;
+    };
+    return chooseElement(r, balance, [&] {
+        for (Integer k = 0; k <= rows; ++k)
+            atoms[k + 1] = counts[k];
+    });
 }
 
 // A coefficient typed: a positive number (a blank one is read as 1).
@@ -418,121 +410,150 @@ bool settledInReach(double v)
     return v >= kLeastCoefficient * (1 - 1e-9) && v <= kMostCoefficient * (1 + 1e-9);
 }
 
+// The water of row r as typed; none where its field is blank (the row
+// then takes whatever water balances it).
+std::optional<double> typedWater(Integer r, Integer s)
+{
+    if (EEtext(ee::kTextColumn[ee::Water], r, s).trimmed().isEmpty())
+        return std::nullopt;
+    return EE(ee::Water, r, s);
+}
+
+// One species of a row as its formula reads.
+struct RowSide {
+    const std::vector<ElementCount>& atoms;
+    std::optional<int> charge; // none where it is not written
+};
+
+// The scale a of a row with both coefficients blank, read as the
+// half-reaction a Upper + m H+ + n e- = b Lower + w H2O with the element's
+// atoms X balanced, a X(upper) = b X(lower): 1 where the element has one
+// atom in each species (the row is per formula, as typed); else the scale
+// that balances oxygen with the water, hydrogen with the H+ and the water
+// (with the water blank, the two together: whatever water balances the
+// oxygen) and the charge with the H+ and the electrons, the one most of
+// them give. The charge counts only where no other element is left out of
+// the row: Cl in Hg2Cl2 beside Hg+2 is a spectator the row does not
+// write. A species named by its oxidation state is its atom alone, with
+// no charge written: the other species and the row settle it. None where
+// nothing settles the scale.
+std::optional<double> settledScale(const RowSide& upper, const RowSide& lower, const String& symbol, double n, double m,
+                                   std::optional<double> w)
+{
+    const double xu = atomsOfElement(upper.atoms, symbol), xl = atomsOfElement(lower.atoms, symbol);
+    if (xu == 1 && xl == 1)
+        return 1.0;
+    // b = rho a.
+    const double rho = xu / xl;
+    double votes[3];
+    int count = 0;
+    // a coefficient = rest: a scale where it is one that can be.
+    const auto vote = [&](double coefficient, double rest) {
+        const double a = rest / coefficient;
+        if (std::fabs(coefficient) > 1e-9 && std::isfinite(a) && a > 0 && settledInReach(a) && settledInReach(rho * a))
+            votes[count++] = a;
+    };
+    const auto excess = [&](const char* element) {
+        const QString e = QString::fromLatin1(element);
+        return atomsOfElement(upper.atoms, e) - rho * atomsOfElement(lower.atoms, e);
+    };
+    const double oxygen = excess("O"), hydrogen = excess("H");
+    if (w) {
+        vote(oxygen, *w);
+        vote(hydrogen, 2 * *w - m);
+    } else {
+        vote(hydrogen - 2 * oxygen, -m);
+    }
+    bool spectator = false;
+    for (const std::vector<ElementCount>* side : {&upper.atoms, &lower.atoms})
+        for (const ElementCount& e : *side)
+            if (e.symbol != symbol && e.symbol != u"O" && e.symbol != u"H") {
+                const double u = atomsOfElement(upper.atoms, e.symbol), l = rho * atomsOfElement(lower.atoms, e.symbol);
+                spectator = spectator || std::fabs(u - l) > 1e-9 * std::max(u, l);
+            }
+    if (upper.charge && lower.charge && !spectator)
+        vote(*upper.charge - rho * *lower.charge, n - m);
+    // The scale most of them give; none where they split evenly.
+    const auto same = [](double x, double y) { return std::fabs(x - y) <= 1e-6 * std::max(x, y); };
+    int most = 0;
+    double best = 0;
+    bool even = false;
+    for (int i = 0; i < count; ++i) {
+        const auto agree =
+            static_cast<int>(std::count_if(votes, votes + count, [&](double v) { return same(v, votes[i]); }));
+        if (agree > most) {
+            most = agree;
+            best = votes[i];
+            even = false;
+        } else if (agree == most && !same(votes[i], best)) {
+            even = true;
+        }
+    }
+    if (most == 0 || even)
+        return std::nullopt;
+    return best;
+}
+
+// The atoms a row moves where nothing settles its scale: those of the
+// smallest whole-number coefficients, a X(lower) / g and b X(upper) / g,
+// unless an atom then moves by a fraction of an electron; then one atom.
+double unsettledAtoms(double xu, double xl, double n)
+{
+    const auto u = static_cast<long long>(std::llround(xu)), l = static_cast<long long>(std::llround(xl));
+    if (u < 1 || l < 1)
+        return 1;
+    const double whole = static_cast<double>(std::lcm(u, l));
+    const double each = n / whole;
+    return std::fabs(each - std::round(each)) <= 1e-6 * std::max(1.0, std::fabs(each)) ? whole : 1.0;
+}
+
 // The atoms of the element that each row's electrons move, a atoms(upper),
 // in moved[1..rows], read from the formulas, so that a Frost point is per
 // atom however the row is written. The element is one every species holds
-// and every row with both coefficients typed balances with them. A row
-// whose coefficients are blank settles them itself: a and b balance the
-// element, a atoms(upper) = b atoms(lower), and the charge,
-// a z(upper) + m H+ - n e- = b z(lower): "Cl2 + 2 e- = Cl-" a 1, b 2;
-// "Hg+2 + 2 e- = Hg2+2" a 2, b 1. Where the charges cannot tell (both
-// neutral, a species named by its oxidation state, or no positive answer,
-// as with the H+ left empty) the element alone, a 1. A row with one
-// coefficient typed balances the element with it. Each species is read as
-// a textbook writes it or, where that settles no charge, with every digit
-// a count ("I3-" is triiodide either way). Of several
-// elements, as atomsFromFormulas chooses, those whose charges settle more
-// rows first. False where the formulas cannot tell: the rows are then read
-// as typed.
+// and every row with both coefficients typed balances with them; a row
+// with one coefficient typed balances the element with it; a row with
+// both blank settles them itself (settledScale), or where nothing settles
+// them takes the smallest whole numbers (unsettledAtoms). False where the
+// formulas cannot tell: the rows are then read as typed.
 bool movedFromFormulas(Integer s, Integer rows, double* moved)
 {
-    std::vector<ElementCount> readings[kLadderSpecies][2];
-    int readingCount[kLadderSpecies] = {};
-    if (!readFormulas(s, rows, readings, readingCount))
+    LadderReadings r;
+    if (!readFormulas(s, rows, r))
         return false;
-    std::optional<int> charges[kLadderSpecies][2];
-    for (Integer k = 0; k <= rows; ++k) {
-        const String& name = speciesname(k, s);
-        for (int j = 0; j < readingCount[k]; ++j)
-            charges[k][j] = speciesCharge(name, j == 0 ? ChargeDigits::Textbook : ChargeDigits::Counts);
-    }
-    // The walk up the ladder with one element: the atoms of each species
-    // and those each row moves; `charged` counts the rows the charges
-    // settled.
-    const auto walk = [&](const String& symbol, int lowest, double* counts, double* rowAtoms, int& charged) {
-        counts[0] = atomsOfElement(readings[0][lowest], symbol);
-        if (!(counts[0] > 0))
-            return false;
-        int below = lowest;
-        for (Integer r = 1; r <= rows; ++r) {
-            const double nl = counts[r - 1];
-            const std::optional<int> zl = charges[r - 1][below];
-            const bool upperTyped = typedCoefficient(4, r, s), lowerTyped = typedCoefficient(5, r, s);
-            const double n = EE(1, r, s), m = EE(2, r, s);
-            int chosen = -1, plain = -1;
-            double chosenA = 0, plainA = 0;
-            for (int j = 0; j < readingCount[r] && chosen < 0; ++j) {
-                const double nu = atomsOfElement(readings[r][j], symbol);
-                if (!(nu > 0))
-                    continue;
-                const std::optional<int> zu = charges[r][j];
-                if (upperTyped && lowerTyped) {
-                    const double upper = EE(4, r, s) * nu, lower = EE(5, r, s) * nl;
-                    if (std::fabs(upper - lower) <= 1e-9 * std::max(upper, lower)) {
-                        chosen = j;
-                        chosenA = EE(4, r, s);
-                    }
-                    continue;
-                }
-                double a = 1;
-                bool byCharge = false;
-                if (upperTyped || lowerTyped) {
-                    a = upperTyped ? EE(4, r, s) : EE(5, r, s) * nl / nu;
-                    byCharge =
-                        zu && zl &&
-                        std::fabs(a * *zu + m - n - a * nu / nl * *zl) <= 1e-6 * (std::fabs(n) + std::fabs(m) + 1);
-                } else if (zu && zl) {
-                    const double settled = nl * (n - m) / (nl * *zu - nu * *zl);
-                    byCharge = std::isfinite(settled) && settled > 0 && settledInReach(settled) &&
-                               settledInReach(settled * nu / nl);
-                    if (byCharge)
-                        a = settled;
-                }
-                if (byCharge) {
-                    chosen = j;
-                    chosenA = a;
-                    ++charged;
-                } else if (plain < 0) {
-                    plain = j;
-                    plainA = a;
-                }
-            }
-            if (chosen < 0 && !(upperTyped && lowerTyped)) {
-                chosen = plain;
-                chosenA = plainA;
-            }
-            if (chosen < 0)
+    double rowAtoms[kLadderSpecies] = {};
+    // The walk up the ladder with one element: the atoms each row moves.
+    const auto walk = [&](const String& symbol, ElementFit& fit) {
+        for (Integer k = 0; k <= rows; ++k)
+            if (!(atomsOfElement(r.atoms[k], symbol) > 0))
                 return false;
-            counts[r] = atomsOfElement(readings[r][chosen], symbol);
-            rowAtoms[r] = chosenA * counts[r];
-            below = chosen;
+        fit.total = atomsOfElement(r.atoms[0], symbol);
+        for (Integer k = 1; k <= rows; ++k) {
+            const double nl = atomsOfElement(r.atoms[k - 1], symbol), nu = atomsOfElement(r.atoms[k], symbol);
+            const double upper = EE(ee::UpperCoefficient, k, s), lower = EE(ee::LowerCoefficient, k, s);
+            const double n = EE(ee::Electrons, k, s);
+            std::optional<double> a;
+            if (typedCoefficient(ee::UpperCoefficient, k, s) && typedCoefficient(ee::LowerCoefficient, k, s)) {
+                if (std::fabs(upper * nu - lower * nl) > 1e-9 * std::max(upper * nu, lower * nl))
+                    return false;
+                a = upper;
+            } else if (typedCoefficient(ee::UpperCoefficient, k, s)) {
+                a = upper;
+            } else if (typedCoefficient(ee::LowerCoefficient, k, s)) {
+                a = lower * nl / nu;
+            } else {
+                a = settledScale({r.atoms[k], r.charge[k]}, {r.atoms[k - 1], r.charge[k - 1]}, symbol, n,
+                                 EE(ee::Hydrogen, k, s), typedWater(k, s));
+            }
+            fit.settled += a ? 1 : 0;
+            rowAtoms[k] = a ? *a * nu : unsettledAtoms(nu, nl, n);
+            fit.total += nu;
         }
         return true;
     };
-    const auto tier = [](const String& symbol) { return symbol == u"H" ? 2 : (symbol == u"O" ? 1 : 0); };
-    int bestTier = 3, bestCharged = -1;
-    double bestTotal = 0;
-    for (int lowest = 0; lowest < readingCount[0]; ++lowest) {
-        for (const ElementCount& e : readings[0][lowest]) {
-            double counts[kLadderSpecies] = {}, rowAtoms[kLadderSpecies] = {};
-            int charged = 0;
-            if (!walk(e.symbol, lowest, counts, rowAtoms, charged))
-                continue;
-            double total = 0;
-            for (Integer k = 0; k <= rows; ++k)
-                total += counts[k];
-            const int t = tier(e.symbol);
-            if (t < bestTier ||
-                (t == bestTier && (charged > bestCharged || (charged == bestCharged && total < bestTotal)))) {
-                bestTier = t;
-                bestCharged = charged;
-                bestTotal = total;
-                for (Integer r = 1; r <= rows; ++r)
-                    moved[r] = rowAtoms[r];
-            }
-        }
-    }
-    return bestTier < 3;
+    return chooseElement(r, walk, [&] {
+        for (Integer k = 1; k <= rows; ++k)
+            moved[k] = rowAtoms[k];
+    });
 }
 
 // log10 of the atoms that the coefficients alone give species 1..rows+1
@@ -541,7 +562,8 @@ void coefficientLogAtoms(Integer s, Integer rows, double* logs)
 {
     logs[0] = 0;
     for (Integer r = 1; r <= rows; ++r)
-        logs[r] = logs[r - 1] + std::log10(ladderCoefficient(5, r, s)) - std::log10(ladderCoefficient(4, r, s));
+        logs[r] = logs[r - 1] + std::log10(ladderCoefficient(ee::LowerCoefficient, r, s)) -
+                  std::log10(ladderCoefficient(ee::UpperCoefficient, r, s));
 }
 
 // A coefficient as stored is 32-bit: "0.01" is a little less than 0.01.
@@ -559,7 +581,7 @@ bool coefficientInReach(Integer kind, Integer r, Integer s)
 bool coefficientsInReach(Integer s, Integer rows)
 {
     for (Integer r = 1; r <= rows; ++r)
-        if (!coefficientInReach(4, r, s) || !coefficientInReach(5, r, s))
+        if (!coefficientInReach(ee::UpperCoefficient, r, s) || !coefficientInReach(ee::LowerCoefficient, r, s))
             return false;
     double logs[kLadderSpecies];
     coefficientLogAtoms(s, rows, logs);
@@ -580,7 +602,7 @@ void atomsFromCoefficients(Integer s, Integer rows, double* atoms)
 
 // What a series' memo was worked out from: its rows, its species' names and
 // the fields of the given kinds, as stored, bit for bit (a NaN matches
-// itself).
+// itself), the water told from a blank field.
 template <std::size_t N> struct LadderKey {
     Integer rows = -1;
     String names[kLadderSpecies];
@@ -590,7 +612,11 @@ template <std::size_t N> struct LadderKey {
     bool renew(Integer s, const Integer (&kinds)[N])
     {
         const Integer n = ladderRowCount(s);
-        const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
+        const auto bits = [&](Integer kind, Integer r) {
+            // A number read is never NaN: this one stands for no water typed.
+            constexpr std::uint32_t kBlank = 0x7fc0b1a4;
+            return kind == ee::Water && !typedWater(r, s) ? kBlank : std::bit_cast<std::uint32_t>(EE(kind, r, s));
+        };
         bool same = rows == n;
         for (Integer r = 1; same && r <= n; ++r)
             for (std::size_t j = 0; same && j < N; ++j)
@@ -635,7 +661,7 @@ struct LadderAtoms {
 const LadderAtoms& ladderAtomsOf(Integer s)
 {
     LadderAtoms& m = memoOf<LadderAtoms>(s);
-    constexpr Integer kinds[] = {4, 5};
+    constexpr Integer kinds[] = {ee::UpperCoefficient, ee::LowerCoefficient};
     if (!m.key.renew(s, kinds))
         return m;
     const Integer rows = m.key.rows;
@@ -653,7 +679,7 @@ const LadderAtoms& ladderAtomsOf(Integer s)
 // they depend on the electrons and H+ as well, which the scans of the
 // fractions need not compare at every potential.
 struct LadderMoved {
-    LadderKey<4> key; // the electron, H+ and coefficient fields
+    LadderKey<5> key; // the electron, H+, water and coefficient fields
     // Rows 1..rows.
     double moved[kLadderSpecies] = {};
 };
@@ -661,7 +687,7 @@ struct LadderMoved {
 const LadderMoved& ladderMovedOf(Integer s)
 {
     LadderMoved& m = memoOf<LadderMoved>(s);
-    constexpr Integer kinds[] = {1, 2, 4, 5};
+    constexpr Integer kinds[] = {ee::Electrons, ee::Hydrogen, ee::Water, ee::UpperCoefficient, ee::LowerCoefficient};
     if (!m.key.renew(s, kinds))
         return m;
     const Integer rows = m.key.rows;
@@ -670,7 +696,7 @@ const LadderMoved& ladderMovedOf(Integer s)
         std::fill(std::begin(m.moved), std::end(m.moved), std::numeric_limits<double>::quiet_NaN());
     else if (!movedFromFormulas(s, rows, m.moved))
         for (Integer r = 1; r <= rows; ++r)
-            m.moved[r] = ladderCoefficient(4, r, s) * a.atoms[r + 1];
+            m.moved[r] = ladderCoefficient(ee::UpperCoefficient, r, s) * a.atoms[r + 1];
     return m;
 }
 
@@ -703,8 +729,8 @@ namespace {
 // powers: the two products single precision, the rest double.
 double rowExponent(Integer r, Single E, Integer s)
 {
-    const Single t1 = pH(s) * EE(2, r, s);
-    const Single t2 = (E - EE(0, r, s)) * EE(1, r, s);
+    const Single t1 = pH(s) * EE(ee::Hydrogen, r, s);
+    const Single t2 = (E - EE(ee::Potential, r, s)) * EE(ee::Electrons, r, s);
     return static_cast<double>(t1) + static_cast<double>(t2) / kNernstSlope;
 }
 
@@ -725,7 +751,8 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const double* 
     logAtoms[0] = std::log10(atoms[firstSpecies]);
     for (Integer k = 1; k <= q; ++k) {
         const Integer r = firstRow + k - 1;
-        const double a = ladderCoefficient(4, r, s), b = ladderCoefficient(5, r, s);
+        const double a = ladderCoefficient(ee::UpperCoefficient, r, s),
+                     b = ladderCoefficient(ee::LowerCoefficient, r, s);
         const double x = rowExponent(r, E, s);
         alpha[k] = b * alpha[k - 1] / a;
         beta[k] = (x + b * beta[k - 1]) / a;
@@ -768,8 +795,8 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const double* 
         }
         // A solid whose row moves no electrons never saturates (nor does
         // the log C plot draw it).
-        if (iMs(s) == 1 && EE(1, 1, s) != 0) {
-            const double onSolid = rowExponent(1, E, s) / ladderCoefficient(4, 1, s);
+        if (iMs(s) == 1 && EE(ee::Electrons, 1, s) != 0) {
+            const double onSolid = rowExponent(1, E, s) / ladderCoefficient(ee::UpperCoefficient, 1, s);
             if (onSolid < u)
                 u = onSolid;
         }

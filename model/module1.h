@@ -151,6 +151,14 @@ inline Arr<Single, 20> constantspeciesvalue;
 
 // Redox series
 inline Arr<Single, 5, 9, 20> EE;
+// The kinds of EE(kind, row, s), the numbers of a reduction row: its
+// standard potential in volts, electrons, H+ (negative: on the lower side),
+// H2O (negative: on the upper side) and the coefficients of its upper and
+// lower species; and the column of EEtext that holds each as typed.
+namespace ee {
+enum Kind : Integer { Potential, Electrons, Hydrogen, Water, UpperCoefficient, LowerCoefficient };
+inline constexpr Integer kTextColumn[6] = {4, 2, 3, 5, 6, 7};
+} // namespace ee
 inline Arr<Single, 3, 6, 20> ER;
 inline Arr<Single, 3, 7, 20> EH;
 inline Arr<Integer, 20> nK2;
@@ -231,11 +239,13 @@ bool unitCoefficient(Single typed);
 Double ladderAtoms(Integer species, Integer s);
 // The atoms of the element that row r of series s's ladder moves its
 // electrons over, a atoms(upper), for the per-atom figures (Frost): with a
-// as typed, or where the row's coefficients are blank, as the row settles
-// them from its species' formulas, balancing the element and the charge
-// ("Cl2 + 2 e- = Cl-": a 1, two atoms; "Hg+2 + 2 e- = Hg2+2": a 2). The
-// fractions keep reading a blank coefficient as 1. NaN where the
-// coefficients are out of reach.
+// as typed, or where the row's coefficients are blank, as a chemist
+// balances the half-reaction from its species' formulas: per formula where
+// each holds one atom of the element, else the element fixes b / a and the
+// oxygen, hydrogen and charge the scale ("Cl2 + 2 e- = Cl-": a 1, two
+// atoms; "HOCl + 2 H+ + 2 e- = Cl2 + 2 H2O": a 2; "Hg2Cl2(s) + e- = Hg",
+// nothing to balance but mercury, one atom). The fractions keep reading a
+// blank coefficient as 1. NaN where the coefficients are out of reach.
 Double ladderRowAtoms(Integer row, Integer s);
 // Whether the calculations can hold series s's species coefficients: each
 // from kLeastCoefficient to kMostCoefficient, and the atoms they give the
@@ -250,38 +260,39 @@ void rhoR(Single E, Integer s);
 
 // Formula text.
 Integer cpos(const String& text, const String& set, Integer start);
-// The charge a formula is written with, one reading for every window: a
-// sign, "+" before "-", and a number after it ("Fe+3", "SO4-2",
-// "Hg2+2"); without one, the digits just before the sign end in the
-// charge as a textbook prints it: of two or more the last ("SO42-" -2,
-// "Hg22+" +2; "C60-" -1), a single one after a lone symbol that is such an
-// ion in water ("Fe3+" +3, "S2-" -2, but "I3-" -1), else a count ("NO3-"
-// -1, "NH4+" +1).
+// The charge a formula is written with, one reading for every window and
+// every ladder: a sign, "+" before "-", and a number after it ("Fe+3",
+// "SO4-2", "Hg2+2"), or repeated signs ("Ba++" +2, "Hg2++" +2 with two
+// mercury atoms), or a caret before it ("Ca^2+" +2, "VO2^+" +1); without
+// these, the digits just before the sign: after a closing square bracket
+// the charge ("[Fe(CN)6]4-" -4); of two or more the last ("SO42-" -2,
+// "Hg22+" +2; "C60-" -1); a single one after a lone symbol its charge
+// ("Fe3+" +3, "Cr6+" +6), unless it counts an ion of one element ("I3-",
+// "N3-", "O2-" -1); else counts ("NO3-" -1, "NH4+" +1, "Fe0+" +1).
 Integer formulacharge(const String& formula);
-// Where that charge begins (its sign, or its digit before the sign), 1 for
-// the first character; 0 when the formula has no sign.
+// Where that charge begins (its sign, its caret, or its digits before the
+// sign), 1 for the first character; 0 when the formula has no sign.
 Integer chargeStart(const String& formula);
-// The formula cut before its charge ("SO42-" -> "SO4", "Fe+3" -> "Fe"),
-// or, without a sign, at its first blank.
+// The formula cut before its charge ("SO42-" -> "SO4", "Fe+3" -> "Fe",
+// "Ca^2+" -> "Ca", "[Fe(CN)6]4-" -> "[Fe(CN)6]"), or, without a sign, at
+// its first blank.
 String formulaStem(const String& formula);
 // The atoms of each element in a formula as typed, in the order the
 // symbols first appear ("SO4-2": S 1, O 4; "Cu(NH3)4+2": Cu 1, N 4, H 12;
 // "Fe(s)": Fe 1): symbols with their counts, groups in round or square
-// brackets with a count after them, up to the charge sign; a state in
+// brackets with a count after them, up to the charge; a state in
 // brackets ((s), (aq), (l), (g)) and an oxidation state in Roman numerals
-// ("Fe(III)", "V(IV)") name no atoms. Digits just before the sign count up
-// to the charge as formulacharge reads it (ChargeDigits::Textbook:
-// "SO42-": O 4; "Hg22+": Hg 2; "C60-": C 60; "Fe3+": Fe 1; "NO3-": O 3;
-// "I3-": I 3). ChargeDigits::Counts reads them all as counts ("Fe3+":
-// Fe 3).
+// ("Fe(III)", "V(IV)") name no atoms. Digits just before the charge count
+// up to it as formulacharge reads it ("SO42-": O 4; "Hg22+" and "Hg2++":
+// Hg 2; "C60-": C 60; "Fe3+" and "Cr6+": Fe 1, Cr 1; "NO3-": O 3; "I3-":
+// I 3).
 // Empty when the text is no formula: a name ("Iron"), a symbol of no
 // element, an unclosed bracket, a million atoms of one element.
 struct ElementCount {
     String symbol;
     Double count = 0;
 };
-enum class ChargeDigits { Textbook, Counts };
-std::vector<ElementCount> formulaAtoms(const String& formula, ChargeDigits digits = ChargeDigits::Textbook);
+std::vector<ElementCount> formulaAtoms(const String& formula);
 
 // Number of overlay series drawn, held to the tables' bounds.
 inline Integer seriesCount() { return no < 0 ? 0 : (no > 20 ? 20 : no); }

@@ -10,8 +10,9 @@
 // Each of the n steps of the potential programme is cut into sub-steps:
 // many while a couple's wave is being crossed (where the share of the bulk
 // that the electrode converts changes with the potential, or where the
-// current bends), one where that share is flat; a start or a turn on a
-// wave opens with short sub-steps that grow with the time since it. The
+// current bends or grows several-fold per step), one where that share is
+// flat; a start or a turn on a wave opens with short sub-steps that grow
+// with the time since it. The
 // cost so follows the number of waves crossed, not the span of the sweep
 // or the electrons of a couple. No concentration goes below 0: the time
 // term is kept from turning a coupling negative, so every sub-step's
@@ -58,6 +59,16 @@ constexpr double kShareStep = 0.04;
 // Sub-steps also follow the bend of each couple's current (its second
 // difference from step to step, as a share of the transport-limited one).
 constexpr double kCurrentBend = 2e-3;
+// Further down the foot the current still grows several-fold per step
+// while the shares change too little to count: a sweep that turns there
+// has its largest current at the turn, which one or two sub-steps per step
+// left a percent low (a three-electron wave turned 40 mV before E0). Where
+// the current is above this share of the transport-limited one and growing,
+// sub-steps follow its growth (that of the share it follows) by at most
+// this share of an e-fold each. Below that share a whole sweep's current is
+// lost in the rounding of its own axis.
+constexpr double kGrowthFloor = 1e-5;
+constexpr double kGrowthStep = 0.15;
 constexpr int kMaxSubSteps = 256; // above what four shares can change in one step
 // A start on or near a wave, where the bulk species is not at rest at the
 // start potential, opens with a Cottrell-like spike that one sub-step
@@ -71,6 +82,11 @@ constexpr double kStartGrowth = 0.1;
 // length of one step, so that the first sample is resolved (narrow sweeps).
 constexpr double kStartShare = 1e-4;
 constexpr double kStepSpacing = 0.3;
+// After a start on a wave the first sample lies on the spike's decay, which
+// a first spacing of 0.3 diffusion lengths of a step left 0.3 % high; in a
+// sweep narrow enough that it is the largest current (60 mV and less about
+// E0) that is 0.3 % of the peak. A tenth keeps it within 0.05 %.
+constexpr double kSpikeSpacing = 0.1;
 // Where the sweep turns on a wave, the rate at which the surface is
 // converted jumps from one sign to the other: the current bends like the
 // root of the time since the turn, which sub-steps of the step before
@@ -279,11 +295,81 @@ std::vector<double> spacings(double h0, double reach)
     return hs;
 }
 
+// Decays of what each couple forms (O, I, R), by the species in the bulk.
+std::array<double, 3> decaysOf(const Inputs& in, Integer icase)
+{
+    if (icase == 0)
+        return {0, in.kc1, in.kc2};
+    if (icase == 3)
+        return {in.kc1, in.kc2, 0};
+    return {in.kc1, 0, in.kc2};
+}
+
+// Where the couples' waves lie: the shares of the bulk that each couple
+// turns over in a steady layer, from the potential alone.
+class Waves {
+  public:
+    Waves(const Inputs& in, Integer icase, double sweepRate) : in_(in)
+    {
+        const double D = static_cast<double>(in.D);
+        const std::array<double, 3> decay = decaysOf(in, icase);
+        // Mass transport at the time scale of a wave, and how a decay of
+        // each form speeds its removal from the electrode.
+        auto transport = [&](const Couple& c) {
+            return std::sqrt(D * std::max(static_cast<double>(c.n), 1.0) / thermalVolts() * sweepRate);
+        };
+        auto slowed = [&](double kappa, double k) { return kappa / (kappa + std::sqrt(D * k)); };
+        const double k1 = transport(in.first), k2 = transport(in.second);
+        plan_[0] = {k1, slowed(k1, decay[0]), slowed(k1, decay[1])};
+        plan_[1] = {k2, slowed(k2, decay[1]), slowed(k2, decay[2])};
+    }
+
+    // Reduction and oxidation by each couple: they run from 0 to 1 across
+    // its wave, and are flat away from it.
+    std::array<double, 4> shares(double E) const
+    {
+        std::array<double, 4> out{};
+        const Scaled c[2] = {scaledRates(in_.first, in_.ke1, E), scaledRates(in_.second, in_.ke2, E)};
+        // Twice: the second time with the intermediate's removal by the
+        // other couple, which merges two waves into one steeper than
+        // either couple's own.
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::array<double, 4> was = out;
+            for (int k = 0; k < 2; ++k) {
+                if (!c[k].active)
+                    continue;
+                const Plan& p = plan_[k];
+                const double free = p.kappa * c[k].inverse;
+                // The intermediate is taken away by the other couple too.
+                const double reduced = k == 0 ? p.reduced * (1 - was[2]) : p.reduced;
+                const double oxidised = k == 1 ? p.oxidised * (1 - was[1]) : p.oxidised;
+                out[2 * k] = c[k].forward / (c[k].forward + c[k].backward * reduced + free);
+                out[2 * k + 1] = c[k].backward / (c[k].backward + c[k].forward * oxidised + free);
+            }
+        }
+        return out;
+    }
+
+    // The mass transport of couple k (0, 1) at the time scale of its wave, cm/s.
+    double transport(int k) const { return plan_[k].kappa; }
+
+  private:
+    struct Plan {
+        double kappa = 0;    // cm/s
+        double oxidised = 1; // 1 without a decay of the oxidised form, less with one
+        double reduced = 1;
+    };
+    Inputs in_;
+    Plan plan_[2];
+};
+
 // The diffusion, decays and electrode reactions of one series on its grid.
 // Species 0 O, 1 the intermediate I, 2 R.
 class Solver {
   public:
-    Solver(const Inputs& in, Integer icase, double dt, double sweepRate, double reach, int refinement)
+    // spike: the start converts the bulk species at once, a front that the
+    // first spacing must resolve within a step.
+    Solver(const Inputs& in, Integer icase, double dt, double sweepRate, double reach, int refinement, bool spike)
         : in_(in), dt_(dt)
     {
         const double D = static_cast<double>(in.D);
@@ -293,16 +379,9 @@ class Solver {
         if (in.second.active)
             nmax = std::max(nmax, static_cast<double>(in.second.n));
         nmax = std::max(nmax, 1.0);
-        // Decays of what each couple forms, by the species in the bulk.
-        if (icase == 0) {
-            decay_ = {0, in.kc1, in.kc2};
-        } else if (icase == 3) {
-            decay_ = {in.kc1, in.kc2, 0};
-        } else {
-            decay_ = {in.kc1, 0, in.kc2};
-        }
+        decay_ = decaysOf(in, icase);
         double h0 = kFirstSpacing * std::sqrt(D * thermalVolts() / (nmax * sweepRate));
-        h0 = std::min(h0, kStepSpacing * std::sqrt(D * dt));
+        h0 = std::min(h0, (spike ? kSpikeSpacing : kStepSpacing) * std::sqrt(D * dt));
         h0 = std::clamp(h0, reach * 1e-12, reach / 10);
         tauMin_ = std::clamp(h0 * h0 / D, dt * 1e-6, dt) / refinement;
         grow_ = kStartGrowth / refinement;
@@ -384,42 +463,6 @@ class Solver {
             next_[s] = now_[s];
             work_[s].assign(N, 0.0);
         }
-        // Mass transport at the time scale of a wave, and how a decay of
-        // each form speeds its removal from the electrode.
-        auto transport = [&](const Couple& c) {
-            return std::sqrt(D * std::max(static_cast<double>(c.n), 1.0) / thermalVolts() * sweepRate);
-        };
-        auto slowed = [&](double kappa, double k) { return kappa / (kappa + std::sqrt(D * k)); };
-        const double k1 = transport(in.first), k2 = transport(in.second);
-        plan_[0] = {k1, slowed(k1, decay_[0]), slowed(k1, decay_[1])};
-        plan_[1] = {k2, slowed(k2, decay_[1]), slowed(k2, decay_[2])};
-    }
-
-    // The shares of the bulk that each couple turns over in a steady
-    // layer at the potential E, reduction and oxidation: they run from 0
-    // to 1 across its wave, and are flat away from it.
-    std::array<double, 4> shares(double E) const
-    {
-        std::array<double, 4> out{};
-        const Scaled c[2] = {scaledRates(in_.first, in_.ke1, E), scaledRates(in_.second, in_.ke2, E)};
-        // Twice: the second time with the intermediate's removal by the
-        // other couple, which merges two waves into one steeper than
-        // either couple's own.
-        for (int pass = 0; pass < 2; ++pass) {
-            const std::array<double, 4> was = out;
-            for (int k = 0; k < 2; ++k) {
-                if (!c[k].active)
-                    continue;
-                const Plan& p = plan_[k];
-                const double free = p.kappa * c[k].inverse;
-                // The intermediate is taken away by the other couple too.
-                const double reduced = k == 0 ? p.reduced * (1 - was[2]) : p.reduced;
-                const double oxidised = k == 1 ? p.oxidised * (1 - was[1]) : p.oxidised;
-                out[2 * k] = c[k].forward / (c[k].forward + c[k].backward * reduced + free);
-                out[2 * k + 1] = c[k].backward / (c[k].backward + c[k].forward * oxidised + free);
-            }
-        }
-        return out;
     }
 
     // Advances one step of the programme, from the potential `from` to
@@ -462,9 +505,6 @@ class Solver {
         floor_ = turnFloor_;
         rate_ = turnRate_;
     }
-    // The mass transport of couple k (0, 1) at the time scale of its wave, cm/s.
-    double transport(int k) const { return plan_[k].kappa; }
-
     // Fixes the distances (cm) at which sample() reads the species.
     void samplesAt(const std::vector<double>& distances)
     {
@@ -492,11 +532,6 @@ class Solver {
     }
 
   private:
-    struct Plan {
-        double kappa = 0;    // cm/s
-        double oxidised = 1; // 1 without a decay of the oxidised form, less with one
-        double reduced = 1;
-    };
     // The system of one sub-step, eliminated from the far edge towards the
     // electrode, for each species: the multipliers of the elimination, the
     // reciprocal pivots and the couplings to the node before, divided by
@@ -777,7 +812,6 @@ class Solver {
     double floor_ = 0;        // the graded sub-steps now: the first one, s,
     double rate_ = 0;         // and the share of the time since the start or turn
     bool graded_ = true;      // false: every sub-step as its step asks (a start at rest, or long after it)
-    Plan plan_[2];
     std::vector<std::pair<std::size_t, double>> points_; // node and weight of each profile point
 };
 
@@ -909,7 +943,27 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
                 storeProfiles(run, f, m, C, nullptr, start);
         return run;
     }
-    Solver solver(in, icase, static_cast<double>(dt), sweepRate, reach, std::max(refinement, 1));
+    const Waves waves(in, icase, sweepRate);
+    // The shares converted at every step's potential.
+    std::vector<std::array<double, 4>> share(steps);
+    for (std::size_t f = 0; f < steps; ++f)
+        share[f] = waves.shares(static_cast<double>(vv[f]));
+    // What the bulk species turns into at the start potential, against the
+    // most any share reaches in the sweep.
+    double jump = 0, most = 0;
+    if (icase == 0)
+        jump = share[0][0];
+    else if (icase == 3)
+        jump = share[0][3];
+    else
+        jump = std::max(share[0][1], share[0][2]);
+    for (const auto& a : share)
+        for (double x : a)
+            most = std::max(most, x);
+    const bool spike = jump > kStartShare * most;
+    Solver solver(in, icase, static_cast<double>(dt), sweepRate, reach, std::max(refinement, 1), spike);
+    if (!spike)
+        solver.startAtRest();
     if (profiles) {
         std::vector<double> distances;
         for (Integer x = 0; x <= m; ++x)
@@ -917,26 +971,6 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
         solver.samplesAt(distances);
     }
     const double FA = kFaraday * static_cast<double>(in.A);
-    // The shares converted at every step's potential.
-    std::vector<std::array<double, 4>> share(steps);
-    for (std::size_t f = 0; f < steps; ++f)
-        share[f] = solver.shares(static_cast<double>(vv[f]));
-    {
-        // What the bulk species turns into at the start potential, against
-        // the most any share reaches in the sweep.
-        double jump = 0, most = 0;
-        if (icase == 0)
-            jump = share[0][0];
-        else if (icase == 3)
-            jump = share[0][3];
-        else
-            jump = std::max(share[0][1], share[0][2]);
-        for (const auto& a : share)
-            for (double x : a)
-                most = std::max(most, x);
-        if (!(jump > kStartShare * most))
-            solver.startAtRest();
-    }
     // The steps of the programme in units of its rounding, and whether
     // they are uneven: two in the same direction that differ.
     std::vector<double> programme(steps, 0.0);
@@ -950,7 +984,7 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
     int count = 0; // sub-steps of the step before
     // Each couple's current over its transport-limited one, at the last
     // two steps, and its bend over the last step.
-    double psiLast[2] = {0, 0}, psiBefore[2] = {0, 0}, bend = 0;
+    double psiLast[2] = {0, 0}, psiBefore[2] = {0, 0}, bend = 0, largest = 0;
     for (std::size_t f = 1; f < steps; ++f) {
         double change = 0, rootChange = 0;
         for (int k = 0; k < 4; ++k) {
@@ -966,24 +1000,41 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
         // to kCurrentBend in sqrt(b / kCurrentBend) sub-steps.
         const int byCurrent =
             static_cast<int>(std::min(std::ceil(std::sqrt(bend / kCurrentBend)), double(kMaxSubSteps)));
+        // The growth of each couple's current over this step, in e-folds:
+        // that of the share its direction follows, where the current will
+        // be large enough to count. A current below the largest one so far
+        // may be followed less closely: its error (the cube of the growth
+        // per sub-step) counts against that one.
+        double growth = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int j = psiLast[k] > 0 ? 2 * k : 2 * k + 1;
+            const double g = std::log(share[f][j] / share[f - 1][j]);
+            const double next = std::fabs(psiLast[k]) * std::exp(g);
+            if (g > 0 && next > kGrowthFloor)
+                growth = std::max(growth, g * std::cbrt(next / std::max(next, largest)));
+        }
+        const int byGrowth = std::isfinite(growth)
+                                 ? static_cast<int>(std::min(std::ceil(growth / kGrowthStep), double(kMaxSubSteps)))
+                                 : 1;
         const double moved = std::isfinite(change) ? change : 0.0;
         const int zigzag = uneven && moved > kZigzagShare ? 2 : 1;
         if (f >= 2 && programme[f] * programme[f - 1] < 0 && moved > kTurnShare)
             solver.turn();
         // Sub-steps may grow by at most a factor 2 from one step to the
         // next.
-        count = roundedCount(std::max({wanted, byCurrent, (count + 1) / 2, zigzag}));
+        count = roundedCount(std::max({wanted, byCurrent, byGrowth, (count + 1) / 2, zigzag}));
         const std::array<double, 2> r =
             solver.advance(static_cast<double>(vv[f - 1]), static_cast<double>(vv[f]), count * std::max(refinement, 1));
         // mA: F (C/mol) * A (cm2) * rate (mol/L * cm/s) is 1e-3 A.
         run.vi[f] = toSingle(FA * (static_cast<double>(in.first.n) * r[0] + static_cast<double>(in.second.n) * r[1]));
         bend = 0;
         for (int k = 0; k < 2; ++k) {
-            const double psi = C != 0 ? r[k] / (std::fabs(C) * solver.transport(k)) : 0.0;
+            const double psi = C != 0 ? r[k] / (std::fabs(C) * waves.transport(k)) : 0.0;
             if (std::isfinite(psi)) {
                 bend += std::fabs(psi - 2 * psiLast[k] + psiBefore[k]);
                 psiBefore[k] = psiLast[k];
                 psiLast[k] = psi;
+                largest = std::max(largest, std::fabs(psi));
             }
         }
         if (detail) {

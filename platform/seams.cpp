@@ -50,18 +50,34 @@ void install(Dialogs* d) { currentDialogs = d ? d : &nullDialogs; }
 void install(SystemLog* l) { currentLog = l ? l : &nullLog; }
 void install(Sound* s) { currentSound = s ? s : &nullSound; }
 
+namespace {
+
+constexpr qsizetype kLongestLine = 120;
+
+// Whether text splits between at - 1 and at inside a character of two
+// UTF-16 units (an emoji): such a character is kept whole or left out whole.
+bool insidePair(const QString& text, qsizetype at)
+{
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
+} // namespace
+
 QString elideLongText(const QString& line)
 {
-    constexpr qsizetype longest = 120;
-    constexpr qsizetype head = 60;
-    if (line.size() <= longest)
+    if (line.size() <= kLongestLine)
         return line;
-    return line.left(head) + QChar(0x2026) + line.right(longest - head - 1);
+    qsizetype head = 60;
+    if (insidePair(line, head))
+        --head;
+    qsizetype tail = kLongestLine - 60 - 1;
+    if (insidePair(line, line.size() - tail))
+        --tail;
+    return line.left(head) + QChar(0x2026) + line.right(tail);
 }
 
 QString breakLongLines(const QString& text)
 {
-    constexpr qsizetype longest = 120;
     QStringList out;
     for (const QString& line : text.split(u'\n')) {
         // Whole words onto each line while they fit; a word longer than a
@@ -69,7 +85,7 @@ QString breakLongLines(const QString& text)
         QString current;
         bool started = false;
         for (const QString& word : line.split(u' ')) {
-            if (started && current.size() + 1 + word.size() > longest) {
+            if (started && current.size() + 1 + word.size() > kLongestLine) {
                 out.append(current);
                 current.clear();
                 started = false;
@@ -78,10 +94,13 @@ QString breakLongLines(const QString& text)
                 current += u' ';
             current += word;
             started = true;
-            if (current.size() > longest) {
+            if (current.size() > kLongestLine) {
                 qsizetype at = 0;
-                for (; current.size() - at > longest; at += longest)
-                    out.append(current.mid(at, longest));
+                while (current.size() - at > kLongestLine) {
+                    const qsizetype piece = insidePair(current, at + kLongestLine) ? kLongestLine - 1 : kLongestLine;
+                    out.append(current.mid(at, piece));
+                    at += piece;
+                }
                 current = current.mid(at);
             }
         }

@@ -45,11 +45,12 @@ void install(Sound* sound);
 
 // A message's lines longer than a line's worth (120 characters) broken at
 // blanks into several, so that the box fits the screen and every word of
-// the message is read.
+// the message is read. A character of two UTF-16 units (an emoji) is never
+// split between two lines.
 QString breakLongLines(const QString& text);
 // A text from outside the program (a typed name, a server's reply) made
 // short enough to quote: past 120 characters, its first 60, an ellipsis
-// and its last 59.
+// and its last 59, a character of two UTF-16 units kept whole or left out.
 QString elideLongText(const QString& line);
 
 // Shows a message now, or, while a paint is under way, queues it (once per

@@ -305,6 +305,13 @@ Integer tickLength()
     return static_cast<Integer>(pf * 5.0f);
 }
 
+TickFreeBox tickFreeBox()
+{
+    const double clear = static_cast<double>(tickLength()) + std::max(1.0, static_cast<double>(pf));
+    return {static_cast<double>(xw(0)) + clear, static_cast<double>(yh(0)) + clear, static_cast<double>(xw(1)) - clear,
+            static_cast<double>(yh(1)) - clear};
+}
+
 namespace {
 // The height of a label's figures: about four fifths of the font's ascent.
 // Hinting rounds them to whole pixels, up to a little more than a pixel
@@ -350,11 +357,16 @@ Integer seriesRows(Integer s)
     return std::clamp<Integer>(nK(std::clamp<Integer>(s, 0, 20)), 0, 10);
 }
 
+QRectF upwardNameInk(Graphics& g, const QString& text, double left)
+{
+    const double length = g.textWidth(text);
+    return {left, static_cast<double>(yh(0.5f)) - 0.5 * length, g.textHeight(), length};
+}
+
 void drawUpwardName(Graphics& g, const QString& text, double left)
 {
-    const double x = left + g.textAscent();
-    const double y = static_cast<double>(yh(0.5f)) + 0.5 * g.textWidth(text);
-    g.drawTextUp(text, x, y);
+    keepTitleClearOf(upwardNameInk(g, text, left));
+    g.drawTextUp(text, left + g.textAscent(), static_cast<double>(yh(0.5f)) + 0.5 * g.textWidth(text));
 }
 
 Integer titleSlot(Integer type)
@@ -820,34 +832,13 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
         axes3(g, xlabel, ylabel, xmin, xmax, ymin, ymax, y2label);
     }
 
-    // Plot title, right-aligned on the box.
+    // The cursor's line across the box, where its value has a place on
+    // the axis.
     g.setColor(nearBlack());
-    th = g.textHeight();
-    const double titleLeft = drawPlotTitle(g);
-
-    // Cursor read-out: a chosen or solved value, or the failure of a solve.
-    // A text without a number (an empty chosen value, a failure text) has
-    // no place on the axis: nothing is drawn for it.
-    if (icursor == 1 && holdsNumber(cursor_pos)) {
-        const double v = val(cursor_pos);
-        const double p = (v - static_cast<double>(minx)) / static_cast<double>(maxx - minx);
-        // A value beyond the axis would cross the axis captions and be cut
-        // at the window's edge: only a value on the axis is drawn.
-        if (std::isfinite(p) && p >= 0 && p <= 1) {
-            const Single fp = static_cast<Single>(p);
-            g.drawLine(xw(fp), yh(0), xw(fp), yh(1));
-            const QString text = format(v, QStringLiteral("-0.000"));
-            // Centred on the line, unless that runs into the title (whose
-            // lowered digits reach down to it): then just left of the title,
-            // where there is room for it on the canvas.
-            double left = xw(fp) - 0.5 * g.textWidth(text);
-            if (left + g.textWidth(text) > titleLeft && titleLeft - g.textWidth(text + u' ') >= x0)
-                left = std::min(left, titleLeft - g.textWidth(text + u' '));
-            g.drawText(text, left, yh(0) - th / 5.0);
-        }
-    } else if (icursor == 2) {
-        g.drawText(cursor_pos, xw(0), yh(0) - th / 5.0);
-    }
+    if (const std::optional<Single> p = cursorFraction())
+        g.drawLine(xw(*p), yh(0), xw(*p), yh(1));
+    // The title and the read-out over the box.
+    drawPlotTitle(g);
 }
 
 void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
@@ -915,6 +906,7 @@ void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin,
                 baseline = std::max(g.textAscent(), topLabel - 0.1 * th - (th - g.textAscent()));
             }
             g.drawText(name, x0d, baseline);
+            keepTitleClearOf(QRectF(x0d, baseline - g.textAscent(), g.textWidth(name), th));
         }
         if (turnedName) {
             // Left of the widest tick label beside it, a blank's gap from

@@ -233,15 +233,15 @@ void drawHorizontalTicks(Graphics& g, const std::vector<ValueTick>& ticks, bool 
     }
 }
 
-// The name of the vertical axis, above the box's top left corner: in the
-// margin beside the box it would run into the tick labels or the box's
-// edge. Its letters end above the top tick label, centred on the box's top.
-void verticalAxisName(Graphics& g, const QString& name)
+// The baseline of the vertical axis's name above the box's top left
+// corner: in the margin beside the box it would run into the tick labels or
+// the box's edge. Its letters end above the top tick label, centred on the
+// box's top.
+double nameOverBoxBaseline(Graphics& g)
 {
     const double th = g.textHeight(), ascent = g.textAscent();
     const double topLabel = valueLabelBaseline(g, yh(0)) - ascent;
-    const double baseline = std::max(ascent, topLabel - 0.1 * th - (th - ascent));
-    g.drawText(u' ' + name, static_cast<double>(x0), baseline);
+    return std::max(ascent, topLabel - 0.1 * th - (th - ascent));
 }
 
 // The ticks of a vertical axis from lo (bottom) to hi (top): labels, in the
@@ -299,21 +299,24 @@ void viewAxes(Graphics& g, const QString& xlabel, const QString& ylabel, Single 
 {
     const double lo = static_cast<double>(ymin), hi = static_cast<double>(ymax);
     const VerticalTicks v = verticalTicks(g, lo, hi);
-    axes(g, xlabel, ylabel, xmin, xmax, ymin, ymax, QString(), Scales::ByCaller);
     const QString currentName =
         IUPAC != 0 ? QStringLiteral("Oxidation Current, mA") : QStringLiteral("Reduction Current, mA");
     const bool current = ylabel.startsWith(u'i');
     const double blank = g.textWidth(QStringLiteral(" "));
-    const bool beside =
-        current && v.widest + blank + g.textHeight() <= static_cast<double>(xw(0)) - static_cast<double>(x0);
+    const double left = static_cast<double>(x0);
+    const bool beside = current && v.widest + blank + g.textHeight() <= static_cast<double>(xw(0)) - left;
+    // The name first: the axes routine's title keeps clear of it.
     if (beside) {
-        const QColor before = g.color();
         g.setColor(Qt::black);
-        drawUpwardName(g, currentName, static_cast<double>(x0));
-        g.setColor(before);
+        drawUpwardName(g, currentName, left);
     } else {
-        verticalAxisName(g, current ? currentName : ylabel);
+        const QString name = u' ' + (current ? currentName : ylabel);
+        const double baseline = nameOverBoxBaseline(g);
+        g.setColor(nearBlack());
+        g.drawText(name, left, baseline);
+        keepTitleClearOf(QRectF(left, baseline - g.textAscent(), g.textWidth(name), g.textHeight()));
     }
+    axes(g, xlabel, ylabel, xmin, xmax, ymin, ymax, QString(), Scales::ByCaller);
     drawVerticalTicks(g, v);
     if (horizontal == DistanceScale::Shown)
         drawHorizontalTicks(g, horizontalTicks(g, static_cast<double>(xmin), static_cast<double>(xmax)), mirrored);

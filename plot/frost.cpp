@@ -122,70 +122,472 @@ struct TextMeasures {
     double inkHeight() const { return 0.8 * ascent + 0.1 * th; }
 };
 
-// The value labels beside the points, series by series. Each value is
-// tried at places in order, and takes the first that one check finds clear
-// of everything drawn in the box: the dots, the joining lines of every
-// series, and the values and leaders placed before it. The places: the
-// usual one (one text height below its point; starting right of the first
-// species, ending left of the last, else centred), the one over the point,
-// then round it close enough to need no leader; the same at four fifths of
-// the size, as legends shrink where the box is crowded; then further out,
-// ring by ring, nearest first, at either size, joined to the dot by a
-// leader. A value stands nearer its own dot than any other, since beside
-// another dot it reads as that dot's; its leader crosses no line, dot or
-// text. A value that names the same value at the same point as one already
-// drawn (the element of every series at 0, 0) says nothing new and is left
-// out; one with no clear place anywhere is left out too.
-void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, double dot)
+// A value to place: its dot, its text at the usual size and at four
+// fifths of it, and which way its usual place runs from the dot: right of
+// the first species, left of the last, else centred under it (a ladder of
+// one species takes the first rule).
+struct Value {
+    QPointF centre;
+    double dot = 0; // the dot's diameter
+    std::array<TextMeasures, 2> sizes;
+    enum Side { Right, Centred, Left } side = Centred;
+};
+
+// The rules a place is held to: its ink inside `room`, `spare` pixels off
+// the lines and dots and `apart` off every text; `byOtherDots`: it may
+// stand nearer another dot than its own, joined to its own by a leader.
+struct Rules {
+    QRectF room;
+    double apart = 0, spare = 0;
+    bool byOtherDots = false;
+};
+
+// Everything drawn in the box as seen from a value's dot: that dot, and
+// every mark nearest it first, with how far each is, since what stands by
+// the dot turns most places away, and past a place's own reach nothing
+// further can (see fits).
+struct Surroundings {
+    QPointF centre;
+    QRectF own;
+    std::vector<std::pair<double, const Mark*>> nearby;
+};
+
+Surroundings surroundings(const Value& v, const std::vector<Mark>& drawn)
 {
-    const double usualSize = g.textSize();
-    const double smallSize = fourFifthsOf(usualSize);
-    // Inside the frame, clear of the ticks along its edges.
-    const double edge = static_cast<double>(tickLength()) + g.penSize();
-    const QRectF room = QRectF(QPointF(xw(0), yh(0)), QPointF(xw(1), yh(1))).adjusted(edge, edge, -edge, -edge);
-    // A line keeps half its pen and a pixel of air from the ink, and so
-    // does every other label and point.
-    const double air = 0.5 * g.penSize() + static_cast<double>(pf);
-    // Everything drawn in the box: the dots and joining lines, then each
-    // value and its leader as it is placed.
-    std::vector<Mark> drawn;
+    Surroundings around{v.centre, QRectF(v.centre.x() - 0.5 * v.dot, v.centre.y() - 0.5 * v.dot, v.dot, v.dot), {}};
+    around.nearby.reserve(drawn.size());
+    for (const Mark& m : drawn)
+        around.nearby.emplace_back(distance(v.centre, m.box), &m);
+    std::sort(around.nearby.begin(), around.nearby.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return around;
+}
+
+// The one check of a place against everything drawn: its ink inside the
+// room, clear of every dot, line, text and leader; its leader crossing no
+// line, dot or text; and the value nearer its own dot than any other (a
+// dot its own overlaps is one place with it, and its leader leaves from
+// there), since beside another dot a value reads as that dot's. Where the
+// rules let it stand by other dots, only a leader from its own dot says
+// whose it is: without one it still may not.
+bool fits(const Place& p, const Surroundings& around, const Rules& rules)
+{
+    if (!rules.room.contains(p.ink) || (p.leader && !rules.room.contains(QPointF(p.leader->x2, p.leader->y2))))
+        return false;
+    const double spare = rules.spare;
+    const QRectF clear = p.ink.adjusted(-spare, -spare, spare, spare);
+    const QRectF clearOfTexts = p.ink.adjusted(-rules.apart, -rules.apart, rules.apart, rules.apart);
+    const double ownDistance = distance(around.centre, p.ink);
+    // By another dot only where the rules allow it, and then with a leader.
+    const bool byOtherDots = rules.byOtherDots && p.leader;
+    // Only a dot may be in the way from afar (standing nearer).
+    QRectF near = clearOfTexts.united(clear);
+    if (p.leader)
+        near = near.united(span(*p.leader).adjusted(-spare, -spare, spare, spare));
+    // A dot nearer the place than its own stands within twice the
+    // farthest corner of what the place covers.
+    const double x = around.centre.x(), y = around.centre.y();
+    const double corner = std::max(std::fabs(near.left() - x), std::fabs(near.right() - x)) +
+                          std::max(std::fabs(near.top() - y), std::fabs(near.bottom() - y));
+    for (const auto& [r, mark] : around.nearby) {
+        if (r > 2 * corner + spare)
+            break;
+        const Mark& m = *mark;
+        if (m.kind != Mark::Dot && !meet(m.box, near))
+            continue;
+        switch (m.kind) {
+        case Mark::Dot:
+            if (overlap(m.box, clear))
+                return false;
+            if (!overlap(m.box, around.own) &&
+                ((!byOtherDots && distance(m.box.center(), p.ink) <= ownDistance + spare) ||
+                 (p.leader && crosses(*p.leader, m.box.adjusted(-spare, -spare, spare, spare)))))
+                return false;
+            break;
+        case Mark::Text:
+            if (overlap(m.box, clearOfTexts) ||
+                (p.leader && crosses(*p.leader, m.box.adjusted(-spare, -spare, spare, spare))))
+                return false;
+            break;
+        case Mark::Line:
+        case Mark::Leader:
+            if (crosses(m.line, clear) || (p.leader && crosses(*p.leader, m.line)))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+// One step of the search for a value's place: its usual place, or the one
+// over its dot, at one of its two sizes; or rings of places all round the
+// dot, `pitch` apart, their ink `nearest` off its centre, then ring by ring
+// `outward` further to `farthest`, at one size or at either in turn. A
+// step takes places without a leader, with one, or either, and holds them
+// to its rules.
+struct Step {
+    enum Kind { Usual, Over, Rings } kind = Usual;
+    std::size_t size = 0;    // 0 the usual size, 1 four fifths of it
+    bool eitherSize = false; // each ring at the usual size, then at four fifths
+    double nearest = 0, farthest = 0, outward = 0, pitch = 0;
+    enum Leader { Without, With, Either } leader = Without;
+    Rules rules;
+};
+
+// The order in which a value's places are tried: the usual place, the one
+// over the point, then round it close enough to need no leader; the same
+// at four fifths of the size, as legends shrink where the box is crowded;
+// then further out, ring by ring, nearest first, at either size, joined to
+// the dot by a leader, at most a few lines off. Where the box is so full
+// that no such place is left, the nearest that keeps the rules with half
+// the air round the ink; and failing that, rather than no value at all,
+// the nearest that keeps every rule but standing nearer its own dot than
+// the others: there a leader from its own dot says whose it is. `air`:
+// what a line keeps off the ink; `box`: the room and the air between texts
+// that every step keeps.
+std::vector<Step> searchOrder(const std::array<TextMeasures, 2>& sizes, double dot, double air, const Rules& box)
+{
+    const Rules clear{box.room, box.apart, air, false};
+    const double nearest = 0.5 * dot + air;
+    std::vector<Step> steps;
+    steps.reserve(3 * sizes.size() + 3);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const TextMeasures& m = sizes[i];
+        const double near = 0.5 * dot + 0.5 * m.th + air;
+        steps.push_back({Step::Usual, i, false, 0, 0, 0, 0, Step::Without, clear});
+        steps.push_back({Step::Over, i, false, 0, 0, 0, 0, Step::Without, clear});
+        steps.push_back({Step::Rings, i, false, nearest, near, 0.25 * m.th, 0.5 * m.th, Step::Without, clear});
+    }
+    const double pitch = 0.25 * sizes[0].th, farthest = kFarthestLines * sizes[0].th;
+    steps.push_back({Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::With, clear});
+    steps.push_back({Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::Either,
+                     Rules{box.room, box.apart, 0.5 * air, false}});
+    steps.push_back(
+        {Step::Rings, 0, true, nearest, farthest, pitch, pitch, Step::Either, Rules{box.room, box.apart, air, true}});
+    return steps;
+}
+
+// A ring of places round a dot for a text of one size: the ink's centre
+// runs round a rectangle as large as the ink, widened by `reach`, its
+// corners rounded; `count` places along it, `pitch` apart or closer, eight
+// at least.
+struct RingShape {
+    double a = 0, b = 0, reach = 0, quarter = 0, length = 0;
+    int count = 0;
+    // From the middle of the side below: its sides and corners in turn.
+    std::array<double, 9> sides{};
+
+    RingShape() = default;
+    RingShape(const TextMeasures& m, double reachOut, double pitch)
+        : a(0.5 * m.width), b(0.5 * m.inkHeight()), reach(reachOut), quarter(1.5707963267948966 * reachOut),
+          length(4 * a + 4 * b + 4 * quarter), count(std::max(8, static_cast<int>(length / pitch)))
+    {
+        sides = {a, quarter, 2 * b, quarter, 2 * a, quarter, 2 * b, quarter, a};
+    }
+
+    // Where the ink's centre stands off the dot's at place `i`: 0, 1,
+    // count - 1, 2, count - 2, ... along the ring from the middle of the
+    // side below, so below the dot first, then further round both ways,
+    // over it last.
+    QPointF offset(int i) const
+    {
+        const int j = i % 2 == 1 ? (i + 1) / 2 : (count - i / 2) % count;
+        return along(length * j / count);
+    }
+
+    // `s` along the rounded rectangle from the middle of the side below.
+    QPointF along(double s) const
+    {
+        int i = 0;
+        while (i < 8 && s > sides[i]) {
+            s -= sides[i];
+            ++i;
+        }
+        const double turn = reach > 0 ? s / reach : 0;
+        switch (i) {
+        case 0:
+            return QPointF(s, b + reach);
+        case 1:
+            return QPointF(a + reach * std::sin(turn), b + reach * std::cos(turn));
+        case 2:
+            return QPointF(a + reach, b - s);
+        case 3:
+            return QPointF(a + reach * std::cos(turn), -b - reach * std::sin(turn));
+        case 4:
+            return QPointF(a - s, -b - reach);
+        case 5:
+            return QPointF(-a - reach * std::sin(turn), -b - reach * std::cos(turn));
+        case 6:
+            return QPointF(-a - reach, -b + s);
+        case 7:
+            return QPointF(-a - reach * std::cos(turn), b + reach * std::sin(turn));
+        default:
+            return QPointF(-a + s, b + reach);
+        }
+    }
+};
+
+// A place tried and the step it belongs to.
+struct Candidate {
+    Place place;
+    const Step* step = nullptr;
+};
+
+// A value's places in the order of the steps (see searchOrder), one at a
+// time, as most values take one of the first few; each step's places that
+// it does not take (with a leader where it wants none, or the reverse)
+// left out.
+class Candidates {
+  public:
+    Candidates(const Value& v, const std::vector<Step>& steps, double air) : v_(v), steps_(steps), air_(air) {}
+
+    // The next place, none after the last.
+    const Candidate* next()
+    {
+        while (step_ < steps_.size()) {
+            const Step& s = steps_[step_];
+            if (i_ == count_) {
+                if (!turn(s)) {
+                    ++step_;
+                    fresh_ = true;
+                }
+                continue;
+            }
+            place(s, i_++, current_.place);
+            current_.step = &s;
+            if (s.leader == Step::Either || (s.leader == Step::With) == current_.place.leader.has_value())
+                return &current_;
+        }
+        return nullptr;
+    }
+
+  private:
+    // Starts step `s`, or its next ring: false where it has no more.
+    bool turn(const Step& s)
+    {
+        i_ = 0;
+        count_ = 0;
+        if (s.kind != Step::Rings) {
+            size_ = s.size;
+            count_ = fresh_ ? 1 : 0;
+            fresh_ = false;
+            return count_ > 0;
+        }
+        if (fresh_) {
+            size_ = s.size;
+            reach_ = s.nearest;
+        } else if (s.eitherSize && size_ == 0) {
+            size_ = 1;
+        } else {
+            size_ = s.size;
+            reach_ += s.outward;
+        }
+        fresh_ = false;
+        if (!(reach_ <= s.farthest))
+            return false;
+        ring_ = RingShape(v_.sizes[size_], reach_, s.pitch);
+        count_ = ring_.count;
+        return true;
+    }
+
+    // Place `i` of step `s`, written into `p`.
+    void place(const Step& s, int i, Place& p) const
+    {
+        const TextMeasures& m = v_.sizes[size_];
+        if (s.kind == Step::Rings) {
+            const QPointF c = v_.centre + ring_.offset(i);
+            placeAt(m, c.x() - ring_.a, c.y() - ring_.b + m.inkTop(), p);
+            return;
+        }
+        double usualLeft = v_.centre.x() - 0.5 * m.width;
+        if (v_.side == Value::Right)
+            usualLeft = v_.centre.x() + m.gap;
+        else if (v_.side == Value::Left)
+            usualLeft = v_.centre.x() - m.width - m.gap;
+        const double baseline = s.kind == Step::Usual ? v_.centre.y() + m.th : v_.centre.y() - 0.5 * v_.dot - m.descent;
+        placeAt(m, usualLeft, baseline, p);
+    }
+
+    // The value at a left end and baseline, with a leader from the dot's
+    // edge to the nearest point of its ink (and air) where that stands
+    // more than half a line off the dot.
+    void placeAt(const TextMeasures& m, double left, double baseline, Place& p) const
+    {
+        p.size = m.size;
+        p.at = QPointF(left, baseline);
+        p.ink = QRectF(left, baseline - m.inkTop(), m.width, m.inkHeight());
+        p.leader.reset();
+        const double x = v_.centre.x(), y = v_.centre.y();
+        const QRectF near = p.ink.adjusted(-air_, -air_, air_, air_);
+        const double qx = std::clamp(x, near.left(), near.right());
+        const double qy = std::clamp(y, near.top(), near.bottom());
+        const double length = std::sqrt((qx - x) * (qx - x) + (qy - y) * (qy - y));
+        if (length > 0.5 * v_.dot + 0.5 * m.th) {
+            const double from = (0.5 * v_.dot + air_) / length;
+            p.leader = PixelLine{x + (qx - x) * from, y + (qy - y) * from, qx, qy};
+        }
+    }
+
+    const Value& v_;
+    const std::vector<Step>& steps_;
+    double air_;
+    std::size_t step_ = 0, size_ = 0;
+    bool fresh_ = true; // step_ not begun
+    double reach_ = 0;
+    int i_ = 0, count_ = 0;
+    RingShape ring_;
+    Candidate current_;
+};
+
+// What every value's search shares: the dots and joining lines of every
+// series, what a line keeps off the ink, the order of the places with
+// their rules, and every value, by series and species.
+struct Search {
+    std::vector<Mark> dotsAndLines;
+    double air = 0;
+    std::vector<Step> steps;
+    std::vector<std::vector<Value>> values;
+};
+
+// Where a value goes: the first of its places that fits among what is
+// drawn, held to the rules of its step; `astray` where found by the step
+// that lets it stand by other dots.
+struct Found {
+    Place place;
+    bool astray = false;
+};
+
+std::optional<Found> findPlace(const Value& v, const Surroundings& around, const Search& search)
+{
+    Candidates places(v, search.steps, search.air);
+    while (const Candidate* c = places.next())
+        if (fits(c->place, around, c->step->rules))
+            return Found{c->place, c->step->rules.byOtherDots};
+    return std::nullopt;
+}
+
+// The dots and the lines that join them, series by series.
+std::vector<Mark> dotsAndLinesOf(const std::vector<std::vector<FrostDot>>& series, double dot)
+{
+    std::vector<Mark> marks;
     for (const auto& dots : series) {
         const FrostDot* previous = nullptr;
         for (const FrostDot& d : dots) {
             if (!std::isfinite(d.x) || !std::isfinite(d.y))
                 continue;
-            drawn.push_back({Mark::Dot, QRectF(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot), {}, d.label});
+            marks.push_back({Mark::Dot, QRectF(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot), {}, d.label});
             if (previous != nullptr)
-                drawn.push_back(
+                marks.push_back(
                     {Mark::Line, span({previous->x, previous->y, d.x, d.y}), {previous->x, previous->y, d.x, d.y}, {}});
             previous = &d;
         }
     }
-    const std::vector<Mark> dotsAndLines = drawn;
-    // Every value measured at both sizes, a size at a time: a change of
-    // font costs more than a measure.
-    std::vector<std::vector<std::array<TextMeasures, 2>>> measures(series.size());
-    for (std::size_t s = 0; s < series.size(); ++s)
-        measures[s].resize(series[s].size());
-    for (std::size_t i = 0; i < 2; ++i) {
-        const double size = i == 0 ? usualSize : smallSize;
-        g.setTextSize(size);
-        TextMeasures m;
-        m.size = size;
+    return marks;
+}
+
+// Every value measured at the usual size and at four fifths of it, a size
+// at a time: a change of font costs more than a measure.
+Search prepare(Graphics& g, const std::vector<std::vector<FrostDot>>& series, double dot)
+{
+    Search search;
+    // Inside the frame, clear of the ticks along its edges.
+    const double edge = static_cast<double>(tickLength()) + g.penSize();
+    Rules box;
+    box.room = QRectF(QPointF(xw(0), yh(0)), QPointF(xw(1), yh(1))).adjusted(edge, edge, -edge, -edge);
+    // A line keeps half its pen and a pixel of air from the ink, and so
+    // does every other label and point; texts keep their air from one
+    // another whatever the room, and a little more for the ink a measure of
+    // the text misses.
+    search.air = 0.5 * g.penSize() + static_cast<double>(pf);
+    box.apart = search.air + 0.5 * static_cast<double>(pf);
+    search.dotsAndLines = dotsAndLinesOf(series, dot);
+    search.values.resize(series.size());
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        search.values[s].reserve(series[s].size());
+        for (std::size_t k = 0; k < series[s].size(); ++k) {
+            const Value::Side side = k == 0 ? Value::Right : (k == series[s].size() - 1 ? Value::Left : Value::Centred);
+            search.values[s].push_back({QPointF(series[s][k].x, series[s][k].y), dot, {}, side});
+        }
+    }
+    const double usualSize = g.textSize();
+    std::array<TextMeasures, 2> sizes;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        TextMeasures& m = sizes[i];
+        m.size = i == 0 ? usualSize : fourFifthsOf(usualSize);
+        g.setTextSize(m.size);
         m.th = g.textHeight();
         m.ascent = g.textAscent();
         m.descent = m.th - m.ascent;
         m.gap = g.textWidth(QStringLiteral("  "));
         for (std::size_t s = 0; s < series.size(); ++s)
             for (std::size_t k = 0; k < series[s].size(); ++k) {
-                m.width = g.textWidth(series[s][k].label);
-                measures[s][k][i] = m;
+                search.values[s][k].sizes[i] = m;
+                search.values[s][k].sizes[i].width = g.textWidth(series[s][k].label);
             }
     }
-    // The values in the order they are placed: series by series, species
-    // by species; where some found no place, those go first in another
-    // round, since one placed early takes room that a crowded one needs.
-    std::vector<std::pair<std::size_t, std::size_t>> order;
+    g.setTextSize(usualSize);
+    search.steps = searchOrder(sizes, dot, search.air, box);
+    return search;
+}
+
+using ValueIndex = std::pair<std::size_t, std::size_t>; // series, species
+
+// What a round left: the values with no place, and those with none or
+// only by other dots.
+struct RoundResult {
+    std::size_t missing = 0;
+    std::vector<ValueIndex> crowded;
+};
+
+// One round: each value in `order` at the first of its places that fits
+// among the dots, the lines and the values placed before it. A value that
+// names the same value at the same point as one already placed (the
+// element of every series at 0, 0) says nothing new and is left out; one
+// with no place anywhere is left out too.
+RoundResult placeRound(std::vector<std::vector<FrostDot>>& series, const std::vector<ValueIndex>& order,
+                       const Search& search)
+{
+    std::vector<Mark> drawn = search.dotsAndLines;
+    std::vector<const FrostDot*> named;
+    RoundResult result;
+    for (const auto& [s, k] : order) {
+        FrostDot& d = series[s][k];
+        d.shown = false;
+        d.leader.reset();
+        const Value& v = search.values[s][k];
+        if (std::any_of(named.begin(), named.end(), [&](const FrostDot* o) {
+                return o->label == d.label && std::fabs(o->x - d.x) < 0.5 * v.dot &&
+                       std::fabs(o->y - d.y) < 0.5 * v.dot;
+            }))
+            continue;
+        const std::optional<Found> found = findPlace(v, surroundings(v, drawn), search);
+        if (!found || found->astray)
+            result.crowded.emplace_back(s, k);
+        if (!found) {
+            ++result.missing;
+            continue;
+        }
+        d.place = found->place.at;
+        d.size = found->place.size;
+        d.leader = found->place.leader;
+        d.shown = true;
+        drawn.push_back({Mark::Text, found->place.ink, {}, {}});
+        if (d.leader)
+            drawn.push_back({Mark::Leader, span(*d.leader), *d.leader, {}});
+        named.push_back(&d);
+    }
+    return result;
+}
+
+// The value labels beside the points, series by series, each at the first
+// of its places that one check finds clear of everything drawn in the box
+// (see searchOrder and fits). One placed early takes room that a crowded
+// one needs: where some found no place, or only by other dots, those go
+// first in another round, while one gains.
+void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, double dot)
+{
+    const Search search = prepare(g, series, dot);
+    std::vector<ValueIndex> order;
     for (std::size_t s = 0; s < series.size(); ++s)
         for (std::size_t k = 0; k < series[s].size(); ++k)
             if (std::isfinite(series[s][k].x) && std::isfinite(series[s][k].y))
@@ -194,227 +596,19 @@ void placeFrostLabels(Graphics& g, std::vector<std::vector<FrostDot>>& series, d
     std::pair<std::size_t, std::size_t> bestScore;
     constexpr int kRounds = 6;
     for (int round = 0; round < kRounds && (round == 0 || bestScore.second > 0); ++round) {
-        drawn = dotsAndLines;
-        std::vector<const FrostDot*> named;
-        // The values with no place, and those only by other dots.
-        std::vector<std::pair<std::size_t, std::size_t>> crowded;
-        std::size_t missing = 0;
-        for (const auto& [s, k] : order) {
-            FrostDot& d = series[s][k];
-            d.shown = false;
-            d.leader.reset();
-            const std::size_t last = series[s].size() - 1;
-            const QPointF centre(d.x, d.y);
-            if (std::any_of(named.begin(), named.end(), [&](const FrostDot* o) {
-                    return o->label == d.label && std::fabs(o->x - d.x) < 0.5 * dot &&
-                           std::fabs(o->y - d.y) < 0.5 * dot;
-                }))
-                continue;
-            const QRectF own(d.x - 0.5 * dot, d.y - 0.5 * dot, dot, dot);
-            const std::array<TextMeasures, 2>& sizes = measures[s][k];
-            // The value at a left end and baseline, with a leader from the
-            // dot's edge to the nearest point of its ink (and air) where
-            // that stands more than half a line off the dot.
-            const auto placeAt = [&](const TextMeasures& m, double left, double baseline) {
-                Place p{m.size, QPointF(left, baseline), QRectF(left, baseline - m.inkTop(), m.width, m.inkHeight()),
-                        std::nullopt};
-                const QRectF near = p.ink.adjusted(-air, -air, air, air);
-                const double qx = std::clamp(d.x, near.left(), near.right());
-                const double qy = std::clamp(d.y, near.top(), near.bottom());
-                const double length = std::sqrt((qx - d.x) * (qx - d.x) + (qy - d.y) * (qy - d.y));
-                if (length > 0.5 * dot + 0.5 * m.th) {
-                    const double from = (0.5 * dot + air) / length;
-                    p.leader = PixelLine{d.x + (qx - d.x) * from, d.y + (qy - d.y) * from, qx, qy};
-                }
-                return p;
-            };
-            // Everything drawn, nearest the dot first, with how far each
-            // is: what stands by the dot turns most places away, and past
-            // a place's own reach nothing further can (see fits).
-            std::vector<std::pair<double, const Mark*>> nearby;
-            nearby.reserve(drawn.size());
-            for (const Mark& m : drawn)
-                nearby.emplace_back(distance(centre, m.box), &m);
-            std::sort(nearby.begin(), nearby.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            // The one check of a place against everything drawn, the ink
-            // kept `spare` pixels off the lines and dots; `byOtherDots`: it
-            // may stand nearer another dot than its own.
-            const auto fits = [&](const Place& p, double spare, bool byOtherDots = false) {
-                if (!room.contains(p.ink) || (p.leader && !room.contains(QPointF(p.leader->x2, p.leader->y2))))
-                    return false;
-                const QRectF clear = p.ink.adjusted(-spare, -spare, spare, spare);
-                // Texts keep their air from one another whatever the room,
-                // and a little more for the ink a measure of the text
-                // misses.
-                const double apart = air + 0.5 * static_cast<double>(pf);
-                const QRectF clearOfTexts = p.ink.adjusted(-apart, -apart, apart, apart);
-                const double ownDistance = distance(centre, p.ink);
-                // Only a dot may be in the way from afar (standing nearer).
-                QRectF near = clearOfTexts.united(clear);
-                if (p.leader)
-                    near = near.united(span(*p.leader).adjusted(-spare, -spare, spare, spare));
-                // A dot nearer the place than its own stands within twice
-                // the farthest corner of what the place covers.
-                const double corner = std::max(std::fabs(near.left() - d.x), std::fabs(near.right() - d.x)) +
-                                      std::max(std::fabs(near.top() - d.y), std::fabs(near.bottom() - d.y));
-                for (const auto& [r, mark] : nearby) {
-                    if (r > 2 * corner + spare)
-                        break;
-                    const Mark& m = *mark;
-                    if (m.kind != Mark::Dot && !meet(m.box, near))
-                        continue;
-                    switch (m.kind) {
-                    case Mark::Dot:
-                        if (overlap(m.box, clear))
-                            return false;
-                        // Beside another dot a value reads as that dot's;
-                        // a dot its own overlaps is one place with it, and
-                        // its leader leaves from there.
-                        if (!overlap(m.box, own) &&
-                            ((!byOtherDots && distance(m.box.center(), p.ink) <= ownDistance + spare) ||
-                             (p.leader && crosses(*p.leader, m.box.adjusted(-spare, -spare, spare, spare)))))
-                            return false;
-                        break;
-                    case Mark::Text:
-                        if (overlap(m.box, clearOfTexts) ||
-                            (p.leader && crosses(*p.leader, m.box.adjusted(-spare, -spare, spare, spare))))
-                            return false;
-                        break;
-                    case Mark::Line:
-                    case Mark::Leader:
-                        if (crosses(m.line, clear) || (p.leader && crosses(*p.leader, m.line)))
-                            return false;
-                        break;
-                    }
-                }
-                return true;
-            };
-            // The places whose ink stands `reach` from the point, all round
-            // it `pitch` apart: below it first, then further round both
-            // ways, over it last. The ink's centre runs round a
-            // rectangle as large as the ink, widened by `reach`, its
-            // corners rounded.
-            std::optional<Place> chosen;
-            // Takes the place where it passes the check: true once taken.
-            const auto take = [&](const Place& p, double spare, bool byOtherDots = false) {
-                if (fits(p, spare, byOtherDots))
-                    chosen = p;
-                return chosen.has_value();
-            };
-            // Offers the places of the ring to `tried`, in turn, until it
-            // takes one.
-            const auto ring = [&](const TextMeasures& m, double reach, double pitch, const auto& tried) {
-                const double a = 0.5 * m.width, b = 0.5 * m.inkHeight(), quarter = 1.5707963267948966 * reach;
-                const double length = 4 * a + 4 * b + 4 * quarter;
-                const int n = std::max(8, static_cast<int>(length / pitch));
-                // From the middle of the side below, along the rounded
-                // rectangle: its sides and corners in turn.
-                const auto at = [&](double s) {
-                    const double sides[] = {a, quarter, 2 * b, quarter, 2 * a, quarter, 2 * b, quarter, a};
-                    int i = 0;
-                    while (i < 8 && s > sides[i]) {
-                        s -= sides[i];
-                        ++i;
-                    }
-                    const double turn = reach > 0 ? s / reach : 0;
-                    switch (i) {
-                    case 0:
-                        return QPointF(s, b + reach);
-                    case 1:
-                        return QPointF(a + reach * std::sin(turn), b + reach * std::cos(turn));
-                    case 2:
-                        return QPointF(a + reach, b - s);
-                    case 3:
-                        return QPointF(a + reach * std::cos(turn), -b - reach * std::sin(turn));
-                    case 4:
-                        return QPointF(a - s, -b - reach);
-                    case 5:
-                        return QPointF(-a - reach * std::sin(turn), -b - reach * std::cos(turn));
-                    case 6:
-                        return QPointF(-a - reach, -b + s);
-                    case 7:
-                        return QPointF(-a - reach * std::cos(turn), b + reach * std::sin(turn));
-                    default:
-                        return QPointF(-a + s, b + reach);
-                    }
-                };
-                for (int i = 0; i < n; ++i) {
-                    // 0, 1, n - 1, 2, n - 2, ...: both ways round from below.
-                    const int j = i % 2 == 1 ? (i + 1) / 2 : (n - i / 2) % n;
-                    const QPointF c = centre + at(length * j / n);
-                    if (tried(placeAt(m, c.x() - a, c.y() - b + m.inkTop())))
-                        return true;
-                }
-                return false;
-            };
-            const double nearest = 0.5 * dot + air;
-            const auto near = [&](const Place& p) { return !p.leader && take(p, air); };
-            for (const TextMeasures& m : sizes) {
-                double usualLeft = d.x - 0.5 * m.width;
-                if (k == 0)
-                    usualLeft = d.x + m.gap;
-                else if (k == last)
-                    usualLeft = d.x - m.width - m.gap;
-                if (near(placeAt(m, usualLeft, d.y + m.th)) || near(placeAt(m, usualLeft, d.y - 0.5 * dot - m.descent)))
-                    break;
-                for (double reach = nearest; !chosen && reach <= 0.5 * dot + 0.5 * m.th + air; reach += 0.25 * m.th)
-                    ring(m, reach, 0.5 * m.th, near);
-                if (chosen)
-                    break;
-            }
-            // Further out, joined by a leader, at most a few lines off.
-            // Where the box is so full that no such place is left, the
-            // nearest that keeps the rules with half the air round the ink;
-            // and failing that, rather than no value at all, the nearest
-            // that keeps every rule but standing nearer its own dot than
-            // the others.
-            struct Pass {
-                double spare;
-                bool byOtherDots;
-            };
-            const double step = 0.25 * sizes[0].th;
-            bool astray = false;
-            for (const Pass pass : {Pass{air, false}, Pass{0.5 * air, false}, Pass{air, true}}) {
-                const auto further = [&](const Place& p) {
-                    return (p.leader || pass.spare < air || pass.byOtherDots) && take(p, pass.spare, pass.byOtherDots);
-                };
-                for (double reach = nearest; !chosen && reach <= kFarthestLines * sizes[0].th; reach += step)
-                    for (const TextMeasures& m : sizes)
-                        if (ring(m, reach, step, further))
-                            break;
-                if (chosen) {
-                    astray = pass.byOtherDots;
-                    break;
-                }
-            }
-            if (!chosen || astray)
-                crowded.emplace_back(s, k);
-            if (!chosen) {
-                ++missing;
-                continue;
-            }
-            d.place = chosen->at;
-            d.size = chosen->size;
-            d.leader = chosen->leader;
-            d.shown = true;
-            drawn.push_back({Mark::Text, chosen->ink, {}, {}});
-            if (chosen->leader)
-                drawn.push_back({Mark::Leader, span(*chosen->leader), *chosen->leader, {}});
-            named.push_back(&d);
-        }
+        const RoundResult result = placeRound(series, order, search);
         // Another round only while one gains: fewer values missing, or
         // as few and fewer astray.
-        const std::pair<std::size_t, std::size_t> score{missing, crowded.size()};
+        const std::pair<std::size_t, std::size_t> score{result.missing, result.crowded.size()};
         if (round > 0 && score >= bestScore)
             break;
         bestScore = score;
         best = series;
-        std::stable_partition(order.begin(), order.end(), [&](const auto& sk) {
-            return std::find(crowded.begin(), crowded.end(), sk) != crowded.end();
+        std::stable_partition(order.begin(), order.end(), [&](const ValueIndex& sk) {
+            return std::find(result.crowded.begin(), result.crowded.end(), sk) != result.crowded.end();
         });
     }
     series = std::move(best);
-    g.setTextSize(usualSize);
 }
 
 } // namespace
@@ -430,9 +624,9 @@ std::vector<FrostPoint> frostPoints(Integer s)
     std::vector<double> nE(static_cast<std::size_t>(n + 1), 0.0);
     const double ph = static_cast<double>(pH(s));
     for (Integer k = 1; k <= n; ++k) {
-        const double z = static_cast<double>(EE(1, k, s));
-        const double E0 = static_cast<double>(EE(0, k, s));
-        const double m = static_cast<double>(EE(2, k, s));
+        const double z = static_cast<double>(EE(ee::Electrons, k, s));
+        const double E0 = static_cast<double>(EE(ee::Potential, k, s));
+        const double m = static_cast<double>(EE(ee::Hydrogen, k, s));
         // A point is per atom of the element, however the row is written:
         // "Cl2 + 2 e- = 2 Cl-" moves two electrons over two atoms, and so
         // does "Cl2 + 2 e- = Cl-" with its coefficients left blank.
@@ -453,12 +647,23 @@ double frostDotSize()
     return 10.0 * static_cast<double>(pf);
 }
 
-FrostRange frostRange()
+namespace {
+
+// Every series' points, worked once a paint: each reads its ladder anew.
+std::vector<std::vector<FrostPoint>> allFrostPoints()
+{
+    std::vector<std::vector<FrostPoint>> all;
+    for (Integer s = 1; s <= seriesCount(); ++s)
+        all.push_back(frostPoints(s));
+    return all;
+}
+
+FrostRange rangeOf(const std::vector<std::vector<FrostPoint>>& all)
 {
     double xlo = 0, xhi = 0, ylo = 0, yhi = 0;
-    for (Integer s = 1; s <= seriesCount(); ++s) {
+    for (const std::vector<FrostPoint>& points : all) {
         double lo = 0, hi = 0;
-        for (const FrostPoint& pt : frostPoints(s)) {
+        for (const FrostPoint& pt : points) {
             xlo = std::min(xlo, pt.x);
             xhi = std::max(xhi, pt.x);
             lo = std::min(lo, pt.y);
@@ -482,16 +687,23 @@ FrostRange frostRange()
     return r;
 }
 
+} // namespace
+
+FrostRange frostRange()
+{
+    return rangeOf(allFrostPoints());
+}
+
 namespace {
 
 // The 0.4 V beyond the lowest and highest nE is less than a dot's radius
 // on a range of hundreds of volts: there the ends go out by whole volts
 // until every dot lies inside the box, off the labels under and over it.
-void keepDotsInside()
+void keepDotsInside(const std::vector<std::vector<FrostPoint>>& all)
 {
     double lowest = 0, highest = 0;
-    for (Integer s = 1; s <= seriesCount(); ++s)
-        for (const FrostPoint& pt : frostPoints(s)) {
+    for (const std::vector<FrostPoint>& points : all)
+        for (const FrostPoint& pt : points) {
             lowest = std::min(lowest, pt.y);
             highest = std::max(highest, pt.y);
         }
@@ -523,12 +735,13 @@ void drawFrost(Graphics& g)
     trace(QStringLiteral("Module1.display30, Frost"));
     ibord = 5;
     reserveLegendRoom(g, SpeciesLegend::Potential);
-    const FrostRange r = frostRange();
+    const std::vector<std::vector<FrostPoint>> points = allFrostPoints();
+    const FrostRange r = rangeOf(points);
     minx = r.minx;
     maxx = r.maxx;
     miny = r.miny;
     maxy = r.maxy;
-    keepDotsInside();
+    keepDotsInside(points);
     const double pen = g.penSize();
     // The frame lies under the lines and dots.
     axes(g, QStringLiteral("Oxidation state"), QStringLiteral("nE") + symbol_degree, minx, maxx, miny, maxy, QString());
@@ -543,7 +756,7 @@ void drawFrost(Graphics& g)
         // A ladder with no species typed has no point to show.
         if (ladderEmpty(s))
             continue;
-        for (const FrostPoint& pt : frostPoints(s))
+        for (const FrostPoint& pt : points[static_cast<std::size_t>(s - 1)])
             dots.push_back({xw(static_cast<Single>((pt.x - static_cast<double>(minx)) / xspan)),
                             yh(static_cast<Single>(1 - (pt.y - static_cast<double>(miny)) / yspan)),
                             format(pt.y, QStringLiteral("+##.000")),

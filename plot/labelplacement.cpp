@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "plot/plot.h"
 
@@ -126,15 +128,35 @@ struct Placed {
     int crossings = -1;
 };
 
+// What a block's texts keep to: their ink inside the box, clear of its
+// ticks (tickFreeBox). A text ends in blanks that stand between its ink
+// and its right end; above its baseline the font's ascent, below it its
+// descent.
+struct Bounds {
+    double rightmost, leftmost; // the block's right end
+    double highest, lowest;     // its first baseline
+    LabelColumn clamped(LabelColumn c) const
+    {
+        c.right = std::max(std::min(c.right, rightmost), leftmost);
+        c.baseline = std::min(std::max(c.baseline, highest), lowest);
+        return c;
+    }
+};
+
 // The places tried: the preferred ones and the box's corners, or with
-// `anywhere` every place in the box (half a line apart).
+// `anywhere` every place in the box (half a line apart); each within the
+// bounds.
 Placed placeBlock(const CurveCells& cells, double width, double h, double ascent, std::size_t rows, std::size_t columns,
-                  const std::vector<LabelColumn>& preferred, bool anywhere)
+                  const std::vector<LabelColumn>& preferred, bool anywhere, const Bounds& within)
 {
     const double count = static_cast<double>(rows);
     const double pitch = width + h;
     const double blockWidth = static_cast<double>(columns - 1) * pitch + width;
-    const double left = xw(0), right = xw(1), top = yh(0), bottom = yh(1);
+    const double left = xw(0), top = yh(0), bottom = yh(1);
+    Bounds bounds = within;
+    bounds.leftmost += blockWidth;
+    bounds.lowest -= (count - 1) * h;
+    const double right = bounds.clamped({xw(1), top}).right;
     Placed best;
     // The cells a block at c covers: its text boxes run from the ascent of
     // the first line down `count` lines.
@@ -150,13 +172,13 @@ Placed placeBlock(const CurveCells& cells, double width, double h, double ascent
         return n == 0;
     };
     auto clearAt = [&](const LabelColumn& c) { return clear(c, columnsAt(c.right), rowsAt(c.baseline)); };
-    const double fromTop = top + 1.4 * h;
-    const double fromBottom = bottom - (count - 1 + 0.6) * h;
-    const double leftEdge = left + blockWidth + 0.5 * h;
+    const double fromTop = bounds.clamped({right, top + 1.4 * h}).baseline;
+    const double fromBottom = bounds.clamped({right, bottom - (count - 1 + 0.6) * h}).baseline;
+    const double leftEdge = bounds.clamped({left + blockWidth + 0.5 * h, top}).right;
     if (!anywhere) {
         if (columns == 1)
             for (const LabelColumn& c : preferred)
-                if (clearAt(c))
+                if (clearAt(bounds.clamped(c)))
                     return best;
         for (const LabelColumn& c : {LabelColumn{right, fromTop}, LabelColumn{right, fromBottom},
                                      LabelColumn{leftEdge, fromTop}, LabelColumn{leftEdge, fromBottom}})
@@ -186,8 +208,24 @@ LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, con
 {
     const double h = g.textHeight(), ascent = g.textAscent();
     double width = 0;
-    for (const QString& t : texts)
+    // The blanks that end every text: the least of them (the texts of a
+    // column end alike: each ending is measured once).
+    double trailing = texts.empty() ? 0 : std::numeric_limits<double>::infinity();
+    std::optional<QString> ending;
+    double endingWidth = 0;
+    for (const QString& t : texts) {
         width = std::max(width, g.textWidth(t));
+        qsizetype ink = t.size();
+        while (ink > 0 && t[ink - 1].isSpace())
+            --ink;
+        if (const QString blanks = t.mid(ink); ending != blanks) {
+            ending = blanks;
+            endingWidth = g.textWidth(blanks);
+        }
+        trailing = std::min(trailing, endingWidth);
+    }
+    const TickFreeBox free = tickFreeBox();
+    const Bounds bounds{free.right + trailing, free.left, free.top + ascent, free.bottom - (h - ascent)};
     const CurveCells cells(xw(0), yh(0), xw(1), yh(1), lines);
     const std::size_t count = std::max<std::size_t>(texts.size(), 1);
     // A corner first, in one column or else in two or three side by side;
@@ -197,8 +235,8 @@ LabelColumn placeLabelColumn(Graphics& g, const std::vector<QString>& texts, con
     Placed least;
     for (const bool anywhere : {false, true})
         for (std::size_t columns = 1; columns <= 3 && columns <= count; ++columns) {
-            const Placed p =
-                placeBlock(cells, width, h, ascent, (count + columns - 1) / columns, columns, preferred, anywhere);
+            const Placed p = placeBlock(cells, width, h, ascent, (count + columns - 1) / columns, columns, preferred,
+                                        anywhere, bounds);
             if (p.crossings == 0)
                 return p.column;
             if (p.crossings > 0 && (least.crossings < 0 || p.crossings < least.crossings))

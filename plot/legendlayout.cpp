@@ -31,7 +31,8 @@ constexpr double kSmallest = 0.8;
 
 double rowWidth(Graphics& g, const QString& text, bool alignRight)
 {
-    return g.textWidth(alignRight ? text + u' ' : text);
+    // As subscript draws it: no caret, colon or backslash of the notation.
+    return formulaWidth(g, alignRight ? text + u' ' : text);
 }
 
 // How many leading characters of a row too wide for its column stay
@@ -50,9 +51,10 @@ qsizetype keptLength(Graphics& g, const QString& text, qsizetype fewest, double 
         else
             hi = mid - 1;
     }
-    // A character of two code units is kept whole or not at all.
-    if (lo > fewest && text[lo - 1].isHighSurrogate())
-        --lo;
+    // A character of two code units is kept whole or not at all; the
+    // fewest kept take it whole.
+    if (lo > 0 && lo < text.size() && text[lo - 1].isHighSurrogate() && text[lo].isLowSurrogate())
+        lo += lo > fewest ? -1 : 1;
     return lo;
 }
 
@@ -211,7 +213,7 @@ LegendLayout layoutLegend(Graphics& g, const std::vector<LegendRow>& rows, const
                    str(static_cast<std::int64_t>(left)) + QStringLiteral(" more");
         double l = 0, r = 0;
         place(shown, l, r, out.moreBaseline);
-        out.moreX = room.alignRight ? r - rowWidth(g, out.more, true) : l;
+        out.moreX = room.alignRight ? r - g.textWidth(out.more + u' ') : l;
     }
     g.setTextSize(usual);
     return out;
@@ -235,8 +237,11 @@ void drawLegend(Graphics& g, const std::vector<LegendRow>& rows, const LegendRoo
         if (rowWidth(g, text, room.alignRight) > column + 0.5) {
             text = text.trimmed();
             constexpr qsizetype kKept = 2;
-            if (text.size() > kKept && rowWidth(g, text, room.alignRight) > column + 0.5)
-                text = text.left(keptLength(g, text, kKept, column, room.alignRight)) + QChar(0x2026);
+            if (text.size() > kKept && rowWidth(g, text, room.alignRight) > column + 0.5) {
+                const qsizetype kept = keptLength(g, text, kKept, column, room.alignRight);
+                if (kept < text.size())
+                    text = text.left(kept) + QChar(0x2026);
+            }
             x = room.alignRight ? p.columnRight - rowWidth(g, text, true) : p.columnLeft;
         }
         subscript(g, text, static_cast<Single>(x), static_cast<Single>(p.baseline));

@@ -96,14 +96,49 @@ QString timeStampText(const QDateTime& when)
            locale.toString(when.time(), mediumTimeFormat(locale)) + u' ';
 }
 
-void drawTimeStamp(Graphics& g, const QString& stamp, bool printing)
+namespace {
+
+// The left end of the stamp.
+double timeStampLeft(Graphics& g, const QString& stamp)
 {
     const double tw = g.textWidth(stamp);
+    return itype == 10 ? static_cast<double>(xw(1)) * 0.5 - tw * 0.5 : static_cast<double>(xw(1)) - tw;
+}
+
+} // namespace
+
+void drawTimeStamp(Graphics& g, const QString& stamp, bool printing)
+{
     const double th = g.textHeight();
-    const double x = itype == 10 ? static_cast<double>(xw(1)) * 0.5 - tw * 0.5 : static_cast<double>(xw(1)) - tw;
+    const double x = timeStampLeft(g, stamp);
     const double y = printing ? static_cast<double>(yh(1)) + static_cast<double>(bord) + th
                               : static_cast<double>(canvasheight) - th * 0.25;
     subscript(g, stamp, static_cast<Single>(x), static_cast<Single>(y));
+}
+
+namespace {
+
+// The plot, its horizontal axis's name clear of the stamp to come. The plot
+// routine leaves the geometry and the text size as it found them: the
+// stamp stands where it is measured before.
+void dispatchBesideStamp(Graphics& g, const QString& stamp)
+{
+    if (istamp != 1) {
+        outputDispatch(g);
+        return;
+    }
+    const double left = timeStampLeft(g, stamp);
+    const StampBeside beside(left, left + g.textWidth(stamp));
+    outputDispatch(g);
+}
+
+} // namespace
+
+void drawStamped(Graphics& g, const QString& stamp, bool printing)
+{
+    dispatchBesideStamp(g, stamp);
+    if (istamp == 1)
+        drawTimeStamp(g, stamp, printing);
 }
 
 QString safeFileBase(const QString& text)
@@ -139,9 +174,7 @@ QImage renderPicture(const QString& stamp)
     PainterGraphics g(painter);
     g.setColor(QColor(1, 1, 1));
     g.setTextSize(static_cast<double>(textfontsize));
-    outputDispatch(g);
-    if (istamp == 1)
-        drawTimeStamp(g, stamp, false);
+    drawStamped(g, stamp, false);
     return picture;
 }
 
@@ -180,7 +213,7 @@ QByteArray renderPdf(const QString& stamp)
         g.setTextSize(static_cast<double>(textfontsize));
         {
             PlainSymbols plain;
-            outputDispatch(g);
+            dispatchBesideStamp(g, stamp);
         }
         if (istamp == 1)
             drawTimeStamp(g, stamp, false);

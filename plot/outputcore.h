@@ -40,6 +40,11 @@ QString timeStampText(const QDateTime& when);
 // the picture or page, right-aligned to the box (centred for type 10).
 void drawTimeStamp(Graphics& g, const QString& stamp, bool printing);
 
+// The plot drawn by outputDispatch, then the stamp when istamp is 1. The
+// stamp shares the line of the horizontal axis's name, which keeps clear
+// of it.
+void drawStamped(Graphics& g, const QString& stamp, bool printing);
+
 // Base of the suggested file name: the name slot of the plot type (type 10
 // tries the acid's first), made safe for a file name; "Velmo" when empty.
 QString defaultFileBase();

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "model/module1.h"
@@ -61,6 +64,10 @@ class PlotDrawing {
 
     // Pixels given up to legends, at each side of the box.
     double right = 0, left = 0;
+    // The right end of the texts of the panel under way that stand over
+    // the box left of where its title ends (see keepTitleClearOf); none
+    // while it is below every x.
+    double overBoxEnd = -std::numeric_limits<double>::infinity();
 
   private:
     PlotDrawing* outer_;
@@ -71,6 +78,15 @@ PlotDrawing* currentDrawing();
 
 // Length of a tick mark in pixels, in proportion to the drawing's scale.
 Integer tickLength();
+// The plot box less the ticks on its frame and a pixel of air (scaled):
+// where the texts drawn inside the box keep their ink. Ticks grow with the
+// saving size exactly, text sizes in whole pixels and with a floor, so the
+// blanks that end a label or the spacing of its lines keep clear of a tick
+// at one size and not at another.
+struct TickFreeBox {
+    double left, top, right, bottom;
+};
+TickFreeBox tickFreeBox();
 // The baseline of a label of a vertical scale whose tick lies at y pixels:
 // the label's figures centred on the tick, so that it reads the value there.
 double valueLabelBaseline(Graphics& g, double y);
@@ -132,17 +148,42 @@ void axes2(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, 
 void axes3(Graphics& g, const String& xlabel, const String& ylabel, Single xmin, Single xmax, Single ymin, Single ymax,
            const String& y2label);
 // A vertical axis name turned a quarter (reading upwards), centred on the
-// middle of the box, with the tops of its letters at `left`.
+// middle of the box, with the tops of its letters at `left`; and the
+// rectangle its line takes.
 void drawUpwardName(Graphics& g, const QString& text, double left);
+QRectF upwardNameInk(Graphics& g, const QString& text, double left);
 // The title slot (mytitle) a plot type draws, or -1 for none.
 Integer titleSlot(Integer type);
-// The plot type's title, right-aligned on the box's right edge above the
-// box, made to fit between the panel's left edge and there; returns its
-// left end (the canvas width when there is no title to see).
-double drawPlotTitle(Graphics& g);
+// The box fraction of the cursor's chosen or solved value (icursor 1):
+// none for a text without a number (an empty chosen value) or a value
+// beyond the horizontal axis, which has no place on it.
+std::optional<Single> cursorFraction();
+// A text that stands over the box (its ink reaches above the box's top
+// edge) left of where the title ends, such as an axis's name set above the
+// box's top left corner: the title of the panel, drawn after it, and the
+// cursor read-out keep a blank from it. Noted in the drawing under way.
+void keepTitleClearOf(const QRectF& ink);
+// The texts over the box: the plot type's title, right-aligned on the
+// box's right edge and made to fit between the texts over the box at its
+// left (or the panel's left edge) and there, and the cursor read-out: its
+// value centred on its line, or just left of the title where that runs
+// into it, the title made shorter where there is no room for both; a
+// failure text at the box's left edge. The read-out stays right of the
+// box's left edge, where the vertical axis's top label reaches up.
+void drawPlotTitle(Graphics& g);
 // A name centred on `centre` (an axis's name), made to fit the panel's
-// width and kept inside it.
+// width and kept inside it, and clear of a time stamp beside it.
 void drawCentredName(Graphics& g, const String& name, double centre, double baseline);
+// While it lives, the horizontal axis's name keeps clear of the stretch
+// from left to right of its line, which the time stamp of a saved or
+// printed plot takes (see drawStamped).
+class StampBeside {
+  public:
+    StampBeside(double left, double right);
+    ~StampBeside();
+    StampBeside(const StampBeside&) = delete;
+    StampBeside& operator=(const StampBeside&) = delete;
+};
 // Texts of a second vertical axis at the right edge of the box.
 void axes4(Graphics& g, const String& axisname, const String& toplabel, Single offset);
 

@@ -30,9 +30,9 @@ Integer dissolvedCount(Integer s)
 // species to its lower one, m pH + n (E - E°) / 0.05916.
 double rowExponent(Integer r, double E, Integer s)
 {
-    const double E0 = static_cast<double>(EE(0, r, s));
-    const double n = static_cast<double>(EE(1, r, s));
-    const double m = static_cast<double>(EE(2, r, s));
+    const double E0 = static_cast<double>(EE(ee::Potential, r, s));
+    const double n = static_cast<double>(EE(ee::Electrons, r, s));
+    const double m = static_cast<double>(EE(ee::Hydrogen, r, s));
     return m * static_cast<double>(pH(s)) + n * (E - E0) / kNernstSlope;
 }
 
@@ -135,13 +135,11 @@ void readLadder(Integer s)
     for (Integer i = 1; i <= 9; ++i)
         speciesname(i - 1, s) = EEtext(1, i, s);
     nK(s) = 0;
-    // Text column of each kind of EE: E°, electrons, H+, H2O, coefficients.
-    constexpr Integer kColumn[6] = {4, 2, 3, 5, 6, 7};
     for (Integer i = 1; i <= 8; ++i) {
         if (!EEtext(1, i + 1, s).isEmpty())
             nK(s) = i;
-        for (Integer kind = 0; kind <= 5; ++kind)
-            EE(kind, i, s) = valSingle(EEtext(kColumn[kind], i, s));
+        for (Integer kind = ee::Potential; kind <= ee::LowerCoefficient; ++kind)
+            EE(kind, i, s) = valSingle(EEtext(ee::kTextColumn[kind], i, s));
     }
 }
 
@@ -177,8 +175,8 @@ PotentialRange redoxPotentialRange()
 {
     double lo = 0, hi = 0;
     for (Integer s = 1; s <= seriesCount(); ++s) {
-        hi = std::max(hi, std::ceil(static_cast<double>(EE(0, ladderRows(s), s)) + 0.5));
-        lo = std::min(lo, std::floor(static_cast<double>(EE(0, 1, s)) - 0.5));
+        hi = std::max(hi, std::ceil(static_cast<double>(EE(ee::Potential, ladderRows(s), s)) + 0.5));
+        lo = std::min(lo, std::floor(static_cast<double>(EE(ee::Potential, 1, s)) - 0.5));
     }
     PotentialRange r;
     r.minx = static_cast<Single>(std::max(lo, -kPotentialLimit));
@@ -204,7 +202,7 @@ std::vector<RedoxSeriesCurves> redoxFractionCurves(PotentialRange range)
 
 double saturationPotential(Integer s)
 {
-    if (!ladderHasSolid(s) || ladderRows(s) < 1 || !(C(s) > 0) || EE(1, 1, s) == 0)
+    if (!ladderHasSolid(s) || ladderRows(s) < 1 || !(C(s) > 0) || EE(ee::Electrons, 1, s) == 0)
         return kNaN;
     std::vector<double> cum;
     const std::vector<double> logAtoms = dissolvedLogAtoms(s);

@@ -4,8 +4,9 @@
 // all computed from the model before anything is drawn.
 //
 // A ladder holds species 1..nK(s)+1 from the lowest oxidation state up;
-// row r (1..nK) reduces species r+1 to species r with EE(1, r) electrons
-// and EE(2, r) hydrogen ions at the standard potential EE(0, r) volts.
+// row r (1..nK) reduces species r+1 to species r with EE(ee::Electrons, r)
+// electrons and EE(ee::Hydrogen, r) hydrogen ions at the standard
+// potential EE(ee::Potential, r) volts.
 #pragma once
 
 #include <vector>

@@ -18,17 +18,21 @@ namespace {
 // The pH of one stacked curve, right-aligned in the box: upwards from the
 // bottom edge when the reductant is in the flask (its curves rise), else
 // downwards from the top edge. Rows stand over a pixel apart and clear of the
-// ticks on the frame, so that no row touches another or a tick.
+// ticks on the frame, so that no row touches another or a tick: the blanks
+// that end a row keep it off the right side's ticks where they are wide
+// enough, else the row ends that far from them.
 void stackedLabel(Graphics& g, Integer s)
 {
-    const QString text =
-        QStringLiteral("pH = ") + format(static_cast<double>(pH(s)), QStringLiteral("0.00")) + QStringLiteral("  ");
+    const QString value = QStringLiteral("pH = ") + format(static_cast<double>(pH(s)), QStringLiteral("0.00"));
+    const QString text = value + QStringLiteral("  ");
     const double th = g.textHeight();
     const double row = th + 1.5 * std::max(1.0, static_cast<double>(pf));
     const double tick = static_cast<double>(tickLength());
     const double y = ior(1) == 0 ? static_cast<double>(yh(1)) - tick - row * static_cast<double>(no - s) - 0.6 * th
                                  : static_cast<double>(yh(0)) + tick + row * static_cast<double>(s - 1) + 1.4 * th;
-    g.drawText(text, static_cast<double>(xw(1)) - g.textWidth(text), y);
+    const double left =
+        std::min(static_cast<double>(xw(1)) - g.textWidth(text), tickFreeBox().right - g.textWidth(value));
+    g.drawText(text, left, y);
 }
 
 // The fractions of both ladders along the kept points of a chain, each

@@ -6,6 +6,7 @@
 #include <QAudioDevice>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,9 +36,23 @@ void registerBundledResources()
     (void)done;
 }
 
+namespace {
+
+// A message quotes what was typed or sent ("99<b><!--", a server's reply):
+// every text of the box is shown as it is, never read as markup.
+void showAsPlainText(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+}
+
+} // namespace
+
 void QtDialogs::message(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    showAsPlainText(box);
     box.exec();
 }
 
@@ -46,6 +61,7 @@ int QtDialogs::choice(const QString& message, const QString& explanation, const 
 {
     QMessageBox box(QMessageBox::Warning, QString(), message);
     box.setInformativeText(explanation);
+    showAsPlainText(box);
     QPushButton* actionButton = box.addButton(action, QMessageBox::AcceptRole);
     QPushButton* alternateButton =
         alternate.isEmpty() ? nullptr : box.addButton(alternate, QMessageBox::DestructiveRole);

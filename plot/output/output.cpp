@@ -88,14 +88,16 @@ QString stampNow()
     return timeStampText(QDateTime::currentDateTime());
 }
 
+// Shown at once (an output command is no paint of the window), broken
+// into lines as every message is.
 void report(const QString& text)
 {
-    platform::dialogs().message(text);
+    platform::dialogs().message(platform::breakLongLines(text));
 }
 
 void reportDrawingFailure(const std::exception& e)
 {
-    report(QStringLiteral("The plot could not be drawn: ") + QString::fromLocal8Bit(e.what()));
+    report(QStringLiteral("The plot could not be drawn: ") + platform::elideLongText(QString::fromLocal8Bit(e.what())));
 }
 
 // Writes through a QSaveFile, so that a failed write leaves no partial file
@@ -105,7 +107,10 @@ bool saveFile(const QString& path, const std::function<bool(QIODevice&)>& write)
     QString why;
     if (platform::saveFile(path, write, &why))
         return true;
-    report(QStringLiteral("The file could not be saved:\n") + path + (why.isEmpty() ? QString() : u'\n' + why));
+    // The path and the system's reason (which may quote the path) are
+    // outside text: shortened as any quoted text is.
+    report(QStringLiteral("The file could not be saved:\n") + platform::elideLongText(path) +
+           (why.isEmpty() ? QString() : u'\n' + platform::elideLongText(why)));
     return false;
 }
 
@@ -237,9 +242,7 @@ bool drawPrintedPage(QPainter& painter, QPagedPaintDevice& pages, const QString&
                 definitionPagePrinter(g);
             iprint = 0;
         } else {
-            outputDispatch(g);
-            if (istamp == 1)
-                drawTimeStamp(g, stamp, true);
+            drawStamped(g, stamp, true);
         }
     } catch (const std::exception& e) {
         painter.end();

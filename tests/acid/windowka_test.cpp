@@ -1,12 +1,17 @@
 // The acid window: its form and opening by plot type, store and retrieve,
 // the K/log K switch, the series navigator, the radio pair, the activity
 // check, the plausibility check and the painted face.
-#include <QScreen>
 #include <QGroupBox>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 
 #include "acidfixture.h"
 #include "model/numtext.h"
+#include "platform/qt/qtseams.h"
 #include "platform/testing/recordinggraphics.h"
+#include "tests/support/plaintext.h"
+#include "tests/support/typing.h"
 
 using namespace Module1;
 
@@ -261,6 +266,42 @@ TEST_F(AcidTest, ChargesTooLargeForActivityCorrectionsAreReported)
     EXPECT_TRUE(fake.dialogs.messages.isEmpty()) << "charges of exactly 10 pass";
     EXPECT_EQ(iDavies(1), 1);
     EXPECT_FALSE(w.EditField13->isHidden());
+}
+
+// A message quotes what was typed as it was typed: with "f" ticked, a
+// spectator ion charge typed as "99<b><!--" and Apply bring up a box that
+// shows the whole text, not "A spectator ion charge of 99" as markup would.
+TEST_F(AcidTest, AMessageShowsTypedTextAsTyped)
+{
+    WindowKaDialog& w = openFor(3);
+    w.show();
+    w.Checkboxf->setChecked(true);
+    ASSERT_TRUE(w.Checkboxf->isChecked());
+    typeOver(w.EditField10, QStringLiteral("99<b><!--"));
+    platform::QtDialogs qt;
+    platform::install(&qt);
+    QStringList texts;
+    int boxes = 0;
+    bool typedAsTyped = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        ++boxes;
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) {
+                texts << label->text();
+                typedAsTyped = typedAsTyped && showsTextAsTyped(label);
+            }
+        box->done(0);
+    });
+    w.PushButton4->click();
+    QCoreApplication::processEvents();
+    platform::install(&fake.dialogs);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(texts, QStringList{"A spectator ion charge of 99<b><!-- is too large for acitivty corrections!"});
+    EXPECT_TRUE(typedAsTyped);
+    EXPECT_FALSE(w.Checkboxf->isChecked());
 }
 
 TEST_F(AcidTest, PlausibilityCheckAsksOnlyAboutImplausibleConstants)

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/filetypes.h"
 #include "model/trace.h"
@@ -12,6 +13,7 @@
 #include "platform/testing/recordinggraphics.h"
 #include "plot/plot.h"
 #include "shellfixture.h"
+#include "tests/support/plaintext.h"
 #include "windows/common/placement.h"
 
 using namespace Module1;
@@ -334,14 +336,19 @@ TEST(Choice, ReturnsWhichButtonClosedTheCautionDialog)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press.toStdString());
         int shown = 0;
-        QTimer::singleShot(0, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        bool asTyped = false;
+        QTimer::singleShot(0, [&shown, &asTyped] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 shown = static_cast<int>(box->buttons().size());
+                const QList<QLabel*> labels = box->findChildren<QLabel*>();
+                asTyped = !labels.isEmpty() && std::all_of(labels.begin(), labels.end(), showsTextAsTyped);
+            }
         });
         answerNextBox(c.press);
-        EXPECT_EQ(Module1::choice("Check the constants.", "Ka above 1 is unusual.", "OK", c.alternate, c.cancel),
+        EXPECT_EQ(Module1::choice("Is 0.1 <b>> 0.2?", "Ka above 1 is <i>unusual</i>.", "OK", c.alternate, c.cancel),
                   c.expected);
         EXPECT_EQ(shown, c.buttons);
+        EXPECT_TRUE(asTyped) << "both texts shown as text, not as markup";
     }
     platform::install(static_cast<platform::Dialogs*>(nullptr));
 }

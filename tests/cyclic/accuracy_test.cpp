@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "cyclicfixture.h"
+#include "reference.h"
 
 namespace cyclictest {
 namespace {
@@ -382,6 +383,80 @@ TEST_F(CyclicTest, KineticCasesMatchTheirConvergedCurvesAtEveryResolutionAndStay
                 EXPECT_NEAR(coarse[k].volts, volts, 0.00005)
                     << c.what << ", resolution " << resolution << ", peak " << k;
             }
+        }
+    }
+}
+
+TEST_F(CyclicTest, OneCoupleMatchesTheIntegralEquationAtEverySampleAndResolution)
+{
+    // One couple without a following step against the integral equation of
+    // reference.h, which shares nothing with the simulation but the
+    // potential programme: every sample within 0.1 % of the largest current
+    // from the default resolution up (0.5 % at the coarsest), and every
+    // peak within 0.05 mV.
+    struct Case {
+        const char* what;
+        Texts texts;
+    };
+    // A steep three-electron wave (E0 0.191 V, ke 0.119 cm/s) swept up
+    // from -0.7938 V at 0.135 V/s and turned on its rising foot, where the
+    // current grows several-fold per step: the largest current is the one
+    // at the turn.
+    auto foot = [](const char* upper) {
+        return with(defaults(), {{&Texts::E1, "0.191"},
+                                 {&Texts::n1, "3"},
+                                 {&Texts::ke1, "0.119"},
+                                 {&Texts::scan, "0.135"},
+                                 {&Texts::initial, "-0.7938"},
+                                 {&Texts::upper, upper},
+                                 {&Texts::lower, "-0.7938"}});
+    };
+    // A narrow sweep started on E0 (ke 1 cm/s), falling: the first sample
+    // lies on the decay of the start's spike and is the largest current.
+    auto onE0 = [](const char* upper, const char* lower) {
+        return with(oneCouple(), {{&Texts::initial, "0"}, {&Texts::upper, upper}, {&Texts::lower, lower}});
+    };
+    const Case cases[] = {
+        {"turn 28.5 mV before E0, n 3", foot("0.1625")},
+        {"turn 40 mV before E0, n 3", foot("0.151")},
+        {"30 mV about E0, started on it", onE0("0.03", "-0.03")},
+        {"4 mV about E0, started on it", onE0("0.004", "-0.004")},
+    };
+    for (const Case& c : cases) {
+        ReferenceCouple couple;
+        couple.E0 = c.texts.E1.toDouble();
+        couple.n = c.texts.n1.toDouble();
+        couple.ke = c.texts.ke1.toDouble();
+        couple.D = kD;
+        couple.FA = kF * 0.0314;
+        couple.RT_F = kRT_F;
+        for (Integer resolution = 0; resolution <= 4; ++resolution) {
+            ires = resolution;
+            const voltammetry::Run run = simulate(c.texts);
+            ASSERT_TRUE(run.stepped) << c.what;
+            // The bulk holds the oxidised form at or above E0, else the reduced.
+            couple.O = run.initialCase == 0 ? 0.01 : 0;
+            couple.R = 0.01 - couple.O;
+            const std::size_t n = run.vi.size() - 1;
+            const double dt = static_cast<float>(static_cast<double>(run.t) / static_cast<double>(n));
+            const std::vector<double> reference = referenceCurrents(couple, run.vv, dt);
+            double largest = 0;
+            for (std::size_t f = 1; f <= n; ++f)
+                largest = std::max(largest, std::fabs(reference[f]));
+            std::size_t worst = 1;
+            for (std::size_t f = 1; f <= n; ++f)
+                if (std::fabs(run.vi[f] - reference[f]) > std::fabs(run.vi[worst] - reference[worst]))
+                    worst = f;
+            EXPECT_NEAR(run.vi[worst], reference[worst], (resolution == 0 ? 0.005 : 0.001) * largest)
+                << c.what << ", resolution " << resolution << ", step " << worst;
+            voltammetry::Run converged = run;
+            for (std::size_t f = 1; f <= n; ++f)
+                converged.vi[f] = static_cast<float>(reference[f]);
+            const auto peaks = finePeaks(run), expected = finePeaks(converged);
+            ASSERT_EQ(peaks.size(), expected.size()) << c.what << ", resolution " << resolution;
+            for (std::size_t k = 0; k < peaks.size(); ++k)
+                EXPECT_NEAR(peaks[k].volts, expected[k].volts, 0.00005)
+                    << c.what << ", resolution " << resolution << ", peak " << k;
         }
     }
 }

@@ -20,6 +20,8 @@
 #include "platform/testing/recordinggraphics.h"
 #include "plot/masterion.h"
 #include "plot/plot.h"
+#include "tests/support/plaintext.h"
+#include "tests/support/typing.h"
 #include "tests/support/windowtest.h"
 #include "windows/calculators/windowfraction.h"
 #include "windows/master/windowk.h"
@@ -148,15 +150,35 @@ TEST_F(KTest, CutShorterItsFaceScrolls)
 TEST_F(KTest, ChosenpXCaptionFollowsTheMasterIon)
 {
     WindowKDialog& w = openFor(27);
+    // The last shown as typed, not as markup ("Chosen pCl" in bold).
     const struct {
         const char* ion;
         const char* caption;
-    } cases[] = {{"H+", "Chosen pH"},      {"Cl-", "Chosen pCl"},   {"CO3-2", "Chosen pCO3"}, {"Fe+3", "Chosen pFe"},
-                 {"NH3", "Chosen pNH3"},   {"", "Chosen pX"},       {"SO42-", "Chosen pSO4"}, {"Fe3+", "Chosen pFe"},
-                 {"Hg22+", "Chosen pHg2"}, {"NO3-", "Chosen pNO3"}, {"CO32-", "Chosen pCO3"}};
+    } cases[] = {{"H+", "Chosen pH"},
+                 {"Cl-", "Chosen pCl"},
+                 {"CO3-2", "Chosen pCO3"},
+                 {"Fe+3", "Chosen pFe"},
+                 {"NH3", "Chosen pNH3"},
+                 {"", "Chosen pX"},
+                 {"SO42-", "Chosen pSO4"},
+                 {"Fe3+", "Chosen pFe"},
+                 {"Hg22+", "Chosen pHg2"},
+                 {"NO3-", "Chosen pNO3"},
+                 {"CO32-", "Chosen pCO3"},
+                 {"Hg2++", "Chosen pHg2"},
+                 {"Ba++", "Chosen pBa"},
+                 {"Ca^2+", "Chosen pCa"},
+                 {"VO2^+", "Chosen pVO2"},
+                 {"Cr6+", "Chosen pCr"},
+                 {"[Fe(CN)6]4-", "Chosen p[Fe(CN)6]"},
+                 {"<b>Cl<i>", "Chosen p<b>Cl<i>"}};
     for (const auto& c : cases) {
-        w.EditField5->setText(QString::fromUtf8(c.ion));
+        if (c.ion[0] == '\0')
+            w.EditField5->clear();
+        else
+            typeOver(w.EditField5, QString::fromUtf8(c.ion));
         EXPECT_EQ(w.StaticText40->text(), QString::fromUtf8(c.caption)) << c.ion;
+        EXPECT_TRUE(showsTextAsTyped(w.StaticText40)) << c.ion;
         EXPECT_EQ(masterion(1), QString::fromUtf8(c.ion));
     }
     w.EditField5->setText(QStringLiteral("Cl-"));
@@ -215,7 +237,9 @@ TEST_F(KTest, ExampleSolvesInBothModes)
 
 // A charge is read the same however a teacher writes it: after the sign
 // ("SO4-2", "Cu+2") or before it as textbooks print it ("SO42-", "Cu2+"),
-// a digit after a group's last atom a count ("NO3-"), triiodide no I(3-).
+// after a square bracket ("[Fe(CN)6]4-"), after a caret ("Ca^2+"), as
+// repeated signs ("Ba++"), a digit after a group's last atom a count
+// ("NO3-"), triiodide no I(3-).
 // Each system's charge balance solved by hand:
 //  - BaSO4(s) in 0.002 M Na+: 2 Ksp/x + 0.002 = 2x, x = (0.002 +
 //    sqrt(0.002^2 + 16 Ksp))/4 = 0.0010001 M (Ksp 1.1e-10), pSO4 3.000;
@@ -244,6 +268,30 @@ TEST_F(KTest, ChargesReadAsTypedInEveryNotation)
         {"PO43-", {{"Na+", ".003", "0"}}, 3.000},    // x = 0.003/3
         {"Fe(CN)64-", {{"K+", ".004", "0"}}, 3.000}, // x = 0.004/4
         {"S2-", {{"Na+", ".002", "0"}}, 3.000},      // sulfide, charge 2-
+        // Each notation of a row beside the one with its number after the
+        // sign: the same charge, the same balance.
+        {"Cl-", {{"[Cu(NH3)4]2+", ".001", "0"}}, 2.699}, // x = 2 x 0.001
+        {"Cl-", {{"[Cu(NH3)4]+2", ".001", "0"}}, 2.699},
+        {"K+", {{"[Fe(CN)6]4-", ".001", "0"}}, 2.398}, // x = 4 x 0.001
+        {"K+", {{"[Fe(CN)6]-4", ".001", "0"}}, 2.398},
+        {"Cl-", {{"Ba++", ".001", "0"}}, 2.699},
+        {"Cl-", {{"Ba+2", ".001", "0"}}, 2.699},
+        {"Cl-", {{"Fe+++", ".001", "0"}}, 2.523},
+        {"Cl-", {{"Ca^2+", ".001", "0"}}, 2.699},
+        {"Cl-", {{"Ca+2", ".001", "0"}}, 2.699},
+        {"Cl-", {{"Cr6+", ".001", "0"}}, 2.222}, // x = 6 x 0.001
+        // The same notations for the master ion, x = |z| c / |zX|.
+        {"[Cu(NH3)4]2+", {{"NO3-", ".002", "0"}}, 3.000},
+        {"[Cu(NH3)4]+2", {{"NO3-", ".002", "0"}}, 3.000},
+        {"[Fe(CN)6]4-", {{"K+", ".004", "0"}}, 3.000},
+        {"[Fe(CN)6]-4", {{"K+", ".004", "0"}}, 3.000},
+        {"Ba++", {{"NO3-", ".002", "0"}}, 3.000},
+        {"Ba+2", {{"NO3-", ".002", "0"}}, 3.000},
+        {"Fe+++", {{"NO3-", ".003", "0"}}, 3.000},
+        {"Fe+3", {{"NO3-", ".003", "0"}}, 3.000},
+        {"Ca^2+", {{"Cl-", ".002", "0"}}, 3.000},
+        {"Ca+2", {{"Cl-", ".002", "0"}}, 3.000},
+        {"Hg2++", {{"NO3-", ".002", "0"}}, 3.000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.master << " with " << c.rows.front().species);

@@ -14,20 +14,31 @@ TEST(FormulaText, Cpos)
     EXPECT_EQ(cpos("Fe", "+- ", 1), 0);
 }
 
-// The charge after its sign, or printed before it as textbooks do ("Fe3+",
-// "SO42-", the last of two digits); a digit before the sign that ends a
-// group, a 0, or a digit after an element that is no such ion in water
-// (triiodide, azide) is a count.
+// The charge as a chemist writes it: after its sign, printed before it as
+// textbooks do ("Fe3+", "SO42-", the last of two digits, "Cr6+" a lone
+// symbol's digit), after a closing square bracket ("[Fe(CN)6]4-"), after a
+// caret ("Ca^2+"), or as repeated signs ("Ba++"). A digit before the sign
+// that ends a group, a 0, or one that counts an ion of one element
+// (triiodide, azide, superoxide, ozonide) is a count.
 TEST(FormulaText, Charges)
 {
     struct {
         const char* formula;
         Integer charge;
-    } cases[] = {{"Fe+3", 3},       {"SO4-2", -2}, {"OH-", -1},     {"H2PO4-", -1},    {"Cu(NH3)4+2", 2}, {"NH4+", 1},
-                 {"CO3-2(aq)", -2}, {"Fe", 0},     {"AgCl(aq)", 0}, {"X-2+", 1},       {"Fe+2.5", 2},     {"e-", -1},
-                 {"Fe3+", 3},       {"Fe2+", 2},   {"Cu2+", 2},     {"Ce4+(aq)", 4},   {"S2-", -2},       {"SO42-", -2},
-                 {"Hg22+", 2},      {"Hg2+2", 2},  {"PO43-", -3},   {"Fe(CN)64-", -4}, {"[Fe3+]", 3},     {"NO3-", -1},
-                 {"VO2+", 1},       {"C60-", -1},  {"I3-", -1},     {"Br3-", -1},      {"N3-", -1},       {"H2+", 1}};
+    } cases[] = {
+        {"Fe+3", 3},         {"SO4-2", -2},       {"OH-", -1},         {"H2PO4-", -1},      {"Cu(NH3)4+2", 2},
+        {"NH4+", 1},         {"CO3-2(aq)", -2},   {"Fe", 0},           {"AgCl(aq)", 0},     {"X-2+", 1},
+        {"Fe+2.5", 2},       {"e-", -1},          {"Fe3+", 3},         {"Fe2+", 2},         {"Cu2+", 2},
+        {"Ce4+(aq)", 4},     {"S2-", -2},         {"SO42-", -2},       {"Hg22+", 2},        {"Hg2+2", 2},
+        {"PO43-", -3},       {"Fe(CN)64-", -4},   {"[Fe3+]", 3},       {"NO3-", -1},        {"VO2+", 1},
+        {"C60-", -1},        {"I3-", -1},         {"Br3-", -1},        {"N3-", -1},         {"H2+", 1},
+        {"Cr6+", 6},         {"Mn7+", 7},         {"Ti4+", 4},         {"V5+", 5},          {"U6+", 6},
+        {"Y4-", -4},         {"Cl3-", -1},        {"O2-", -1},         {"O3-", -1},         {"O22-", -2},
+        {"[Fe(CN)6]4-", -4}, {"[Cu(NH3)4]2+", 2}, {"[Co(NH3)6]3+", 3}, {"[Hg2]2+", 2},      {"Ca^2+", 2},
+        {"SO4^2-", -2},      {"VO^2+", 2},        {"VO2^+", 1},        {"O^2-", -2},        {"Ca^+2", 2},
+        {"Ba++", 2},         {"Fe+++", 3},        {"SO4--", -2},       {"Hg2++", 2},        {"Fe+++(aq)", 3},
+        {"Fe0+", 1},         {"Zn0+", 1},         {"Fe(OH)2+", 1},     {"[Fe(CN)6]-4", -4},
+    };
     for (const auto& c : cases)
         EXPECT_EQ(formulacharge(QString::fromUtf8(c.formula)), c.charge) << c.formula;
 }
@@ -81,57 +92,67 @@ TEST(FormulaText, AtomsOfEachElement)
 // The notations a teacher types for ions and oxidation states. A charge
 // written before its sign, as textbooks print it, is no count: the last of
 // two or more digits is the charge ("SO42-" is SO4 with charge 2-), and a
-// single digit is the charge of a lone symbol ("Fe3+") but the count of a
-// group's last atom ("NO3-" is NO3 with charge 1-) and of an element that
-// is no such ion in water (triiodide "I3-"). A Roman numeral in
-// brackets names the oxidation state, not atoms of iodine and vanadium.
-// The reading by counts alone keeps every digit a count (triiodide I3-).
+// single digit is the charge of a lone symbol ("Fe3+", "Cr6+") but the
+// count of a group's last atom ("NO3-" is NO3 with charge 1-) and of an ion
+// of one element (triiodide "I3-", superoxide "O2-"). Digits after a
+// square bracket or a caret are the charge, digits before repeated signs
+// counts. A Roman numeral in brackets names the oxidation state, not atoms
+// of iodine and vanadium.
 TEST(FormulaText, IonNotationsAndOxidationStateNames)
 {
     using Counts = std::vector<std::pair<const char*, double>>;
     const struct {
         const char* formula;
-        Counts textbook, counts;
+        Counts atoms;
     } cases[] = {
-        {"Fe3+", {{"Fe", 1}}, {{"Fe", 3}}},
-        {"Cu2+", {{"Cu", 1}}, {{"Cu", 2}}},
-        {"Sn4+", {{"Sn", 1}}, {{"Sn", 4}}},
-        {"Ce4+(aq)", {{"Ce", 1}}, {{"Ce", 4}}},
-        {"S2-", {{"S", 1}}, {{"S", 2}}},
-        {"I3-", {{"I", 3}}, {{"I", 3}}},
-        {"Fe+++", {{"Fe", 1}}, {{"Fe", 1}}},
-        {"Fe+3", {{"Fe", 1}}, {{"Fe", 1}}},
-        {"Hg2+2", {{"Hg", 2}}, {{"Hg", 2}}},
-        {"Hg22+", {{"Hg", 2}}, {{"Hg", 22}}},
-        {"NO3-", {{"N", 1}, {"O", 3}}, {{"N", 1}, {"O", 3}}},
-        {"NH4+", {{"N", 1}, {"H", 4}}, {{"N", 1}, {"H", 4}}},
-        {"VO2+", {{"V", 1}, {"O", 2}}, {{"V", 1}, {"O", 2}}},
-        {"SO42-", {{"S", 1}, {"O", 4}}, {{"S", 1}, {"O", 42}}},
-        {"S4O62-", {{"S", 4}, {"O", 6}}, {{"S", 4}, {"O", 62}}},
-        {"S4O6-2", {{"S", 4}, {"O", 6}}, {{"S", 4}, {"O", 6}}},
-        {"Fe(CN)63-", {{"Fe", 1}, {"C", 6}, {"N", 6}}, {{"Fe", 1}, {"C", 63}, {"N", 63}}},
-        {"C60-", {{"C", 60}}, {{"C", 60}}},
-        {"H2O2", {{"H", 2}, {"O", 2}}, {{"H", 2}, {"O", 2}}},
-        {"Fe(III)", {{"Fe", 1}}, {{"Fe", 1}}},
-        {"V(IV)", {{"V", 1}}, {{"V", 1}}},
-        {"V(v)", {{"V", 1}}, {{"V", 1}}},
-        {"I(VII)", {{"I", 1}}, {{"I", 1}}},
-        {"S(-II)", {{"S", 1}}, {{"S", 1}}},
-        {"Fe(0)", {{"Fe", 1}}, {{"Fe", 1}}},
-        {"Cu(I)Cl", {{"Cu", 1}, {"Cl", 1}}, {{"Cu", 1}, {"Cl", 1}}},
-        {"Fe(OH)2+", {{"Fe", 1}, {"O", 2}, {"H", 2}}, {{"Fe", 1}, {"O", 2}, {"H", 2}}},
+        {"Fe3+", {{"Fe", 1}}},
+        {"Cu2+", {{"Cu", 1}}},
+        {"Sn4+", {{"Sn", 1}}},
+        {"Cr6+", {{"Cr", 1}}},
+        {"Mn7+", {{"Mn", 1}}},
+        {"Ce4+(aq)", {{"Ce", 1}}},
+        {"S2-", {{"S", 1}}},
+        {"I3-", {{"I", 3}}},
+        {"O2-", {{"O", 2}}},
+        {"Fe+++", {{"Fe", 1}}},
+        {"Fe+3", {{"Fe", 1}}},
+        {"Hg2+2", {{"Hg", 2}}},
+        {"Hg22+", {{"Hg", 2}}},
+        {"Hg2++", {{"Hg", 2}}},
+        {"[Hg2]2+", {{"Hg", 2}}},
+        {"NO3-", {{"N", 1}, {"O", 3}}},
+        {"NH4+", {{"N", 1}, {"H", 4}}},
+        {"VO2+", {{"V", 1}, {"O", 2}}},
+        {"VO2^+", {{"V", 1}, {"O", 2}}},
+        {"VO^2+", {{"V", 1}, {"O", 1}}},
+        {"Ca^2+", {{"Ca", 1}}},
+        {"SO4^2-", {{"S", 1}, {"O", 4}}},
+        {"SO42-", {{"S", 1}, {"O", 4}}},
+        {"S4O62-", {{"S", 4}, {"O", 6}}},
+        {"S4O6-2", {{"S", 4}, {"O", 6}}},
+        {"Fe(CN)63-", {{"Fe", 1}, {"C", 6}, {"N", 6}}},
+        {"[Fe(CN)6]4-", {{"Fe", 1}, {"C", 6}, {"N", 6}}},
+        {"[Cu(NH3)4]2+", {{"Cu", 1}, {"N", 4}, {"H", 12}}},
+        {"C60-", {{"C", 60}}},
+        {"H2O2", {{"H", 2}, {"O", 2}}},
+        {"Fe(III)", {{"Fe", 1}}},
+        {"V(IV)", {{"V", 1}}},
+        {"V(v)", {{"V", 1}}},
+        {"I(VII)", {{"I", 1}}},
+        {"S(-II)", {{"S", 1}}},
+        {"Fe(0)", {{"Fe", 1}}},
+        {"Cu(I)Cl", {{"Cu", 1}, {"Cl", 1}}},
+        {"Fe(OH)2+", {{"Fe", 1}, {"O", 2}, {"H", 2}}},
+        {"Fe0+", {}}, // no atoms: a count of 0
+        {"Fe^x", {}}, // a caret that begins no charge
     };
     for (const auto& c : cases) {
-        for (const auto& [digits, expected] :
-             {std::pair{ChargeDigits::Textbook, c.textbook}, std::pair{ChargeDigits::Counts, c.counts}}) {
-            SCOPED_TRACE(testing::Message()
-                         << c.formula << (digits == ChargeDigits::Textbook ? " textbook" : " counts"));
-            const std::vector<ElementCount> atoms = formulaAtoms(QString::fromLatin1(c.formula), digits);
-            ASSERT_EQ(atoms.size(), expected.size());
-            for (std::size_t i = 0; i < atoms.size(); ++i) {
-                EXPECT_EQ(atoms[i].symbol, QLatin1String(expected[i].first));
-                EXPECT_EQ(atoms[i].count, expected[i].second);
-            }
+        SCOPED_TRACE(c.formula);
+        const std::vector<ElementCount> atoms = formulaAtoms(QString::fromLatin1(c.formula));
+        ASSERT_EQ(atoms.size(), c.atoms.size());
+        for (std::size_t i = 0; i < atoms.size(); ++i) {
+            EXPECT_EQ(atoms[i].symbol, QLatin1String(c.atoms[i].first));
+            EXPECT_EQ(atoms[i].count, c.atoms[i].second);
         }
     }
 }
@@ -208,6 +229,28 @@ TEST(FormulaText, SubscriptDrawsTheChargeAsRead)
         {"[Cu2+]", {{"[", 0}, {"C", 0}, {"u", 0}, {"2", -1}, {"+", -1}, {"]", 0}}},
         {"pSO4", {{"p", 0}, {"S", 0}, {"O", 0}, {"4", 1}}},
         {"0.1 M Fe3+", {{"0.1", 0}, {"M", 0}, {"F", 0}, {"e", 0}, {"3", -1}, {"+", -1}}},
+        {"Cr6+", {{"C", 0}, {"r", 0}, {"6", -1}, {"+", -1}}},
+        {"[Fe(CN)6]4-",
+         {{"[", 0},
+          {"F", 0},
+          {"e", 0},
+          {"(", 0},
+          {"C", 0},
+          {"N", 0},
+          {")", 0},
+          {"6", 1},
+          {"]", 0},
+          {"4", -1},
+          {"-", -1}}},
+        {"Hg2++", {{"H", 0}, {"g", 0}, {"2", 1}, {"+", -1}, {"+", -1}}},
+        {"Ba++", {{"B", 0}, {"a", 0}, {"+", -1}, {"+", -1}}},
+        // The caret marks the charge and is not drawn.
+        {"Ca^2+", {{"C", 0}, {"a", 0}, {"2", -1}, {"+", -1}}},
+        {"VO2^+", {{"V", 0}, {"O", 0}, {"2", 1}, {"+", -1}}},
+        {"SO4^2-", {{"S", 0}, {"O", 0}, {"4", 1}, {"2", -1}, {"-", -1}}},
+        {"O^2-", {{"O", 0}, {"2", -1}, {"-", -1}}},
+        {"O2-", {{"O", 0}, {"2", 1}, {"-", -1}}},
+        {"Fe0+", {{"F", 0}, {"e", 0}, {"0", 1}, {"+", -1}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(layout(QString::fromLatin1(c.text)), c.drawn) << c.text;
@@ -222,6 +265,13 @@ TEST(FormulaText, SubscriptKeepsThePlainWidth)
     // "M" follows the formula and one blank: 11 characters of 5 px.
     EXPECT_DOUBLE_EQ(ops.back().x, 55.0);
     EXPECT_NEAR(ops[5].y, 50 + 0.25 * 12.5, 1e-9); // the 3 of NH3, lowered by a quarter height
+
+    // A charge's caret takes no room: "Ca^2+ M" is as wide as "Ca2+ M".
+    RecordingGraphics caret;
+    caret.setTextSize(10);
+    subscript(caret, "Ca^2+ M", 0, 50);
+    EXPECT_DOUBLE_EQ(caret.texts().back().x, 25.0);
+    EXPECT_DOUBLE_EQ(formulaWidth(caret, "Ca^2+ M"), 30.0);
 }
 
 // Formula text past 120 characters (a name typed thousands of characters
@@ -246,6 +296,41 @@ TEST(FormulaText, LongTextIsDrawnElided)
         EXPECT_EQ(drawn.contains(QChar(0x2026)), c.length > 120) << c.length;
         EXPECT_TRUE(drawn.startsWith(QStringLiteral("Fex")) && drawn.endsWith(QStringLiteral("x+3"))) << c.length;
         EXPECT_LE(g.measured(), 120 * 120) << c.length;
+    }
+}
+
+// A name with a character of two UTF-16 units (an emoji) keeps it whole
+// wherever it is drawn or shortened: drawn as one character beside the
+// lowered and raised ones, left out whole where a long text is elided or a
+// title's middle is left out to fit, never halved into two boxes.
+TEST(FormulaText, ACharacterOfTwoUnitsIsNeverHalved)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(layout(QStringLiteral("Fe") + emoji + QStringLiteral("+2")),
+              (Layout{{"F", 0}, {"e", 0}, {emoji, 0}, {"+", -1}, {"2", -1}}));
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"pairs only", emoji.repeated(90)},
+        {"a pair at each cut of a long name",
+         QString(59, u'x') + emoji + QString(100, u'y') + emoji + QString(57, u'z')},
+        {"a pair in the middle", QString(20, u'x') + emoji.repeated(3) + QString(21, u'y')},
+        {"a pair at the middle of an odd length", QString(20, u'x') + emoji + QString(19, u'y')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingGraphics g;
+        g.setTextSize(10);
+        subscript(g, c.text, 0, 50);
+        for (const auto& op : g.texts())
+            EXPECT_TRUE(QStringView(op.text).isValidUtf16()) << op.text.toStdString();
+        // Rooms that leave the middle out by characters, at every length.
+        for (double room = 15; room <= 200; room += 5) {
+            const FittedFormula fitted = fitFormula(g, c.text, room, 10);
+            EXPECT_TRUE(QStringView(fitted.text).isValidUtf16()) << room << " " << fitted.text.toStdString();
+            EXPECT_LE(fitted.width, room) << fitted.text.toStdString();
+        }
     }
 }
 

@@ -34,6 +34,86 @@ TEST(Choice, AnswersFromTheDialogSeam)
     EXPECT_EQ(Module1::choice("Again?", "", "OK", "", ""), 0);
 }
 
+namespace {
+
+// A character of two UTF-16 units.
+const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+
+QString letters(qsizetype n, char16_t c = u'a')
+{
+    return QString(n, QChar(c));
+}
+
+} // namespace
+
+// A message's lines: a line of up to 120 characters stays whole; a longer
+// one breaks at its last blank that leaves 120 or fewer; a word longer than
+// a line goes on in pieces of 120; every word is there, in order, and a
+// character of two UTF-16 units (an emoji) stays whole on one line.
+TEST(MessageLines, BreakAtBlanksAndKeepEveryWord)
+{
+    const QString a120 = letters(120);
+    const struct {
+        const char* what;
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"short", QStringLiteral("Error in cyclic "), {QStringLiteral("Error in cyclic ")}},
+        {"exactly 120", letters(59) + u' ' + letters(60, u'b'), {letters(59) + u' ' + letters(60, u'b')}},
+        {"one word of exactly 120", a120, {a120}},
+        {"121 at a blank", letters(60) + u' ' + letters(60, u'b'), {letters(60), letters(60, u'b')}},
+        {"a word longer than a line", letters(300), {a120, a120, letters(60)}},
+        {"a long word after short ones",
+         QStringLiteral("Saved to ") + letters(250) + QStringLiteral(" now"),
+         {QStringLiteral("Saved to"), a120, a120, letters(10) + QStringLiteral(" now")}},
+        {"several long words",
+         letters(130) + u' ' + letters(130, u'b') + QStringLiteral(" end"),
+         {a120, letters(10), letters(120, u'b'), letters(10, u'b') + QStringLiteral(" end")}},
+        {"lines of their own", QStringLiteral("one\n") + letters(121), {QStringLiteral("one"), a120, letters(1)}},
+        {"a pair across the break",
+         letters(119) + kEmoji + letters(10, u'b'),
+         {letters(119), kEmoji + letters(10, u'b')}},
+        {"a pair ending the line",
+         letters(118) + kEmoji + letters(10, u'b'),
+         {letters(118) + kEmoji, letters(10, u'b')}},
+        {"pairs only", kEmoji.repeated(61), {kEmoji.repeated(60), kEmoji}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString broken = platform::breakLongLines(c.text);
+        EXPECT_EQ(broken.split(u'\n'), c.lines);
+        for (const QString& line : broken.split(u'\n')) {
+            EXPECT_LE(line.size(), 120);
+            EXPECT_TRUE(QStringView(line).isValidUtf16()) << line.toStdString();
+        }
+    }
+}
+
+// Outside text past 120 characters is quoted as its first 60, an ellipsis
+// and its last 59; a character of two UTF-16 units at either cut is left
+// out whole, never halved.
+TEST(MessageLines, LongOutsideTextKeepsItsEndsAndWholeCharacters)
+{
+    const QString e(QChar(0x2026));
+    const struct {
+        const char* what;
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"120", letters(120), letters(120)},
+        {"121", letters(60) + u'x' + letters(60, u'b'), letters(60) + e + letters(59, u'b')},
+        {"a pair at the head's cut", letters(59) + kEmoji + letters(100, u'b'), letters(59) + e + letters(59, u'b')},
+        {"a pair at the tail's cut", letters(100) + kEmoji + letters(58, u'b'), letters(60) + e + letters(58, u'b')},
+        {"pairs only", kEmoji.repeated(100), kEmoji.repeated(30) + e + kEmoji.repeated(29)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString shown = platform::elideLongText(c.text);
+        EXPECT_EQ(shown, c.shown) << shown.toStdString();
+        EXPECT_TRUE(QStringView(shown).isValidUtf16());
+    }
+}
+
 TEST(PainterGraphics, DrawsOnAnImageAndDropsNonFiniteCoordinates)
 {
     QImage image(100, 60, QImage::Format_ARGB32);

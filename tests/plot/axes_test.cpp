@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTest>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/testing/recordinggraphics.h"
@@ -494,6 +495,95 @@ TEST_F(Axes, TitleAndCursor)
     const DrawOp* failure = findText(g, QStringLiteral(" No answer found."));
     ASSERT_NE(failure, nullptr);
     EXPECT_FLOAT_EQ(failure->x, xw(0));
+}
+
+// A title wider than the room over the box and a read-out: the read-out
+// first, right of the box's left edge (where the vertical axis's top label
+// reaches up), the title in the room after it, ending at the box's right
+// edge; a failure text likewise at the box's left edge. Neither runs into
+// the other (each letter 0.5 x size wide in the recording double).
+TEST_F(Axes, ALongTitleLeavesTheReadOutItsPlace)
+{
+    itype = 7;
+    QStringList words;
+    for (int k = 1; k <= 40; ++k)
+        words << QStringLiteral("word%1").arg(k, 2, 10, QChar(u'0'));
+    mytitle(0) = QStringLiteral(":") + words.join(u' ');
+    minx = 0;
+    maxx = 14;
+    const struct {
+        Integer cursor;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{1, "4.7568", "4.757"}, {1, "0.25", "0.250"}, {2, " No answer found.", " No answer found."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        icursor = c.cursor;
+        cursor_pos = QString::fromLatin1(c.typed);
+        RecordingGraphics g(1024, 768);
+        g.setTextSize(19);
+        axes(g, QStringLiteral("pH"), symbol_alpha, 0, 14, 0, 0, QString());
+        const DrawOp* value = findText(g, QString::fromLatin1(c.shown));
+        ASSERT_NE(value, nullptr);
+        const DrawOp* title = nullptr;
+        for (const DrawOp& op : g.ops())
+            if (op.kind == DrawOp::Text && op.text.startsWith(QStringLiteral("word01")))
+                title = &op;
+        ASSERT_NE(title, nullptr);
+        const double valueEnd = value->x + 0.5 * 19 * static_cast<double>(value->text.size());
+        EXPECT_GE(value->x + (c.cursor == 2 ? 0.5 * 19 : 0.0), xw(0));
+        EXPECT_GE(title->x, valueEnd + 0.5 * 19) << "a blank between them";
+        EXPECT_NEAR(title->x + 0.5 * title->textSize * static_cast<double>(title->text.size()), xw(1), 1e-3);
+    }
+    icursor = 0;
+}
+
+// Axis names that stand over the box at its top left: a distribution's
+// turned name longer than a short box (a canvas 300 pixels high) reaches up
+// past the box's top; a potential's name too wide for the margin is set
+// above the box. A long title, left out in its middle and made smaller to
+// fit, begins a blank right of the name's ink, not over it.
+TEST_F(Axes, ALongTitleBeginsRightOfANameOverTheBox)
+{
+    const struct {
+        Integer type, slot;
+        double height;
+        const char* name;
+        bool turned;
+    } cases[] = {{21, 2, 300, "Fraction of every species of the master ion", true},
+                 {35, 3, 480, "Potential of the couple against hydrogen, volts", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setCanvas(640, static_cast<Integer>(c.height));
+        itype = c.type;
+        mytitle(c.slot) = QString(300, u'w');
+        const QString name = QString::fromLatin1(c.name);
+        RecordingGraphics g(640, c.height);
+        g.setTextSize(19);
+        {
+            PlotDrawing drawing;
+            axes(g, QStringLiteral("pH"), name, 0, 14, 0, 1, QString());
+        }
+        // The name's ink: a line from its letters' tops at the panel's
+        // left edge, or a line of text there (a blank before the name).
+        double nameEnd = 0;
+        if (c.turned) {
+            ASSERT_NE(findText(g, name), nullptr);
+            ASSERT_LT(yh(0.5f) - 0.25 * 19 * static_cast<double>(name.size()), yh(0)) << "over the box";
+            nameEnd = static_cast<double>(x0) + g.textHeight();
+        } else {
+            const DrawOp* op = findText(g, u' ' + name);
+            ASSERT_NE(op, nullptr);
+            ASSERT_LT(op->y, yh(0)) << "over the box";
+            nameEnd = op->x + g.textWidth(op->text);
+        }
+        double titleLeft = std::numeric_limits<double>::infinity();
+        for (const DrawOp& op : g.texts())
+            if (op.kind == DrawOp::Text && op.text.startsWith(u'w'))
+                titleLeft = std::min(titleLeft, op.x);
+        ASSERT_TRUE(std::isfinite(titleLeft)) << "the title";
+        EXPECT_GE(titleLeft, nameEnd + g.textWidth(QStringLiteral(" ")) - 1e-6);
+    }
 }
 
 // A title typed thousands of characters long is drawn elided as a message

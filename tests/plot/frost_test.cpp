@@ -582,14 +582,15 @@ std::vector<frostrules::ValuedDot> handWorkedDots(const std::vector<int>& exampl
 }
 
 // Every value written, no line through a text, no leader across
-// anything, and with `byOwnDots` every value nearer its own dot than any
-// other.
+// anything; with `byOwnDots` every value nearer its own dot than any
+// other, else every value nearer another dot joined to its own by a
+// leader.
 QStringList frostFaults(const std::vector<int>& examples, const MeasuredRecorder& g, bool byOwnDots)
 {
     const std::vector<frostrules::ValuedDot> dots = handWorkedDots(examples, g.ops());
     QStringList faults = frostrules::leaderFaults(g.ops(), g.texts());
-    if (byOwnDots)
-        faults += frostrules::valuesBesideOtherDots(dots, g.texts());
+    faults += byOwnDots ? frostrules::valuesBesideOtherDots(dots, g.texts())
+                        : frostrules::valuesBesideOtherDotsWithoutLeader(dots, g.texts(), g.ops());
     for (const frostrules::ValuedDot& d : dots)
         if (std::none_of(g.texts().begin(), g.texts().end(), [&](const MeasuredText& t) { return t.text == d.value; }))
             faults << QStringLiteral("%1 not written").arg(d.value);
@@ -623,13 +624,36 @@ TEST_F(FrostPlot, EveryValueStandsByItsOwnDotAndNoLeaderCrossesAnything)
         ADD_FAILURE() << f.toStdString();
 }
 
+// A main window dragged to 800 x 800 at the largest font, the same five
+// ladders: the box has no place for V3+'s -2.505 nearer its own dot than
+// any other, and it stood 13.6 px from VO2+'s dot and 16.3 px from its
+// own, under the line between them, without a leader: it read as VO2+'s.
+// A value that stands nearer another dot than its own has a leader from
+// its own dot, on screen and in the saved picture; every value is written,
+// and no leader crosses anything.
+TEST_F(FrostPlot, AValueNearerAnotherDotHasALeaderFromItsOwn)
+{
+    fresh(4);
+    main->resize(800, 800);
+    example(kFiveLadders[0]);
+    for (std::size_t i = 1; i < kFiveLadders.size(); ++i)
+        example(kFiveLadders[i], true);
+    auto g = paint();
+    g->keep(QStringLiteral("frost_five_ladders_800x800_largest_font"));
+    for (const QString& f : frostFaults(kFiveLadders, *g, false))
+        ADD_FAILURE() << f.toStdString();
+    MeasuredExport saved;
+    for (const QString& f : frostFaults(kFiveLadders, *saved.draw(), false))
+        ADD_FAILURE() << "saved: " << f.toStdString();
+}
+
 // The same five ladders at 640 x 480 and the largest font, saved as PNG
 // and as PDF at every saving size of Settings, the smallest ("1/2") first:
 // the line from the element to V2+ and Mn2+ ran through the minus of
 // -2.250, which read 2.250 in both files. Every value is written, clear of
 // every line, and no leader crosses anything. (The box is too full here
-// for every value to stand nearer its own dot than any other; the sweep
-// says where.)
+// for every value to stand nearer its own dot than any other: one that
+// does not has a leader from its own; the sweep says where.)
 TEST_F(FrostPlot, NoLineHidesASignInTheSavedFiles)
 {
     fresh(4);

@@ -76,3 +76,48 @@ TEST_F(LabelPlacement, CrowdedBoxGivesTheLeastCrossedPlaceInsideIt)
     // at most, where the dense half would put 16.
     EXPECT_LE(crossed, 2 * static_cast<int>(texts.size()));
 }
+
+// A column of labels in a large saved picture, where the ticks (five
+// pixels times the saving size) are longer than the blanks that end each
+// label and its rows' spacing: at the box's right corners, at its left edge
+// (the right side crossed by curves), each label's ink keeps clear of the
+// ticks by a pixel of the scale (recording metrics: a character half the
+// size wide, the ascent the size, the descent a quarter of it).
+TEST_F(LabelPlacement, AColumnKeepsClearOfTheTicksOfALargePicture)
+{
+    pf = 5; // ticks 25 px, a scaled pixel 5 px
+    RecordingGraphics g(canvaswidth, canvasheight);
+    g.setTextSize(8);
+    const std::vector<QString> texts(4, QStringLiteral("1.00e-1 M   "));
+    const double h = g.textHeight(), width = g.textWidth(texts.front());
+    const double trailing = g.textWidth(QStringLiteral("   "));
+    std::vector<PixelLine> rightHalfCrossed;
+    for (double x = xw(0.5f); x < xw(1); x += 3)
+        rightHalfCrossed.push_back({x, yh(0), x, yh(1)});
+    const TickFreeBox free = tickFreeBox();
+    ASSERT_DOUBLE_EQ(free.right, xw(1) - 30);
+    const struct {
+        const char* where;
+        std::vector<LabelColumn> preferred;
+        std::vector<PixelLine> lines;
+    } cases[] = {
+        {"top right", {}, {}},
+        {"bottom right", {{xw(1), yh(1) - (static_cast<double>(texts.size()) - 1 + 0.6) * h}}, {}},
+        {"left edge", {}, rightHalfCrossed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const LabelColumn column = placeLabelColumn(g, texts, c.lines, c.preferred);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const QPointF at = column.at(i, texts.size(), h);
+            const QRectF ink(QPointF(at.x() - width, at.y() - g.textAscent()),
+                             QPointF(at.x() - trailing, at.y() + h - g.textAscent()));
+            EXPECT_GE(ink.left(), free.left) << i;
+            EXPECT_LE(ink.right(), free.right) << i;
+            EXPECT_GE(ink.top(), free.top) << i;
+            EXPECT_LE(ink.bottom(), free.bottom) << i;
+            EXPECT_EQ(crossings(c.lines, ink), 0) << i;
+        }
+    }
+    pf = 1;
+}

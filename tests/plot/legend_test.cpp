@@ -134,6 +134,10 @@ TEST(LegendLayout, ARowCutShortKeepsTheStartOfItsName)
 {
     const QString ellipsis(QChar(0x2026));
     const QString pasted = QStringLiteral(" ") + QStringLiteral("Fe(OH)2").repeated(300);
+    // Characters of two UTF-16 units (emoji), one where the fewest kept
+    // end: each is kept whole or left out whole.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString pairs = QStringLiteral(" X") + emoji.repeated(40);
     const struct {
         std::vector<QString> names;
         double width;
@@ -141,6 +145,8 @@ TEST(LegendLayout, ARowCutShortKeepsTheStartOfItsName)
         {{QStringLiteral(" Fe(OH)2+"), QStringLiteral(" Cl-")}, 30}, // narrower than " Fe(OH)2+" in any size allowed
         {{pasted}, 150},
         {{QStringLiteral(" Cl-"), pasted}, 97},
+        {{pairs}, 10},
+        {{pairs}, 150},
     };
     for (const auto& c : cases)
         for (const bool right : {false, true}) {
@@ -163,17 +169,52 @@ TEST(LegendLayout, ARowCutShortKeepsTheStartOfItsName)
             for (std::size_t i = 0; i < c.names.size(); ++i) {
                 const QString name = c.names[i].trimmed();
                 const QString shown = g.inks()[i].text;
-                EXPECT_TRUE(shown.startsWith(name.left(2))) << shown.toStdString();
+                EXPECT_TRUE(QStringView(shown).isValidUtf16()) << shown.toStdString();
+                // Its first two characters, whole.
+                const qsizetype first = name[1].isHighSurrogate() ? 3 : 2;
+                EXPECT_TRUE(shown.startsWith(name.left(first))) << shown.toStdString();
                 if (!shown.endsWith(ellipsis))
                     continue;
                 const QString kept = shown.chopped(1);
                 ASSERT_TRUE(name.startsWith(kept)) << shown.toStdString();
                 const double column = layout.rows[i].columnRight - layout.rows[i].columnLeft;
-                if (kept.size() > 2)
+                if (kept.size() > first) {
                     EXPECT_LE(width(shown), column) << shown.toStdString();
-                EXPECT_GT(width(name.left(kept.size() + 1) + ellipsis), column) << shown.toStdString();
+                }
+                const qsizetype next = kept.size() + (name[kept.size()].isHighSurrogate() ? 2 : 1);
+                EXPECT_GT(width(name.left(next) + ellipsis), column) << shown.toStdString();
             }
         }
+}
+
+// A right-aligned row ends at its column's edge whatever notation names
+// the species: the caret of "Ca^2+" and the colon or backslash that turn
+// formatting off are not drawn, so they take no room.
+TEST(LegendLayout, RightAlignedRowsEndAlikeInEveryNotation)
+{
+    const struct {
+        const char *typed, *same;
+    } cases[] = {
+        {"Ca^2+", "Ca+2"},
+        {"SO4^2-", "SO4-2"},
+        {"VO2^+", "VO2+"},
+        {":Ca+2", "\\Ca+2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MeasuredGraphics g(400, 300);
+        g.setTextSize(20);
+        const std::vector<LegendRow> rows = {{QString::fromUtf8(c.typed), Qt::blue},
+                                             {QString::fromUtf8(c.same), Qt::red}};
+        LegendRoom room;
+        room.left = 100;
+        room.right = 380;
+        room.bottom = 300;
+        room.alignRight = true;
+        drawLegend(g, rows, room);
+        ASSERT_EQ(g.inks().size(), 2u);
+        EXPECT_NEAR(g.inks()[0].box.right(), g.inks()[1].box.right(), 0.01);
+    }
 }
 
 namespace {
@@ -523,14 +564,29 @@ TEST_F(LegendOnCanvas, RedoxTitrationLegendColoursAreCurveColours)
 // box's left edge is 2u, its top 1.25u, its bottom 461 - 1.75u; with
 // Log[CONC] vs E's border of 4u and its rows fitting, its right edge is
 // 640 - 2u. The acid's distribution takes 1.29 px at the left for its
-// legend; the titration with its distribution takes as much at the right.
+// legend. The titration with its distribution gives its legend at the right
+// the room its rows need at four fifths of the text size (13 px), where
+// they still do not fit in 2u: right of the box the fraction scale's
+// labels (" 0.0"), a digit's width, the widest of the rows a0 to a3 with
+// the blank after it, and a pixel to spare; its right edge is 640 less all
+// these, 577.4 px in the fonts here.
 TEST_F(LegendOnCanvas, RoomTakenForALegendEndsWithItsPlot)
 {
     const double u = 23.0 * 16.0 / 12.0;
+    const auto titrationRight = [] {
+        QFont text, rows;
+        text.setPixelSize(16);
+        rows.setPixelSize(13);
+        double widest = 0;
+        for (int j = 0; j <= 3; ++j)
+            widest = std::max(widest, QFontMetricsF(rows).horizontalAdvance(symbol_alpha + QString::number(j) + u' '));
+        const QFontMetricsF m(text);
+        return 640 - m.horizontalAdvance(QStringLiteral(" 0.0")) - m.horizontalAdvance(u'0') - widest - 1;
+    };
     const struct {
         std::vector<std::pair<const char*, int>> before; // plot and examples overlaid
         const char* plot;
-        double right; // 0: its own legend's room, not worked by hand
+        double right; // 0: the titration's, worked from its legend's rows
     } cases[] = {
         {{}, "LogConcE", 640 - 2 * u},
         {{{"DistributionKa", 1}}, "LogConcE", 640 - 2 * u},
@@ -561,8 +617,7 @@ TEST_F(LegendOnCanvas, RoomTakenForALegendEndsWithItsPlot)
         EXPECT_NEAR(box.left(), 2 * u, 0.01);
         EXPECT_NEAR(box.top(), 1.25 * u, 0.01);
         EXPECT_NEAR(box.bottom(), 461 - 1.75 * u, 0.01);
-        if (c.right > 0)
-            EXPECT_NEAR(box.right(), c.right, 0.01);
+        EXPECT_NEAR(box.right(), c.right > 0 ? c.right : titrationRight(), 0.01);
     }
 }
 

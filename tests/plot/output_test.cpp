@@ -148,7 +148,8 @@ TEST_F(Output, PngShowsTheCurveWhereTheChemistryPutsIt)
 }
 
 // A picture beyond 20000 pixels a side is refused with a message before
-// anything is allocated or asked; the geometry is back.
+// anything is allocated or asked, in lines of 120 characters at most; the
+// geometry is back.
 TEST_F(Output, OversizedPngIsRefused)
 {
     setCanvas(4100, 3000);
@@ -156,6 +157,11 @@ TEST_F(Output, OversizedPngIsRefused)
     saveplotpng();
     ASSERT_EQ(platform.dialogs.messages.size(), 1);
     EXPECT_TRUE(platform.dialogs.messages[0].contains(QStringLiteral("20500 x 15000")));
+    // Broken at its last blank within 120 characters, as every message.
+    EXPECT_EQ(platform.dialogs.messages[0].split(u'\n'),
+              (QStringList{QStringLiteral("The picture would be 20500 x 15000 pixels, more than the 20000 on a side "
+                                          "that can be saved. Choose a smaller saving size"),
+                           QStringLiteral("in the settings.")}));
     EXPECT_TRUE(platform.dialogs.suggestions.isEmpty());
     expectScreenGeometry();
 }
@@ -183,6 +189,31 @@ TEST_F(Output, CancelledOrFailedSavesLeaveTheScreenAlone)
     saveplotpdf();
     ASSERT_EQ(platform.dialogs.messages.size(), 2);
     EXPECT_TRUE(platform.dialogs.messages[1].contains(QStringLiteral("plot.pdf")));
+    expectScreenGeometry();
+}
+
+// A file that could not be saved is named in a message that reads as every
+// message does: the path, from outside the program, quoted as its first 60
+// characters, an ellipsis and its last 59, a character of two UTF-16 units
+// (an emoji) at a cut left out whole; the reason on a line of its own.
+TEST_F(Output, AFailedSaveQuotesALongPathShortened)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    // A folder that is not there, an emoji across its 60th character; the
+    // file's name starts with an emoji across the 59th character from the end.
+    QString folder = dir.path() + u'/';
+    ASSERT_LT(folder.size(), 59);
+    folder += QString(59 - folder.size(), u'a') + emoji + QString(150, u'b');
+    const QString tail = QString(54, u'c') + QStringLiteral(".png");
+    const QString file = folder + u'/' + emoji + tail;
+    ipf = 0;
+    platform.dialogs.savePath = file;
+    saveplotpng();
+    ASSERT_EQ(platform.dialogs.messages.size(), 1);
+    EXPECT_EQ(platform.dialogs.messages[0].split(u'\n'),
+              (QStringList{QStringLiteral("The file could not be saved:"), file.left(59) + QChar(0x2026) + tail,
+                           QStringLiteral("No such file or directory")}));
+    EXPECT_FALSE(QFileInfo::exists(folder));
     expectScreenGeometry();
 }
 

@@ -144,14 +144,18 @@ TEST_F(MasterPlots, NothingOutsideOrWithoutANumber)
 }
 
 // The axis is named by the master ion's stem: the formula cut before its
-// first "+", else its first "-", else its first blank.
+// charge as it is read (its first "+", else its first "-", the caret or the
+// digits written before it), else its first blank.
 TEST_F(MasterPlots, AxisNamedByTheStem)
 {
     const struct {
         const char* ion;
         const char* axis;
-    } cases[] = {{"Cl-", "pCl"},  {"H+", "pH"}, {"OH-", "pOH"}, {"SO4-2", "pSO4"},
-                 {"CO2", "pCO2"}, {"", "pX"},   {"A B", "pA"},  {"A-B+", "pA-B"}};
+    } cases[] = {{"Cl-", "pCl"},    {"H+", "pH"},     {"OH-", "pOH"},
+                 {"SO4-2", "pSO4"}, {"CO2", "pCO2"},  {"", "pX"},
+                 {"A B", "pA"},     {"A-B+", "pA-B"}, {"[Fe(CN)6]4-", "p[Fe(CN)6]"},
+                 {"Ca^2+", "pCa"},  {"Ba++", "pBa"},  {"Hg2++", "pHg2"},
+                 {"VO2^+", "pVO2"}, {"Cr6+", "pCr"}};
     for (const auto& c : cases)
         EXPECT_EQ(masterAxisName(QString::fromUtf8(c.ion)), QString::fromUtf8(c.axis)) << c.ion;
     masterion(1) = QStringLiteral("Cl-");

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -16,6 +19,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "model/numtext.h"
@@ -642,14 +646,14 @@ namespace {
 // each row's fields (coefficient of the upper species, upper species,
 // electrons, H+, coefficient of the lower species, H2O, E°).
 struct TypedLadder {
-    const char* lowest;
+    QString lowest;
     std::vector<eexamples::Row> rows;
 };
 
 void typeLadder(WindowEDialog& w, const TypedLadder& l, const QString& conc)
 {
     w.BevelButtonClear->click();
-    w.EditField1[1]->setText(QString::fromLatin1(l.lowest));
+    w.EditField1[1]->setText(l.lowest);
     std::size_t i = 0;
     for (const eexamples::Row& r : l.rows) {
         ++i;
@@ -855,32 +859,47 @@ TEST_F(ETest, TeachersNotationsDrawTheirHandWorkedPoints)
 
 // Ladders typed as textbooks write them, each row with its real electron
 // count, applied as a Frost diagram at pH 0, against per-atom points worked
-// by hand: each row moves n / (a atoms(upper)) electrons per atom of the
-// element and adds n E° / (a atoms(upper)) volts, a the coefficient of the
-// upper species. Where both coefficients are blank, a and b balance the
-// element, a atoms(upper) = b atoms(lower), and the charge,
-// a z(upper) + m - n = b z(lower), so a = N_l (n - m) / (N_l z_u - N_u z_l):
-//  Cr2O7-2 + 14 H+ + 6 e- -> Cr+3: a = (6 - 14) / (-2 - 2 x 3) = 1, b 2;
-//   3 e- a Cr, 6 x 1.33 / 2 = 3.99 V. Cr(s), Cr+2 (2 x -0.91 = -1.82), Cr+3
-//   (-1.82 - 0.41 = -2.23), Cr2O7-2 (6, -2.23 + 3.99 = 1.76).
-//  S4O6-2 + 2 e- -> S2O3-2: a = 2 x 2 / (2 x -2 - 4 x -2) = 1, b 2; half an
-//   electron a sulfur, (0.5, 0.08 / 2 = 0.04).
-//  Cl2 + 2 e- -> Cl-: a = 2 / (0 + 2) = 1, b 2: Cl- one electron below Cl2,
-//   (-1, -1.358); with 1 e-, a = 1/2: (1, 1.396) above Cl-.
-//  Hg2Cl2(s) + 2 e- -> Hg(l): both neutral, the element alone: a 1, b 2;
-//   (1, 0.268).
-//  Hg2+2 + 2 e- -> Hg(l): a = 2 / 2 = 1, b 2: (1, 0.797); Hg+2 + 2 e- ->
-//   Hg2+2: a = 2 x 2 / (2 x 2 - 2) = 2, b 1: one electron a mercury,
-//   (2, 0.797 + 2 x 0.920 / 2 = 1.717).
-//  I3- + 2 e- -> I-: read as I 1 with charge -3, a = 2 / (-3 + 1) < 0, so
-//   as triiodide: a = 2 / (-1 + 3) = 1, b 3; (2/3, 2 x 0.536 / 3 = 0.357).
-//  S8(s) + 16 e- -> H2S, H+ left empty: neutral, the element alone, a 1,
-//   b 8; (2, 16 x 0.144 / 8 = 0.288).
-//  I2(s) + 2 e- -> I3-: a = 3 x 2 / (0 + 2) = 3, b 2 (I3- read as I 1 and
-//   -3 would give a = 2 / 6 = 1/3: a halogen's only ion is X-); 2
-//   electrons over 6 atoms, (1/3, 2 x 0.789 / 6 = 0.263).
-//  Fe+2, Fe+3 in any notation, V(II)..V(V), nitrobenzene (both neutral, N
-//   the element): one atom a species, a 1 (see the notations above).
+// by hand from the oxidation states: each row moves n / (a X(upper))
+// electrons per atom of the element and adds n E° / (a X(upper)) volts, X
+// the element's atoms in a species. Where both coefficients are blank the
+// row is the half-reaction a Upper + m H+ + n e- = b Lower + w H2O a
+// chemist balances: per formula where each species holds one atom
+// (Fe3+/Fe2+, V(IV)/V(III), nitrobenzene, VO2+ beside V3+ whatever VO2+ is
+// read as); else a X(upper) = b X(lower) and the scale that balances O
+// (with the water), H (with the H+ and the water; with the water blank,
+// O and H together) and charge, the one most of them give:
+//  Cr2O7-2 + 14 H+ + 6 e- = 2 Cr+3 + 7 H2O: O 7a = 7, charge -2a + 14 - 6
+//   = 6a, a 1; 3 e- a Cr, 6 x 1.33 / 2 = 3.99 V. Per atom, 3 e-, 7 H+,
+//   beside Cr(III) (no charge or water written): O and H, 14a = 7, a 1/2.
+//  S4O6-2 + 2 e- = 2 S2O3-2: charge, a 1; (0.5, 0.04). Cl2 + 2 e- = 2 Cl-:
+//   a 1, (-1, -1.358) below Cl2; with 1 e-, a 1/2: (1, 1.396).
+//  2 HOCl + 2 H+ + 2 e- = Cl2 + 2 H2O: O a = 2, H a + 2 = 4: a 2, one
+//   electron a chlorine (1, 1.611), as HOCl + H+ + e- = 1/2 Cl2 + H2O.
+//  2 HNO2 + 6 H+ + 6 e- = N2 + 4 H2O: a 2, (3, 6 x 1.454 / 2 = 4.362).
+//  O2 + 2 H+ + 2 e- = H2O, O2 the element: H 2 = 2b, b 1, a 1/2: H2O two
+//   electrons below, (-2, -2.458); written whole with 4, 4 the same.
+//  S8(s) + 2 H+ + 2 e- = H2S: H 2 = 2b, a 1/8: (-2, -0.288) below S8.
+//  I3- + 2 e- = 3 I-: charge, a 1; (2/3, 0.357). I2(s) + 2 e- = I3-: a 3,
+//   b 2; (1/3, 0.263).
+//  Hg+2 + 2 e- = Hg2+2: charge, a 2, one electron a mercury (2, 1.717).
+// Where nothing settles the scale (Cl in Hg2Cl2 beside Hg or Hg+2 is left
+// out of the row, so its charge cannot count; S8 and H2S with the H+ left
+// empty) the smallest whole numbers, unless an atom then moves by a
+// fraction of an electron; then one atom: Hg2Cl2(s) + 2 e- = 2 Hg(l) and
+// per atom with 1 e-, (1, 0.268); 2 Hg+2 + 2 e- = Hg2Cl2(s), (1, 0.9) above
+// Hg2Cl2; S8 + 16 e- = 8 H2S (2, 0.288).
+// A lone symbol's digit is its charge, whatever the element, and so are
+// digits after a square bracket or a caret: one atom in each species, per
+// formula, Cr3+ + 3 e- = Cr6+ (3, 3.000); Mn(s), Mn2+ .. Mn7+ sums 2 x
+// -1.18 = -2.36, -0.86, 0.09, 4.61, 5.17; [Fe(CN)6]3- + e- = [Fe(CN)6]4-
+// (1, 0.360); VO^2+ and VO2^+, V at -2.350, -2.605, -2.268, -1.267.
+// Repeated signs are the charge, the digits before them counts: Hg2++ two
+// mercury atoms, as Hg2+2 above.
+// A species typed without its charge counts it 0: the rest still settles
+// the row. 4 HSO4- + 16 H+ + 14 e- = S4O6 + 10 H2O: O 2.5a = 10, H a = 20
+// - 16, both 4 (the charge alone would give 2): S +6 to +2.5, (3.5, 1.75).
+// Cr2O7 + 14 H+ + 6 e- = 2 Cr+3 with the water blank: O and H give 1, the
+// charge 4/3, no majority: the smallest whole numbers, a 1 again, (3, 3.99).
 // Coefficients typed are used as typed: 0.5 Cl2 + e- -> Cl- (1, 1.396);
 // Cl2 + 2 e- -> 2 Cl- (1, 1.358), also with only the 2 typed, or only the
 // upper 1 (the lower then balances the element); 2 Hg+2 + 2 e- -> Hg2+2
@@ -937,6 +956,63 @@ TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
         {"2 Hg+2, Hg2+2 typed", {"Hg2+2", {R{"2", "Hg+2", "2", "0", "1", "0", "0.920"}}}, 0, {{0, 0}, {1, 0.920}}},
         {"Cl2, Cl- typed 1, 1", {"Cl-", {R{"1", "Cl2", "2", "0", "1", "0", "1.358"}}}, 0, {{0, 0}, {2, 2.716}}},
         {"names", {"ferrous", {R{"", "ferric", "1", "0", "", "0", "0.771"}}}, 0, {{0, 0}, {1, 0.771}}},
+        {"Cr3+, Cr6+", {"Cr3+", {R{"", "Cr6+", "3", "0", "", "", "1.0"}}}, 0, {{0, 0}, {3, 3.0}}},
+        {"Cr(s)..Cr6+",
+         {"Cr(s)",
+          {R{"", "Cr2+", "2", "0", "", "", "-0.91"}, R{"", "Cr3+", "1", "0", "", "", "-0.41"},
+           R{"", "Cr6+", "3", "0", "", "", "1.33"}}},
+         0,
+         {{0, 0}, {2, -1.82}, {3, -2.23}, {6, 1.76}}},
+        {"Mn(s)..Mn7+",
+         {"Mn(s)",
+          {R{"", "Mn2+", "2", "0", "", "", "-1.18"}, R{"", "Mn3+", "1", "0", "", "", "1.5"},
+           R{"", "Mn4+", "1", "0", "", "", "0.95"}, R{"", "Mn6+", "2", "0", "", "", "2.26"},
+           R{"", "Mn7+", "1", "0", "", "", "0.56"}}},
+         0,
+         {{0, 0}, {2, -2.36}, {3, -0.86}, {4, 0.09}, {6, 4.61}, {7, 5.17}}},
+        {"H2O, O2, 2 e-", {"H2O", {R{"", "O2", "2", "2", "", "", "1.229"}}}, 1, {{-2, -2.458}, {0, 0}}},
+        {"H2O, O2, 4 e-", {"H2O", {R{"", "O2", "4", "4", "", "", "1.229"}}}, 1, {{-2, -2.458}, {0, 0}}},
+        {"2 HOCl, Cl2", {"Cl2", {R{"", "HOCl", "2", "2", "", "2", "1.611"}}}, 0, {{0, 0}, {1, 1.611}}},
+        {"HOCl, Cl2 per atom", {"Cl2", {R{"", "HOCl", "1", "1", "", "1", "1.611"}}}, 0, {{0, 0}, {1, 1.611}}},
+        {"2 HNO2, N2", {"N2", {R{"", "HNO2", "6", "6", "", "4", "1.454"}}}, 0, {{0, 0}, {3, 4.362}}},
+        {"Hg(l), Hg2Cl2(s), 1 e-", {"Hg(l)", {R{"", "Hg2Cl2(s)", "1", "0", "", "", "0.268"}}}, 0, {{0, 0}, {1, 0.268}}},
+        {"Hg(l), Hg2Cl2(s), 2 e-", {"Hg(l)", {R{"", "Hg2Cl2(s)", "2", "0", "", "", "0.268"}}}, 0, {{0, 0}, {1, 0.268}}},
+        {"Hg2Cl2(s), Hg2+", {"Hg2Cl2(s)", {R{"", "Hg2+", "2", "0", "", "", "0.9"}}}, 0, {{0, 0}, {1, 0.9}}},
+        {"[Fe(CN)6]4-, [Fe(CN)6]3-",
+         {"[Fe(CN)6]4-", {R{"", "[Fe(CN)6]3-", "1", "0", "", "", "0.36"}}},
+         0,
+         {{0, 0}, {1, 0.36}}},
+        {"V(s)..VO2+",
+         {"V(s)",
+          {R{"", "V2+", "2", "0", "", "", "-1.175"}, R{"", "V3+", "1", "0", "", "", "-0.255"},
+           R{"", "VO2+", "1", "2", "", "1", "0.337"}, R{"", "VO2+", "1", "2", "", "1", "1.001"}}},
+         0,
+         {{0, 0}, {2, -2.35}, {3, -2.605}, {4, -2.268}, {5, -1.267}}},
+        {"Cr(0)..Cr2O72-",
+         {"Cr(0)",
+          {R{"", "Cr(II)", "2", "0", "", "", "-0.91"}, R{"", "Cr(III)", "1", "0", "", "", "-0.41"},
+           R{"", "Cr2O72-", "3", "7", "", "", "1.33"}}},
+         0,
+         {{0, 0}, {2, -1.82}, {3, -2.23}, {6, 1.76}}},
+        {"H2S, S8(s), per atom", {"H2S", {R{"", "S8(s)", "2", "2", "", "", "0.144"}}}, 1, {{-2, -0.288}, {0, 0}}},
+        {"S4O6 without its charge, 4 HSO4-",
+         {"S4O6", {R{"", "HSO4-", "14", "16", "", "10", "0.5"}}},
+         0,
+         {{0, 0}, {3.5, 1.75}}},
+        {"Cr2O7 without its charge, 2 Cr+3",
+         {"Cr+3", {R{"", "Cr2O7", "6", "14", "", "", "1.33"}}},
+         0,
+         {{0, 0}, {3, 3.99}}},
+        {"V(s)..VO2^+",
+         {"V(s)",
+          {R{"", "V2+", "2", "0", "", "", "-1.175"}, R{"", "V3+", "1", "0", "", "", "-0.255"},
+           R{"", "VO^2+", "1", "2", "", "1", "0.337"}, R{"", "VO2^+", "1", "2", "", "1", "1.001"}}},
+         0,
+         {{0, 0}, {2, -2.35}, {3, -2.605}, {4, -2.268}, {5, -1.267}}},
+        {"Hg(l), Hg2++, Hg++",
+         {"Hg(l)", {R{"", "Hg2++", "2", "", "", "", "0.797"}, R{"", "Hg++", "2", "", "", "", "0.920"}}},
+         0,
+         {{0, 0}, {1, 0.797}, {2, 1.717}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -963,6 +1039,96 @@ TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
     }
 }
 
+// A water field left blank takes whatever water balances the row, a field
+// holding 0 none: HNO2 + 2 H+ + 2 e- = 1/2 N2O + 3/2 H2O, written per atom,
+// settles by O and H together, a 1: N +3 two electrons above N2O (+1),
+// (2, 2 x 1.29). Typed 0 first and applied, then blanked and applied: the
+// row is balanced anew.
+TEST_F(ETest, AWaterFieldLeftBlankTakesTheWaterThatBalancesTheRow)
+{
+    using R = eexamples::Row;
+    WindowEDialog& w = openFor(35);
+    typeLadder(w, {"N2O(g)", {R{"", "HNO2", "2", "2", "", "", "1.29"}}}, QString());
+    for (const char* water : {"0", "1.5", "0", ""}) {
+        SCOPED_TRACE(water);
+        w.EditField8[1]->setText(QString::fromLatin1(water));
+        w.PushButton4->click();
+        const std::vector<FrostPoint> points = frostPoints(1);
+        ASSERT_EQ(points.size(), 2u);
+        // Water typed 0 balances no oxygen: the row is read as the smallest
+        // whole numbers, 2 HNO2 to N2O, one electron an atom.
+        const double electrons = std::string_view(water) == "0" ? 1 : 2;
+        EXPECT_NEAR(points[1].x, electrons, 1e-6);
+        EXPECT_NEAR(points[1].y, electrons * 1.29, 1e-4);
+    }
+}
+
+// The reference ladders (data/frost-ladders.json): 345 ladders of 16
+// elements written the ways textbooks and teachers write them (every
+// notation of a charge, solids and gases marked, rows whole or per atom,
+// coefficients blank, one or both typed, water typed or left out), each
+// with its Frost points worked by hand from the oxidation states of its
+// species, per atom of the element and counted from the element's species,
+// at pH 0. Each is typed into the window as a Frost diagram with its
+// element chosen and applied; the points and the values the painted plot
+// writes beside the dots are its own.
+TEST_F(ETest, ReferenceLaddersGiveTheirHandWorkedFrostPoints)
+{
+    QFile file(QStringLiteral(VELMO_TEST_DATA "/frost-ladders.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray ladders = QJsonDocument::fromJson(file.readAll()).object().value(u"ladders").toArray();
+    ASSERT_EQ(ladders.size(), 345);
+    WindowEDialog& w = openFor(35);
+    screen();
+    int wrong = 0;
+    for (const QJsonValue& value : ladders) {
+        const QJsonObject l = value.toObject();
+        const QJsonArray species = l.value(u"species").toArray(), rows = l.value(u"rows").toArray(),
+                         points = l.value(u"points").toArray();
+        TypedLadder typed{species[0].toString(), {}};
+        QStringList written{species[0].toString()};
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            // electrons, H+, E°, H2O, coefficient of the upper species, of the lower
+            const QJsonArray f = rows[i].toArray();
+            const QString upper = species[i + 1].toString();
+            typed.rows.push_back(eexamples::Row{f[4].toString(), upper, f[0].toString(), f[1].toString(),
+                                                f[5].toString(), f[3].toString(), f[2].toString()});
+            QStringList fields;
+            for (const QJsonValue& t : f)
+                fields << (t.toString().isEmpty() ? QStringLiteral("-") : t.toString());
+            written << fields.join(u' ') << upper;
+        }
+        const auto element = static_cast<std::size_t>(l.value(u"element").toInt());
+        SCOPED_TRACE(written.join(QStringLiteral(" | ")).toStdString());
+        typeLadder(w, typed, QString());
+        w.RadioButton2[element]->setChecked(true);
+        w.PushButton4->click();
+        const std::vector<FrostPoint> got = frostPoints(1);
+        RecordingGraphics g(static_cast<double>(canvaswidth), static_cast<double>(canvasheight));
+        main->Paint(g);
+        const QString drawn = g.allText();
+        bool right = got.size() == static_cast<std::size_t>(points.size());
+        for (std::size_t k = 0; right && k < got.size(); ++k) {
+            const QJsonArray p = points[static_cast<qsizetype>(k)].toArray();
+            // A hand-worked value half way between two written ones may be
+            // written either way.
+            const double y = p[1].toDouble();
+            const auto written = [&](double v) { return drawn.contains(format(v, QStringLiteral("+##.000"))); };
+            right = std::fabs(got[k].x - p[0].toDouble()) <= 1e-4 && std::fabs(got[k].y - y) <= 1e-3 &&
+                    (k == element || written(y - 1e-6) || written(y + 1e-6));
+        }
+        if (!right) {
+            ++wrong;
+            QStringList seen;
+            for (const FrostPoint& pt : got)
+                seen << QStringLiteral("(%1, %2)").arg(pt.x).arg(pt.y);
+            ADD_FAILURE() << "points " << seen.join(u' ').toStdString();
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "of " << ladders.size();
+    EXPECT_TRUE(fake.dialogs.messages.isEmpty());
+}
+
 // Species coefficients beyond what the calculations hold, typed into the
 // nitrogen example: every one 1e-30, or 1e30, or 0.001 (each row's atoms
 // per electron a thousandfold), the upper ones 1e-30 and the lower 1e30
@@ -972,6 +1138,7 @@ TEST_F(ETest, RowsWithTheirRealElectronCountGivePerAtomFrostPoints)
 // fractions read "no answer". Coefficients of 0.01 and 100 themselves, and
 // 0.5 throughout, are drawn. The message is read whole, broken into lines
 // at a blank, once for the Apply: keep and the repaints say nothing more.
+// Keep without Apply says it once as well, and writes the record.
 TEST_F(ETest, CoefficientsBeyondReachAreRefusedWithAMessage)
 {
     const struct {
@@ -982,24 +1149,31 @@ TEST_F(ETest, CoefficientsBeyondReachAreRefusedWithAMessage)
         {"1e-30", "1e30", true},  {nullptr, "1e-40", true}, {"0.01", "1", true},
         {"0.01", "0.01", false},  {"100", "100", false},    {"0.5", "0.5", false},
     };
+    const QStringList refusal{
+        QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species "
+                       "may differ at most 10000-fold:\nthis ladder cannot be drawn.")};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.upper ? c.upper : "as typed") << " / " << c.lower);
-        WindowEDialog& w = openFor(31);
-        w.BevelButtonExample4->click();
-        fake.dialogs.messages.clear();
-        for (std::size_t r = 1; r <= 8; ++r) {
-            if (c.upper != nullptr)
-                w.EditField9[r]->setText(QString::fromLatin1(c.upper));
-            w.EditField10[r]->setText(QString::fromLatin1(c.lower));
-        }
+        const auto typed = [&] {
+            WindowEDialog& w = openFor(31);
+            w.BevelButtonExample4->click();
+            fake.dialogs.messages.clear();
+            for (std::size_t r = 1; r <= 8; ++r) {
+                if (c.upper != nullptr)
+                    w.EditField9[r]->setText(QString::fromLatin1(c.upper));
+                w.EditField10[r]->setText(QString::fromLatin1(c.lower));
+            }
+            return &w;
+        };
+        EXPECT_FALSE(keptLines(typed()->BevelButtonKeep, QStringLiteral("n_keep.txt")).isEmpty());
+        EXPECT_EQ(fake.dialogs.messages, c.refused ? refusal : QStringList()) << "keep without Apply";
+
+        WindowEDialog& w = *typed();
         w.PushButton4->click();
         keptLines(w.BevelButtonKeep, QStringLiteral("n_keep.txt"));
         main->show();
         main->Canvas1->repaint();
         QCoreApplication::processEvents();
-        const QStringList refusal{
-            QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species "
-                           "may differ at most 10000-fold:\nthis ladder cannot be drawn.")};
         EXPECT_EQ(fake.dialogs.messages, c.refused ? refusal : QStringList());
         // The Frost diagram with the example's element, N2, and with NH4+,
         // whose point (0, 0) needs no row.

@@ -87,13 +87,19 @@ inline QString line(const DrawOp& l)
         .arg(l.y2, 0, 'f', 1);
 }
 
-// Each text that names a dot's value stands nearer a dot of that value
-// than any dot of another value (a pixel's rounding allowed), but for the
+// A text that names a dot's value standing nearer a dot of another value
+// than any dot of its own value (a pixel's rounding allowed), but for the
 // dots that overlap that one: they are one place, and its values stand by
 // it.
-inline QStringList valuesBesideOtherDots(const std::vector<ValuedDot>& dots, const std::vector<MeasuredText>& texts)
+struct Astray {
+    const MeasuredText* text;
+    const ValuedDot* own;
+    const ValuedDot* other;
+};
+
+inline std::vector<Astray> astrayValues(const std::vector<ValuedDot>& dots, const std::vector<MeasuredText>& texts)
 {
-    QStringList faults;
+    std::vector<Astray> astray;
     for (const MeasuredText& t : texts) {
         const ValuedDot* own = nullptr;
         for (const ValuedDot& d : dots)
@@ -105,18 +111,58 @@ inline QStringList valuesBesideOtherDots(const std::vector<ValuedDot>& dots, con
         for (const ValuedDot& d : dots) {
             const bool overlapsOwn = QLineF(d.centre, own->centre).length() < 0.5 * (d.size + own->size);
             if (d.value != t.text && !overlapsOwn && distance(d.centre, t.box) < ownDistance - 1.0)
-                faults << QStringLiteral(
-                              "value %1 at (%2, %3) is %4 px from its dot, %5 px from the dot of %6 at (%7, %8)")
-                              .arg(t.text)
-                              .arg(t.box.center().x(), 0, 'f', 1)
-                              .arg(t.box.center().y(), 0, 'f', 1)
-                              .arg(ownDistance, 0, 'f', 1)
-                              .arg(distance(d.centre, t.box), 0, 'f', 1)
-                              .arg(d.value)
-                              .arg(d.centre.x(), 0, 'f', 1)
-                              .arg(d.centre.y(), 0, 'f', 1);
+                astray.push_back({&t, own, &d});
         }
     }
+    return astray;
+}
+
+inline QString astrayFault(const Astray& a)
+{
+    return QStringLiteral("value %1 at (%2, %3) is %4 px from its dot, %5 px from the dot of %6 at (%7, %8)")
+        .arg(a.text->text)
+        .arg(a.text->box.center().x(), 0, 'f', 1)
+        .arg(a.text->box.center().y(), 0, 'f', 1)
+        .arg(distance(a.own->centre, a.text->box), 0, 'f', 1)
+        .arg(distance(a.other->centre, a.text->box), 0, 'f', 1)
+        .arg(a.other->value)
+        .arg(a.other->centre.x(), 0, 'f', 1)
+        .arg(a.other->centre.y(), 0, 'f', 1);
+}
+
+// Each text that names a dot's value stands nearer a dot of that value
+// than any dot of another value (see astrayValues).
+inline QStringList valuesBesideOtherDots(const std::vector<ValuedDot>& dots, const std::vector<MeasuredText>& texts)
+{
+    QStringList faults;
+    for (const Astray& a : astrayValues(dots, texts))
+        faults << astrayFault(a);
+    return faults;
+}
+
+// Whether a leader joins a dot to a text: a line in the text's colour from
+// the dot's edge (or within it) to the text's ink, or as near it as the
+// air a line keeps off the ink and the ink a measure of the text misses.
+inline bool ledTo(const std::vector<DrawOp>& ops, const ValuedDot& dot, const MeasuredText& t)
+{
+    return std::any_of(ops.begin(), ops.end(), [&](const DrawOp& l) {
+        return l.kind == DrawOp::Line && l.color == t.color &&
+               std::hypot(l.x - dot.centre.x(), l.y - dot.centre.y()) <= dot.size &&
+               distance(QPointF(l.x2, l.y2), t.box) <= 0.5 * dot.size;
+    });
+}
+
+// Where a box is too full for every value to stand nearer its own dot
+// than any other: one that stands nearer another dot has a leader from its
+// own dot that says whose it is.
+inline QStringList valuesBesideOtherDotsWithoutLeader(const std::vector<ValuedDot>& dots,
+                                                      const std::vector<MeasuredText>& texts,
+                                                      const std::vector<DrawOp>& ops)
+{
+    QStringList faults;
+    for (const Astray& a : astrayValues(dots, texts))
+        if (!ledTo(ops, *a.own, *a.text))
+            faults << astrayFault(a) + QStringLiteral(", with no leader from its own dot");
     return faults;
 }
 

@@ -60,6 +60,7 @@
 #include "tests/support/windowtest.h"
 #include "windows/common/fitting.h"
 #include "windows/settings/runsettings.h"
+#include "windows/settings/windowtitle.h"
 
 using namespace Module1;
 
@@ -146,9 +147,7 @@ Drawing drawExport(Integer savingSize, bool pdf = false)
             painter.begin(&d.picture);
         MeasuredRecorder rec(painter, d.width, d.height, false);
         rec.setTextSize(static_cast<double>(textfontsize));
-        outputDispatch(rec);
-        if (istamp == 1)
-            drawTimeStamp(rec, timeStampText(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), false);
+        drawStamped(rec, timeStampText(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), false);
         d.ops = rec.takeOps();
         d.texts = rec.takeTexts();
     }
@@ -944,8 +943,9 @@ QStringList frostStatesOffTheirValues(const Drawing& d)
 // A Frost value stands nearer its own dot than any other dot (but those
 // that overlap it), and a leader crosses no line, passes no other dot and
 // no text. `full`: a box too full to hold every value so; there a value
-// may stand nearer another dot (its leader still crossing nothing), as
-// the program writes a value rather than leave it out.
+// may stand nearer another dot, as the program writes a value rather than
+// leave it out, but then a leader from its own dot (crossing nothing)
+// says whose it is.
 QStringList frostValuesAstray(const Drawing& d, bool full)
 {
     const std::vector<FrostValue> values = frostValues(d);
@@ -959,7 +959,8 @@ QStringList frostValuesAstray(const Drawing& d, bool full)
                 dots.push_back({dot.centre, v.value, dot.size});
                 break;
             }
-    return (full ? QStringList() : frostrules::valuesBesideOtherDots(dots, d.texts)) +
+    return (full ? frostrules::valuesBesideOtherDotsWithoutLeader(dots, d.texts, d.ops)
+                 : frostrules::valuesBesideOtherDots(dots, d.texts)) +
            frostrules::leaderFaults(d.ops, d.texts);
 }
 
@@ -1129,7 +1130,15 @@ struct Case {
     std::vector<int> overlayOrder = {};
     // Those used on the first example at every size and font.
     std::vector<const char*> everySize = {};
+    // Those used with a long title at every size and font, and those that
+    // take the plot back to its style before.
+    std::vector<const char*> titleSwitches = {};
+    std::vector<const char*> titleSwitchesBack = {};
 };
+
+// A title of 149 characters (see Sweep::longTitle).
+constexpr const char* kLongTitle = "Distribution of every species while 0.1 M iron(II) sulfate in 1 M sulfuric acid is "
+                                   "titrated with 0.02 M potassium permanganate solution at 25 degrees";
 
 // The voltammetry's views: V(t); C(x) with each species, in both
 // orientations, and at a fast scan; back to i(V) in both orientations.
@@ -1142,15 +1151,24 @@ struct Case {
 // Each view of the voltammetry, the offset profiles among them.
 #define CV_MAIN_VIEWS "RadioButton2(1)", "RadioButton2(2)", "RadioButton3(3)", "RadioButton2(0)"
 
+// A solving window's two plot styles, each seen with a long title too.
+#define SOLVE_STYLES(name)                                                                                             \
+    {                                                                                                                  \
+        .command = name, .switches = {"RadioButton1(1)", "RadioButton1(0)"}, .titleSwitches = {"RadioButton1(1)"},     \
+        .titleSwitchesBack = {                                                                                         \
+            "RadioButton1(0)"                                                                                          \
+        }                                                                                                              \
+    }
+
 // clang-format off
 const Case kCases[] = {
     {"LogConcKa", {}}, {"DistributionKa", {}}, {"TitrateAcid", {}}, {"TitrateDistributionAcid", {}},
     {"TitrateLogCONCacid", {}}, {"StackedTitrationpH", {}},
-    {"SolveAlpha", {"RadioButton1(1)", "RadioButton1(0)"}}, {"SolveHydrogen", {}},
+    SOLVE_STYLES("SolveAlpha"), {"SolveHydrogen", {}},
     {"LogConcKf", {}}, {"DistributionKf", {}}, {"TitrateKf", {}}, {"TitrateDistributionLigand", {}},
     {"StackedTitrateKf", {}}, {"SolveDelta", {}}, {"SolveLigand", {}},
     {"LogConc", {}}, {"Distribution", {}}, {"TitrateKs", {}}, {"StackedTitrateKs", {}},
-    {"SolveSpecies", {"RadioButton1(1)", "RadioButton1(0)"}}, {"SolveMaster", {"RadioButton1(1)", "RadioButton1(0)"}},
+    SOLVE_STYLES("SolveSpecies"), SOLVE_STYLES("SolveMaster"),
     {"LogConcE", {}}, {"DistributionE", {}}, {"TitrateE", {}}, {"TitrateDistributionVolts", {}},
     {"StackedTitrateE", {}},
     // Frost: nitrogen, with manganese (their lines cross and their values
@@ -1158,9 +1176,11 @@ const Case kCases[] = {
     // to 100 atoms spans a fraction of a state.
     {"Frost", {}, {}, {}, {4, 3, 1, 2, 5},
      {"EditField10(1)=5", "EditField10(1)=10", "EditField10(1)=30", "EditField10(1)=100"}},
-    {"SolveRho", {"RadioButton1(1)", "RadioButton1(0)"}},
+    SOLVE_STYLES("SolveRho"),
     {"Pourbaix", {}},
-    {"CyclicVoltammetry", {CV_VIEWS}, {CV_MAIN_VIEWS}, {CV_MAIN_VIEWS}},
+    {"CyclicVoltammetry", {CV_VIEWS}, {CV_MAIN_VIEWS}, {CV_MAIN_VIEWS}, {}, {},
+     {CV_MAIN_VIEWS, "CheckBoxIUPAC", "RadioButton2(1)", "RadioButton2(2)", "RadioButton3(0)", "RadioButton2(0)"},
+     {"CheckBoxIUPAC"}},
     {"OptionDavies", {}}, {"OptionBaseSaturation", {}},
 };
 // clang-format on
@@ -1189,8 +1209,9 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
             pictures_ = QString::fromLocal8Bit(dir);
     }
 
-    // Draws the canvas both ways and gathers every fault under `step`.
-    void look(const QString& plainStep)
+    // Draws the canvas both ways and gathers every fault under `step`;
+    // with `savedToo`, the PNG and the PDF at more saving sizes (see below).
+    void look(const QString& plainStep, bool savedToo = false)
     {
         const QString step = fontName_ + u' ' + plainStep;
         // The paint fills what lists with the plot (the voltammetry data).
@@ -1216,13 +1237,24 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
         if (font_ == kLargestFont)
             drawings.emplace_back(QStringLiteral("export 1/2 "), drawExport(0));
         // The Frost values are placed anew for each target: in the PNG and
-        // the PDF at every saving size.
+        // the PDF at every saving size. A long title beside the other texts
+        // over the box, and the columns of labels in the box, which stand
+        // among ticks that grow with the saving size as text does not
+        // quite: in the PNG at one saving size and the PDF at another, in
+        // turn by the window size and font, so that each font sees every
+        // saving size in both over the window sizes.
+        auto saved = [&](Integer saving, bool pdf) {
+            if (pdf || !((saving == 0 && font_ == kLargestFont) || (saving == ipf && size_ == kOpeningSize)))
+                drawings.emplace_back(QStringLiteral("%1 %2 ").arg(pdf ? "pdf" : "png").arg(saving),
+                                      drawExport(saving, pdf));
+        };
         if (itype == 35) {
             for (Integer saving = 0; saving <= 5; ++saving)
                 for (const bool pdf : {false, true})
-                    if (pdf || !((saving == 0 && font_ == kLargestFont) || (saving == ipf && size_ == kOpeningSize)))
-                        drawings.emplace_back(QStringLiteral("%1 %2 ").arg(pdf ? "pdf" : "png").arg(saving),
-                                              drawExport(saving, pdf));
+                    saved(saving, pdf);
+        } else if (savedToo || labelsInTheBox()) {
+            saved((size_ + font_) % 6, false);
+            saved((size_ + font_ + 3) % 6, true);
         }
         for (const auto& [target, drawing] : drawings) {
             const Drawing* d = &drawing;
@@ -1236,7 +1268,9 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
                     faults << target + f;
         }
         if (!pictures_.isEmpty()) {
+            // The font's sign spelt out: "font -1" and "font +1" are two files.
             QString file = step;
+            file.replace(u'-', QStringLiteral(" minus ")).replace(u'+', QStringLiteral(" plus "));
             file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
             drawings.front().second.picture.save(pictures_ + u'/' + file + QStringLiteral(".png"));
             int n = 0;
@@ -1306,6 +1340,42 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
                 look(step + u' ' + QLatin1String(s));
     }
 
+    // A title longer than the room over the box, typed into the Title
+    // window (Options > Title) and applied, as the user does: its room
+    // ends before every text that stands over the box (an axis's name
+    // there, the read-out of a solved value), in every view of the plot, on
+    // screen and in the PNG and the PDF. The window is closed again (its
+    // field shows the typed title in part).
+    void longTitle(const Case& c, const QString& step)
+    {
+        if (titleSlot(itype) < 0)
+            return;
+        QAction* title = shell::menuItem(QStringLiteral("OptionTitle"));
+        main->MenuBarSelected(); // the menu opened: its items enabled
+        title->trigger();
+        QCoreApplication::processEvents();
+        WindowTitleDialog* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<WindowTitleDialog*>(top); t != nullptr && t->isVisible())
+                w = t;
+        ASSERT_NE(w, nullptr) << "the Title window";
+        // Pasted over the field's text, then Return (Apply).
+        w->EditField1->setFocus();
+        w->EditField1->setText(QLatin1String(kLongTitle));
+        QTest::keyClick(w->EditField1, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        main->MenuBarSelected();
+        title->trigger();
+        QCoreApplication::processEvents();
+        const QString titled = step + QStringLiteral(" long title");
+        look(titled, true);
+        for (const char* s : c.titleSwitches)
+            if (useSwitch(s))
+                look(titled + u' ' + QLatin1String(s), true);
+        for (const char* s : c.titleSwitchesBack)
+            useSwitch(s);
+    }
+
     static std::vector<QPointer<QAbstractButton>> shownExamples()
     {
         std::vector<QPointer<QAbstractButton>> shown;
@@ -1339,8 +1409,10 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
             // sizes see each plot in its first style.
             if (size == kOpeningSize)
                 useSwitches(example == examples.front() ? c.switches : c.laterSwitches, step);
-            if (example == examples.front())
+            if (example == examples.front()) {
                 useSwitches(c.everySize, step);
+                longTitle(c, step);
+            }
         }
         if (everything || valuesAmongLines(c))
             overlays(c, examples, size);
@@ -1350,7 +1422,8 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
     // its size, leave no room for the values of five ladders or more, each
     // by its own dot: V2+ and Mn2+, whose dots overlap at (2, -2.25) and
     // (2, -2.364) at the foot of the box, between Fe2+ above, V3+ beside
-    // and the lines from 0, 0 (see frostValuesAstray).
+    // and the lines from 0, 0; there a value by another dot has a leader
+    // from its own (see frostValuesAstray).
     bool frostBoxFull(const Drawing& d) const
     {
         return font_ == kLargestFont && (size_ <= 1 || d.halfSize) && seriesCount() >= 5;
@@ -1359,6 +1432,9 @@ class Sweep : public WindowTest, public ::testing::WithParamInterface<SizeAndFon
     // The Frost diagram's value labels stand among the lines that join its
     // dots, which overlays multiply: its overlays are looked at at every
     // font size.
+    // The stacked titrations label their curves in a column inside the box.
+    static bool labelsInTheBox() { return itype == 9 || itype == 19 || itype == 24 || itype == 40; }
+
     static bool valuesAmongLines(const Case& c) { return QLatin1String(c.command) == QLatin1String("Frost"); }
 
     // Series 1 the first example, each further series the next example in

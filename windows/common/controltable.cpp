@@ -87,7 +87,11 @@ QWidget* make(const ControlRow& row, QWidget* parent)
 {
     switch (row.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(row.text, parent);
+        auto* label = new QLabel(parent);
+        // Labels show what was typed or sent as it is ("99<b>", a
+        // server's reply), never as markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(row.text);
         // Captions sit at the top of their area, as a fixed layout expects.
         label->setAlignment(horizontal(row.look) | Qt::AlignTop);
         label->setWordWrap((row.look & look::MultiLine) != 0);

@@ -370,10 +370,29 @@ void SatelliteWindow::drawExampleName(Graphics& g, const QString& name, double l
 {
     constexpr double margin = 4;
     const double size = g.textSize();
-    const double room = static_cast<double>(faceSize().width()) - 2 * margin;
+    // The stretch of the name's line that the window's shown controls
+    // leave it around `left`: a long name typed as a data note would run
+    // under the buttons beside it. A control is on the line where it spans
+    // the middle of the letters (the buttons over the name end at their
+    // tops). Measured on the face, which scrolls while the window is cut.
+    const QWidget* face = face_ != nullptr ? face_ : this;
+    double from = margin, to = static_cast<double>(faceSize().width()) - margin;
+    const double middle = baseline - 0.4 * g.textAscent();
+    for (const QWidget* c : face->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(this) || !c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        const QRectF at(c->mapTo(face, QPoint(0, 0)), c->size());
+        if (!(at.top() < middle && at.bottom() > middle))
+            continue;
+        if (at.center().x() < left)
+            from = std::max(from, at.right() + margin);
+        else
+            to = std::min(to, at.left() - margin);
+    }
+    const double room = to - from;
     const Module1::FittedFormula fitted = Module1::fitFormula(g, name, room, 8);
     g.setTextSize(fitted.size);
-    const double x = std::max(margin, std::min(left, static_cast<double>(faceSize().width()) - margin - fitted.width));
+    const double x = std::max(from, std::min(left, to - fitted.width));
     Module1::subscript(g, fitted.text, static_cast<Module1::Single>(x), static_cast<Module1::Single>(baseline));
     g.setTextSize(size);
 }

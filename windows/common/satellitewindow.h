@@ -117,7 +117,8 @@ class SatelliteWindow : public QDialog {
     virtual void paintFace(Graphics& /*g*/) {}
     // The example's name on the face, as a formula from `left` at that
     // baseline: moved left, drawn smaller and at last with its middle left
-    // out when it must, so that it lies whole inside the window.
+    // out when it must, so that it lies whole inside the window and clear
+    // of the controls on its line.
     void drawExampleName(Graphics& g, const QString& name, double left, double baseline) const;
 
     // Builds the control table (see controltable.h).

@@ -31,10 +31,10 @@ void speciesLabel(Graphics& g, const QString& text, double x, double y)
 {
     constexpr double gapLeft = 171, gapRight = 225;
     const double size = g.textSize();
-    double width = g.textWidth(text);
+    double width = formulaWidth(g, text);
     if (width > gapRight - gapLeft) {
         g.setTextSize(std::floor(size * (gapRight - gapLeft) / width));
-        width = g.textWidth(text);
+        width = formulaWidth(g, text);
     }
     x = std::max(gapLeft, std::min(x, gapRight - width));
     subscript(g, text, static_cast<Single>(x), static_cast<Single>(y));

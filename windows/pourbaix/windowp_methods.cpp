@@ -42,7 +42,7 @@ constexpr double kReactionRoom = 642 - 8 - kReactionLeft;
 double fittingSize(Graphics& g, const QString& text, double room)
 {
     const double size = g.textSize();
-    const double width = g.textWidth(QString(text).remove(u'\\'));
+    const double width = formulaWidth(g, text);
     return width > room ? std::max(1.0, std::floor(size * room / width)) : size;
 }
 
@@ -53,7 +53,7 @@ void drawFitted(Graphics& g, const QString& typed, double left, Single y, double
     const QString text = platform::elideLongText(typed);
     const double size = g.textSize();
     g.setTextSize(fittingSize(g, text, room));
-    const double x = rightEnd ? left - g.textWidth(text) : left;
+    const double x = rightEnd ? left - formulaWidth(g, text) : left;
     subscript(g, text, static_cast<Single>(x), y);
     g.setTextSize(size);
 }

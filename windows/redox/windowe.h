@@ -118,9 +118,16 @@ class WindowEDialog : public SatelliteWindow {
     void selectElement(Integer k); // the element radio and iel of the edited series
     void example(int number, const QPushButton* pressed);
 
+    // The ladder of the edited series as stored, the series with it: what a
+    // refusal was said of.
+    QStringList storedLadder() const;
+
     SeriesNavigator navigator_;
-    // While keep stores the form: process says nothing Apply has said.
+    // While keep stores the form: process says nothing Apply has said of
+    // the same ladder.
     bool keeping_ = false;
+    // The ladder last refused, empty while the last one stored was drawn.
+    QStringList refused_;
 };
 
 // The window's single instance: created and opened on the first call and

@@ -110,7 +110,7 @@ void WindowEDialog::BevelButtonKeep_Pressed()
 {
     {
         // The record takes the form as it stands; a ladder out of reach
-        // was refused at Apply, once.
+        // is refused once, here unless Apply refused it already.
         const QScopedValueRollback quiet(keeping_, true);
         process();
     }

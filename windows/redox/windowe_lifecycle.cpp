@@ -135,7 +135,7 @@ void fittedName(Graphics& g, const QString& name, double left, Single y, double 
 {
     const double size = g.textSize();
     double fitted = size;
-    while (fitted > 6 && g.textWidth(name) > room)
+    while (fitted > 6 && formulaWidth(g, name) > room)
         g.setTextSize(--fitted);
     subscript(g, name, static_cast<Single>(left), y);
     g.setTextSize(size);

@@ -124,8 +124,16 @@ void WindowEDialog::process()
     selectElement(frostElement(no2));
     showConcentration(no2);
     // The series is kept as typed; the plots have nothing to draw of it.
-    if (!ladderCoefficientsInReach(no2) && !keeping_)
-        platform::showMessage(kCoefficientsOutOfReach);
+    // Said once for each ladder: keep after an Apply of the same ladder
+    // says nothing more, keep of a ladder not applied says it.
+    if (ladderCoefficientsInReach(no2)) {
+        refused_.clear();
+    } else {
+        QStringList ladder = storedLadder();
+        if (!keeping_ || ladder != refused_)
+            platform::showMessage(kCoefficientsOutOfReach);
+        refused_ = std::move(ladder);
+    }
     // Only a warning: the series is stored and drawn either way.
     setShown(Label7, C(no2) <= 0 && !EditField7->isHidden());
     if (SatelliteWindow* w = partners::open(Partner::Fraction)) {
@@ -133,6 +141,15 @@ void WindowEDialog::process()
         w->process();
     }
     refreshAfterProcess();
+}
+
+QStringList WindowEDialog::storedLadder() const
+{
+    QStringList ladder{QString::number(no2)};
+    for (Integer c = 1; c <= 7; ++c)
+        for (Integer r = 1; r <= kSpecies; ++r)
+            ladder << EEtext(c, r, no2);
+    return ladder;
 }
 
 void WindowEDialog::overlay()

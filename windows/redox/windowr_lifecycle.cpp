@@ -77,7 +77,7 @@ constexpr double kRightSpecies = 210;
 
 void leftSpecies(Graphics& g, const QString& text, double y)
 {
-    subscript(g, text, static_cast<Single>(kLeftSpeciesEnd - g.textWidth(text)), static_cast<Single>(y));
+    subscript(g, text, static_cast<Single>(kLeftSpeciesEnd - formulaWidth(g, text)), static_cast<Single>(y));
 }
 
 void rightSpecies(Graphics& g, const QString& text, double y)
