@@ -18,21 +18,20 @@ namespace {
 // The pH of one stacked curve, right-aligned in the box: upwards from the
 // bottom edge when the reductant is in the flask (its curves rise), else
 // downwards from the top edge. Rows stand over a pixel apart and clear of the
-// ticks on the frame, so that no row touches another or a tick: the blanks
-// that end a row keep it off the right side's ticks where they are wide
-// enough, else the row ends that far from them.
-void stackedLabel(Graphics& g, Integer s)
+// ticks on the frame, so that no row touches another or a tick: a row ends
+// two blanks short of the right side, or short of its ticks where they
+// reach further in.
+void stackedLabel(Graphics& g, Integer s, double blanks)
 {
     const QString value = QStringLiteral("pH = ") + format(static_cast<double>(pH(s)), QStringLiteral("0.00"));
-    const QString text = value + QStringLiteral("  ");
     const double th = g.textHeight();
     const double row = th + 1.5 * std::max(1.0, static_cast<double>(pf));
     const double tick = static_cast<double>(tickLength());
     const double y = ior(1) == 0 ? static_cast<double>(yh(1)) - tick - row * static_cast<double>(no - s) - 0.6 * th
                                  : static_cast<double>(yh(0)) + tick + row * static_cast<double>(s - 1) + 1.4 * th;
-    const double left =
-        std::min(static_cast<double>(xw(1)) - g.textWidth(text), tickFreeBox().right - g.textWidth(value));
-    g.drawText(text, left, y);
+    const double width = g.textWidth(value);
+    const double left = std::min(static_cast<double>(xw(1)) - blanks - width, tickFreeBox().right - width);
+    g.drawText(value + QStringLiteral("  "), left, y);
 }
 
 // The fractions of both ladders along the kept points of a chain, each
@@ -143,6 +142,8 @@ void displayRedoxTitration(Graphics& g)
     const double range = static_cast<double>(maxx);
     const double span = static_cast<double>(maxy - miny);
     const double bottom = static_cast<double>(miny);
+    // Two blanks end a stacked pH row (measured once a paint).
+    const double blanks = itype == 40 ? g.textWidth(QStringLiteral("  ")) : 0;
     for (Integer s = 1; s <= seriesCount(); ++s) {
         const QColor curveColour = seriesColor(s);
         g.setColor(curveColour);
@@ -155,7 +156,7 @@ void displayRedoxTitration(Graphics& g)
         for (const RedoxTitrationChain& chain : curve.chains) {
             const std::vector<std::size_t> kept = visibleSteps(chain, range, span, itype == 34);
             if (!labelled && kept.size() > 1) {
-                stackedLabel(g, s);
+                stackedLabel(g, s, blanks);
                 labelled = true;
             }
             for (std::size_t k = 1; k < kept.size(); ++k) {
