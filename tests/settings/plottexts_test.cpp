@@ -284,11 +284,7 @@ TEST_F(SettingsTest, TheStackedTitrationsPhLabelsStayClearOfTheTicksInSavedPictu
         settle();
         for (int saving = 0; saving < 6; ++saving) {
             SCOPED_TRACE(testing::Message() << "saving size button " << saving);
-            item("OptionPreferences")->trigger();
-            QCoreApplication::processEvents();
-            WindowPreferences().RadioButton4[static_cast<std::size_t>(saving)]->click();
-            item("OptionPreferences")->trigger();
-            QCoreApplication::processEvents();
+            chooseSavingSize(saving);
             for (const bool pdf : {false, true}) {
                 SCOPED_TRACE(pdf ? "PDF" : "PNG");
                 const Seen s = saved(pdf);

@@ -58,5 +58,16 @@ class SettingsTest : public WindowTest {
 
     QAction* item(const char* name) const { return main->item(QString::fromLatin1(name)); }
 
+    // Chooses a saving size in Settings as a user does: open it, click the
+    // size's button (0 is "1/2"), close it by its menu item again.
+    void chooseSavingSize(int saving) const
+    {
+        item("OptionPreferences")->trigger();
+        QCoreApplication::processEvents();
+        WindowPreferences().RadioButton4[static_cast<std::size_t>(saving)]->click();
+        item("OptionPreferences")->trigger();
+        QCoreApplication::processEvents();
+    }
+
     void titleRedoxTitration(int preset, int font, const QString& typed);
 };

@@ -492,11 +492,7 @@ TEST_F(SettingsTest, ALongTitleIsShortenedOnceAndSavedAsTheScreenShowsIt)
 
         for (int saving = 0; saving < 6; ++saving) {
             SCOPED_TRACE(testing::Message() << "saving size button " << saving);
-            item("OptionPreferences")->trigger();
-            QCoreApplication::processEvents();
-            WindowPreferences().RadioButton4[static_cast<std::size_t>(saving)]->click();
-            item("OptionPreferences")->trigger();
-            QCoreApplication::processEvents();
+            chooseSavingSize(saving);
 
             // The PNG as File > Save plot as png draws it, and its words.
             const QString png = dir.filePath(QStringLiteral("title.png"));
