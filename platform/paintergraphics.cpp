@@ -3,11 +3,28 @@
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <cmath>
+#include <map>
 
 namespace {
 bool isFinite(double a) { return std::isfinite(a); }
 bool isFinite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 bool isFinite(double a, double b, double c, double d) { return isFinite(a, b) && isFinite(c, d); }
+
+// Widths measured, by device kind, resolution and font, then text: a plot
+// measures each label to place it and again to draw it, and repaints with
+// the same labels as its slider or cursor moves, while each measuring
+// shapes the text anew. Painting is on one thread; the store is let go
+// whole once it holds more text than a few megabytes.
+struct WidthStore {
+    std::map<QString, QHash<QString, double>> byFont; // a painter keeps its font's entry
+    qsizetype characters = 0;
+};
+WidthStore& widthStore()
+{
+    thread_local WidthStore store;
+    return store;
+}
+constexpr qsizetype kMostCharacters = 2'000'000;
 } // namespace
 
 PainterGraphics::PainterGraphics(QPainter& painter, QPagedPaintDevice* pages) : p_(painter), pages_(pages)
@@ -33,6 +50,14 @@ void PainterGraphics::applyFont()
     font_.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize_))));
     p_.setFont(font_);
     metrics_.reset();
+    const QPaintDevice* d = p_.device();
+    const QString where = d == nullptr ? QString()
+                                       : QStringLiteral("%1 %2 %3 %4 ")
+                                             .arg(d->devType())
+                                             .arg(d->logicalDpiX())
+                                             .arg(d->logicalDpiY())
+                                             .arg(d->devicePixelRatioF());
+    widths_ = &widthStore().byFont[where + font_.key()];
 }
 
 const QFontMetricsF& PainterGraphics::metrics()
@@ -74,12 +99,19 @@ void PainterGraphics::setItalic(bool on)
 
 double PainterGraphics::textWidth(const QString& text)
 {
-    QHash<QString, double>& known = widths_[{font_.pixelSize(), font_.bold(), font_.italic()}];
-    const auto found = known.constFind(text);
-    if (found != known.cend())
+    const auto found = widths_->constFind(text);
+    if (found != widths_->cend())
         return *found;
     const double width = metrics().horizontalAdvance(text);
-    known.insert(text, width);
+    WidthStore& store = widthStore();
+    if (store.characters + text.size() > kMostCharacters) {
+        // Let go of every font's widths but keep this one's hash in place.
+        for (auto& [font, widths] : store.byFont)
+            widths.clear();
+        store.characters = 0;
+    }
+    widths_->insert(text, width);
+    store.characters += text.size();
     return width;
 }
 

@@ -7,9 +7,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <map>
 #include <optional>
-#include <tuple>
 
 #include "platform/graphics.h"
 
@@ -62,8 +60,7 @@ class PainterGraphics : public Graphics {
     // plot measures hundreds of texts, and making them anew costs more than
     // the measuring.
     std::optional<QFontMetricsF> metrics_;
-    // Widths measured so far, by pixel size, bold and italic, then text:
-    // the axes and the labels measure a text to place it, then again to
-    // draw it, and each measuring shapes the text anew.
-    std::map<std::tuple<int, bool, bool>, QHash<QString, double>> widths_;
+    // The widths measured in font_ on this painter's device, kept from
+    // paint to paint (see paintergraphics.cpp).
+    QHash<QString, double>* widths_ = nullptr;
 };
