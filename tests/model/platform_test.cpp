@@ -1,7 +1,9 @@
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -170,6 +172,37 @@ TEST(PainterGraphics, MeasuresFollowEveryFontChange)
         EXPECT_DOUBLE_EQ(g.textWidth(text), expected.horizontalAdvance(text)) << "again";
         EXPECT_DOUBLE_EQ(g.textHeight(), expected.height()) << c.size << c.bold << c.italic;
         EXPECT_DOUBLE_EQ(g.textAscent(), expected.ascent()) << c.size << c.bold << c.italic;
+    }
+}
+
+// Measures outlive a painter: the next paint, on another device or in
+// another family, still measures in its own font.
+TEST(PainterGraphics, MeasuresKeptBetweenPaintsFollowTheFamilyAndTheDevice)
+{
+    const QString text = QStringLiteral("Oxidation Current, mA");
+    struct Case {
+        const char* family;
+        bool pdf;
+    };
+    for (const Case c : {Case{"DejaVu Sans", false}, Case{"DejaVu Sans Mono", false}, Case{"DejaVu Serif", false},
+                         Case{"DejaVu Sans", true}, Case{"DejaVu Sans Mono", true}, Case{"DejaVu Sans", false}}) {
+        SCOPED_TRACE(testing::Message() << c.family << (c.pdf ? " on a PDF page" : " on a picture"));
+        QImage picture(100, 60, QImage::Format_ARGB32);
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QPdfWriter page(&file);
+        page.setResolution(72);
+        QPainter painter;
+        if (c.pdf)
+            painter.begin(&page);
+        else
+            painter.begin(&picture);
+        QFont font(QString::fromLatin1(c.family));
+        painter.setFont(font);
+        PainterGraphics g(painter);
+        g.setTextSize(17);
+        font.setPixelSize(17);
+        EXPECT_DOUBLE_EQ(g.textWidth(text), QFontMetricsF(font, painter.device()).horizontalAdvance(text));
     }
 }
 
