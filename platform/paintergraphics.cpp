@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace {
 bool isFinite(double a) { return std::isfinite(a); }
@@ -16,7 +17,9 @@ bool isFinite(double a, double b, double c, double d) { return isFinite(a, b) &&
 // shapes the text anew. Painting is on one thread; the store is let go
 // whole once it holds more text than a few megabytes.
 struct WidthStore {
-    std::map<QString, QHash<QString, double>> byFont; // a painter keeps its font's entry
+    // By the device and the painter's font, then pixel size, bold and
+    // italic; a painter keeps its fonts' entries.
+    std::map<std::tuple<QString, int, bool, bool>, QHash<QString, double>> byFont;
     qsizetype characters = 0;
 };
 WidthStore& widthStore()
@@ -32,6 +35,13 @@ PainterGraphics::PainterGraphics(QPainter& painter, QPagedPaintDevice* pages) : 
     p_.setRenderHint(QPainter::Antialiasing, true);
     p_.setRenderHint(QPainter::TextAntialiasing, true);
     font_ = p_.font();
+    if (const QPaintDevice* d = p_.device())
+        fontHome_ = QStringLiteral("%1 %2 %3 %4 ")
+                        .arg(d->devType())
+                        .arg(d->logicalDpiX())
+                        .arg(d->logicalDpiY())
+                        .arg(d->devicePixelRatioF());
+    fontHome_ += font_.key();
     applyFont();
     applyPen();
 }
@@ -50,14 +60,11 @@ void PainterGraphics::applyFont()
     font_.setPixelSize(std::max(1, static_cast<int>(std::lround(textSize_))));
     p_.setFont(font_);
     metrics_.reset();
-    const QPaintDevice* d = p_.device();
-    const QString where = d == nullptr ? QString()
-                                       : QStringLiteral("%1 %2 %3 %4 ")
-                                             .arg(d->devType())
-                                             .arg(d->logicalDpiX())
-                                             .arg(d->logicalDpiY())
-                                             .arg(d->devicePixelRatioF());
-    widths_ = &widthStore().byFont[where + font_.key()];
+    const std::tuple<int, bool, bool> style{font_.pixelSize(), font_.bold(), font_.italic()};
+    QHash<QString, double>*& widths = widthsByStyle_[style];
+    if (widths == nullptr)
+        widths = &widthStore().byFont[std::tuple_cat(std::make_tuple(fontHome_), style)];
+    widths_ = widths;
 }
 
 const QFontMetricsF& PainterGraphics::metrics()

@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "platform/graphics.h"
 
@@ -61,6 +63,9 @@ class PainterGraphics : public Graphics {
     // the measuring.
     std::optional<QFontMetricsF> metrics_;
     // The widths measured in font_ on this painter's device, kept from
-    // paint to paint (see paintergraphics.cpp).
+    // paint to paint (see paintergraphics.cpp): found by the device and the
+    // painter's font once, by size, bold and italic at each font change.
+    QString fontHome_;
+    std::map<std::tuple<int, bool, bool>, QHash<QString, double>*> widthsByStyle_;
     QHash<QString, double>* widths_ = nullptr;
 };
