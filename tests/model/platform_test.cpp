@@ -1,9 +1,7 @@
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -15,6 +13,7 @@
 #include "platform/paintergraphics.h"
 #include "platform/testing/doubles.h"
 #include "tests/support/fulldisk.h"
+#include "tests/support/memorypages.h"
 
 TEST(Tracing, WritesOnlyWhenTheSwitchIsOn)
 {
@@ -187,16 +186,9 @@ TEST(PainterGraphics, MeasuresKeptBetweenPaintsFollowTheFamilyAndTheDevice)
     for (const Case c : {Case{"DejaVu Sans", false}, Case{"DejaVu Sans Mono", false}, Case{"DejaVu Serif", false},
                          Case{"DejaVu Sans", true}, Case{"DejaVu Sans Mono", true}, Case{"DejaVu Sans", false}}) {
         SCOPED_TRACE(testing::Message() << c.family << (c.pdf ? " on a PDF page" : " on a picture"));
-        QImage picture(100, 60, QImage::Format_ARGB32);
-        QBuffer file;
-        file.open(QIODevice::WriteOnly);
-        QPdfWriter page(&file);
-        page.setResolution(72);
+        MemoryPages pages;
         QPainter painter;
-        if (c.pdf)
-            painter.begin(&page);
-        else
-            painter.begin(&picture);
+        pages.begin(painter, c.pdf);
         QFont font(QString::fromLatin1(c.family));
         painter.setFont(font);
         PainterGraphics g(painter);

@@ -3,9 +3,7 @@
 // state axis names every whole state where the labels have room and keeps 0
 // where they do not, and no line runs through a value label, on screen or
 // in the saved picture.
-#include <QBuffer>
 #include <QLineF>
-#include <QPdfWriter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <cmath>
@@ -13,6 +11,7 @@
 
 #include "plot/outputcore.h"
 #include "tests/support/frostrules.h"
+#include "tests/support/memorypages.h"
 #include "tests/support/typing.h"
 #include "windowplot.h"
 #include "windows/redox/windowe.h"
@@ -671,13 +670,10 @@ TEST_F(FrostPlot, NoLineHidesASignInTheSavedFiles)
         w->RadioButton4[static_cast<std::size_t>(saving)]->click();
         command("OptionPreferences");
         ASSERT_EQ(ipf, saving);
-        QImage tiny(1, 1, QImage::Format_ARGB32);
-        QPainter onPicture(&tiny);
-        QBuffer file;
-        file.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&file);
-        writer.setResolution(72);
-        QPainter onPage(&writer);
+        MemoryPages pages;
+        QPainter onPicture, onPage;
+        pages.begin(onPicture, false);
+        pages.begin(onPage, true);
         for (const auto& [name, painter] : {std::pair{"png", &onPicture}, std::pair{"pdf", &onPage}}) {
             auto g = savedDrawing(*painter);
             if (painter == &onPicture) {

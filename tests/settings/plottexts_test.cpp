@@ -2,10 +2,8 @@
 // the plot and in the pictures saved from it: a long title that ends before
 // the voltammetry's axis names in every view, and the stacked redox
 // titration's pH labels clear of the frame's ticks at every saving size.
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +15,7 @@
 #include "plot/plot.h"
 #include "settingsfixture.h"
 #include "tests/support/measuredrecorder.h"
+#include "tests/support/memorypages.h"
 #include "windows/cyclic/windowcyclic.h"
 #include "windows/pourbaix/windowp.h"
 #include "windows/redox/windowr.h"
@@ -57,17 +56,10 @@ Seen saved(bool pdf)
     exportGeometry();
     Seen s;
     s.boxTop = static_cast<double>(yh(0));
-    QImage picture(1, 1, QImage::Format_RGB32);
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    QPdfWriter page(&file);
-    page.setResolution(72);
+    MemoryPages pages;
     {
         QPainter painter;
-        if (pdf)
-            painter.begin(&page);
-        else
-            painter.begin(&picture);
+        pages.begin(painter, pdf);
         MeasuredRecorder rec(painter, canvaswidth, canvasheight, false);
         rec.setColor(QColor(1, 1, 1));
         rec.setTextSize(static_cast<double>(textfontsize));

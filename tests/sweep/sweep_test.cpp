@@ -25,7 +25,6 @@
 // seen, to look at as a user would.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetrics>
@@ -35,7 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTableView>
@@ -57,6 +55,7 @@
 #include "plot/redox.h"
 #include "tests/support/frostrules.h"
 #include "tests/support/measuredrecorder.h"
+#include "tests/support/memorypages.h"
 #include "tests/support/windowtest.h"
 #include "windows/common/fitting.h"
 #include "windows/settings/runsettings.h"
@@ -134,17 +133,10 @@ Drawing drawExport(Integer savingSize, bool pdf = false)
     d.halfSize = savingSize == 0;
     measurePlotText(d);
     // Only measured: the export is checked, not kept.
-    d.picture = QImage(1, 1, QImage::Format_ARGB32);
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    QPdfWriter page(&file);
-    page.setResolution(72);
+    MemoryPages pages;
     {
         QPainter painter;
-        if (pdf)
-            painter.begin(&page);
-        else
-            painter.begin(&d.picture);
+        pages.begin(painter, pdf);
         MeasuredRecorder rec(painter, d.width, d.height, false);
         rec.setTextSize(static_cast<double>(textfontsize));
         drawStamped(rec, timeStampText(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), false);
