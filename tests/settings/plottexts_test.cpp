@@ -171,12 +171,7 @@ TEST_F(SettingsTest, ALongTitleEndsBeforeTheVoltammetryAxisNames)
         settle();
         WindowCyclicDialog& cv = WindowCyclic();
         cv.BevelButtonExample[0]->click();
-        main->MenuBarSelected();
-        item("OptionTitle")->trigger();
-        settle();
-        WindowTitle().EditField1->setText(typed);
-        WindowTitle().PushButton4->click();
-        settle();
+        applyTitle(typed);
         ASSERT_EQ(mytitle(6), typed);
 
         // The views, each with its name: the current's (turned beside its

@@ -18,6 +18,7 @@
 
 #include "app/inputwindows.h"
 #include "model/module1.h"
+#include "windows/settings/windowtitle.h"
 
 class SettingsTest : public WindowTest {
   protected:
@@ -57,6 +58,17 @@ class SettingsTest : public WindowTest {
     }
 
     QAction* item(const char* name) const { return main->item(QString::fromLatin1(name)); }
+
+    // Types a title into Options > Title and applies it, as a user does.
+    void applyTitle(const QString& typed) const
+    {
+        main->MenuBarSelected();
+        item("OptionTitle")->trigger();
+        settle();
+        WindowTitle().EditField1->setText(typed);
+        WindowTitle().PushButton4->click();
+        settle();
+    }
 
     // Chooses a saving size in Settings as a user does: open it, click the
     // size's button (0 is "1/2"), close it by its menu item again.

@@ -321,12 +321,7 @@ void SettingsTest::titleRedoxTitration(int preset, int font, const QString& type
     item("TitrateDistributionVolts")->trigger();
     ASSERT_EQ(itype, 34);
     WindowR().BevelButtonExample1->click();
-    main->MenuBarSelected();
-    item("OptionTitle")->trigger();
-    settle();
-    WindowTitle().EditField1->setText(typed);
-    WindowTitle().PushButton4->click();
-    settle();
+    applyTitle(typed);
 }
 
 // A title typed longer than the canvas is wide (103 characters), applied to
