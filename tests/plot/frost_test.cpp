@@ -372,8 +372,8 @@ class MeasuredExport {
 
 // A narrow canvas halves the state scale: nitrogen (NH4+, -3) with
 // manganese (MnO4-, +7) overlaid in a main window 480 x 400 reads -2, 0,
-// ... 6, each under its state, where it read -4, -2 ... 8 over the same
-// points; at the Settings sizes every state or every second one, likewise.
+// ... 6, each under its state (not -4, -2 ... 8 spread over the same
+// points); at the Settings sizes every state or every second one, likewise.
 TEST_F(FrostPlot, EveryStateLabelStandsAtItsState)
 {
     const struct {
@@ -605,11 +605,10 @@ const std::vector<int> kFiveLadders = {4, 3, 1, 2, 5};
 } // namespace
 
 // Settings 640 x 480 at the default font: nitrogen, then manganese, iron,
-// vanadium and chlorine overlaid. V2+'s -2.250 stood 147 px off its dot,
-// beside vanadium's VO2+ dot and its -1.167, its leader across the line
-// from V3+ to VO2+ and across the leader of -2.505. Every value stands
-// nearer its own dot than any other, and every leader crosses no line, dot
-// or text.
+// vanadium and chlorine overlaid, a full box where V2+'s -2.250 has to
+// find room away from vanadium's VO2+ dot and its -1.167 and from the
+// leader of -2.505. Every value stands nearer its own dot than any other,
+// and every leader crosses no line, dot or text.
 TEST_F(FrostPlot, EveryValueStandsByItsOwnDotAndNoLeaderCrossesAnything)
 {
     fresh(2);
@@ -625,9 +624,8 @@ TEST_F(FrostPlot, EveryValueStandsByItsOwnDotAndNoLeaderCrossesAnything)
 
 // A main window dragged to 800 x 800 at the largest font, the same five
 // ladders: the box has no place for V3+'s -2.505 nearer its own dot than
-// any other, and it stood 13.6 px from VO2+'s dot and 16.3 px from its
-// own, under the line between them, without a leader: it read as VO2+'s.
-// A value that stands nearer another dot than its own has a leader from
+// any other (VO2+'s is nearer), and without a leader it would read as
+// VO2+'s. A value that stands nearer another dot than its own has a leader from
 // its own dot, on screen and in the saved picture; every value is written,
 // and no leader crosses anything.
 TEST_F(FrostPlot, AValueNearerAnotherDotHasALeaderFromItsOwn)
@@ -648,8 +646,8 @@ TEST_F(FrostPlot, AValueNearerAnotherDotHasALeaderFromItsOwn)
 
 // The same five ladders at 640 x 480 and the largest font, saved as PNG
 // and as PDF at every saving size of Settings, the smallest ("1/2") first:
-// the line from the element to V2+ and Mn2+ ran through the minus of
-// -2.250, which read 2.250 in both files. Every value is written, clear of
+// the line from the element to V2+ and Mn2+ passes near the minus of
+// -2.250, which would read 2.250 if crossed. Every value is written, clear of
 // every line, and no leader crosses anything. (The box is too full here
 // for every value to stand nearer its own dot than any other: one that
 // does not has a leader from its own; the sweep says where.)

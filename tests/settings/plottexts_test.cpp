@@ -2,6 +2,8 @@
 // the plot and in the pictures saved from it: a long title that ends before
 // the voltammetry's axis names in every view, and the stacked redox
 // titration's pH labels clear of the frame's ticks at every saving size.
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -109,7 +111,8 @@ TitleBesideName titleBesideName(const Seen& s, const QString& name, const QStrin
     return found;
 }
 
-// The words of a saved PDF and their boxes, in points (a canvas pixel each).
+// The words of a saved PDF and their boxes, in points (a canvas pixel each);
+// none when pdftotext cannot read it.
 struct PdfWord {
     QString text;
     QRectF box;
@@ -229,24 +232,24 @@ TEST_F(SettingsTest, ALongTitleEndsBeforeTheVoltammetryAxisNames)
         pf = 1;
         screen();
         const QString pdf = dir.filePath(QStringLiteral("cv.pdf"));
+        QFile::remove(pdf); // a file left from before is no proof
         fake.dialogs.savePath = pdf;
         item("FileSavepdf")->trigger();
+        ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "the PDF is written";
         const std::vector<PdfWord> words = pdfWords(pdf);
-        if (!words.empty()) {
-            const QStringList nameWords = {QStringLiteral("Oxidation"), QStringLiteral("Current,"),
-                                           QStringLiteral("mA")};
-            const QStringList titleWords = typed.split(u' ');
-            int named = 0;
-            for (const PdfWord& n : words) {
-                if (!nameWords.contains(n.text))
-                    continue;
-                ++named;
-                for (const PdfWord& t : words)
-                    if (titleWords.contains(t.text) && t.box.bottom() < boxTop && t.box.intersects(n.box))
-                        ADD_FAILURE() << "PDF: " << t.text.toStdString() << " over " << n.text.toStdString();
-            }
-            EXPECT_EQ(named, 3) << "the current's name in the PDF";
+        ASSERT_FALSE(words.empty()) << "pdftotext reads the PDF's words";
+        const QStringList nameWords = {QStringLiteral("Oxidation"), QStringLiteral("Current,"), QStringLiteral("mA")};
+        const QStringList titleWords = typed.split(u' ');
+        int named = 0;
+        for (const PdfWord& n : words) {
+            if (!nameWords.contains(n.text))
+                continue;
+            ++named;
+            for (const PdfWord& t : words)
+                if (titleWords.contains(t.text) && t.box.bottom() < boxTop && t.box.intersects(n.box))
+                    ADD_FAILURE() << "PDF: " << t.text.toStdString() << " over " << n.text.toStdString();
         }
+        EXPECT_EQ(named, 3) << "the current's name in the PDF";
         closeAll();
     }
 }
