@@ -694,7 +694,6 @@ FrostRange rangeOf(const std::vector<std::vector<FrostPoint>>& all)
     return r;
 }
 
-
 // The 0.4 V beyond the lowest and highest nE is less than a dot's radius
 // on a range of hundreds of volts: there the ends go out by whole volts
 // until every dot lies inside the box, off the labels under and over it.

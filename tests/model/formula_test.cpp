@@ -278,8 +278,8 @@ TEST(FormulaText, SubscriptKeepsThePlainWidth)
     EXPECT_DOUBLE_EQ(formulaWidth(caret, "Ca^2+ M"), 30.0);
 
     // The backslash that begins a word takes no room; one inside a word is
-    // drawn: "\Fe C:\me" is as wide as "Fe C:\me", 9 characters.
-    EXPECT_DOUBLE_EQ(formulaWidth(caret, "\\Fe C:\\me"), 45.0);
+    // drawn: "\Fe C:\me" is as wide as "Fe C:\me", 8 characters.
+    EXPECT_DOUBLE_EQ(formulaWidth(caret, "\\Fe C:\\me"), 40.0);
 }
 
 // Formula text past 120 characters (a name typed thousands of characters

@@ -194,8 +194,8 @@ TEST_F(SettingsTest, ALongTitleEndsBeforeTheVoltammetryAxisNames)
             v.button->click();
             settle();
             ASSERT_EQ(IUPAC == 0, v.classical);
-            const QString name = icyclic == 0 ? (IUPAC != 0 ? QStringLiteral("Oxidation Current, mA")
-                                                            : QStringLiteral("Reduction Current, mA"))
+            const QString name = icyclic == 0   ? (IUPAC != 0 ? QStringLiteral("Oxidation Current, mA")
+                                                              : QStringLiteral("Reduction Current, mA"))
                                  : icyclic == 1 ? QStringLiteral("Volts")
                                                 : QStringLiteral("mmol/L");
             std::vector<std::pair<const char*, Seen>> seen;
@@ -291,13 +291,13 @@ TEST_F(SettingsTest, TheStackedTitrationsPhLabelsStayClearOfTheTicksInSavedPictu
                             continue;
                         // A tick is level or upright: the nearest point
                         // of the label lies straight across from it.
-                        const double dx = std::max({t.box.left() - std::max(l.x, l.x2),
-                                                    std::min(l.x, l.x2) - t.box.right(), 0.0});
-                        const double dy = std::max({t.box.top() - std::max(l.y, l.y2),
-                                                    std::min(l.y, l.y2) - t.box.bottom(), 0.0});
+                        const double dx =
+                            std::max({t.box.left() - std::max(l.x, l.x2), std::min(l.x, l.x2) - t.box.right(), 0.0});
+                        const double dy =
+                            std::max({t.box.top() - std::max(l.y, l.y2), std::min(l.y, l.y2) - t.box.bottom(), 0.0});
                         if (std::hypot(dx, dy) < 1)
-                            ADD_FAILURE() << "tick (" << l.x << ", " << l.y << ")-(" << l.x2 << ", " << l.y2
-                                          << ") at " << textInBox(t.text, t.box).toStdString();
+                            ADD_FAILURE() << "tick (" << l.x << ", " << l.y << ")-(" << l.x2 << ", " << l.y2 << ") at "
+                                          << textInBox(t.text, t.box).toStdString();
                     }
                 }
                 EXPECT_EQ(labels, 9) << "a label for each pH, 0 to 8";

@@ -398,8 +398,7 @@ TEST_F(SettingsTest, ALongTitleStaysWholeOnTheCanvasAtEverySizeAndFont)
         ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "the PDF is written";
         QProcess words;
         words.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(words.waitForFinished(20000) && words.exitStatus() == QProcess::NormalExit &&
-                    words.exitCode() == 0)
+        ASSERT_TRUE(words.waitForFinished(20000) && words.exitStatus() == QProcess::NormalExit && words.exitCode() == 0)
             << "pdftotext reads the PDF: " << words.errorString().toStdString();
         const QString html = QString::fromUtf8(words.readAllStandardOutput());
         const QRegularExpression word(QStringLiteral("<word xMin=\"([-0-9.]+)\"[^>]*>Titration</word>"));
