@@ -90,8 +90,8 @@ constexpr double kSpikeSpacing = 0.1;
 // Where the sweep turns on a wave, the rate at which the surface is
 // converted jumps from one sign to the other: the current bends like the
 // root of the time since the turn, which sub-steps of the step before
-// follow badly (the first sample after a turn at the peak would be off by
-// several percent of the peak), and the backward differences would carry the bend in their
+// follow badly (the first sample after a turn at the peak would be some
+// percent off), and the backward differences would carry the bend in their
 // history. A turn there is a start too: the differences start again from
 // the first order, and the sub-steps grow from this share of a step by at
 // most this share of the time since the turn...
