@@ -380,7 +380,9 @@ void subscript(Graphics& g, const String& typed, Single x, Single y)
         const bool decimal = w.contains(u'.') && !w.contains(u'+') && !w.contains(u'-');
         if (decimal) {
             g.drawText(w, xd + g.textWidth(laid), yd);
-        } else if (w.contains(u'\\')) {
+        } else if (w.startsWith(u'\\')) {
+            // A backslash that begins a word turns its formatting off and
+            // draws nothing; any other backslash is a character of the word.
             w = w.mid(1);
             g.drawText(w, xd + g.textWidth(laid), yd);
         } else {
@@ -396,7 +398,7 @@ void subscript(Graphics& g, const String& typed, Single x, Single y)
                     cy = (o == 0 || j < o) ? yd + shift : yd - shift;
                 // A character of two UTF-16 units (an emoji) is drawn whole:
                 // each half alone draws as a box.
-                if (c.isHighSurrogate() && j < w.size() && w[j].isLowSurrogate()) {
+                if (platform::insidePair(w, j)) {
                     g.drawText(w.mid(j - 1, 2), cx, cy);
                     ++j;
                     continue;
@@ -421,7 +423,7 @@ QString drawnText(const String& text)
     for (QString& w : words) {
         if (w.contains(u'.') && !w.contains(u'+') && !w.contains(u'-'))
             continue;
-        w = w.contains(u'\\') ? w.mid(1) : withoutChargeCaret(w);
+        w = w.startsWith(u'\\') ? w.mid(1) : withoutChargeCaret(w);
     }
     return words.join(u' ');
 }
@@ -472,15 +474,12 @@ String elideMiddle(Graphics& g, const String& text, double room)
     const QString mark = text.startsWith(u':') ? QStringLiteral(":") : QString();
     const QString body = text.mid(mark.size());
     // A character of two UTF-16 units at either cut is left out whole.
-    const auto splits = [&](qsizetype at) {
-        return at > 0 && at < body.size() && body[at - 1].isHighSurrogate() && body[at].isLowSurrogate();
-    };
     const auto cut = [&](qsizetype kept) {
         qsizetype tail = kept / 2;
         qsizetype head = kept - tail;
-        if (splits(head))
+        if (platform::insidePair(body, head))
             --head;
-        if (splits(body.size() - tail))
+        if (platform::insidePair(body, body.size() - tail))
             --tail;
         return mark + body.left(head) + QChar(0x2026) + body.right(tail);
     };

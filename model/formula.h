@@ -13,8 +13,8 @@ namespace Module1 {
 void subscript(Graphics& g, const String& text, Single x, Single y);
 
 // Width that subscript draws the text over at g's text size (the leading
-// ":" and a word's "\" take no room; a text past 120 characters is measured
-// as drawn, elided).
+// ":" and the "\" that begins a word take no room; a text past 120
+// characters is measured as drawn, elided).
 double formulaWidth(Graphics& g, const String& text);
 
 // A formula text made to fit `room` pixels: the text as it is at g's text

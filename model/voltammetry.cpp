@@ -62,7 +62,7 @@ constexpr double kCurrentBend = 2e-3;
 // Further down the foot the current still grows several-fold per step
 // while the shares change too little to count: a sweep that turns there
 // has its largest current at the turn, which one or two sub-steps per step
-// left a percent low (a three-electron wave turned 40 mV before E0). Where
+// would leave about a percent low on a sharp (three-electron) wave. Where
 // the current is above this share of the transport-limited one and growing,
 // sub-steps follow its growth (that of the share it follows) by at most
 // this share of an e-fold each. Below that share a whole sweep's current is
@@ -90,8 +90,8 @@ constexpr double kSpikeSpacing = 0.1;
 // Where the sweep turns on a wave, the rate at which the surface is
 // converted jumps from one sign to the other: the current bends like the
 // root of the time since the turn, which sub-steps of the step before
-// follow badly (the first sample after a turn at the peak was 6 % of the
-// peak off), and the backward differences would carry the bend in their
+// follow badly (the first sample after a turn at the peak would be some
+// percent off), and the backward differences would carry the bend in their
 // history. A turn there is a start too: the differences start again from
 // the first order, and the sub-steps grow from this share of a step by at
 // most this share of the time since the turn...

@@ -54,14 +54,12 @@ namespace {
 
 constexpr qsizetype kLongestLine = 120;
 
-// Whether text splits between at - 1 and at inside a character of two
-// UTF-16 units (an emoji): such a character is kept whole or left out whole.
+} // namespace
+
 bool insidePair(const QString& text, qsizetype at)
 {
     return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
 }
-
-} // namespace
 
 QString elideLongText(const QString& line)
 {

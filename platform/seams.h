@@ -43,6 +43,10 @@ void install(Dialogs* dialogs);
 void install(SystemLog* log);
 void install(Sound* sound);
 
+// Whether cutting text before index `at` splits a character of two UTF-16
+// units (an emoji): such a character is kept whole or left out whole.
+bool insidePair(const QString& text, qsizetype at);
+
 // A message's lines longer than a line's worth (120 characters) broken at
 // blanks into several, so that the box fits the screen and every word of
 // the message is read. A character of two UTF-16 units (an emoji) is never

@@ -341,6 +341,18 @@ double horizontalLabelBaseline(Graphics& g)
     return static_cast<double>(yh(1)) + std::max(g.textHeight(), clear);
 }
 
+double nameLineBaseline(Graphics& g, double drop)
+{
+    const double fig = figureHeight(g);
+    const double overshoot = 0.05 * fig;
+    const double bottom = static_cast<double>(canvasheight);
+    const double inside = bottom - std::max(0.25 * g.textHeight(), drop + overshoot);
+    // The line's letters reach a figure's height and its overshoot above
+    // the baseline, the labels' figures their overshoot below theirs.
+    const double clear = horizontalLabelBaseline(g) + overshoot + 1.0 + fig + overshoot;
+    return std::max(inside, std::min(clear, bottom));
+}
+
 double labelColumnSize()
 {
     const double usual = static_cast<double>(textfontsize);
@@ -654,8 +666,7 @@ void axes(Graphics& g, String xlabel, String ylabel, Single xmin, Single xmax, S
     if (anyCorrections())
         xlabel = correctedXName(xlabel);
 
-    double th = g.textHeight();
-    drawCentredName(g, xlabel, static_cast<double>(xw(0.5f)), static_cast<double>(canvasheight) - 0.25 * th);
+    drawCentredName(g, xlabel, static_cast<double>(xw(0.5f)));
 
     const Single f = tickScale(xmax - xmin, canvaswidth);
     const double scaledLo = static_cast<double>(xmin) * static_cast<double>(f);

@@ -658,6 +658,13 @@ std::vector<std::vector<FrostPoint>> allFrostPoints()
     return all;
 }
 
+// The axes of the diagram over series 1..no: x from the lowest to the
+// highest oxidation state (0..4 when no row moves an electron), y in whole
+// volts at least 0.4 V beyond the lowest and highest nE, both holding 0.
+struct FrostRange {
+    Single minx = 0, maxx = 0, miny = 0, maxy = 0;
+};
+
 FrostRange rangeOf(const std::vector<std::vector<FrostPoint>>& all)
 {
     double xlo = 0, xhi = 0, ylo = 0, yhi = 0;
@@ -686,15 +693,6 @@ FrostRange rangeOf(const std::vector<std::vector<FrostPoint>>& all)
     r.maxy = held(yhi);
     return r;
 }
-
-} // namespace
-
-FrostRange frostRange()
-{
-    return rangeOf(allFrostPoints());
-}
-
-namespace {
 
 // The 0.4 V beyond the lowest and highest nE is less than a dot's radius
 // on a range of hundreds of volts: there the ends go out by whole volts

@@ -53,7 +53,7 @@ qsizetype keptLength(Graphics& g, const QString& text, qsizetype fewest, double 
     }
     // A character of two code units is kept whole or not at all; the
     // fewest kept take it whole.
-    if (lo > 0 && lo < text.size() && text[lo - 1].isHighSurrogate() && text[lo].isLowSurrogate())
+    if (platform::insidePair(text, lo))
         lo += lo > fewest ? -1 : 1;
     return lo;
 }

@@ -181,7 +181,23 @@ StampBeside::~StampBeside()
     stampStretch.reset();
 }
 
-void drawCentredName(Graphics& g, const String& name, double centre, double baseline)
+namespace {
+// How far below its baseline subscript sets the lowest part of a text: a
+// quarter line where it lowers a figure, else 0.
+double loweredDrop(Graphics& g, const String& text)
+{
+    class Lowest final : public MeasuringGraphics {
+      public:
+        using MeasuringGraphics::MeasuringGraphics;
+        void drawText(const QString&, double, double y) override { lowest = std::max(lowest, y); }
+        double lowest = 0;
+    } probe(g);
+    subscript(probe, text, 0, 0);
+    return probe.lowest;
+}
+} // namespace
+
+void drawCentredName(Graphics& g, const String& name, double centre)
 {
     const double size = g.textSize();
     const double blank = g.textWidth(QStringLiteral(" "));
@@ -193,6 +209,10 @@ void drawCentredName(Graphics& g, const String& name, double centre, double base
     else if (stampStretch && stampStretch->second < centre)
         left = std::max(left, stampStretch->second + blank);
     const FittedFormula fitted = fitAsOnScreen(g, name, right - left, screenName);
+    g.setTextSize(fitted.size);
+    const double drop = loweredDrop(g, fitted.text);
+    g.setTextSize(size);
+    const double baseline = nameLineBaseline(g, drop);
     g.setTextSize(fitted.size);
     const double x = std::max(left, std::min(centre - 0.5 * fitted.width, right - fitted.width));
     subscript(g, fitted.text, static_cast<Single>(x), static_cast<Single>(baseline));

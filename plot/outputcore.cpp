@@ -111,8 +111,7 @@ void drawTimeStamp(Graphics& g, const QString& stamp, bool printing)
 {
     const double th = g.textHeight();
     const double x = timeStampLeft(g, stamp);
-    const double y = printing ? static_cast<double>(yh(1)) + static_cast<double>(bord) + th
-                              : static_cast<double>(canvasheight) - th * 0.25;
+    const double y = printing ? static_cast<double>(yh(1)) + static_cast<double>(bord) + th : nameLineBaseline(g);
     subscript(g, stamp, static_cast<Single>(x), static_cast<Single>(y));
 }
 

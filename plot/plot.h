@@ -93,6 +93,13 @@ double valueLabelBaseline(Graphics& g, double y);
 // The baseline of the labels under the plot box: a line below it, lower
 // where that keeps their figures clear of a value label at the bottom edge.
 double horizontalLabelBaseline(Graphics& g);
+// The baseline of the line under those labels (the horizontal axis's name,
+// a saved picture's time stamp): a quarter line over the canvas's bottom
+// edge, higher by a round figure's overshoot where the text's lowest
+// figures are set `drop` pixels under its baseline (a lowered count), so
+// that its ink ends inside the canvas; in a canvas too small for that, as
+// low as keeps a pixel of air under the labels' figures.
+double nameLineBaseline(Graphics& g, double drop = 0);
 // The least a text of the plot gives up where room is short: four fifths
 // of its size, whole pixels, never below 1.
 double fourFifthsOf(double size);
@@ -171,9 +178,10 @@ void keepTitleClearOf(const QRectF& ink);
 // failure text at the box's left edge. The read-out stays right of the
 // box's left edge, where the vertical axis's top label reaches up.
 void drawPlotTitle(Graphics& g);
-// A name centred on `centre` (an axis's name), made to fit the panel's
-// width and kept inside it, and clear of a time stamp beside it.
-void drawCentredName(Graphics& g, const String& name, double centre, double baseline);
+// A name centred on `centre` (an axis's name) on the line under the labels
+// of the horizontal axis, made to fit the panel's width and kept inside
+// it, and clear of a time stamp beside it.
+void drawCentredName(Graphics& g, const String& name, double centre);
 // While it lives, the horizontal axis's name keeps clear of the stretch
 // from left to right of its line, which the time stamp of a saved or
 // printed plot takes (see drawStamped).

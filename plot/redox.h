@@ -108,14 +108,6 @@ std::vector<FrostPoint> frostPoints(Integer s);
 // drawing's scale: the axis labels keep clear of it.
 double frostDotSize();
 
-// The axes of the diagram over series 1..no: x from the lowest to the
-// highest oxidation state (0..4 when no row moves an electron), y in whole
-// volts at least 0.4 V beyond the lowest and highest nE, both holding 0.
-struct FrostRange {
-    Single minx = 0, maxx = 0, miny = 0, maxy = 0;
-};
-FrostRange frostRange();
-
 // ---- Redox fractions at a chosen potential (types 37, 38) ----
 
 // The text of each species row k = 0..nK(s) of series s at the chosen

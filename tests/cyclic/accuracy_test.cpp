@@ -215,8 +215,8 @@ TEST_F(CyclicTest, FastFollowingDecayAtSeveralElectronsMatchesTheKineticLimit)
     // at three electrons, and the closed form can no longer be read to a
     // tenth of a percent; there the peak is held to the converged one
     // within 0.05 %. Sub-steps that followed only the share converted at
-    // the electrode left it 0.1 % low: the current grows several-fold per
-    // step at the foot of so sharp a wave while that share is still small.
+    // the electrode would leave it 0.1 % low: the current grows several-fold
+    // per step at the foot of so sharp a wave while that share is still small.
     for (const char* kc : {"10000", "1000000"}) {
         const Texts texts = with(farCouple("3", "1e6"), {{&Texts::kc1, kc}});
         const auto coarse = finePeaks(simulate(texts));

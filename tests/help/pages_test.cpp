@@ -535,7 +535,8 @@ TEST(Pages, FractionsKeepClearOfTheirBarsWhichSpanThem)
 
 TEST(Pages, NoParagraphEndsOnALoneWord)
 {
-    // The Frost page's examples once left "V)." and "Cu+2." alone on a line.
+    // No short last word ("V).", "Cu+2." of the Frost page's examples) is
+    // left alone on a line.
     for (bool print : {false, true}) {
         const std::vector<QString> lines = drawnLines(drawnPage(52, print));
         ASSERT_GT(lines.size(), 8u);

@@ -208,7 +208,11 @@ TEST(FormulaText, SubscriptLowersNumbersAndRaisesCharges)
     EXPECT_EQ(layout("0.1 M"), (Layout{{"0.1", 0}, {"M", 0}}));
     EXPECT_EQ(layout(":Total 0.1 M"), (Layout{{"Total 0.1 M", 0}}));
     EXPECT_EQ(layout("H3PO4: \\0,0").back(), (std::pair<QString, int>{"0,0", 0}));
-    EXPECT_EQ(layout("a\\b"), (Layout{{"\\b", 0}}));
+    // Only a backslash that begins a word turns its formatting off; any
+    // other is drawn, and the word keeps its formatting and every character.
+    EXPECT_EQ(layout("\\Fe+3"), (Layout{{"Fe+3", 0}}));
+    EXPECT_EQ(layout("a\\b"), (Layout{{"a", 0}, {"\\", 0}, {"b", 0}}));
+    EXPECT_EQ(layout("SO4\\-2"), (Layout{{"S", 0}, {"O", 0}, {"4", 1}, {"\\", 0}, {"-", -1}, {"2", -1}}));
 }
 
 // Every formula is drawn as its charge is read: the charge raised whether
@@ -272,6 +276,10 @@ TEST(FormulaText, SubscriptKeepsThePlainWidth)
     subscript(caret, "Ca^2+ M", 0, 50);
     EXPECT_DOUBLE_EQ(caret.texts().back().x, 25.0);
     EXPECT_DOUBLE_EQ(formulaWidth(caret, "Ca^2+ M"), 30.0);
+
+    // The backslash that begins a word takes no room; one inside a word is
+    // drawn: "\Fe C:\me" is as wide as "Fe C:\me", 8 characters.
+    EXPECT_DOUBLE_EQ(formulaWidth(caret, "\\Fe C:\\me"), 40.0);
 }
 
 // Formula text past 120 characters (a name typed thousands of characters

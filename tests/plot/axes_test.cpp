@@ -1022,8 +1022,8 @@ TEST_F(AxisLabels, HorizontalLabelsStandAtTheirValuesInRoundSteps)
 
 // The concentration (pH) labels of the stacked titrations stand a little
 // smaller than the axis labels, never under four fifths of them: at 640 x
-// 480 the axis labels are 12 pixels and the column was 9 (5 under 8 at
-// the smallest font).
+// 480 the axis labels are 12 pixels, the column at least 10 (and at
+// least 7 under 8 at the smallest font).
 TEST_F(AxisLabels, StackedLabelsKeepFourFifthsOfTheAxisLabels)
 {
     for (const char* item : {"StackedTitrationpH", "StackedTitrateKf", "StackedTitrateKs", "StackedTitrateE"})
@@ -1168,12 +1168,11 @@ std::vector<double> leftTicks(const RecordingGraphics& g, const QRectF& box)
 
 } // namespace
 
-// Every label of a value axis is centred on its tick, the lowest as well:
-// Frost's "-2" (iron: -2 to 1 V) stood 6 pixels above its tick at 640 x 480
-// "+2" and the redox titration's "0" 11 pixels above at 1920 x 1080 "+2",
-// reading about 0.02 V. Under the corner the first label of the axis under
-// the box stands clear of it: at 640 x 480 "-2" the fraction axis's "0.0"
-// ended where pH "0" began, the two touching.
+// Every label of a value axis is centred on its tick, the lowest as well
+// (Frost's "-2", iron: -2 to 1 V, at 640 x 480 "+2"; the redox titration's
+// "0" at 1920 x 1080 "+2": a few pixels off would read about 0.02 V).
+// Under the corner the first label of the axis under the box stands clear
+// of it (at 640 x 480 "-2" the fraction axis's "0.0" and pH "0").
 TEST_F(AxisLabels, ValueLabelsStandAtTheirTicksClearOfTheCorner)
 {
     const struct {

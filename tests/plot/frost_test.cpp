@@ -3,11 +3,14 @@
 // state axis names every whole state where the labels have room and keeps 0
 // where they do not, and no line runs through a value label, on screen or
 // in the saved picture.
+#include <QDateTime>
 #include <QLineF>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <string_view>
 
 #include "plot/outputcore.h"
 #include "tests/support/frostrules.h"
@@ -21,6 +24,8 @@ using namespace Module1;
 using namespace plottest;
 
 namespace {
+
+std::unique_ptr<MeasuredRecorder> savedDrawing(QPainter& painter);
 
 class FrostPlot : public WindowPlotTest {
   protected:
@@ -44,6 +49,35 @@ class FrostPlot : public WindowPlotTest {
         shell::menuItem(QStringLiteral("Frost"))->setChecked(false);
         command("Frost");
         ASSERT_EQ(itype, 35);
+    }
+    // The saving size of Settings (0 is "1/2"), chosen as a user does.
+    void chooseSavingSize(int saving)
+    {
+        command("OptionPreferences");
+        WindowPreferencesDialog* w = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<WindowPreferencesDialog*>(top); p != nullptr && p->isVisible())
+                w = p;
+        ASSERT_NE(w, nullptr);
+        w->RadioButton4[static_cast<std::size_t>(saving)]->click();
+        command("OptionPreferences");
+        ASSERT_EQ(ipf, saving);
+    }
+    // At each saving size of Settings, the smallest ("1/2") first, the
+    // drawings of the saved PNG and PDF (savedDrawing), each handed to look.
+    void eachSavedFile(const std::function<void(int saving, const char* kind, const MeasuredRecorder& g)>& look)
+    {
+        for (int saving = 0; saving < 6; ++saving) {
+            chooseSavingSize(saving);
+            if (HasFatalFailure())
+                return;
+            MemoryPages pages;
+            QPainter onPicture, onPage;
+            pages.begin(onPicture, false);
+            pages.begin(onPage, true);
+            for (const auto& [kind, painter] : {std::pair{"png", &onPicture}, std::pair{"pdf", &onPage}})
+                look(saving, kind, *savedDrawing(*painter));
+        }
     }
     // Series 1 the first example, each further series the next one.
     void overlaid(int series)
@@ -342,15 +376,17 @@ QStringList valueFaults(const MeasuredRecorder& g)
     return faults;
 }
 
-// The saved file's drawing as PNG or PDF draws it, measured on its own kind
-// of target, at the saving size chosen; the screen's geometry again after.
+// The saved file's drawing as PNG or PDF draws it, the time stamp too
+// while it is on, measured on its own kind of target, at the saving size
+// chosen; the screen's geometry again after.
 std::unique_ptr<MeasuredRecorder> savedDrawing(QPainter& painter)
 {
     const Single screenPf = pf;
     exportGeometry();
     auto g = std::make_unique<MeasuredRecorder>(painter, canvaswidth, canvasheight, false);
+    g->setColor(QColor(1, 1, 1));
     g->setTextSize(static_cast<double>(textfontsize));
-    outputDispatch(*g);
+    drawStamped(*g, timeStampText(QDateTime::currentDateTime()), false);
     pf = screenPf;
     screen();
     return g;
@@ -372,8 +408,8 @@ class MeasuredExport {
 
 // A narrow canvas halves the state scale: nitrogen (NH4+, -3) with
 // manganese (MnO4-, +7) overlaid in a main window 480 x 400 reads -2, 0,
-// ... 6, each under its state, where it read -4, -2 ... 8 over the same
-// points; at the Settings sizes every state or every second one, likewise.
+// ... 6, each under its state (not -4, -2 ... 8 spread over the same
+// points); at the Settings sizes every state or every second one, likewise.
 TEST_F(FrostPlot, EveryStateLabelStandsAtItsState)
 {
     const struct {
@@ -605,11 +641,10 @@ const std::vector<int> kFiveLadders = {4, 3, 1, 2, 5};
 } // namespace
 
 // Settings 640 x 480 at the default font: nitrogen, then manganese, iron,
-// vanadium and chlorine overlaid. V2+'s -2.250 stood 147 px off its dot,
-// beside vanadium's VO2+ dot and its -1.167, its leader across the line
-// from V3+ to VO2+ and across the leader of -2.505. Every value stands
-// nearer its own dot than any other, and every leader crosses no line, dot
-// or text.
+// vanadium and chlorine overlaid, a full box where V2+'s -2.250 has to
+// find room away from vanadium's VO2+ dot and its -1.167 and from the
+// leader of -2.505. Every value stands nearer its own dot than any other,
+// and every leader crosses no line, dot or text.
 TEST_F(FrostPlot, EveryValueStandsByItsOwnDotAndNoLeaderCrossesAnything)
 {
     fresh(2);
@@ -625,9 +660,8 @@ TEST_F(FrostPlot, EveryValueStandsByItsOwnDotAndNoLeaderCrossesAnything)
 
 // A main window dragged to 800 x 800 at the largest font, the same five
 // ladders: the box has no place for V3+'s -2.505 nearer its own dot than
-// any other, and it stood 13.6 px from VO2+'s dot and 16.3 px from its
-// own, under the line between them, without a leader: it read as VO2+'s.
-// A value that stands nearer another dot than its own has a leader from
+// any other (VO2+'s is nearer), and without a leader it would read as
+// VO2+'s. A value that stands nearer another dot than its own has a leader from
 // its own dot, on screen and in the saved picture; every value is written,
 // and no leader crosses anything.
 TEST_F(FrostPlot, AValueNearerAnotherDotHasALeaderFromItsOwn)
@@ -648,8 +682,8 @@ TEST_F(FrostPlot, AValueNearerAnotherDotHasALeaderFromItsOwn)
 
 // The same five ladders at 640 x 480 and the largest font, saved as PNG
 // and as PDF at every saving size of Settings, the smallest ("1/2") first:
-// the line from the element to V2+ and Mn2+ ran through the minus of
-// -2.250, which read 2.250 in both files. Every value is written, clear of
+// the line from the element to V2+ and Mn2+ passes near the minus of
+// -2.250, which would read 2.250 if crossed. Every value is written, clear of
 // every line, and no leader crosses anything. (The box is too full here
 // for every value to stand nearer its own dot than any other: one that
 // does not has a leader from its own; the sweep says where.)
@@ -660,34 +694,38 @@ TEST_F(FrostPlot, NoLineHidesASignInTheSavedFiles)
     example(kFiveLadders[0]);
     for (std::size_t i = 1; i < kFiveLadders.size(); ++i)
         example(kFiveLadders[i], true);
-    for (int saving = 0; saving < 6; ++saving) {
-        command("OptionPreferences");
-        WindowPreferencesDialog* w = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<WindowPreferencesDialog*>(top); p != nullptr && p->isVisible())
-                w = p;
-        ASSERT_NE(w, nullptr);
-        w->RadioButton4[static_cast<std::size_t>(saving)]->click();
-        command("OptionPreferences");
-        ASSERT_EQ(ipf, saving);
-        MemoryPages pages;
-        QPainter onPicture, onPage;
-        pages.begin(onPicture, false);
-        pages.begin(onPage, true);
-        for (const auto& [name, painter] : {std::pair{"png", &onPicture}, std::pair{"pdf", &onPage}}) {
-            auto g = savedDrawing(*painter);
-            if (painter == &onPicture) {
-                // The saved picture itself, to look at.
-                exportGeometry();
-                MeasuredGraphics picture(static_cast<int>(canvaswidth), static_cast<int>(canvasheight));
-                picture.setTextSize(static_cast<double>(textfontsize));
-                outputDispatch(picture);
-                picture.keep(QStringLiteral("frost_five_ladders_saved_%1").arg(saving));
-                pf = 1;
-                screen();
-            }
-            for (const QString& f : frostFaults(kFiveLadders, *g, false))
-                ADD_FAILURE() << name << " at saving size " << saving << ": " << f.toStdString();
+    eachSavedFile([](int saving, const char* kind, const MeasuredRecorder& g) {
+        if (kind == std::string_view("png")) {
+            // The saved picture itself, to look at.
+            exportGeometry();
+            MeasuredGraphics picture(static_cast<int>(canvaswidth), static_cast<int>(canvasheight));
+            picture.setTextSize(static_cast<double>(textfontsize));
+            outputDispatch(picture);
+            picture.keep(QStringLiteral("frost_five_ladders_saved_%1").arg(saving));
+            pf = 1;
+            screen();
         }
+        for (const QString& f : frostFaults(kFiveLadders, g, false))
+            ADD_FAILURE() << kind << " at saving size " << saving << ": " << f.toStdString();
+    });
+}
+
+// A main window sized by hand to 400 x 300 at the default font, each
+// example alone, saved as PNG and PDF at every saving size with the time
+// stamp on: the axis name "Oxidation state", the stamp beside it and the
+// state labels over them stand clear of one another (no text touches
+// another or a dot).
+TEST_F(FrostPlot, TextsOfASmallHandSizedWindowStandApartInTheSavedFiles)
+{
+    fresh(2);
+    main->resize(400, 300);
+    ASSERT_EQ(istamp, 1) << "the time stamp is on";
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(testing::Message() << "example " << n);
+        example(n);
+        eachSavedFile([](int saving, const char* kind, const MeasuredRecorder& g) {
+            for (const QString& f : touchFaults(g))
+                ADD_FAILURE() << kind << " at saving size " << saving << ": " << f.toStdString();
+        });
     }
 }

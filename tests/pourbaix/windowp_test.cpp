@@ -252,12 +252,12 @@ TEST_F(WindowPTest, PaintShowsNamesAndHalfReactionsWithoutMarks)
 }
 
 // A species name of thousands of characters typed into the iron example's
-// first name field (it once stopped the program for seconds): each of the
-// five rows in use draws it elided as a message line is, its first 60
-// characters, an ellipsis and its last 59, once in the element's gap and
-// once in the half reaction. Laying the whole face out measures fewer
-// characters than 30 passes over the name; drawn whole, each of its
-// characters was placed by measuring the name up to it.
+// first name field: each of the five rows in use draws it elided as a
+// message line is, its first 60 characters, an ellipsis and its last 59,
+// once in the element's gap and once in the half reaction. Laying the
+// whole face out measures fewer characters than 30 passes over the name
+// (drawn whole, each character would be placed by measuring the name up
+// to it: seconds for a long name).
 TEST_F(WindowPTest, LongNamesAreDrawnElided)
 {
     WindowPDialog& w = open();

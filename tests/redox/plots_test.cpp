@@ -173,22 +173,22 @@ TEST_F(RedoxPlots, FrostRangesAreWholeVoltsBeyondThePoints)
         {Manganese, 0, 0, 7, -3, 6},
         {Manganese, 7, 0, 7, -3, 3},
     };
+    itype = 35;
     for (const auto& c : cases) {
         example(1, c.example, c.ph);
-        const FrostRange r = frostRange();
-        EXPECT_EQ(r.minx, c.minx) << c.example;
-        EXPECT_EQ(r.maxx, c.maxx) << c.example;
-        EXPECT_EQ(r.miny, c.miny) << c.example;
-        EXPECT_EQ(r.maxy, c.maxy) << c.example;
+        RecordingGraphics g(1024, 768);
+        display30(g);
+        EXPECT_EQ(minx, c.minx) << c.example;
+        EXPECT_EQ(maxx, c.maxx) << c.example;
+        EXPECT_EQ(miny, c.miny) << c.example;
+        EXPECT_EQ(maxy, c.maxy) << c.example;
     }
     // No electrons anywhere: x 0 to 4, and still a finite drawing.
     ladder(1, QStringLiteral("A"), {{"1", "B", "0", "0", "1", "0", "0"}});
-    const FrostRange r = frostRange();
-    EXPECT_EQ(r.minx, 0.0f);
-    EXPECT_EQ(r.maxx, 4.0f);
-    itype = 35;
     RecordingGraphics g(1024, 768);
     display30(g);
+    EXPECT_EQ(minx, 0.0f);
+    EXPECT_EQ(maxx, 4.0f);
     EXPECT_EQ(g.nonFinite(), 0);
 }
 

@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@
 #include "platform/testing/recordinggraphics.h"
 #include "plot/plot.h"
 #include "plot/redox.h"
+#include "tests/support/measuredrecorder.h"
 #include "tests/support/typing.h"
 #include "tests/support/windowtest.h"
 #include "windows/calculators/windowfraction.h"
@@ -393,6 +396,52 @@ TEST_F(ETest, DrawsTheLadderBesideItsFields)
     EXPECT_EQ(lines, 32);
 }
 
+// A species name wider than its gap, typed into both names of the first
+// row, is drawn smaller, down to 6 px, and below that with its middle left
+// out ("…"), its start and its end kept: it ends before the painted "+"
+// after it (at 89 and 311), never under the electrons field or over the
+// "+". What the painter draws in the platform font.
+TEST_F(ETest, ALongSpeciesNameStaysInItsGap)
+{
+    WindowEDialog& w = openFor(31);
+    w.BevelButtonExample1->click();
+    const struct {
+        QString typed, first, last; // the name and its ends as drawn
+    } cases[] = {
+        {QStringLiteral("10^-14 Ca^2+ [Fe(CN)6]4- Hg2++"), QStringLiteral("10"), QStringLiteral("Hg2++")},
+        {QStringLiteral("Hexacyanoferrate(III)"), QStringLiteral("H"), QStringLiteral(")")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        typeOver(w.EditField1[1], c.typed);
+        typeOver(w.EditField1[2], c.typed);
+        QImage face(w.size(), QImage::Format_ARGB32);
+        QPainter painter(&face);
+        MeasuredRecorder rec(painter, w.width(), w.height(), false);
+        rec.setTextSize(SatelliteWindow::kTextSize);
+        w.drawFace(rec);
+        painter.end();
+        const double baseline = 35 + static_cast<double>(static_cast<Integer>(rec.textHeight() + 34));
+        for (const auto& [left, plus] : {std::pair{32.0, 89.0}, std::pair{259.0, 311.0}}) {
+            SCOPED_TRACE(left);
+            QStringList drawn;
+            double right = left, smallest = 1e9;
+            for (const MeasuredText& t : rec.texts())
+                if (t.box.left() >= left - 1 && t.box.left() < plus && std::abs(t.baseline - baseline) < 10) {
+                    drawn << t.text;
+                    right = std::max(right, t.box.right());
+                    smallest = std::min(smallest, t.size);
+                }
+            ASSERT_FALSE(drawn.isEmpty());
+            EXPECT_LE(right, plus) << drawn.join(u' ').toStdString();
+            EXPECT_GE(smallest, 6.0);
+            EXPECT_TRUE(drawn.first().startsWith(c.first)) << drawn.join(u' ').toStdString();
+            EXPECT_TRUE(drawn.last().endsWith(c.last)) << drawn.join(u' ').toStdString();
+            EXPECT_TRUE(drawn.join(u' ').contains(QChar(0x2026))) << drawn.join(u' ').toStdString();
+        }
+    }
+}
+
 // From the menus: the Frost diagram of manganese at pH 0, then an overlay
 // at pH 7 (MnO2 at 0.096 - 4 x 0.05916 x 7 = -1.560 V, Nernst).
 TEST_F(ETest, FrostOverlayFromTheMenus)
@@ -411,11 +460,10 @@ TEST_F(ETest, FrostOverlayFromTheMenus)
     EXPECT_EQ(pH(2), 7.0f);
     EXPECT_NEAR(frostPoints(1)[3].y, 0.096, 1e-3);
     EXPECT_NEAR(frostPoints(2)[3].y, -1.560, 1e-3);
-    const FrostRange r = frostRange();
-    EXPECT_EQ(r.miny, -3.0f);
-    EXPECT_EQ(r.maxy, 6.0f);
     RecordingGraphics g(1024, 768);
     display30(g);
+    EXPECT_EQ(miny, -3.0f);
+    EXPECT_EQ(maxy, 6.0f);
     int dots = 0;
     for (const DrawOp& op : g.ops())
         dots += op.kind == DrawOp::FillOval ? 1 : 0;

@@ -2,6 +2,8 @@
 // the plot and in the pictures saved from it: a long title that ends before
 // the voltammetry's axis names in every view, and the stacked redox
 // titration's pH labels clear of the frame's ticks at every saving size.
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -109,7 +111,8 @@ TitleBesideName titleBesideName(const Seen& s, const QString& name, const QStrin
     return found;
 }
 
-// The words of a saved PDF and their boxes, in points (a canvas pixel each).
+// The words of a saved PDF and their boxes, in points (a canvas pixel each);
+// none when pdftotext cannot read it.
 struct PdfWord {
     QString text;
     QRectF box;
@@ -191,8 +194,8 @@ TEST_F(SettingsTest, ALongTitleEndsBeforeTheVoltammetryAxisNames)
             v.button->click();
             settle();
             ASSERT_EQ(IUPAC == 0, v.classical);
-            const QString name = icyclic == 0 ? (IUPAC != 0 ? QStringLiteral("Oxidation Current, mA")
-                                                            : QStringLiteral("Reduction Current, mA"))
+            const QString name = icyclic == 0   ? (IUPAC != 0 ? QStringLiteral("Oxidation Current, mA")
+                                                              : QStringLiteral("Reduction Current, mA"))
                                  : icyclic == 1 ? QStringLiteral("Volts")
                                                 : QStringLiteral("mmol/L");
             std::vector<std::pair<const char*, Seen>> seen;
@@ -229,24 +232,24 @@ TEST_F(SettingsTest, ALongTitleEndsBeforeTheVoltammetryAxisNames)
         pf = 1;
         screen();
         const QString pdf = dir.filePath(QStringLiteral("cv.pdf"));
+        QFile::remove(pdf); // a file left from before is no proof
         fake.dialogs.savePath = pdf;
         item("FileSavepdf")->trigger();
+        ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "the PDF is written";
         const std::vector<PdfWord> words = pdfWords(pdf);
-        if (!words.empty()) {
-            const QStringList nameWords = {QStringLiteral("Oxidation"), QStringLiteral("Current,"),
-                                           QStringLiteral("mA")};
-            const QStringList titleWords = typed.split(u' ');
-            int named = 0;
-            for (const PdfWord& n : words) {
-                if (!nameWords.contains(n.text))
-                    continue;
-                ++named;
-                for (const PdfWord& t : words)
-                    if (titleWords.contains(t.text) && t.box.bottom() < boxTop && t.box.intersects(n.box))
-                        ADD_FAILURE() << "PDF: " << t.text.toStdString() << " over " << n.text.toStdString();
-            }
-            EXPECT_EQ(named, 3) << "the current's name in the PDF";
+        ASSERT_FALSE(words.empty()) << "pdftotext reads the PDF's words";
+        const QStringList nameWords = {QStringLiteral("Oxidation"), QStringLiteral("Current,"), QStringLiteral("mA")};
+        const QStringList titleWords = typed.split(u' ');
+        int named = 0;
+        for (const PdfWord& n : words) {
+            if (!nameWords.contains(n.text))
+                continue;
+            ++named;
+            for (const PdfWord& t : words)
+                if (titleWords.contains(t.text) && t.box.bottom() < boxTop && t.box.intersects(n.box))
+                    ADD_FAILURE() << "PDF: " << t.text.toStdString() << " over " << n.text.toStdString();
         }
+        EXPECT_EQ(named, 3) << "the current's name in the PDF";
         closeAll();
     }
 }
@@ -288,13 +291,13 @@ TEST_F(SettingsTest, TheStackedTitrationsPhLabelsStayClearOfTheTicksInSavedPictu
                             continue;
                         // A tick is level or upright: the nearest point
                         // of the label lies straight across from it.
-                        const double dx = std::max({t.box.left() - std::max(l.x, l.x2),
-                                                    std::min(l.x, l.x2) - t.box.right(), 0.0});
-                        const double dy = std::max({t.box.top() - std::max(l.y, l.y2),
-                                                    std::min(l.y, l.y2) - t.box.bottom(), 0.0});
+                        const double dx =
+                            std::max({t.box.left() - std::max(l.x, l.x2), std::min(l.x, l.x2) - t.box.right(), 0.0});
+                        const double dy =
+                            std::max({t.box.top() - std::max(l.y, l.y2), std::min(l.y, l.y2) - t.box.bottom(), 0.0});
                         if (std::hypot(dx, dy) < 1)
-                            ADD_FAILURE() << "tick (" << l.x << ", " << l.y << ")-(" << l.x2 << ", " << l.y2
-                                          << ") at " << textInBox(t.text, t.box).toStdString();
+                            ADD_FAILURE() << "tick (" << l.x << ", " << l.y << ")-(" << l.x2 << ", " << l.y2 << ") at "
+                                          << textInBox(t.text, t.box).toStdString();
                     }
                 }
                 EXPECT_EQ(labels, 9) << "a label for each pH, 0 to 8";

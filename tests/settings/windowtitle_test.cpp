@@ -3,6 +3,8 @@
 // requests and never on a plain repaint, "Apply to" reaching the open
 // windows and the plot, the boxes, the menu mark and the headless road.
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -390,18 +392,64 @@ TEST_F(SettingsTest, ALongTitleStaysWholeOnTheCanvasAtEverySizeAndFont)
         EXPECT_GT(first, 0) << "the title is drawn, and not from the picture's left edge";
 
         const QString pdf = dir.filePath(QStringLiteral("title.pdf"));
+        QFile::remove(pdf); // a file left from before is no proof
         fake.dialogs.savePath = pdf;
         item("FileSavepdf")->trigger();
+        ASSERT_TRUE(QFileInfo(pdf).size() > 0) << "the PDF is written";
         QProcess words;
         words.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        if (words.waitForFinished(20000) && words.exitCode() == 0) {
-            const QString html = QString::fromUtf8(words.readAllStandardOutput());
-            const QRegularExpression word(QStringLiteral("<word xMin=\"([-0-9.]+)\"[^>]*>Titration</word>"));
-            const QRegularExpressionMatch m = word.match(html);
-            ASSERT_TRUE(m.hasMatch()) << "the PDF's title begins with its first word";
-            EXPECT_GE(m.captured(1).toDouble(), 0.0);
-        }
+        ASSERT_TRUE(words.waitForFinished(20000) && words.exitStatus() == QProcess::NormalExit && words.exitCode() == 0)
+            << "pdftotext reads the PDF: " << words.errorString().toStdString();
+        const QString html = QString::fromUtf8(words.readAllStandardOutput());
+        const QRegularExpression word(QStringLiteral("<word xMin=\"([-0-9.]+)\"[^>]*>Titration</word>"));
+        const QRegularExpressionMatch m = word.match(html);
+        ASSERT_TRUE(m.hasMatch()) << "the PDF's title begins with its first word";
+        EXPECT_GE(m.captured(1).toDouble(), 0.0);
         closeAll();
+    }
+}
+
+// Only a backslash that begins a word turns its formatting off (and is
+// not drawn); any other is a character of the word, and nothing of the
+// word is left out: a path typed as a title reads whole, and so does an
+// emoji before a backslash, never half of it (a lone surrogate) alone. What
+// the painter draws on the canvas, the title typed into the Title window
+// and applied, at the smallest and the opening window size.
+TEST_F(SettingsTest, ABackslashInsideAWordIsDrawnAndDropsNothing)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        QString typed, drawn;
+    } cases[] = {
+        {QStringLiteral("C:\\Users\\me"), QStringLiteral("C:\\Users\\me")},
+        {emoji + QStringLiteral("\\x"), emoji + QStringLiteral("\\x")},
+        {QStringLiteral("Path C:\\Users\\me and ") + emoji + QStringLiteral("\\x"),
+         QStringLiteral("Path C:\\Users\\me and ") + emoji + QStringLiteral("\\x")},
+        {QStringLiteral("Fe+2 \\Fe+2"), QStringLiteral("Fe+2 Fe+2")},
+    };
+    main->show();
+    for (const int preset : {0, 2}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(runsettings::kPresets[preset].caption) + " " + c.typed.toStdString());
+            titleRedoxTitration(preset, 2, c.typed);
+            if (HasFatalFailure())
+                return;
+            QImage canvas(canvaswidth, canvasheight, QImage::Format_ARGB32);
+            QPainter painter(&canvas);
+            MeasuredRecorder rec(painter, canvaswidth, canvasheight, false);
+            main->Paint(rec);
+            painter.end();
+            EXPECT_EQ(titleOver(rec.texts(), static_cast<double>(yh(0))).words.join(u' '), c.drawn);
+            for (const DrawOp& op : rec.ops())
+                for (qsizetype k = 0; op.kind == DrawOp::Text && k < op.text.size(); ++k) {
+                    const bool paired = op.text[k].isHighSurrogate()
+                                            ? k + 1 < op.text.size() && op.text[k + 1].isLowSurrogate()
+                                        : op.text[k].isLowSurrogate() ? k > 0 && op.text[k - 1].isHighSurrogate()
+                                                                      : true;
+                    EXPECT_TRUE(paired) << "half a character drawn alone in " << op.text.toStdString();
+                }
+            closeAll();
+        }
     }
 }
 
@@ -517,6 +565,7 @@ TEST_F(SettingsTest, ALongTitleIsShortenedOnceAndSavedAsTheScreenShowsIt)
             EXPECT_EQ(inPicture, onScreen);
 
             const QString pdf = dir.filePath(QStringLiteral("title.pdf"));
+            QFile::remove(pdf); // a file left from before is no proof
             fake.dialogs.savePath = pdf;
             item("FileSavepdf")->trigger();
             EXPECT_EQ(pdfTitleInk(pdf, boxTop, boxRight), onScreen);

@@ -584,7 +584,8 @@ QString drawnName(const QString& typed)
     if (t.startsWith(u':'))
         t = t.mid(1).trimmed();
     t = t.section(u' ', 0, 0, QString::SectionSkipEmpty);
-    t.remove(u'\\');
+    if (t.startsWith(u'\\'))
+        t = t.mid(1);
     return t;
 }
 

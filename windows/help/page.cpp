@@ -144,20 +144,6 @@ bool isProgramText(const QString& t)
     return t.size() >= 4 && t.startsWith(QStringLiteral("``")) && t.endsWith(QStringLiteral("``"));
 }
 
-// The width Module1::subscript lays a typed text out in.
-double programTextWidth(Graphics& g, const QString& text)
-{
-    if (text.startsWith(u':'))
-        return g.textWidth(text.mid(1));
-    QStringList words = text.split(u' ');
-    for (QString& w : words) {
-        const bool decimal = w.contains(u'.') && !w.contains(u'+') && !w.contains(u'-');
-        if (!decimal && w.contains(u'\\'))
-            w = w.mid(1);
-    }
-    return g.textWidth(words.join(u' '));
-}
-
 // Measures the reach of a formula from its drawing: every text box (ascent
 // over, descent under its own baseline) and every bar.
 class ReachProbe final : public MeasuringGraphics {
@@ -274,7 +260,7 @@ Measured measure(Graphics& g, const QString& text, int depth, Measure what)
         m.kind = Measured::Kind::Typed;
         m.text = text.mid(2, text.size() - 4);
         if (what != Measure::DrawingAlone)
-            m.width = programTextWidth(g, m.text);
+            m.width = Module1::formulaWidth(g, m.text);
     } else if (text.contains(u'{') && depth < kMostNesting) {
         m.kind = Measured::Kind::Equation;
         const Measure parts = what == Measure::Width ? Measure::Width : Measure::DrawingAndReach;

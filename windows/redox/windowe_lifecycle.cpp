@@ -129,15 +129,15 @@ void WindowEDialog::refreshState()
 
 namespace {
 
-// A species name from left within room pixels: drawn smaller when it is
-// wider, never running into what follows it.
+// A species name from left within room pixels, never running into what
+// follows it: drawn smaller when it is wider, down to 6 px, and below that
+// with its middle left out.
 void fittedName(Graphics& g, const QString& name, double left, Single y, double room)
 {
     const double size = g.textSize();
-    double fitted = size;
-    while (fitted > 6 && formulaWidth(g, name) > room)
-        g.setTextSize(--fitted);
-    subscript(g, name, static_cast<Single>(left), y);
+    const FittedFormula fitted = fitFormula(g, name, room, 6);
+    g.setTextSize(fitted.size);
+    subscript(g, fitted.text, static_cast<Single>(left), y);
     g.setTextSize(size);
 }
 
