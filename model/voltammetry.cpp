@@ -97,15 +97,18 @@ constexpr double kSpikeSpacing = 0.1;
 // most this share of the time since the turn...
 constexpr double kTurnFirst = 0.01;
 constexpr double kTurnGrowth = 0.2;
-// ...when the shares converted change by more than this over the step.
+// ...when the shares converted change by more than this over the step (as
+// a share of the most the bulk species is converted in the sweep, so that
+// a sweep that stays below its wave is judged by its own current).
 constexpr double kTurnShare = 1e-4;
 // The programme's potentials are rounded to 0.00001 V, so where a step of
 // it ends in a half of that, its steps differ by 0.00001 V in an uneven
 // pattern. The current follows that zigzag; one sub-step per step answers
 // it with an error that jumps from sample to sample and moves a fitted
 // peak by tenths of a millivolt, two follow it. In such a programme every
-// step within a wave (shares changing by more than this over the step)
-// has at least two; the same number on every step, so that the error
+// step within a wave (shares changing by more than this over the step, as
+// a share of the most the bulk species is converted in the sweep) has at
+// least two; the same number on every step, so that the error
 // stays smooth.
 constexpr double kZigzagShare = 2e-3;
 // The factors of the equal sub-steps' systems are kept for reuse within a
@@ -949,17 +952,21 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
     for (std::size_t f = 0; f < steps; ++f)
         share[f] = waves.shares(static_cast<double>(vv[f]));
     // What the bulk species turns into at the start potential, against the
-    // most any share reaches in the sweep.
-    double jump = 0, most = 0;
-    if (icase == 0)
-        jump = share[0][0];
-    else if (icase == 3)
-        jump = share[0][3];
-    else
-        jump = std::max(share[0][1], share[0][2]);
+    // most it turns into anywhere in the sweep: the directions that take
+    // the bulk species carry the sweep's current (the others only give
+    // back what those formed), so a sweep that never reaches its wave is
+    // measured against its own small current.
+    auto taken = [icase](const std::array<double, 4>& a) {
+        if (icase == 0)
+            return a[0];
+        if (icase == 3)
+            return a[3];
+        return std::max(a[1], a[2]);
+    };
+    const double jump = taken(share[0]);
+    double most = 0;
     for (const auto& a : share)
-        for (double x : a)
-            most = std::max(most, x);
+        most = std::max(most, taken(a));
     const bool spike = jump > kStartShare * most;
     Solver solver(in, icase, static_cast<double>(dt), sweepRate, reach, std::max(refinement, 1), spike);
     if (!spike)
@@ -1017,8 +1024,8 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
                                  ? static_cast<int>(std::min(std::ceil(growth / kGrowthStep), double(kMaxSubSteps)))
                                  : 1;
         const double moved = std::isfinite(change) ? change : 0.0;
-        const int zigzag = uneven && moved > kZigzagShare ? 2 : 1;
-        if (f >= 2 && programme[f] * programme[f - 1] < 0 && moved > kTurnShare)
+        const int zigzag = uneven && moved > kZigzagShare * most ? 2 : 1;
+        if (f >= 2 && programme[f] * programme[f - 1] < 0 && moved > kTurnShare * most)
             solver.turn();
         // Sub-steps may grow by at most a factor 2 from one step to the
         // next.
