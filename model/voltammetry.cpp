@@ -29,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "model/numtext.h"
 #include "model/trace.h"
@@ -255,8 +256,9 @@ Scaled scaledRates(const Couple& c, double ke, double E)
     const double x = exponentOf(c, E);
     const double f = -kAlpha * x, b = (1 - kAlpha) * x;
     const double top = std::max(f, b);
-    s.forward = std::exp(f - top);
-    s.backward = std::exp(b - top);
+    // One of the two is exp(0), which costs nothing.
+    s.forward = f < top ? std::exp(f - top) : 1.0;
+    s.backward = b < top ? std::exp(b - top) : 1.0;
     s.inverse = std::exp(-top) / ke;
     s.active = s.inverse < kSlowest;
     return s;
@@ -530,7 +532,8 @@ class Solver {
         for (std::size_t p = 0; p < points_.size(); ++p) {
             const auto [j, w] = points_[p];
             const double v = c[j] + w * (c[j + 1] - c[j]);
-            out[p] = std::fabs(v) < tiny ? Single(0) : toSingle(v);
+            const double size = std::fabs(v);
+            out[p] = size < tiny ? Single(0) : size <= FLT_MAX ? static_cast<Single>(v) : toSingle(v);
         }
     }
 
@@ -1057,29 +1060,22 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
 // Puts a run into the model's work arrays, as the last series simulated.
 void writeWorkArrays(const Run& run, const Detail& detail, Integer n, Integer m, const Inputs& in)
 {
-    for (DynArr1<Single>* a : {&vt, &vv, &vi, &kvf, &kvf2, &kvb, &kvb2, &jox, &jox2})
-        a->redim(n);
-    for (DynArr2<Single>* a : {&dco, &dco2, &dcr, &dcr2})
-        a->redim(n, m);
     maxx = in.upper;
     minx = in.lower;
-    for (Integer f = 0; f <= n; ++f) {
-        const std::size_t k = static_cast<std::size_t>(f);
-        vt(f) = run.vt[k];
-        vv(f) = run.vv[k];
-        vi(f) = run.vi[k];
-        kvf(f) = detail.kvf[k];
-        kvb(f) = detail.kvb[k];
-        kvf2(f) = detail.kvf2[k];
-        kvb2(f) = detail.kvb2[k];
-        jox(f) = detail.jox[k];
-        jox2(f) = detail.jox2[k];
-        for (Integer x = 0; x <= m; ++x) {
-            const std::size_t at = static_cast<std::size_t>(f * (m + 1) + x);
-            dco(f, x) = run.o[at];
-            dcr(f, x) = dco2(f, x) = run.i[at];
-            dcr2(f, x) = run.r[at];
-        }
+    const std::pair<DynArr1<Single>*, const std::vector<Single>*> steps[] = {
+        {&vt, &run.vt},        {&vv, &run.vv},        {&vi, &run.vi},      {&kvf, &detail.kvf},  {&kvb, &detail.kvb},
+        {&kvf2, &detail.kvf2}, {&kvb2, &detail.kvb2}, {&jox, &detail.jox}, {&jox2, &detail.jox2}};
+    for (const auto& [to, from] : steps) {
+        to->redim(n);
+        std::copy_n(from->data(), n + 1, to->data());
+    }
+    // The run's profiles are laid out as the grids: step f, point x at
+    // f * (m + 1) + x.
+    const std::pair<DynArr2<Single>*, const std::vector<Single>*> grids[] = {
+        {&dco, &run.o}, {&dcr, &run.i}, {&dco2, &run.i}, {&dcr2, &run.r}};
+    for (const auto& [to, from] : grids) {
+        to->redim(n, m);
+        std::copy_n(from->data(), (n + 1) * (m + 1), to->data());
     }
 }
 
