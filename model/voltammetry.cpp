@@ -461,6 +461,13 @@ class Solver {
         }
         const double C = static_cast<double>(in.C);
         bulk_ = {icase == 0 ? C : 0.0, icase == 1 || icase == 2 ? C : 0.0, icase == 3 ? C : 0.0};
+        // The species in the bulk and those a couple forms; the others stay 0.
+        const bool first = in.first.active && in.ke1 > 0, second = in.second.active && in.ke2 > 0;
+        const bool carried[3] = {bulk_[0] != 0 || first, bulk_[1] != 0 || first || second, bulk_[2] != 0 || second};
+        carriedCount_ = 0;
+        for (int s = 0; s < 3; ++s)
+            if (carried[s])
+                carried_[static_cast<std::size_t>(carriedCount_++)] = s;
         for (int s = 0; s < 3; ++s) {
             now_[s].assign(N + 1, bulk_[s]);
             before_[s] = now_[s];
@@ -590,7 +597,15 @@ class Solver {
         taus_[1] = taus_[0];
         taus_[0] = tau;
         history_ = std::min(history_ + 1, 3);
-        return subStep(E, factor(alpha[0], keep), -alpha[1], -alpha[2], -alpha[3]);
+        const Factor& f = factor(alpha[0], keep);
+        switch (carriedCount_) {
+        case 3:
+            return subStep<3>(E, f, -alpha[1], -alpha[2], -alpha[3]);
+        case 2:
+            return subStep<2>(E, f, -alpha[1], -alpha[2], -alpha[3]);
+        default:
+            return subStep<1>(E, f, -alpha[1], -alpha[2], -alpha[3]);
+        }
     }
 
     // The factors for a lead coefficient a (1/s): those kept when found,
@@ -689,51 +704,53 @@ class Solver {
         return f;
     }
 
-    std::array<double, 2> subStep(double E, const Factor& f, double wn, double wb, double wo)
+    // One sub-step for the K species carried, carried_[0..K-1]: a species
+    // that the bulk lacks and no couple forms stays 0 throughout.
+    template <int K> std::array<double, 2> subStep(double E, const Factor& f, double wn, double wb, double wo)
     {
         const std::size_t N = hs_.size();
-        // Eliminate towards the electrode, the three species side by side
-        // (three independent chains keep the processor busy).
-        double* b0 = work_[0].data();
-        double* b1 = work_[1].data();
-        double* b2 = work_[2].data();
-        const double *n0 = now_[0].data(), *n1 = now_[1].data(), *n2 = now_[2].data();
-        const double *o0 = before_[0].data(), *o1 = before_[1].data(), *o2 = before_[2].data();
-        const double *u0 = older_[0].data(), *u1 = older_[1].data(), *u2 = older_[2].data();
-        const double *l0 = f.lower[0], *l1 = f.lower[1], *l2 = f.lower[2];
-        const double *w0 = f.weight[0], *w1 = f.weight[1], *w2 = f.weight[2];
-        const double *v0 = f.off[0], *v1 = f.off[1], *v2 = f.off[2];
-        // The history at nodes j + 1 and j, and the row sums so far.
-        double g0 = (wn + wb + wo) * bulk_[0], g1 = (wn + wb + wo) * bulk_[1], g2 = (wn + wb + wo) * bulk_[2];
-        double h0 = wn * n0[N - 1] + wb * o0[N - 1] + wo * u0[N - 1],
-               h1 = wn * n1[N - 1] + wb * o1[N - 1] + wo * u1[N - 1],
-               h2 = wn * n2[N - 1] + wb * o2[N - 1] + wo * u2[N - 1];
-        double c0 = f.last[0] * bulk_[0], c1 = f.last[1] * bulk_[1], c2 = f.last[2] * bulk_[2];
-        double m0 = 1, m1 = 1, m2 = 1; // multipliers of the row after (the bulk's: 1)
+        // The history of every node first, into the work arrays; then
+        // eliminate towards the electrode, the species side by side
+        // (independent chains keep the processor busy), each row's sum
+        // taking the place of its node's history once that is used.
+        double* b[K];
+        const double *l[K], *w[K], *v[K];
+        // The history at nodes j + 1 and j, the row sums so far and the
+        // multipliers of the row after (the bulk's: 1).
+        double g[K], h[K], c[K], m[K];
+#pragma GCC unroll 3
+        for (int k = 0; k < K; ++k) {
+            const int s = carried_[k];
+            b[k] = work_[s].data();
+            const double *n = now_[s].data(), *o = before_[s].data(), *u = older_[s].data();
+            for (std::size_t j = 0; j < N; ++j)
+                b[k][j] = wn * n[j] + wb * o[j] + wo * u[j];
+            l[k] = f.lower[s];
+            w[k] = f.weight[s];
+            v[k] = f.off[s];
+            g[k] = (wn + wb + wo) * bulk_[s];
+            h[k] = b[k][N - 1];
+            c[k] = f.last[s] * bulk_[s];
+            m[k] = 1;
+        }
         for (std::size_t j = N - 1; j > 0; --j) {
-            const double e0 = wn * n0[j - 1] + wb * o0[j - 1] + wo * u0[j - 1]; // the history at node j - 1
-            const double e1 = wn * n1[j - 1] + wb * o1[j - 1] + wo * u1[j - 1];
-            const double e2 = wn * n2[j - 1] + wb * o2[j - 1] + wo * u2[j - 1];
-            c0 = v0[j + 1] * g0 + w0[j] * h0 + v0[j] * e0 + m0 * c0;
-            c1 = v1[j + 1] * g1 + w1[j] * h1 + v1[j] * e1 + m1 * c1;
-            c2 = v2[j + 1] * g2 + w2[j] * h2 + v2[j] * e2 + m2 * c2;
-            b0[j] = c0;
-            b1[j] = c1;
-            b2[j] = c2;
-            m0 = l0[j];
-            m1 = l1[j];
-            m2 = l2[j];
-            g0 = h0;
-            g1 = h1;
-            g2 = h2;
-            h0 = e0;
-            h1 = e1;
-            h2 = e2;
+#pragma GCC unroll 3
+            for (int k = 0; k < K; ++k) {
+                const double e = b[k][j - 1]; // the history at node j - 1
+                c[k] = v[k][j + 1] * g[k] + w[k][j] * h[k] + v[k][j] * e + m[k] * c[k];
+                b[k][j] = c[k];
+                m[k] = l[k][j];
+                g[k] = h[k];
+                h[k] = e;
+            }
         }
         // The electrode's row has no node before it.
-        b0[0] = v0[1] * g0 + w0[0] * h0 + m0 * c0;
-        b1[0] = v1[1] * g1 + w1[0] * h1 + m1 * c1;
-        b2[0] = v2[1] * g2 + w2[0] * h2 + m2 * c2;
+#pragma GCC unroll 3
+        for (int k = 0; k < K; ++k)
+            b[k][0] = v[k][1] * g[k] + w[k][0] * h[k] + m[k] * c[k];
+        const double* b0 = work_[0].data();
+        const double* b1 = work_[1].data();
+        const double* b2 = work_[2].data();
         // Surface: c0 = free + g * source, source -r1 for O, r1 - r2 for I
         // and r2 for R, with r1 = kf1 O0 - kb1 I0 and r2 = kf2 I0 - kb2 R0,
         // each divided by the larger of its two rate constants.
@@ -761,24 +778,24 @@ class Solver {
         if (!std::isfinite(r1) || !std::isfinite(r2))
             r1 = r2 = 0;
         // Back out from the electrode.
-        double* x0 = next_[0].data();
-        double* x1 = next_[1].data();
-        double* x2 = next_[2].data();
-        const double *p0 = f.pivot[0], *p1 = f.pivot[1], *p2 = f.pivot[2];
-        const double *q0 = f.carry[0], *q1 = f.carry[1], *q2 = f.carry[2];
-        c0 = (b0[0] - r1) * gO;
-        c1 = (b1[0] + r1 - r2) * gI;
-        c2 = (b2[0] + r2) * gR;
-        x0[0] = c0;
-        x1[0] = c1;
-        x2[0] = c2;
+        const double x0[3] = {(b0[0] - r1) * gO, (b1[0] + r1 - r2) * gI, (b2[0] + r2) * gR};
+        double* x[K];
+        const double *p[K], *q[K];
+#pragma GCC unroll 3
+        for (int k = 0; k < K; ++k) {
+            const int s = carried_[k];
+            x[k] = next_[s].data();
+            p[k] = f.pivot[s];
+            q[k] = f.carry[s];
+            c[k] = x0[s];
+            x[k][0] = c[k];
+        }
         for (std::size_t j = 1; j < N; ++j) {
-            c0 = b0[j] * p0[j] + q0[j] * c0;
-            c1 = b1[j] * p1[j] + q1[j] * c1;
-            c2 = b2[j] * p2[j] + q2[j] * c2;
-            x0[j] = c0;
-            x1[j] = c1;
-            x2[j] = c2;
+#pragma GCC unroll 3
+            for (int k = 0; k < K; ++k) {
+                c[k] = b[k][j] * p[k][j] + q[k][j] * c[k];
+                x[k][j] = c[k];
+            }
         }
         for (int s = 0; s < 3; ++s) {
             next_[s][N] = bulk_[s];
@@ -798,6 +815,8 @@ class Solver {
     // off_[s][j] weigh the time term at node j and at node j - 1.
     std::array<std::vector<double>, 3> inner_, diag_, weight_, off_;
     std::array<double, 3> bulk_{};
+    std::array<int, 3> carried_{0, 1, 2}; // the species carried, carriedCount_ of them
+    int carriedCount_ = 3;
     std::array<std::vector<double>, 3> now_, before_, older_, next_, work_;
     // The factors of this series: at most kKeptFactors kept, and a spare
     // slot (the first stride_ of the pool), released with the series.
