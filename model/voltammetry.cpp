@@ -58,7 +58,9 @@ constexpr std::size_t kMaxNodes = 120;
 // percent low when a fast decay sharpens the wave (n of 2 or more).
 constexpr double kShareStep = 0.04;
 // Sub-steps also follow the bend of each couple's current (its second
-// difference from step to step, as a share of the transport-limited one).
+// difference from step to step, as a share of the transport-limited one,
+// times the most the bulk species is converted in the sweep: a sweep that
+// stays at the foot of its wave is held to its own small current).
 constexpr double kCurrentBend = 2e-3;
 // Further down the foot the current still grows several-fold per step
 // while the shares change too little to count: a sweep that turns there
@@ -714,17 +716,25 @@ class Solver {
         // (independent chains keep the processor busy), each row's sum
         // taking the place of its node's history once that is used.
         double* b[K];
-        const double *l[K], *w[K], *v[K];
+        const double *n[K], *o[K], *u[K], *l[K], *w[K], *v[K];
+#pragma GCC unroll 3
+        for (int k = 0; k < K; ++k) {
+            const int s = carried_[k];
+            b[k] = work_[s].data();
+            n[k] = now_[s].data();
+            o[k] = before_[s].data();
+            u[k] = older_[s].data();
+        }
+        for (std::size_t j = 0; j < N; ++j)
+#pragma GCC unroll 3
+            for (int k = 0; k < K; ++k)
+                b[k][j] = wn * n[k][j] + wb * o[k][j] + wo * u[k][j];
         // The history at nodes j + 1 and j, the row sums so far and the
         // multipliers of the row after (the bulk's: 1).
         double g[K], h[K], c[K], m[K];
 #pragma GCC unroll 3
         for (int k = 0; k < K; ++k) {
             const int s = carried_[k];
-            b[k] = work_[s].data();
-            const double *n = now_[s].data(), *o = before_[s].data(), *u = older_[s].data();
-            for (std::size_t j = 0; j < N; ++j)
-                b[k][j] = wn * n[j] + wb * o[j] + wo * u[j];
             l[k] = f.lower[s];
             w[k] = f.weight[s];
             v[k] = f.off[s];
@@ -1026,9 +1036,9 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
                                : 1;
         // The current's bend over the step before, as a share of the
         // transport-limited current: a bend of b over one step is followed
-        // to kCurrentBend in sqrt(b / kCurrentBend) sub-steps.
+        // to kCurrentBend * most in sqrt(b / (kCurrentBend * most)) sub-steps.
         const int byCurrent =
-            static_cast<int>(std::min(std::ceil(std::sqrt(bend / kCurrentBend)), double(kMaxSubSteps)));
+            static_cast<int>(std::min(std::ceil(std::sqrt(bend / (kCurrentBend * most))), double(kMaxSubSteps)));
         // The growth of each couple's current over this step, in e-folds:
         // that of the share its direction follows, where the current will
         // be large enough to count. A current below the largest one so far

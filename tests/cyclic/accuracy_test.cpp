@@ -450,6 +450,12 @@ TEST_F(CyclicTest, OneCoupleMatchesTheIntegralEquationAtEverySampleAndResolution
         {"ke 33, 0.157 V/s, from 0.2418 V up, away from the wave, back to 0.1907 V",
          with(sweep("1", "0.2418", "0.5361", "0.1907", "rising"), {{&Texts::ke1, "33"}, {&Texts::scan, "0.157"}}),
          {0, 1, 3}},
+        // A slow three-electron couple turned before its wave, which the
+        // slow transfer puts 0.15 V below E0: after the turn the current
+        // turns over within a few steps, at 1 % of the transport-limited one.
+        {"n 3, ke 0.005, 0.4 V/s, from 0.15 V down, turned at 0.05 V before the wave",
+         with(sweep("3", "0.15", "0.38", "0.05", "falling"), {{&Texts::ke1, "0.005"}, {&Texts::scan, "0.4"}}),
+         {0, 1, 3}},
         {"from 0.03 V down through the wave", sweep("1", "0.03", "0.3", "-0.3", "falling"), {0, 1, 3}},
         {"n 2, from -0.06 V down, away from the wave, back through it",
          sweep("2", "-0.06", "0.2", "-0.3", "falling"),
