@@ -1000,6 +1000,9 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
     for (const auto& a : share)
         most = std::max(most, taken(a));
     const bool spike = jump > kStartShare * most;
+    // The sweep's own scale, which the tests of the sub-steps below are
+    // made against (1 where nothing is converted).
+    const double scale = most > 0 ? most : 1.0;
     Solver solver(in, icase, static_cast<double>(dt), sweepRate, reach, std::max(refinement, 1), spike);
     if (!spike)
         solver.startAtRest();
@@ -1036,9 +1039,9 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
                                : 1;
         // The current's bend over the step before, as a share of the
         // transport-limited current: a bend of b over one step is followed
-        // to kCurrentBend * most in sqrt(b / (kCurrentBend * most)) sub-steps.
+        // to kCurrentBend * scale in sqrt(b / (kCurrentBend * scale)) sub-steps.
         const int byCurrent =
-            static_cast<int>(std::min(std::ceil(std::sqrt(bend / (kCurrentBend * most))), double(kMaxSubSteps)));
+            static_cast<int>(std::min(std::ceil(std::sqrt(bend / (kCurrentBend * scale))), double(kMaxSubSteps)));
         // The growth of each couple's current over this step, in e-folds:
         // that of the share its direction follows, where the current will
         // be large enough to count. A current below the largest one so far
@@ -1056,8 +1059,8 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
                                  ? static_cast<int>(std::min(std::ceil(growth / kGrowthStep), double(kMaxSubSteps)))
                                  : 1;
         const double moved = std::isfinite(change) ? change : 0.0;
-        const int zigzag = uneven && moved > kZigzagShare * most ? 2 : 1;
-        if (f >= 2 && programme[f] * programme[f - 1] < 0 && moved > kTurnShare * most)
+        const int zigzag = uneven && moved > kZigzagShare * scale ? 2 : 1;
+        if (f >= 2 && programme[f] * programme[f - 1] < 0 && moved > kTurnShare * scale)
             solver.turn();
         // Sub-steps may grow by at most a factor 2 from one step to the
         // next.
