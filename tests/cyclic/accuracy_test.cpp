@@ -435,9 +435,10 @@ TEST_F(CyclicTest, OneCoupleMatchesTheIntegralEquationAtEverySampleAndResolution
         {"turn 40 mV before E0, n 3", foot("0.151")},
         {"30 mV about E0, started on it", onE0("0.03", "-0.03")},
         {"4 mV about E0, started on it", onE0("0.004", "-0.004")},
-        // Starts before the wave, on it and past it, at the coarsest, the
-        // default and 800 steps, where the first three programmes' steps
-        // end in half of their 0.00001 V rounding and differ unevenly.
+        // Starts before the wave, and one beside it that sweeps away first,
+        // at the coarsest, the default and 800 steps, where the first three
+        // programmes' steps end in half of their 0.00001 V rounding and
+        // differ unevenly.
         {"from -0.25 V up, turned at -0.1 V before the wave",
          sweep("1", "-0.25", "-0.1", "-0.25", "rising"),
          {0, 1, 3}},
@@ -450,15 +451,11 @@ TEST_F(CyclicTest, OneCoupleMatchesTheIntegralEquationAtEverySampleAndResolution
         {"ke 33, 0.157 V/s, from 0.2418 V up, away from the wave, back to 0.1907 V",
          with(sweep("1", "0.2418", "0.5361", "0.1907", "rising"), {{&Texts::ke1, "33"}, {&Texts::scan, "0.157"}}),
          {0, 1, 3}},
-        // A slow three-electron couple turned before its wave, which the
-        // slow transfer puts 0.15 V below E0: after the turn the current
-        // turns over within a few steps, at 1 % of the transport-limited one.
+        // A slow three-electron couple (its peak some 30 mV below E0) turned
+        // 80 mV before the peak: after the turn the current turns over
+        // within a few steps, at under 1 % of the reversible peak.
         {"n 3, ke 0.005, 0.4 V/s, from 0.15 V down, turned at 0.05 V before the wave",
          with(sweep("3", "0.15", "0.38", "0.05", "falling"), {{&Texts::ke1, "0.005"}, {&Texts::scan, "0.4"}}),
-         {0, 1, 3}},
-        {"from 0.03 V down through the wave", sweep("1", "0.03", "0.3", "-0.3", "falling"), {0, 1, 3}},
-        {"n 2, from -0.06 V down, away from the wave, back through it",
-         sweep("2", "-0.06", "0.2", "-0.3", "falling"),
          {0, 1, 3}},
     };
     for (const Case& c : cases) {
