@@ -12,11 +12,12 @@
 // that the electrode converts changes with the potential, or where the
 // current bends or grows several-fold per step), one where that share is
 // flat; a start or a turn on a wave opens with short sub-steps that grow
-// with the time since it. The
-// cost so follows the number of waves crossed, not the span of the sweep
-// or the electrons of a couple. No concentration goes below 0: the time
-// term is kept from turning a coupling negative, so every sub-step's
-// matrix is an M-matrix.
+// with the time since it. These tests are made against the most the sweep
+// converts, so that one that stays before its wave is held to its own
+// small current. The cost so follows the number of waves crossed, not the
+// span of the sweep or the electrons of a couple. No concentration goes
+// below 0: the time term is kept from turning a coupling negative, so
+// every sub-step's matrix is an M-matrix.
 #include "model/voltammetry.h"
 
 #include <algorithm>
