@@ -121,11 +121,12 @@ void BM_CyclicSimulateFastDecay(benchmark::State& state)
 // Starts on a wave: one couple (E0 0 V, ke 1 cm/s) swept at 0.1 V/s from
 // 0.1 V up between -0.5 and 0.5 V (0), and sweeps of 0.06 mV (1) and 60 mV
 // (2) about E0 started on it, where the start converts half the bulk at
-// once.
+// once; and a start before the wave, from -0.25 V up and turned at -0.1 V
+// (3), whose start is a spike against the sweep's own small current.
 void BM_CyclicSimulateStart(benchmark::State& state)
 {
     model(1);
-    const bool narrow = state.range(0) == 1, onE0 = state.range(0) == 2;
+    const bool narrow = state.range(0) == 1, onE0 = state.range(0) == 2, before = state.range(0) == 3;
     const char* texts[] = {"0", "1", "",  "",    "0.01", "0.0314", "0.00001", "1",
                            "0", "1", "0", "0.1", "0.1",  "0.5",    "-0.5",    "rising"};
     for (int c = 1; c <= 16; ++c)
@@ -141,9 +142,16 @@ void BM_CyclicSimulateStart(benchmark::State& state)
         cyclic(15, 1) = QStringLiteral("-0.03");
         cyclic(16, 1) = QStringLiteral("falling");
     }
+    if (before) {
+        cyclic(13, 1) = cyclic(15, 1) = QStringLiteral("-0.25");
+        cyclic(14, 1) = QStringLiteral("-0.1");
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(voltammetry::simulateSeries(1, false).vi.data());
-    state.SetLabel(narrow ? "0.06 mV about E0" : onE0 ? "60 mV about E0, from E0" : "0.1 V above E0");
+    state.SetLabel(narrow   ? "0.06 mV about E0"
+                   : onE0   ? "60 mV about E0, from E0"
+                   : before ? "from -0.25 V, turned at -0.1 V before the wave"
+                            : "0.1 V above E0");
 }
 
 // Turns on a wave: one couple (E0 0 V, ke 1 cm/s) swept at 0.1 V/s from
@@ -247,7 +255,7 @@ BENCHMARK(BM_CyclicSimulateWidestSpan)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateCostliest)->DenseRange(0, 2, 1)->ArgName("start")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateFastDecay)->DenseRange(0, 2, 1)->ArgName("case")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CyclicSimulateStart)->DenseRange(0, 2, 1)->ArgName("narrow")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CyclicSimulateStart)->DenseRange(0, 3, 1)->ArgName("narrow")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateTurn)->DenseRange(0, 2, 1)->ArgName("uneven")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CyclicSimulateTwenty)
     ->Arg(1)

@@ -76,6 +76,8 @@ public:
         return v_[static_cast<std::size_t>(i)];
     }
     long long ubound() const { return n_; }
+    // Elements 0..ubound() one after another.
+    T* data() { return v_.data(); }
 
 private:
     void check(long long i) const
@@ -100,6 +102,8 @@ public:
     T& operator()(long long i, long long j) { return v_[at(i, j)]; }
     const T& operator()(long long i, long long j) const { return v_[at(i, j)]; }
     long long ubound(int dim) const { return dim == 0 ? n_ : m_; }
+    // Element (i, j) at i * (ubound(1) + 1) + j.
+    T* data() { return v_.data(); }
 
 private:
     std::size_t at(long long i, long long j) const

@@ -12,11 +12,12 @@
 // that the electrode converts changes with the potential, or where the
 // current bends or grows several-fold per step), one where that share is
 // flat; a start or a turn on a wave opens with short sub-steps that grow
-// with the time since it. The
-// cost so follows the number of waves crossed, not the span of the sweep
-// or the electrons of a couple. No concentration goes below 0: the time
-// term is kept from turning a coupling negative, so every sub-step's
-// matrix is an M-matrix.
+// with the time since it. These tests are made against the most the sweep
+// converts, so that one that stays before its wave is held to its own
+// small current. The cost so follows the number of waves crossed, not the
+// span of the sweep or the electrons of a couple. No concentration goes
+// below 0: the time term is kept from turning a coupling negative, so
+// every sub-step's matrix is an M-matrix.
 #include "model/voltammetry.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "model/numtext.h"
 #include "model/trace.h"
@@ -57,7 +59,9 @@ constexpr std::size_t kMaxNodes = 120;
 // percent low when a fast decay sharpens the wave (n of 2 or more).
 constexpr double kShareStep = 0.04;
 // Sub-steps also follow the bend of each couple's current (its second
-// difference from step to step, as a share of the transport-limited one).
+// difference from step to step, as a share of the transport-limited one,
+// times the most the bulk species is converted in the sweep: a sweep that
+// stays at the foot of its wave is held to its own small current).
 constexpr double kCurrentBend = 2e-3;
 // Further down the foot the current still grows several-fold per step
 // while the shares change too little to count: a sweep that turns there
@@ -97,15 +101,18 @@ constexpr double kSpikeSpacing = 0.1;
 // most this share of the time since the turn...
 constexpr double kTurnFirst = 0.01;
 constexpr double kTurnGrowth = 0.2;
-// ...when the shares converted change by more than this over the step.
+// ...when the shares converted change by more than this over the step (as
+// a share of the most the bulk species is converted in the sweep, so that
+// a sweep that stays below its wave is judged by its own current).
 constexpr double kTurnShare = 1e-4;
 // The programme's potentials are rounded to 0.00001 V, so where a step of
 // it ends in a half of that, its steps differ by 0.00001 V in an uneven
 // pattern. The current follows that zigzag; one sub-step per step answers
 // it with an error that jumps from sample to sample and moves a fitted
 // peak by tenths of a millivolt, two follow it. In such a programme every
-// step within a wave (shares changing by more than this over the step)
-// has at least two; the same number on every step, so that the error
+// step within a wave (shares changing by more than this over the step, as
+// a share of the most the bulk species is converted in the sweep) has at
+// least two; the same number on every step, so that the error
 // stays smooth.
 constexpr double kZigzagShare = 2e-3;
 // The factors of the equal sub-steps' systems are kept for reuse within a
@@ -252,8 +259,9 @@ Scaled scaledRates(const Couple& c, double ke, double E)
     const double x = exponentOf(c, E);
     const double f = -kAlpha * x, b = (1 - kAlpha) * x;
     const double top = std::max(f, b);
-    s.forward = std::exp(f - top);
-    s.backward = std::exp(b - top);
+    // One of the two is exp(0), which costs nothing.
+    s.forward = f < top ? std::exp(f - top) : 1.0;
+    s.backward = b < top ? std::exp(b - top) : 1.0;
     s.inverse = std::exp(-top) / ke;
     s.active = s.inverse < kSlowest;
     return s;
@@ -456,6 +464,13 @@ class Solver {
         }
         const double C = static_cast<double>(in.C);
         bulk_ = {icase == 0 ? C : 0.0, icase == 1 || icase == 2 ? C : 0.0, icase == 3 ? C : 0.0};
+        // The species in the bulk and those a couple forms; the others stay 0.
+        const bool first = in.first.active && in.ke1 > 0, second = in.second.active && in.ke2 > 0;
+        const bool carried[3] = {bulk_[0] != 0 || first, bulk_[1] != 0 || first || second, bulk_[2] != 0 || second};
+        carriedCount_ = 0;
+        for (int s = 0; s < 3; ++s)
+            if (carried[s])
+                carried_[static_cast<std::size_t>(carriedCount_++)] = s;
         for (int s = 0; s < 3; ++s) {
             now_[s].assign(N + 1, bulk_[s]);
             before_[s] = now_[s];
@@ -527,7 +542,8 @@ class Solver {
         for (std::size_t p = 0; p < points_.size(); ++p) {
             const auto [j, w] = points_[p];
             const double v = c[j] + w * (c[j + 1] - c[j]);
-            out[p] = std::fabs(v) < tiny ? Single(0) : toSingle(v);
+            const double size = std::fabs(v);
+            out[p] = size < tiny ? Single(0) : size <= FLT_MAX ? static_cast<Single>(v) : toSingle(v);
         }
     }
 
@@ -584,7 +600,15 @@ class Solver {
         taus_[1] = taus_[0];
         taus_[0] = tau;
         history_ = std::min(history_ + 1, 3);
-        return subStep(E, factor(alpha[0], keep), -alpha[1], -alpha[2], -alpha[3]);
+        const Factor& f = factor(alpha[0], keep);
+        switch (carriedCount_) {
+        case 3:
+            return subStep<3>(E, f, -alpha[1], -alpha[2], -alpha[3]);
+        case 2:
+            return subStep<2>(E, f, -alpha[1], -alpha[2], -alpha[3]);
+        default:
+            return subStep<1>(E, f, -alpha[1], -alpha[2], -alpha[3]);
+        }
     }
 
     // The factors for a lead coefficient a (1/s): those kept when found,
@@ -683,51 +707,61 @@ class Solver {
         return f;
     }
 
-    std::array<double, 2> subStep(double E, const Factor& f, double wn, double wb, double wo)
+    // One sub-step for the K species carried, carried_[0..K-1]: a species
+    // that the bulk lacks and no couple forms stays 0 throughout.
+    template <int K> std::array<double, 2> subStep(double E, const Factor& f, double wn, double wb, double wo)
     {
         const std::size_t N = hs_.size();
-        // Eliminate towards the electrode, the three species side by side
-        // (three independent chains keep the processor busy).
-        double* b0 = work_[0].data();
-        double* b1 = work_[1].data();
-        double* b2 = work_[2].data();
-        const double *n0 = now_[0].data(), *n1 = now_[1].data(), *n2 = now_[2].data();
-        const double *o0 = before_[0].data(), *o1 = before_[1].data(), *o2 = before_[2].data();
-        const double *u0 = older_[0].data(), *u1 = older_[1].data(), *u2 = older_[2].data();
-        const double *l0 = f.lower[0], *l1 = f.lower[1], *l2 = f.lower[2];
-        const double *w0 = f.weight[0], *w1 = f.weight[1], *w2 = f.weight[2];
-        const double *v0 = f.off[0], *v1 = f.off[1], *v2 = f.off[2];
-        // The history at nodes j + 1 and j, and the row sums so far.
-        double g0 = (wn + wb + wo) * bulk_[0], g1 = (wn + wb + wo) * bulk_[1], g2 = (wn + wb + wo) * bulk_[2];
-        double h0 = wn * n0[N - 1] + wb * o0[N - 1] + wo * u0[N - 1],
-               h1 = wn * n1[N - 1] + wb * o1[N - 1] + wo * u1[N - 1],
-               h2 = wn * n2[N - 1] + wb * o2[N - 1] + wo * u2[N - 1];
-        double c0 = f.last[0] * bulk_[0], c1 = f.last[1] * bulk_[1], c2 = f.last[2] * bulk_[2];
-        double m0 = 1, m1 = 1, m2 = 1; // multipliers of the row after (the bulk's: 1)
+        // The history of every node first, into the work arrays; then
+        // eliminate towards the electrode, the species side by side
+        // (independent chains keep the processor busy), each row's sum
+        // taking the place of its node's history once that is used.
+        double* b[K];
+        const double *n[K], *o[K], *u[K], *l[K], *w[K], *v[K];
+#pragma GCC unroll 3
+        for (int k = 0; k < K; ++k) {
+            const int s = carried_[k];
+            b[k] = work_[s].data();
+            n[k] = now_[s].data();
+            o[k] = before_[s].data();
+            u[k] = older_[s].data();
+        }
+        for (std::size_t j = 0; j < N; ++j)
+#pragma GCC unroll 3
+            for (int k = 0; k < K; ++k)
+                b[k][j] = wn * n[k][j] + wb * o[k][j] + wo * u[k][j];
+        // The history at nodes j + 1 and j, the row sums so far and the
+        // multipliers of the row after (the bulk's: 1).
+        double g[K], h[K], c[K], m[K];
+#pragma GCC unroll 3
+        for (int k = 0; k < K; ++k) {
+            const int s = carried_[k];
+            l[k] = f.lower[s];
+            w[k] = f.weight[s];
+            v[k] = f.off[s];
+            g[k] = (wn + wb + wo) * bulk_[s];
+            h[k] = b[k][N - 1];
+            c[k] = f.last[s] * bulk_[s];
+            m[k] = 1;
+        }
         for (std::size_t j = N - 1; j > 0; --j) {
-            const double e0 = wn * n0[j - 1] + wb * o0[j - 1] + wo * u0[j - 1]; // the history at node j - 1
-            const double e1 = wn * n1[j - 1] + wb * o1[j - 1] + wo * u1[j - 1];
-            const double e2 = wn * n2[j - 1] + wb * o2[j - 1] + wo * u2[j - 1];
-            c0 = v0[j + 1] * g0 + w0[j] * h0 + v0[j] * e0 + m0 * c0;
-            c1 = v1[j + 1] * g1 + w1[j] * h1 + v1[j] * e1 + m1 * c1;
-            c2 = v2[j + 1] * g2 + w2[j] * h2 + v2[j] * e2 + m2 * c2;
-            b0[j] = c0;
-            b1[j] = c1;
-            b2[j] = c2;
-            m0 = l0[j];
-            m1 = l1[j];
-            m2 = l2[j];
-            g0 = h0;
-            g1 = h1;
-            g2 = h2;
-            h0 = e0;
-            h1 = e1;
-            h2 = e2;
+#pragma GCC unroll 3
+            for (int k = 0; k < K; ++k) {
+                const double e = b[k][j - 1]; // the history at node j - 1
+                c[k] = v[k][j + 1] * g[k] + w[k][j] * h[k] + v[k][j] * e + m[k] * c[k];
+                b[k][j] = c[k];
+                m[k] = l[k][j];
+                g[k] = h[k];
+                h[k] = e;
+            }
         }
         // The electrode's row has no node before it.
-        b0[0] = v0[1] * g0 + w0[0] * h0 + m0 * c0;
-        b1[0] = v1[1] * g1 + w1[0] * h1 + m1 * c1;
-        b2[0] = v2[1] * g2 + w2[0] * h2 + m2 * c2;
+#pragma GCC unroll 3
+        for (int k = 0; k < K; ++k)
+            b[k][0] = v[k][1] * g[k] + w[k][0] * h[k] + m[k] * c[k];
+        const double* b0 = work_[0].data();
+        const double* b1 = work_[1].data();
+        const double* b2 = work_[2].data();
         // Surface: c0 = free + g * source, source -r1 for O, r1 - r2 for I
         // and r2 for R, with r1 = kf1 O0 - kb1 I0 and r2 = kf2 I0 - kb2 R0,
         // each divided by the larger of its two rate constants.
@@ -755,24 +789,24 @@ class Solver {
         if (!std::isfinite(r1) || !std::isfinite(r2))
             r1 = r2 = 0;
         // Back out from the electrode.
-        double* x0 = next_[0].data();
-        double* x1 = next_[1].data();
-        double* x2 = next_[2].data();
-        const double *p0 = f.pivot[0], *p1 = f.pivot[1], *p2 = f.pivot[2];
-        const double *q0 = f.carry[0], *q1 = f.carry[1], *q2 = f.carry[2];
-        c0 = (b0[0] - r1) * gO;
-        c1 = (b1[0] + r1 - r2) * gI;
-        c2 = (b2[0] + r2) * gR;
-        x0[0] = c0;
-        x1[0] = c1;
-        x2[0] = c2;
+        const double x0[3] = {(b0[0] - r1) * gO, (b1[0] + r1 - r2) * gI, (b2[0] + r2) * gR};
+        double* x[K];
+        const double *p[K], *q[K];
+#pragma GCC unroll 3
+        for (int k = 0; k < K; ++k) {
+            const int s = carried_[k];
+            x[k] = next_[s].data();
+            p[k] = f.pivot[s];
+            q[k] = f.carry[s];
+            c[k] = x0[s];
+            x[k][0] = c[k];
+        }
         for (std::size_t j = 1; j < N; ++j) {
-            c0 = b0[j] * p0[j] + q0[j] * c0;
-            c1 = b1[j] * p1[j] + q1[j] * c1;
-            c2 = b2[j] * p2[j] + q2[j] * c2;
-            x0[j] = c0;
-            x1[j] = c1;
-            x2[j] = c2;
+#pragma GCC unroll 3
+            for (int k = 0; k < K; ++k) {
+                c[k] = b[k][j] * p[k][j] + q[k][j] * c[k];
+                x[k][j] = c[k];
+            }
         }
         for (int s = 0; s < 3; ++s) {
             next_[s][N] = bulk_[s];
@@ -792,6 +826,8 @@ class Solver {
     // off_[s][j] weigh the time term at node j and at node j - 1.
     std::array<std::vector<double>, 3> inner_, diag_, weight_, off_;
     std::array<double, 3> bulk_{};
+    std::array<int, 3> carried_{0, 1, 2}; // the species carried, carriedCount_ of them
+    int carriedCount_ = 3;
     std::array<std::vector<double>, 3> now_, before_, older_, next_, work_;
     // The factors of this series: at most kKeptFactors kept, and a spare
     // slot (the first stride_ of the pool), released with the series.
@@ -949,18 +985,25 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
     for (std::size_t f = 0; f < steps; ++f)
         share[f] = waves.shares(static_cast<double>(vv[f]));
     // What the bulk species turns into at the start potential, against the
-    // most any share reaches in the sweep.
-    double jump = 0, most = 0;
-    if (icase == 0)
-        jump = share[0][0];
-    else if (icase == 3)
-        jump = share[0][3];
-    else
-        jump = std::max(share[0][1], share[0][2]);
+    // most it turns into anywhere in the sweep: the directions that take
+    // the bulk species carry the sweep's current (the others only give
+    // back what those formed), so a sweep that never reaches its wave is
+    // measured against its own small current.
+    auto taken = [icase](const std::array<double, 4>& a) {
+        if (icase == 0)
+            return a[0];
+        if (icase == 3)
+            return a[3];
+        return std::max(a[1], a[2]);
+    };
+    const double jump = taken(share[0]);
+    double most = 0;
     for (const auto& a : share)
-        for (double x : a)
-            most = std::max(most, x);
+        most = std::max(most, taken(a));
     const bool spike = jump > kStartShare * most;
+    // The sweep's own scale, which the tests of the sub-steps below are
+    // made against (1 where nothing is converted).
+    const double scale = most > 0 ? most : 1.0;
     Solver solver(in, icase, static_cast<double>(dt), sweepRate, reach, std::max(refinement, 1), spike);
     if (!spike)
         solver.startAtRest();
@@ -997,9 +1040,9 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
                                : 1;
         // The current's bend over the step before, as a share of the
         // transport-limited current: a bend of b over one step is followed
-        // to kCurrentBend in sqrt(b / kCurrentBend) sub-steps.
+        // to kCurrentBend * scale in sqrt(b / (kCurrentBend * scale)) sub-steps.
         const int byCurrent =
-            static_cast<int>(std::min(std::ceil(std::sqrt(bend / kCurrentBend)), double(kMaxSubSteps)));
+            static_cast<int>(std::min(std::ceil(std::sqrt(bend / (kCurrentBend * scale))), double(kMaxSubSteps)));
         // The growth of each couple's current over this step, in e-folds:
         // that of the share its direction follows, where the current will
         // be large enough to count. A current below the largest one so far
@@ -1017,8 +1060,8 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
                                  ? static_cast<int>(std::min(std::ceil(growth / kGrowthStep), double(kMaxSubSteps)))
                                  : 1;
         const double moved = std::isfinite(change) ? change : 0.0;
-        const int zigzag = uneven && moved > kZigzagShare ? 2 : 1;
-        if (f >= 2 && programme[f] * programme[f - 1] < 0 && moved > kTurnShare)
+        const int zigzag = uneven && moved > kZigzagShare * scale ? 2 : 1;
+        if (f >= 2 && programme[f] * programme[f - 1] < 0 && moved > kTurnShare * scale)
             solver.turn();
         // Sub-steps may grow by at most a factor 2 from one step to the
         // next.
@@ -1050,29 +1093,22 @@ Run compute(const Inputs& in, Integer series, Integer n, Integer m, bool profile
 // Puts a run into the model's work arrays, as the last series simulated.
 void writeWorkArrays(const Run& run, const Detail& detail, Integer n, Integer m, const Inputs& in)
 {
-    for (DynArr1<Single>* a : {&vt, &vv, &vi, &kvf, &kvf2, &kvb, &kvb2, &jox, &jox2})
-        a->redim(n);
-    for (DynArr2<Single>* a : {&dco, &dco2, &dcr, &dcr2})
-        a->redim(n, m);
     maxx = in.upper;
     minx = in.lower;
-    for (Integer f = 0; f <= n; ++f) {
-        const std::size_t k = static_cast<std::size_t>(f);
-        vt(f) = run.vt[k];
-        vv(f) = run.vv[k];
-        vi(f) = run.vi[k];
-        kvf(f) = detail.kvf[k];
-        kvb(f) = detail.kvb[k];
-        kvf2(f) = detail.kvf2[k];
-        kvb2(f) = detail.kvb2[k];
-        jox(f) = detail.jox[k];
-        jox2(f) = detail.jox2[k];
-        for (Integer x = 0; x <= m; ++x) {
-            const std::size_t at = static_cast<std::size_t>(f * (m + 1) + x);
-            dco(f, x) = run.o[at];
-            dcr(f, x) = dco2(f, x) = run.i[at];
-            dcr2(f, x) = run.r[at];
-        }
+    const std::pair<DynArr1<Single>*, const std::vector<Single>*> steps[] = {
+        {&vt, &run.vt},        {&vv, &run.vv},        {&vi, &run.vi},      {&kvf, &detail.kvf},  {&kvb, &detail.kvb},
+        {&kvf2, &detail.kvf2}, {&kvb2, &detail.kvb2}, {&jox, &detail.jox}, {&jox2, &detail.jox2}};
+    for (const auto& [to, from] : steps) {
+        to->redim(n);
+        std::copy_n(from->data(), n + 1, to->data());
+    }
+    // The run's profiles are laid out as the grids: step f, point x at
+    // f * (m + 1) + x.
+    const std::pair<DynArr2<Single>*, const std::vector<Single>*> grids[] = {
+        {&dco, &run.o}, {&dcr, &run.i}, {&dco2, &run.i}, {&dcr2, &run.r}};
+    for (const auto& [to, from] : grids) {
+        to->redim(n, m);
+        std::copy_n(from->data(), (n + 1) * (m + 1), to->data());
     }
 }
 

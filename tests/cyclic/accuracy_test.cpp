@@ -10,6 +10,7 @@
 // only halving moves no peak by 0.1 % would let a true error of 0.13 %
 // through.
 #include <cmath>
+#include <vector>
 
 #include "cyclicfixture.h"
 #include "reference.h"
@@ -397,6 +398,7 @@ TEST_F(CyclicTest, OneCoupleMatchesTheIntegralEquationAtEverySampleAndResolution
     struct Case {
         const char* what;
         Texts texts;
+        std::vector<Integer> resolutions{0, 1, 2, 3, 4};
     };
     // A steep three-electron wave (E0 0.191 V, ke 0.119 cm/s) swept up
     // from -0.7938 V at 0.135 V/s and turned on its rising foot, where the
@@ -416,11 +418,45 @@ TEST_F(CyclicTest, OneCoupleMatchesTheIntegralEquationAtEverySampleAndResolution
     auto onE0 = [](const char* upper, const char* lower) {
         return with(oneCouple(), {{&Texts::initial, "0"}, {&Texts::upper, upper}, {&Texts::lower, lower}});
     };
+    // A sweep of one couple (E0 0 V, ke 1 cm/s) from `initial` between
+    // `upper` and `lower`. Started before the wave, the start converts a
+    // few parts in ten thousand of the bulk at once: a spike small against
+    // the bulk but not against the sweep's own current, 2 to 20 % of the
+    // transport-limited one when the sweep turns before the wave.
+    auto sweep = [](const char* n, const char* initial, const char* upper, const char* lower, const char* direction) {
+        return with(oneCouple(), {{&Texts::n1, n},
+                                  {&Texts::initial, initial},
+                                  {&Texts::upper, upper},
+                                  {&Texts::lower, lower},
+                                  {&Texts::direction, direction}});
+    };
     const Case cases[] = {
         {"turn 28.5 mV before E0, n 3", foot("0.1625")},
         {"turn 40 mV before E0, n 3", foot("0.151")},
         {"30 mV about E0, started on it", onE0("0.03", "-0.03")},
         {"4 mV about E0, started on it", onE0("0.004", "-0.004")},
+        // Starts before the wave, and one beside it that sweeps away first,
+        // at the coarsest, the default and 800 steps, where the first three
+        // programmes' steps end in half of their 0.00001 V rounding and
+        // differ unevenly.
+        {"from -0.25 V up, turned at -0.1 V before the wave",
+         sweep("1", "-0.25", "-0.1", "-0.25", "rising"),
+         {0, 1, 3}},
+        {"n 2, from 0.15 V down, turned at 0.06 V before the wave",
+         sweep("2", "0.15", "0.15", "0.06", "falling"),
+         {0, 1, 3}},
+        {"n 3, from -0.12 V up, turned at -0.03 V on the foot",
+         sweep("3", "-0.12", "-0.03", "-0.12", "rising"),
+         {0, 1, 3}},
+        {"ke 33, 0.157 V/s, from 0.2418 V up, away from the wave, back to 0.1907 V",
+         with(sweep("1", "0.2418", "0.5361", "0.1907", "rising"), {{&Texts::ke1, "33"}, {&Texts::scan, "0.157"}}),
+         {0, 1, 3}},
+        // A slow three-electron couple (its peak some 30 mV below E0) turned
+        // 80 mV before the peak: after the turn the current turns over
+        // within a few steps, at under 1 % of the reversible peak.
+        {"n 3, ke 0.005, 0.4 V/s, from 0.15 V down, turned at 0.05 V before the wave",
+         with(sweep("3", "0.15", "0.38", "0.05", "falling"), {{&Texts::ke1, "0.005"}, {&Texts::scan, "0.4"}}),
+         {0, 1, 3}},
     };
     for (const Case& c : cases) {
         ReferenceCouple couple;
@@ -430,7 +466,7 @@ TEST_F(CyclicTest, OneCoupleMatchesTheIntegralEquationAtEverySampleAndResolution
         couple.D = kD;
         couple.FA = kF * 0.0314;
         couple.RT_F = kRT_F;
-        for (Integer resolution = 0; resolution <= 4; ++resolution) {
+        for (Integer resolution : c.resolutions) {
             ires = resolution;
             const voltammetry::Run run = simulate(c.texts);
             ASSERT_TRUE(run.stepped) << c.what;
