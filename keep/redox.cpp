@@ -6,6 +6,7 @@
 #include "keep/redox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "keep/blocks.h"
 #include "keep/keep.h"
@@ -18,15 +19,29 @@ namespace {
 
 const QString kSeparator = QStringLiteral(" ");
 
-// A species of row r as the half-reaction line names it: with its typed
-// coefficient in front where that is not 1 (0.5 Cl2), since the shares
-// of the element then depend on it.
+// The text column of a field of a row.
+const QString& field(Integer kind, Integer r, Integer s)
+{
+    return EEtext(ee::kTextColumn[kind], r, s);
+}
+
+// A species of row r as the half-reaction line names it: with its
+// coefficient in front where that is not 1 (0.5 Cl2), since the shares of
+// the element then depend on it; as typed, or where blank as the row is
+// read (ladderCoefficient), so that a blank row reads as its balancing
+// coefficients typed.
 QString withCoefficient(Integer kind, Integer r, Integer s)
 {
-    const QString species = EEtext(1, kind == 4 ? r + 1 : r, s);
-    if (ladderCoefficient(kind, r, s) == 1)
+    const bool upper = kind == ee::UpperCoefficient;
+    const QString species = EEtext(1, upper ? r + 1 : r, s);
+    const double coefficient = ladderCoefficient(kind, r, s);
+    // A settled one is worked out in 64 bits: 3 x 1 / 3 may miss 1 by a bit.
+    if (std::fabs(coefficient - 1) <= 1e-9)
         return species;
-    return EEtext(kind == 4 ? 6 : 7, r, s) + QStringLiteral(" ") + species;
+    const QString typed = field(kind, r, s);
+    const double v = EE(kind, r, s);
+    const bool asTyped = std::isfinite(v) && v > 0;
+    return (asTyped ? typed : heldText(coefficient, kSingleDigits)) + QStringLiteral(" ") + species;
 }
 
 // The species and half-reaction lines of series s's ladder, as typed.
@@ -38,8 +53,9 @@ void ladder(Integer s, QStringList& out)
     for (Integer i = 1; i <= rows + 1; ++i)
         out << EEtext(1, i, s);
     for (Integer r = 1; r <= rows; ++r)
-        out << halfReactionLine(withCoefficient(4, r, s), EEtext(2, r, s), EEtext(3, r, s), withCoefficient(5, r, s),
-                                EEtext(5, r, s), EEtext(4, r, s));
+        out << halfReactionLine(withCoefficient(ee::UpperCoefficient, r, s), field(ee::Electrons, r, s),
+                                field(ee::Hydrogen, r, s), withCoefficient(ee::LowerCoefficient, r, s),
+                                field(ee::Water, r, s), field(ee::Potential, r, s));
 }
 
 QString pHLine(Integer s)
