@@ -73,6 +73,11 @@ TEST(FormulaText, AtomsOfEachElement)
         {"CO3-2(aq)", {{"C", 1}, {"O", 3}}},
         {"H2O2", {{"H", 2}, {"O", 2}}},
         {"Cr2O7-2", {{"Cr", 2}, {"O", 7}}},
+        // A charge written apart or in brackets counts no atoms.
+        {"SO4 2-", {{"S", 1}, {"O", 4}}},
+        {"Hg2 2+", {{"Hg", 2}}},
+        {"[Fe(CN)6] 4-", {{"Fe", 1}, {"C", 6}, {"N", 6}}},
+        {"Ca(2+)", {{"Ca", 1}}},
         {"Iron", {}},
         {"A", {}},
         {"Ox2", {}},
