@@ -734,6 +734,8 @@ struct LadderReading {
     RowCoefficients coefficients;
     // Indices 1..rows+1; 1 beyond them, as for a species of one atom.
     double atoms[kLadderSpecies + 2] = {};
+    // Their log10, for the scans.
+    double logAtoms[kLadderSpecies + 2] = {};
     // Rows 1..rows.
     double moved[kLadderSpecies] = {};
     bool unitCoefficients = true;
@@ -772,6 +774,8 @@ const LadderReading& readingOf(Integer s)
             for (Integer r = 1; r <= rows; ++r)
                 m.moved[r] = m.coefficients.upper[r] * m.atoms[r + 1];
     }
+    for (Integer k = 1; k <= rows + 1; ++k)
+        m.logAtoms[k] = std::log10(m.atoms[k]);
     m.unitCoefficients = true;
     for (Integer r = 1; r <= rows; ++r)
         m.unitCoefficients = m.unitCoefficients && m.coefficients.upper[r] == 1 && m.coefficients.lower[r] == 1;
@@ -838,16 +842,15 @@ double rowExponent(Integer r, Single E, Integer s)
 void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const LadderReading& reading)
 {
     double alpha[9] = {1}, beta[9] = {0}, logAtoms[9] = {0};
-    const double* atoms = reading.atoms;
     const Integer firstSpecies = firstRow;
-    logAtoms[0] = std::log10(atoms[firstSpecies]);
+    logAtoms[0] = reading.logAtoms[firstSpecies];
     for (Integer k = 1; k <= q; ++k) {
         const Integer r = firstRow + k - 1;
         const double a = reading.coefficients.upper[r], b = reading.coefficients.lower[r];
         const double x = rowExponent(r, E, s);
         alpha[k] = b * alpha[k - 1] / a;
         beta[k] = (x + b * beta[k - 1]) / a;
-        logAtoms[k] = std::log10(atoms[firstSpecies + k]);
+        logAtoms[k] = reading.logAtoms[firstSpecies + k];
     }
     const double total = C(s);
     double logs[9];
