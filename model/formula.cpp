@@ -154,29 +154,34 @@ struct ChargeReading {
     Integer charge = 0;
 };
 
+// Whether the bracket opened at `open` names the species' oxidation state
+// ("(-II)" in "S(-II)").
+bool namesState(const String& formula, qsizetype open)
+{
+    // Only a short bracket can be a name: look no further.
+    for (qsizetype close = open + 1; close < formula.size() && close < open + kNameBracket; ++close)
+        if (formula[close] == u')')
+            return isOxidationState(formula.mid(open + 1, close - open - 1));
+    return false;
+}
+
 // Where the bracket of an oxidation state that names the species begins
 // ("S(-II)": 1); -1 where there is none.
 qsizetype namedStateAt(const String& formula)
 {
-    for (qsizetype open = formula.indexOf(u'('); open >= 0; open = formula.indexOf(u'(', open + 1)) {
-        const qsizetype close = formula.indexOf(u')', open + 1);
-        if (close < 0 || close > open + kNameBracket - 1)
-            continue;
-        if (isOxidationState(formula.mid(open + 1, close - open - 1)))
+    for (qsizetype open = formula.indexOf(u'('); open >= 0; open = formula.indexOf(u'(', open + 1))
+        if (namesState(formula, open))
             return open;
-    }
     return -1;
 }
 
-// The charge's sign: the first "+", else the first "-", that is not part of
-// an oxidation state naming the species ("S(-II)" has none).
+// The charge's sign: the first "+", else the first "-", that does not
+// open an oxidation state naming the species ("S(-II)" has none).
 qsizetype chargeSign(const String& formula)
 {
-    const qsizetype named = formula.contains(u'(') ? namedStateAt(formula) : -1;
-    const qsizetype namedEnd = named < 0 ? -1 : formula.indexOf(u')', named);
     for (const QChar sign : {u'+', u'-'})
         for (qsizetype k = formula.indexOf(sign); k >= 0; k = formula.indexOf(sign, k + 1))
-            if (k < named || k > namedEnd)
+            if (k == 0 || formula[k - 1] != u'(' || !namesState(formula, k - 1))
                 return k;
     return -1;
 }
@@ -323,7 +328,7 @@ std::vector<ElementCount> formulaAtoms(const String& formula)
         }
         // A charge written apart begins at a blank or a bracket ("Ca 2+",
         // "Ca(2+)").
-        if ((c == u' ' || c == u'(') && chargeBegin() == i)
+        if ((c == u' ' || (c == u'(' && i + 1 < size && isDigit(formula[i + 1]))) && chargeBegin() == i)
             break;
         if (c == u' ') {
             ++i;
