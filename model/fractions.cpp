@@ -869,6 +869,11 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const LadderRe
         double u = std::numeric_limits<double>::infinity();
         for (Integer k = 0; k <= q; ++k)
             u = std::min(u, (logC - logAtoms[k] - beta[k]) / alpha[k]);
+        // The terms at u, scaled by the largest, and their sum: where the
+        // last step leaves u as it is, they are the shares to the last bit.
+        double terms[9];
+        double termSum = 0;
+        bool termsAtU = false;
         for (int i = 0; i < 200 && std::isfinite(u); ++i) {
             double top = -std::numeric_limits<double>::infinity();
             for (Integer k = 0; k <= q; ++k)
@@ -876,12 +881,16 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const LadderRe
             double sum = 0, slope = 0;
             for (Integer k = 0; k <= q; ++k) {
                 const double e = std::pow(10.0, logAtoms[k] + alpha[k] * u + beta[k] - top);
+                terms[k] = e;
                 sum += e;
                 slope += e * alpha[k];
             }
             const double excess = top + std::log10(sum) - logC;
-            if (!(excess > 0))
+            if (!(excess > 0)) {
+                termSum = sum;
+                termsAtU = true;
                 break;
+            }
             const double step = excess * sum / slope;
             u -= step;
             if (!(step > 1e-15 * std::max(1.0, std::fabs(u))))
@@ -891,8 +900,15 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const LadderRe
         // the log C plot draw it).
         if (iMs(s) == 1 && EE(ee::Electrons, 1, s) != 0) {
             const double onSolid = rowExponent(1, E, s) / reading.coefficients.upper[1];
-            if (onSolid < u)
+            if (onSolid < u) {
                 u = onSolid;
+                termsAtU = false;
+            }
+        }
+        if (termsAtU) {
+            for (Integer k = 0; k <= q; ++k)
+                p(k) = terms[k] / termSum;
+            return;
         }
         for (Integer k = 0; k <= q; ++k)
             logs[k] = logAtoms[k] + alpha[k] * u + beta[k];
