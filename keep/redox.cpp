@@ -19,12 +19,6 @@ namespace {
 
 const QString kSeparator = QStringLiteral(" ");
 
-// The text column of a field of a row.
-const QString& field(Integer kind, Integer r, Integer s)
-{
-    return EEtext(ee::kTextColumn[kind], r, s);
-}
-
 // A species of row r as the half-reaction line names it: with its
 // coefficient in front where that is not 1 (0.5 Cl2), since the shares of
 // the element then depend on it; as typed, or where blank as the row is
@@ -38,7 +32,7 @@ QString withCoefficient(Integer kind, Integer r, Integer s)
     // A settled one is worked out in 64 bits: 3 x 1 / 3 may miss 1 by a bit.
     if (std::fabs(coefficient - 1) <= 1e-9)
         return species;
-    const QString typed = field(kind, r, s);
+    const QString typed = ladderText(kind, r, s);
     const double v = EE(kind, r, s);
     const bool asTyped = std::isfinite(v) && v > 0;
     return (asTyped ? typed : heldText(coefficient, kSingleDigits)) + QStringLiteral(" ") + species;
@@ -53,9 +47,9 @@ void ladder(Integer s, QStringList& out)
     for (Integer i = 1; i <= rows + 1; ++i)
         out << EEtext(1, i, s);
     for (Integer r = 1; r <= rows; ++r)
-        out << halfReactionLine(withCoefficient(ee::UpperCoefficient, r, s), field(ee::Electrons, r, s),
-                                field(ee::Hydrogen, r, s), withCoefficient(ee::LowerCoefficient, r, s),
-                                field(ee::Water, r, s), field(ee::Potential, r, s));
+        out << halfReactionLine(withCoefficient(ee::UpperCoefficient, r, s), ladderText(ee::Electrons, r, s),
+                                ladderText(ee::Hydrogen, r, s), withCoefficient(ee::LowerCoefficient, r, s),
+                                ladderText(ee::Water, r, s), ladderText(ee::Potential, r, s));
 }
 
 QString pHLine(Integer s)

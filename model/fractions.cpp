@@ -433,7 +433,7 @@ bool settledInReach(double v)
 // then takes whatever water balances it).
 std::optional<double> typedWater(Integer r, Integer s)
 {
-    if (EEtext(ee::kTextColumn[ee::Water], r, s).trimmed().isEmpty())
+    if (ladderText(ee::Water, r, s).trimmed().isEmpty())
         return std::nullopt;
     return EE(ee::Water, r, s);
 }
@@ -703,7 +703,7 @@ struct LadderKey {
     {
         const Integer n = ladderRowCount(s);
         const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
-        const auto waterText = [&](Integer r) -> const String& { return EEtext(ee::kTextColumn[ee::Water], r, s); };
+        const auto waterText = [&](Integer r) -> const String& { return ladderText(ee::Water, r, s); };
         bool same = rows == n;
         for (Integer r = 1; same && r <= n; ++r) {
             for (std::size_t j = 0; same && j < N; ++j)

@@ -179,6 +179,12 @@ inline Arr<String, 7, 10, 20> EEtext;
 inline Arr<String, 5, 8, 20> ERtext;
 inline Arr<String, 5, 9, 20> EHtext;
 inline Arr<String, 16, 20> cyclic;
+// The text typed in field `kind` (an ee::Kind) of row r of series s's
+// reduction ladder.
+inline String& ladderText(Integer kind, Integer r, Integer s)
+{
+    return EEtext(ee::kTextColumn[kind], r, s);
+}
 
 // Name and title slots
 inline Arr<String, 6> name;

@@ -139,7 +139,7 @@ void readLadder(Integer s)
         if (!EEtext(1, i + 1, s).isEmpty())
             nK(s) = i;
         for (Integer kind = ee::Potential; kind <= ee::LowerCoefficient; ++kind)
-            EE(kind, i, s) = valSingle(EEtext(ee::kTextColumn[kind], i, s));
+            EE(kind, i, s) = valSingle(ladderText(kind, i, s));
     }
 }
 

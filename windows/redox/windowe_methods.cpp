@@ -23,12 +23,6 @@ const QString kCoefficientsOutOfReach =
     QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species may differ "
                    "at most 10000-fold: this ladder cannot be drawn.");
 
-// The text column of the model's ladder table that holds a field of a row.
-constexpr Integer column(ee::Kind kind)
-{
-    return ee::kTextColumn[kind];
-}
-
 // The species names' column of the model's ladder table.
 constexpr Integer kSpeciesColumn = 1;
 
@@ -42,12 +36,12 @@ void WindowEDialog::store(Integer s)
         EEtext(kSpeciesColumn, k, s) = EditField1[static_cast<std::size_t>(k)]->text();
     for (int i = 1; i <= kRows; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        EEtext(column(ee::Electrons), i, s) = EditField2[r]->text();
-        EEtext(column(ee::Hydrogen), i, s) = EditField3[r]->text();
-        EEtext(column(ee::Potential), i, s) = EditField4[r]->text();
-        EEtext(column(ee::Water), i, s) = EditField8[r]->text();
-        EEtext(column(ee::UpperCoefficient), i, s) = EditField9[r]->text();
-        EEtext(column(ee::LowerCoefficient), i, s) = EditField10[r]->text();
+        ladderText(ee::Electrons, i, s) = EditField2[r]->text();
+        ladderText(ee::Hydrogen, i, s) = EditField3[r]->text();
+        ladderText(ee::Potential, i, s) = EditField4[r]->text();
+        ladderText(ee::Water, i, s) = EditField8[r]->text();
+        ladderText(ee::UpperCoefficient, i, s) = EditField9[r]->text();
+        ladderText(ee::LowerCoefficient, i, s) = EditField10[r]->text();
     }
     pH(s) = valSingle(EditField5->text());
     cursor_pos = EditField6->text();
@@ -83,12 +77,12 @@ void WindowEDialog::retrieve(Integer s)
         EditField1[static_cast<std::size_t>(k)]->setText(EEtext(kSpeciesColumn, k, s));
     for (int i = 1; i <= kRows; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        EditField2[r]->setText(EEtext(column(ee::Electrons), i, s));
-        EditField3[r]->setText(EEtext(column(ee::Hydrogen), i, s));
-        EditField4[r]->setText(EEtext(column(ee::Potential), i, s));
-        EditField8[r]->setText(EEtext(column(ee::Water), i, s));
-        EditField9[r]->setText(EEtext(column(ee::UpperCoefficient), i, s));
-        EditField10[r]->setText(EEtext(column(ee::LowerCoefficient), i, s));
+        EditField2[r]->setText(ladderText(ee::Electrons, i, s));
+        EditField3[r]->setText(ladderText(ee::Hydrogen, i, s));
+        EditField4[r]->setText(ladderText(ee::Potential, i, s));
+        EditField8[r]->setText(ladderText(ee::Water, i, s));
+        EditField9[r]->setText(ladderText(ee::UpperCoefficient, i, s));
+        EditField10[r]->setText(ladderText(ee::LowerCoefficient, i, s));
     }
     EditField5->setText(str(pH(s)));
     EditField7->setText(str(C(s)));
@@ -156,7 +150,7 @@ QStringList WindowEDialog::storedLadder() const
         ladder << EEtext(kSpeciesColumn, r, no2);
     for (Integer kind = ee::Potential; kind <= ee::LowerCoefficient; ++kind)
         for (Integer r = 1; r <= kSpecies; ++r)
-            ladder << EEtext(column(static_cast<ee::Kind>(kind)), r, no2);
+            ladder << ladderText(kind, r, no2);
     return ladder;
 }
 
