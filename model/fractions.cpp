@@ -704,14 +704,27 @@ struct LadderKey {
         const Integer n = ladderRowCount(s);
         const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
         const auto waterText = [&](Integer r) -> const String& { return ladderText(ee::Water, r, s); };
+        // A text kept since the last call shares its characters, and one
+        // found equal is kept shared from then on: a long name is not
+        // compared anew at every potential of a scan.
+        const auto sameText = [](String& kept, const String& now) {
+            if (kept.size() != now.size())
+                return false;
+            if (kept.isEmpty() || kept.isSharedWith(now))
+                return true;
+            if (kept != now)
+                return false;
+            kept = now;
+            return true;
+        };
         bool same = rows == n;
         for (Integer r = 1; same && r <= n; ++r) {
             for (std::size_t j = 0; same && j < N; ++j)
                 same = fields[r - 1][j] == bits(kinds[j], r);
-            same = same && water[r - 1] == waterText(r);
+            same = same && sameText(water[r - 1], waterText(r));
         }
         for (Integer k = 0; same && k <= n; ++k)
-            same = names[k] == speciesname(k, s);
+            same = sameText(names[k], speciesname(k, s));
         if (same)
             return false;
         rows = n;
