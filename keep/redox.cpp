@@ -1,8 +1,9 @@
 // Keep blocks of the reduction-equilibria plot types: the ladder of every
-// series as typed, with the pH (31, 35), the concentration (32, and 31
-// where the shares depend on it) and the element (35); and the redox
-// fractions of the last series at the chosen potential (37, 38), with the
-// concentration where the shares depend on it.
+// series as typed (a blank coefficient as the row is read), with the pH
+// (31, 35), the concentration (32, and 31 where the shares depend on it)
+// and the element (35); and the redox fractions of the last series at the
+// chosen potential (37, 38), with the concentration where the shares
+// depend on it.
 #include "keep/redox.h"
 
 #include <algorithm>
@@ -38,7 +39,8 @@ QString withCoefficient(Integer kind, Integer r, Integer s)
     return (asTyped ? typed : heldText(coefficient, kSingleDigits)) + QStringLiteral(" ") + species;
 }
 
-// The species and half-reaction lines of series s's ladder, as typed.
+// The species and half-reaction lines of series s's ladder, as typed but
+// for the coefficients the rows are read with.
 void ladder(Integer s, QStringList& out)
 {
     const Integer rows = ladderRows(s);
