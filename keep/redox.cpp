@@ -1,11 +1,13 @@
 // Keep blocks of the reduction-equilibria plot types: the ladder of every
-// series as typed, with the pH (31, 35), the concentration (32, and 31
-// where the shares depend on it) and the element (35); and the redox
-// fractions of the last series at the chosen potential (37, 38), with the
-// concentration where the shares depend on it.
+// series as typed (a blank coefficient as the row is read), with the pH
+// (31, 35), the concentration (32, and 31 where the shares depend on it)
+// and the element (35); and the redox fractions of the last series at the
+// chosen potential (37, 38), with the concentration where the shares
+// depend on it.
 #include "keep/redox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "keep/blocks.h"
 #include "keep/keep.h"
@@ -18,18 +20,27 @@ namespace {
 
 const QString kSeparator = QStringLiteral(" ");
 
-// A species of row r as the half-reaction line names it: with its typed
-// coefficient in front where that is not 1 (0.5 Cl2), since the shares
-// of the element then depend on it.
+// A species of row r as the half-reaction line names it: with its
+// coefficient in front where that is not 1 (0.5 Cl2), since the shares of
+// the element then depend on it; as typed, or where blank as the row is
+// read (ladderCoefficient), so that a blank row reads as its balancing
+// coefficients typed.
 QString withCoefficient(Integer kind, Integer r, Integer s)
 {
-    const QString species = EEtext(1, kind == 4 ? r + 1 : r, s);
-    if (ladderCoefficient(kind, r, s) == 1)
+    const bool upper = kind == ee::UpperCoefficient;
+    const QString species = EEtext(1, upper ? r + 1 : r, s);
+    const double coefficient = ladderCoefficient(kind, r, s);
+    // A settled one is worked out in 64 bits: 3 x 1 / 3 may miss 1 by a bit.
+    if (std::fabs(coefficient - 1) <= 1e-9)
         return species;
-    return EEtext(kind == 4 ? 6 : 7, r, s) + QStringLiteral(" ") + species;
+    const QString typed = ladderText(kind, r, s);
+    const double v = EE(kind, r, s);
+    const bool asTyped = std::isfinite(v) && v > 0;
+    return (asTyped ? typed : heldText(coefficient, kSingleDigits)) + QStringLiteral(" ") + species;
 }
 
-// The species and half-reaction lines of series s's ladder, as typed.
+// The species and half-reaction lines of series s's ladder, as typed but
+// for the coefficients the rows are read with.
 void ladder(Integer s, QStringList& out)
 {
     const Integer rows = ladderRows(s);
@@ -38,8 +49,9 @@ void ladder(Integer s, QStringList& out)
     for (Integer i = 1; i <= rows + 1; ++i)
         out << EEtext(1, i, s);
     for (Integer r = 1; r <= rows; ++r)
-        out << halfReactionLine(withCoefficient(4, r, s), EEtext(2, r, s), EEtext(3, r, s), withCoefficient(5, r, s),
-                                EEtext(5, r, s), EEtext(4, r, s));
+        out << halfReactionLine(withCoefficient(ee::UpperCoefficient, r, s), ladderText(ee::Electrons, r, s),
+                                ladderText(ee::Hydrogen, r, s), withCoefficient(ee::LowerCoefficient, r, s),
+                                ladderText(ee::Water, r, s), ladderText(ee::Potential, r, s));
 }
 
 QString pHLine(Integer s)

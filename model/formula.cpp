@@ -154,12 +154,51 @@ struct ChargeReading {
     Integer charge = 0;
 };
 
+// Whether the bracket opened at `open` names the species' oxidation state
+// ("(-II)" in "S(-II)").
+bool namesState(const String& formula, qsizetype open)
+{
+    // Only a short bracket can be a name: look no further.
+    for (qsizetype close = open + 1; close < formula.size() && close < open + kNameBracket; ++close)
+        if (formula[close] == u')')
+            return isOxidationState(formula.mid(open + 1, close - open - 1));
+    return false;
+}
+
+// Where the bracket of an oxidation state that names the species begins
+// ("S(-II)": 1); -1 where there is none.
+qsizetype namedStateAt(const String& formula)
+{
+    for (qsizetype open = formula.indexOf(u'('); open >= 0; open = formula.indexOf(u'(', open + 1))
+        if (namesState(formula, open))
+            return open;
+    return -1;
+}
+
+// The charge's sign: the first "+", else the first "-", that does not
+// open an oxidation state naming the species ("S(-II)" has none).
+qsizetype chargeSign(const String& formula)
+{
+    for (const QChar sign : {u'+', u'-'})
+        for (qsizetype k = formula.indexOf(sign); k >= 0; k = formula.indexOf(sign, k + 1))
+            if (k == 0 || formula[k - 1] != u'(' || !namesState(formula, k - 1))
+                return k;
+    return -1;
+}
+
+// Whether text is a name of no formula: letters that are no element
+// symbols ("EDTA", "Ox").
+bool noFormulaName(const String& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && formulaAtoms(text).empty();
+}
+
 ChargeReading readCharge(const String& formula)
 {
-    const Integer a = cpos(formula, QStringLiteral("+-"), 1);
-    if (a < 1)
+    const qsizetype at = chargeSign(formula);
+    if (at < 0)
         return {};
-    const qsizetype at = a - 1;
+    const Integer a = static_cast<Integer>(at) + 1;
     const QChar signChar = formula[at];
     const Integer sign = signChar == u'+' ? 1 : -1;
     const qsizetype caret = at > 0 && formula[at - 1] == u'^' ? at - 1 : at;
@@ -182,6 +221,12 @@ ChargeReading readCharge(const String& formula)
     const Integer number = digitsValue(formula, from, at);
     if (before == u'^' || before == u']')
         return {before == u'^' ? from - 1 : from, number > 0 ? sign * number : sign};
+    // Written apart: after a blank, the digits and the sign ending the
+    // name ("Ca 2+", "SO4 2-"), or in brackets of their own ("Ca(2+)").
+    const bool apart = before == u' ' && formula.mid(at + 1).trimmed().isEmpty();
+    const bool bracketed = before == u'(' && at + 1 < formula.size() && formula[at + 1] == u')';
+    if ((apart || bracketed) && number > 0)
+        return {from - 1, sign * number};
     if (!before.isLetter() && before != u')')
         return {at, sign};
     const Integer digit = formula[at - 1].digitValue();
@@ -195,6 +240,9 @@ ChargeReading readCharge(const String& formula)
         if (isElement(symbol) && !countedIon(symbol, static_cast<int>(digit), static_cast<int>(sign)))
             return {at - 1, sign * digit};
     }
+    // After a name that is no formula the digits are no count: "EDTA4-".
+    if (before.isLetter() && number > 0 && noFormulaName(formula.left(from)))
+        return {from, sign * number};
     return {at, sign};
 }
 
@@ -215,6 +263,8 @@ String formulaStem(const String& formula)
     const Integer at = chargeStart(formula);
     if (at > 0)
         return formula.left(at - 1);
+    if (const qsizetype named = namedStateAt(formula); named > 0)
+        return formula.left(named);
     const qsizetype blank = formula.indexOf(u' ');
     return blank < 0 ? formula : formula.left(blank);
 }
@@ -276,6 +326,10 @@ std::vector<ElementCount> formulaAtoms(const String& formula)
                 return {};
             break; // the charge, after its caret
         }
+        // A charge written apart begins at a blank or a bracket ("Ca 2+",
+        // "Ca(2+)").
+        if ((c == u' ' || (c == u'(' && i + 1 < size && isDigit(formula[i + 1]))) && chargeBegin() == i)
+            break;
         if (c == u' ') {
             ++i;
         } else if (isUpper(c)) {
@@ -376,7 +430,13 @@ void subscript(Graphics& g, const String& typed, Single x, Single y)
     const double shift = 0.25 * g.textHeight();
     QString laid;
     const QStringList words = text.split(u' ');
+    // A charge written apart ("Ca 2+") is a word of its own, raised whole.
+    const qsizetype apart = words.size() > 1 ? readCharge(text).begin : -1;
+    const qsizetype chargeWord = apart >= 0 && text[apart] == u' ' ? apart + 1 : -1;
+    qsizetype offset = 0;
     for (QString w : words) {
+        const bool raisedWhole = offset == chargeWord;
+        offset += w.size() + 1;
         const bool decimal = w.contains(u'.') && !w.contains(u'+') && !w.contains(u'-');
         if (decimal) {
             g.drawText(w, xd + g.textWidth(laid), yd);
@@ -388,13 +448,16 @@ void subscript(Graphics& g, const String& typed, Single x, Single y)
         } else {
             // Where the charge begins, read before its caret goes ("O^2-"
             // is oxide; "O2-" would be superoxide).
-            const Integer o = chargeStart(w);
+            const Integer o = raisedWhole ? 1 : chargeStart(w);
             w = withoutChargeCaret(w);
+            // An oxidation state naming the species stays on the baseline.
+            const qsizetype named = w.contains(u'(') ? namedStateAt(w) : -1;
+            const qsizetype namedEnd = named < 0 ? -1 : w.indexOf(u')', named);
             for (Integer j = 1; j <= w.size(); ++j) {
                 const QChar c = w[j - 1];
                 const double cx = xd + g.textWidth(laid + w.left(j - 1));
                 double cy = yd;
-                if (signOrDigit(c))
+                if (signOrDigit(c) && !(j - 1 > named && j - 1 < namedEnd))
                     cy = (o == 0 || j < o) ? yd + shift : yd - shift;
                 // A character of two UTF-16 units (an emoji) is drawn whole:
                 // each half alone draws as a box.

@@ -22,7 +22,10 @@ namespace Module1 {
 
 namespace {
 
-bool chargeOk(Integer z) { return std::llabs(z) <= kMaxCharge; }
+bool chargeOk(Integer z)
+{
+    return std::llabs(z) <= kMaxCharge;
+}
 
 bool allFinite(const double* v, Integer n, double sum)
 {
@@ -198,7 +201,8 @@ void delta(Single Ls, Integer s)
         // The free metal's place in the sum is taken by F0prime.
         logs[0] = -std::numeric_limits<double>::infinity();
         const double fp = F0prime(s);
-        const double logSum = normaliseLogs(logs, n, fp > 0 ? std::log10(fp) : -std::numeric_limits<double>::infinity());
+        const double logSum =
+            normaliseLogs(logs, n, fp > 0 ? std::log10(fp) : -std::numeric_limits<double>::infinity());
         // normaliseLogs gave entry 0 the weight of a zero term; the free
         // metal's own term is 1 over the whole sum.
         d(0) = std::pow(10.0, -logSum);
@@ -218,8 +222,7 @@ void delta(Single Ls, Integer s)
 namespace {
 
 // One redox ladder from base index b over the given rows of a table.
-template <class Table>
-void ladder(const Table& T, Single E, Integer s, Integer b, Integer firstRow, Integer q)
+template <class Table> void ladder(const Table& T, Single E, Integer s, Integer b, Integer firstRow, Integer q)
 {
     if (q < 0)
         q = 0;
@@ -257,27 +260,18 @@ void ladder(const Table& T, Single E, Integer s, Integer b, Integer firstRow, In
         p(b + k) = logs[k];
 }
 
-} // namespace
-
-Double ladderCoefficient(Integer kind, Integer row, Integer s)
+// A coefficient as typed: an empty (or meaningless) one is read as 1.
+double typedOrOne(Integer kind, Integer row, Integer s)
 {
     const double v = EE(kind, row, s);
-    // An empty (or meaningless) coefficient is read as 1.
     return std::isfinite(v) && v > 0 ? v : 1.0;
 }
+
+} // namespace
 
 bool unitCoefficient(Single typed)
 {
     return !(std::isfinite(typed) && typed > 0) || typed == 1;
-}
-
-bool ladderUnitCoefficients(Integer s)
-{
-    const Integer rows = std::clamp<Integer>(nK(s), 0, 8);
-    for (Integer r = 1; r <= rows; ++r)
-        if (!unitCoefficient(EE(ee::UpperCoefficient, r, s)) || !unitCoefficient(EE(ee::LowerCoefficient, r, s)))
-            return false;
-    return true;
 }
 
 namespace {
@@ -298,23 +292,29 @@ double atomsOfElement(const std::vector<ElementCount>& formula, const String& sy
     return 0;
 }
 
-// The charge of a species as every window reads it (formulacharge:
-// "Fe+3", "Fe3+", "Fe+++", "Hg2++", "[Fe(CN)6]4-", "I3-"). None where
-// the species is named by its oxidation state ("Fe(III)"): its charge is
-// not written.
-std::optional<int> speciesCharge(const String& name)
+// The oxidation state a species is named by, per atom of its element
+// ("Cr(III)" +3, "Br(-I)" -1, "N(0)" 0); none where it is a formula.
+std::optional<double> namedState(const String& name)
 {
-    static const QRegularExpression named(QStringLiteral("\\([+-]?(0|I|II|III|IV|V|VI|VII|VIII|IX)\\)"),
+    static const QRegularExpression named(QStringLiteral("\\(([+-]?)(0|I|II|III|IV|V|VI|VII|VIII|IX)\\)"),
                                           QRegularExpression::CaseInsensitiveOption);
-    if (name.contains(named))
+    static const QStringList numerals = {
+        QStringLiteral("0"), QStringLiteral("I"),  QStringLiteral("II"),  QStringLiteral("III"),  QStringLiteral("IV"),
+        QStringLiteral("V"), QStringLiteral("VI"), QStringLiteral("VII"), QStringLiteral("VIII"), QStringLiteral("IX")};
+    const QRegularExpressionMatch m = named.match(name);
+    if (!m.hasMatch())
         return std::nullopt;
-    return static_cast<int>(formulacharge(name));
+    const auto state = static_cast<double>(numerals.indexOf(m.captured(2).toUpper()));
+    return m.captured(1) == u"-" ? -state : state;
 }
 
-// Every species' formula, read as every window reads it, with its charge.
+// Every species' formula, read as every window reads it, with its charge
+// (formulacharge: "Fe+3", "Fe3+", "Hg2++", "[Fe(CN)6]4-", "I3-"), or the
+// state it is named by ("Fe(III)": its charge is not written).
 struct LadderReadings {
     std::vector<ElementCount> atoms[kLadderSpecies];
     std::optional<int> charge[kLadderSpecies];
+    std::optional<double> named[kLadderSpecies];
 };
 
 // False where a species is no formula.
@@ -325,7 +325,8 @@ bool readFormulas(Integer s, Integer rows, LadderReadings& r)
         r.atoms[k] = formulaAtoms(name);
         if (r.atoms[k].empty())
             return false;
-        r.charge[k] = speciesCharge(name);
+        r.named[k] = namedState(name);
+        r.charge[k] = r.named[k] ? std::nullopt : std::optional<int>(static_cast<int>(formulacharge(name)));
     }
     return true;
 }
@@ -366,12 +367,30 @@ template <class Follow, class Keep> bool chooseElement(const LadderReadings& r, 
     return bestTier < 3;
 }
 
+// The coefficients of rows 1..rows as the ladder is read: typed, or
+// settled by the half-reaction where blank (readRows).
+struct RowCoefficients {
+    double upper[kLadderSpecies] = {};
+    double lower[kLadderSpecies] = {};
+};
+
+// The coefficients as typed, a blank one read as 1.
+RowCoefficients typedCoefficients(Integer s, Integer rows)
+{
+    RowCoefficients c;
+    for (Integer r = 1; r <= rows; ++r) {
+        c.upper[r] = typedOrOne(ee::UpperCoefficient, r, s);
+        c.lower[r] = typedOrOne(ee::LowerCoefficient, r, s);
+    }
+    return c;
+}
+
 // The atoms of the ladder's element in species 1..rows+1, read from their
 // formulas ("Fe3+" one atom, "I3-" three, "Hg2++" two): an element that
-// every row balances with its coefficients (a blank one read as 1),
-// a atoms(upper) = b atoms(lower). False where a species is no formula or
-// no element balances every row: the typed coefficients then decide.
-bool atomsFromFormulas(Integer s, Integer rows, double* atoms)
+// every row balances with its coefficients c, a atoms(upper) =
+// b atoms(lower). False where a species is no formula or no element
+// balances every row: the coefficients then decide.
+bool atomsFromFormulas(Integer s, Integer rows, const RowCoefficients& c, double* atoms)
 {
     LadderReadings r;
     if (!readFormulas(s, rows, r))
@@ -383,8 +402,8 @@ bool atomsFromFormulas(Integer s, Integer rows, double* atoms)
             if (!(counts[k] > 0))
                 return false;
             if (k > 0) {
-                const double lower = ladderCoefficient(ee::LowerCoefficient, k, s) * counts[k - 1];
-                const double upper = ladderCoefficient(ee::UpperCoefficient, k, s) * counts[k];
+                const double lower = c.lower[k] * counts[k - 1];
+                const double upper = c.upper[k] * counts[k];
                 if (std::fabs(upper - lower) > 1e-9 * std::max(upper, lower))
                     return false;
             }
@@ -414,7 +433,7 @@ bool settledInReach(double v)
 // then takes whatever water balances it).
 std::optional<double> typedWater(Integer r, Integer s)
 {
-    if (EEtext(ee::kTextColumn[ee::Water], r, s).trimmed().isEmpty())
+    if (ladderText(ee::Water, r, s).trimmed().isEmpty())
         return std::nullopt;
     return EE(ee::Water, r, s);
 }
@@ -422,8 +441,35 @@ std::optional<double> typedWater(Integer r, Integer s)
 // One species of a row as its formula reads.
 struct RowSide {
     const std::vector<ElementCount>& atoms;
-    std::optional<int> charge; // none where it is not written
+    std::optional<int> charge;   // none where it is not written
+    std::optional<double> named; // the state it is named by
 };
+
+// The oxidation state of the element per atom in one species: as named,
+// or from its charge where the formula holds the element with oxygen (-2)
+// and hydrogen (+1) alone (Br3- -1/3, Cr2O7-2 +6, N2 0). None where
+// another element stands in it or the charge is not written.
+std::optional<double> stateOf(const RowSide& side, const String& symbol)
+{
+    if (side.named)
+        return side.named;
+    if (!side.charge)
+        return std::nullopt;
+    double rest = *side.charge, count = 0;
+    for (const ElementCount& e : side.atoms) {
+        if (e.symbol == symbol)
+            count = e.count;
+        else if (e.symbol == u"O")
+            rest += 2 * e.count;
+        else if (e.symbol == u"H")
+            rest -= e.count;
+        else
+            return std::nullopt;
+    }
+    if (!(count > 0))
+        return std::nullopt;
+    return rest / count;
+}
 
 // The scale a of a row with both coefficients blank, read as the
 // half-reaction a Upper + m H+ + n e- = b Lower + w H2O with the element's
@@ -434,24 +480,36 @@ struct RowSide {
 // oxygen) and the charge with the H+ and the electrons, the one most of
 // them give. The charge counts only where no other element is left out of
 // the row: Cl in Hg2Cl2 beside Hg+2 is a spectator the row does not
-// write. A species named by its oxidation state is its atom alone, with
-// no charge written: the other species and the row settle it. None where
-// nothing settles the scale.
+// write. Where both species' states per atom are known (a species named
+// by its state is its atom alone, with no charge written), the n electrons
+// move n / (difference of the states) atoms: that scale holds unless a
+// balance above gives another. None where nothing settles the scale.
 std::optional<double> settledScale(const RowSide& upper, const RowSide& lower, const String& symbol, double n, double m,
                                    std::optional<double> w)
 {
     const double xu = atomsOfElement(upper.atoms, symbol), xl = atomsOfElement(lower.atoms, symbol);
-    if (xu == 1 && xl == 1)
+    const bool perFormula = xu == 1 && xl == 1;
+    if (perFormula && !upper.named && !lower.named)
         return 1.0;
     // b = rho a.
     const double rho = xu / xl;
+    const auto inReach = [&](double a) {
+        return std::isfinite(a) && a > 0 && settledInReach(a) && settledInReach(rho * a);
+    };
     double votes[3];
     int count = 0;
+    // A balance that no scale can meet (water typed 0 beside oxygen to
+    // spare) tells against any other reading.
+    bool refused = false;
     // a coefficient = rest: a scale where it is one that can be.
     const auto vote = [&](double coefficient, double rest) {
+        if (!(std::fabs(coefficient) > 1e-9))
+            return;
         const double a = rest / coefficient;
-        if (std::fabs(coefficient) > 1e-9 && std::isfinite(a) && a > 0 && settledInReach(a) && settledInReach(rho * a))
+        if (inReach(a))
             votes[count++] = a;
+        else
+            refused = true;
     };
     const auto excess = [&](const char* element) {
         const QString e = QString::fromLatin1(element);
@@ -473,8 +531,15 @@ std::optional<double> settledScale(const RowSide& upper, const RowSide& lower, c
             }
     if (upper.charge && lower.charge && !spectator)
         vote(*upper.charge - rho * *lower.charge, n - m);
-    // The scale most of them give; none where they split evenly.
     const auto same = [](double x, double y) { return std::fabs(x - y) <= 1e-6 * std::max(x, y); };
+    if (const auto su = stateOf(upper, symbol), sl = stateOf(lower, symbol); su && sl) {
+        const double a = n / (*su - *sl) / xu;
+        if (inReach(a) && !refused && std::all_of(votes, votes + count, [&](double v) { return same(v, a); }))
+            return a;
+    }
+    if (perFormula)
+        return 1.0;
+    // The scale most of them give; none where they split evenly.
     int most = 0;
     double best = 0;
     bool even = false;
@@ -494,6 +559,19 @@ std::optional<double> settledScale(const RowSide& upper, const RowSide& lower, c
     return best;
 }
 
+// A coefficient worked out in 64 bits as the fraction of small whole
+// numbers it stands for (8 / (8/3) is 3 to the last bit), so that it
+// reads as the same coefficient typed.
+double wholeFraction(double v)
+{
+    for (int d = 1; d <= 12; ++d) {
+        const double f = std::round(v * d) / d;
+        if (std::fabs(v - f) <= 1e-9 * v)
+            return f;
+    }
+    return v;
+}
+
 // The atoms a row moves where nothing settles its scale: those of the
 // smallest whole-number coefficients, a X(lower) / g and b X(upper) / g,
 // unless an atom then moves by a fraction of an electron; then one atom.
@@ -507,21 +585,25 @@ double unsettledAtoms(double xu, double xl, double n)
     return std::fabs(each - std::round(each)) <= 1e-6 * std::max(1.0, std::fabs(each)) ? whole : 1.0;
 }
 
-// The atoms of the element that each row's electrons move, a atoms(upper),
-// in moved[1..rows], read from the formulas, so that a Frost point is per
-// atom however the row is written. The element is one every species holds
-// and every row with both coefficients typed balances with them; a row
-// with one coefficient typed balances the element with it; a row with
-// both blank settles them itself (settledScale), or where nothing settles
-// them takes the smallest whole numbers (unsettledAtoms). False where the
-// formulas cannot tell: the rows are then read as typed.
-bool movedFromFormulas(Integer s, Integer rows, double* moved)
+// The one reading of each row that every view of the ladder takes: its
+// coefficients in c[1..rows] and the atoms of the element its electrons
+// move, a atoms(upper), in moved[1..rows], read from the formulas, so that
+// a Frost point is per atom however the row is written and a row left
+// blank gives what its balancing coefficients typed give. The element is
+// one every species holds and every row with both coefficients typed
+// balances with them (they are used as typed); a row with one coefficient
+// typed balances the element with it; a row with both blank settles them
+// itself (settledScale), or where nothing settles them keeps them 1 and
+// moves the atoms of the smallest whole numbers (unsettledAtoms). False
+// where the formulas cannot tell: c and moved are then left alone.
+bool readRows(Integer s, Integer rows, RowCoefficients& c, double* moved)
 {
     LadderReadings r;
     if (!readFormulas(s, rows, r))
         return false;
     double rowAtoms[kLadderSpecies] = {};
-    // The walk up the ladder with one element: the atoms each row moves.
+    RowCoefficients rowScale;
+    // The walk up the ladder with one element.
     const auto walk = [&](const String& symbol, ElementFit& fit) {
         for (Integer k = 0; k <= rows; ++k)
             if (!(atomsOfElement(r.atoms[k], symbol) > 0))
@@ -531,26 +613,32 @@ bool movedFromFormulas(Integer s, Integer rows, double* moved)
             const double nl = atomsOfElement(r.atoms[k - 1], symbol), nu = atomsOfElement(r.atoms[k], symbol);
             const double upper = EE(ee::UpperCoefficient, k, s), lower = EE(ee::LowerCoefficient, k, s);
             const double n = EE(ee::Electrons, k, s);
+            const bool upperTyped = typedCoefficient(ee::UpperCoefficient, k, s),
+                       lowerTyped = typedCoefficient(ee::LowerCoefficient, k, s);
             std::optional<double> a;
-            if (typedCoefficient(ee::UpperCoefficient, k, s) && typedCoefficient(ee::LowerCoefficient, k, s)) {
+            if (upperTyped && lowerTyped) {
                 if (std::fabs(upper * nu - lower * nl) > 1e-9 * std::max(upper * nu, lower * nl))
                     return false;
                 a = upper;
-            } else if (typedCoefficient(ee::UpperCoefficient, k, s)) {
+            } else if (upperTyped) {
                 a = upper;
-            } else if (typedCoefficient(ee::LowerCoefficient, k, s)) {
+            } else if (lowerTyped) {
                 a = lower * nl / nu;
             } else {
-                a = settledScale({r.atoms[k], r.charge[k]}, {r.atoms[k - 1], r.charge[k - 1]}, symbol, n,
-                                 EE(ee::Hydrogen, k, s), typedWater(k, s));
+                a = settledScale({r.atoms[k], r.charge[k], r.named[k]},
+                                 {r.atoms[k - 1], r.charge[k - 1], r.named[k - 1]}, symbol, n, EE(ee::Hydrogen, k, s),
+                                 typedWater(k, s));
             }
             fit.settled += a ? 1 : 0;
             rowAtoms[k] = a ? *a * nu : unsettledAtoms(nu, nl, n);
+            rowScale.upper[k] = upperTyped ? upper : (a ? wholeFraction(*a) : 1.0);
+            rowScale.lower[k] = lowerTyped ? lower : (a ? wholeFraction(*a * nu / nl) : 1.0);
             fit.total += nu;
         }
         return true;
     };
     return chooseElement(r, walk, [&] {
+        c = rowScale;
         for (Integer k = 1; k <= rows; ++k)
             moved[k] = rowAtoms[k];
     });
@@ -558,18 +646,16 @@ bool movedFromFormulas(Integer s, Integer rows, double* moved)
 
 // log10 of the atoms that the coefficients alone give species 1..rows+1
 // (each row a atoms(upper) = b atoms(lower)), the lowest species 0.
-void coefficientLogAtoms(Integer s, Integer rows, double* logs)
+void coefficientLogAtoms(const RowCoefficients& c, Integer rows, double* logs)
 {
     logs[0] = 0;
     for (Integer r = 1; r <= rows; ++r)
-        logs[r] = logs[r - 1] + std::log10(ladderCoefficient(ee::LowerCoefficient, r, s)) -
-                  std::log10(ladderCoefficient(ee::UpperCoefficient, r, s));
+        logs[r] = logs[r - 1] + std::log10(c.lower[r]) - std::log10(c.upper[r]);
 }
 
 // A coefficient as stored is 32-bit: "0.01" is a little less than 0.01.
-bool coefficientInReach(Integer kind, Integer r, Integer s)
+bool coefficientInReach(double v)
 {
-    const double v = ladderCoefficient(kind, r, s);
     return v >= static_cast<double>(static_cast<Single>(kLeastCoefficient)) &&
            v <= static_cast<double>(static_cast<Single>(kMostCoefficient));
 }
@@ -578,133 +664,155 @@ bool coefficientInReach(Integer kind, Integer r, Integer s)
 // these the atoms of the species and the exponents of the rows leave the
 // range and the precision of the arithmetic, and no curve would be drawn
 // (or only a part of one) without a word.
-bool coefficientsInReach(Integer s, Integer rows)
+bool coefficientsInReach(const RowCoefficients& c, Integer rows)
 {
     for (Integer r = 1; r <= rows; ++r)
-        if (!coefficientInReach(ee::UpperCoefficient, r, s) || !coefficientInReach(ee::LowerCoefficient, r, s))
+        if (!coefficientInReach(c.upper[r]) || !coefficientInReach(c.lower[r]))
             return false;
     double logs[kLadderSpecies];
-    coefficientLogAtoms(s, rows, logs);
+    coefficientLogAtoms(c, rows, logs);
     const auto [low, high] = std::minmax_element(logs, logs + rows + 1);
     return *high - *low <= std::log10(kAtomSpread) + 1e-6;
 }
 
 // Where the formulas cannot tell: each row balances the element,
 // a atoms(upper) = b atoms(lower), the species of fewest counting 1.
-void atomsFromCoefficients(Integer s, Integer rows, double* atoms)
+void atomsFromCoefficients(const RowCoefficients& c, Integer rows, double* atoms)
 {
     double logs[kLadderSpecies];
-    coefficientLogAtoms(s, rows, logs);
+    coefficientLogAtoms(c, rows, logs);
     const double least = *std::min_element(logs, logs + rows + 1);
     for (Integer k = 0; k <= rows; ++k)
         atoms[k + 1] = std::pow(10.0, logs[k] - least);
 }
 
-// What a series' memo was worked out from: its rows, its species' names and
-// the fields of the given kinds, as stored, bit for bit (a NaN matches
-// itself), the water told from a blank field.
-template <std::size_t N> struct LadderKey {
+// What a series' reading was worked out from: its rows, its species'
+// names, the numbers of its rows as stored, bit for bit (a NaN matches
+// itself), and the water as typed (a blank one is told from 0).
+struct LadderKey {
+    static constexpr Integer kinds[] = {ee::Electrons, ee::Hydrogen, ee::Water, ee::UpperCoefficient,
+                                        ee::LowerCoefficient};
+    static constexpr std::size_t N = std::size(kinds);
     Integer rows = -1;
     String names[kLadderSpecies];
+    String water[kLadderSpecies - 1];
     std::uint32_t fields[kLadderSpecies - 1][N] = {};
 
     // False where series s still matches; else the key is taken anew.
-    bool renew(Integer s, const Integer (&kinds)[N])
+    bool renew(Integer s)
     {
         const Integer n = ladderRowCount(s);
-        const auto bits = [&](Integer kind, Integer r) {
-            // A number read is never NaN: this one stands for no water typed.
-            constexpr std::uint32_t kBlank = 0x7fc0b1a4;
-            return kind == ee::Water && !typedWater(r, s) ? kBlank : std::bit_cast<std::uint32_t>(EE(kind, r, s));
+        const auto bits = [&](Integer kind, Integer r) { return std::bit_cast<std::uint32_t>(EE(kind, r, s)); };
+        const auto waterText = [&](Integer r) -> const String& { return ladderText(ee::Water, r, s); };
+        // A text kept since the last call shares its characters, and one
+        // found equal is kept shared from then on: a long name is not
+        // compared anew at every potential of a scan.
+        const auto sameText = [](String& kept, const String& now) {
+            if (kept.size() != now.size())
+                return false;
+            if (kept.isEmpty() || kept.isSharedWith(now))
+                return true;
+            if (kept != now)
+                return false;
+            kept = now;
+            return true;
         };
         bool same = rows == n;
-        for (Integer r = 1; same && r <= n; ++r)
+        for (Integer r = 1; same && r <= n; ++r) {
             for (std::size_t j = 0; same && j < N; ++j)
                 same = fields[r - 1][j] == bits(kinds[j], r);
+            same = same && sameText(water[r - 1], waterText(r));
+        }
         for (Integer k = 0; same && k <= n; ++k)
-            same = names[k] == speciesname(k, s);
+            same = sameText(names[k], speciesname(k, s));
         if (same)
             return false;
         rows = n;
         for (Integer k = 0; k <= n; ++k)
             names[k] = speciesname(k, s);
-        for (Integer r = 1; r <= n; ++r)
+        for (Integer r = 1; r <= n; ++r) {
             for (std::size_t j = 0; j < N; ++j)
                 fields[r - 1][j] = bits(kinds[j], r);
+            water[r - 1] = waterText(r);
+        }
         return true;
     }
 };
 
-// The memo of series s, or a scratch one, worked out on every call, for a
-// series beyond the tables.
-template <typename Memo> Memo& memoOf(Integer s)
-{
-    static Memo memo[21];
-    if (s >= 0 && s <= 20)
-        return memo[s];
-    static Memo scratch;
-    scratch.key.rows = -1;
-    return scratch;
-}
-
-// The atoms of a series' species, worked out again only when its species
-// or coefficients change: the scans ask for them at every potential. Like
-// the work array p, these belong to the thread that computes the model.
-struct LadderAtoms {
-    LadderKey<2> key; // the coefficient fields
+// A series' ladder as every view reads it, worked out again only when its
+// species or rows change: the scans ask for it at every potential. Like
+// the work array p, it belongs to the thread that computes the model.
+struct LadderReading {
+    LadderKey key;
+    RowCoefficients coefficients;
     // Indices 1..rows+1; 1 beyond them, as for a species of one atom.
     double atoms[kLadderSpecies + 2] = {};
+    // Their log10, for the scans.
+    double logAtoms[kLadderSpecies + 2] = {};
+    // Rows 1..rows.
+    double moved[kLadderSpecies] = {};
     bool unitCoefficients = true;
     bool inReach = true;
 };
 
-const LadderAtoms& ladderAtomsOf(Integer s)
+// The reading of series s, or of a scratch one, worked out on every call,
+// for a series beyond the tables.
+const LadderReading& readingOf(Integer s)
 {
-    LadderAtoms& m = memoOf<LadderAtoms>(s);
-    constexpr Integer kinds[] = {ee::UpperCoefficient, ee::LowerCoefficient};
-    if (!m.key.renew(s, kinds))
+    static LadderReading memo[21];
+    static LadderReading scratch;
+    LadderReading& m = s >= 0 && s <= 20 ? memo[s] : scratch;
+    if (&m == &scratch)
+        scratch.key.rows = -1;
+    if (!m.key.renew(s))
         return m;
     const Integer rows = m.key.rows;
-    m.unitCoefficients = ladderUnitCoefficients(s);
-    m.inReach = coefficientsInReach(s, rows);
+    const RowCoefficients typed = typedCoefficients(s, rows);
+    m.coefficients = typed;
+    m.inReach = coefficientsInReach(typed, rows);
     std::fill(std::begin(m.atoms), std::end(m.atoms), 1.0);
-    if (!m.inReach)
-        std::fill(m.atoms + 1, m.atoms + rows + 2, std::numeric_limits<double>::quiet_NaN());
-    else if (!atomsFromFormulas(s, rows, m.atoms))
-        atomsFromCoefficients(s, rows, m.atoms);
-    return m;
-}
-
-// The atoms each row's electrons move, kept apart from the atoms above:
-// they depend on the electrons and H+ as well, which the scans of the
-// fractions need not compare at every potential.
-struct LadderMoved {
-    LadderKey<5> key; // the electron, H+, water and coefficient fields
-    // Rows 1..rows.
-    double moved[kLadderSpecies] = {};
-};
-
-const LadderMoved& ladderMovedOf(Integer s)
-{
-    LadderMoved& m = memoOf<LadderMoved>(s);
-    constexpr Integer kinds[] = {ee::Electrons, ee::Hydrogen, ee::Water, ee::UpperCoefficient, ee::LowerCoefficient};
-    if (!m.key.renew(s, kinds))
-        return m;
-    const Integer rows = m.key.rows;
-    const LadderAtoms& a = ladderAtomsOf(s);
-    if (!a.inReach)
-        std::fill(std::begin(m.moved), std::end(m.moved), std::numeric_limits<double>::quiet_NaN());
-    else if (!movedFromFormulas(s, rows, m.moved))
-        for (Integer r = 1; r <= rows; ++r)
-            m.moved[r] = ladderCoefficient(ee::UpperCoefficient, r, s) * a.atoms[r + 1];
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    if (!m.inReach) {
+        std::fill(m.atoms + 1, m.atoms + rows + 2, kNaN);
+        std::fill(std::begin(m.moved), std::end(m.moved), kNaN);
+    } else {
+        RowCoefficients settled = typed;
+        const bool read = readRows(s, rows, settled, m.moved);
+        // Settled coefficients beyond reach: the row as typed.
+        if (read && coefficientsInReach(settled, rows))
+            m.coefficients = settled;
+        if (!atomsFromFormulas(s, rows, m.coefficients, m.atoms))
+            atomsFromCoefficients(m.coefficients, rows, m.atoms);
+        if (!read)
+            for (Integer r = 1; r <= rows; ++r)
+                m.moved[r] = m.coefficients.upper[r] * m.atoms[r + 1];
+    }
+    for (Integer k = 1; k <= rows + 1; ++k)
+        m.logAtoms[k] = std::log10(m.atoms[k]);
+    m.unitCoefficients = true;
+    for (Integer r = 1; r <= rows; ++r)
+        m.unitCoefficients = m.unitCoefficients && m.coefficients.upper[r] == 1 && m.coefficients.lower[r] == 1;
     return m;
 }
 
 } // namespace
 
+Double ladderCoefficient(Integer kind, Integer row, Integer s)
+{
+    const LadderReading& m = readingOf(s);
+    if (row < 1 || row > m.key.rows)
+        return typedOrOne(kind, row, s);
+    return kind == ee::UpperCoefficient ? m.coefficients.upper[row] : m.coefficients.lower[row];
+}
+
+bool ladderUnitCoefficients(Integer s)
+{
+    return readingOf(s).unitCoefficients;
+}
+
 Double ladderAtoms(Integer species, Integer s)
 {
-    const LadderAtoms& m = ladderAtomsOf(s);
+    const LadderReading& m = readingOf(s);
     if (species < 1 || species > m.key.rows + 1)
         return 1;
     return m.atoms[species];
@@ -712,7 +820,7 @@ Double ladderAtoms(Integer species, Integer s)
 
 Double ladderRowAtoms(Integer row, Integer s)
 {
-    const LadderMoved& m = ladderMovedOf(s);
+    const LadderReading& m = readingOf(s);
     if (row < 1 || row > m.key.rows)
         return 1;
     return m.moved[row];
@@ -720,7 +828,7 @@ Double ladderRowAtoms(Integer row, Integer s)
 
 bool ladderCoefficientsInReach(Integer s)
 {
-    return ladderAtomsOf(s).inReach;
+    return readingOf(s).inReach;
 }
 
 namespace {
@@ -744,19 +852,18 @@ double rowExponent(Integer r, Single E, Integer s)
 // activity, caps u at x / a of its row where it is stable: the dissolved
 // total is then less than C, and the shares are of what is dissolved, as
 // the log C plot draws it.
-void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const double* atoms)
+void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const LadderReading& reading)
 {
     double alpha[9] = {1}, beta[9] = {0}, logAtoms[9] = {0};
     const Integer firstSpecies = firstRow;
-    logAtoms[0] = std::log10(atoms[firstSpecies]);
+    logAtoms[0] = reading.logAtoms[firstSpecies];
     for (Integer k = 1; k <= q; ++k) {
         const Integer r = firstRow + k - 1;
-        const double a = ladderCoefficient(ee::UpperCoefficient, r, s),
-                     b = ladderCoefficient(ee::LowerCoefficient, r, s);
+        const double a = reading.coefficients.upper[r], b = reading.coefficients.lower[r];
         const double x = rowExponent(r, E, s);
         alpha[k] = b * alpha[k - 1] / a;
         beta[k] = (x + b * beta[k - 1]) / a;
-        logAtoms[k] = std::log10(atoms[firstSpecies + k]);
+        logAtoms[k] = reading.logAtoms[firstSpecies + k];
     }
     const double total = C(s);
     double logs[9];
@@ -775,6 +882,11 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const double* 
         double u = std::numeric_limits<double>::infinity();
         for (Integer k = 0; k <= q; ++k)
             u = std::min(u, (logC - logAtoms[k] - beta[k]) / alpha[k]);
+        // The terms at u, scaled by the largest, and their sum: where the
+        // last step leaves u as it is, they are the shares to the last bit.
+        double terms[9];
+        double termSum = 0;
+        bool termsAtU = false;
         for (int i = 0; i < 200 && std::isfinite(u); ++i) {
             double top = -std::numeric_limits<double>::infinity();
             for (Integer k = 0; k <= q; ++k)
@@ -782,12 +894,16 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const double* 
             double sum = 0, slope = 0;
             for (Integer k = 0; k <= q; ++k) {
                 const double e = std::pow(10.0, logAtoms[k] + alpha[k] * u + beta[k] - top);
+                terms[k] = e;
                 sum += e;
                 slope += e * alpha[k];
             }
             const double excess = top + std::log10(sum) - logC;
-            if (!(excess > 0))
+            if (!(excess > 0)) {
+                termSum = sum;
+                termsAtU = true;
                 break;
+            }
             const double step = excess * sum / slope;
             u -= step;
             if (!(step > 1e-15 * std::max(1.0, std::fabs(u))))
@@ -796,9 +912,16 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const double* 
         // A solid whose row moves no electrons never saturates (nor does
         // the log C plot draw it).
         if (iMs(s) == 1 && EE(ee::Electrons, 1, s) != 0) {
-            const double onSolid = rowExponent(1, E, s) / ladderCoefficient(ee::UpperCoefficient, 1, s);
-            if (onSolid < u)
+            const double onSolid = rowExponent(1, E, s) / reading.coefficients.upper[1];
+            if (onSolid < u) {
                 u = onSolid;
+                termsAtU = false;
+            }
+        }
+        if (termsAtU) {
+            for (Integer k = 0; k <= q; ++k)
+                p(k) = terms[k] / termSum;
+            return;
         }
         for (Integer k = 0; k <= q; ++k)
             logs[k] = logAtoms[k] + alpha[k] * u + beta[k];
@@ -813,7 +936,7 @@ void atomLadder(Single E, Integer s, Integer firstRow, Integer q, const double* 
 void rhoE(Single E, Integer s)
 {
     const Integer q = std::clamp<Integer>(nK(s) - iMs(s), 0, 8);
-    const LadderAtoms& m = ladderAtomsOf(s);
+    const LadderReading& m = readingOf(s);
     if (!m.inReach) {
         for (Integer k = 0; k <= q; ++k)
             p(k) = std::numeric_limits<double>::quiet_NaN();
@@ -824,7 +947,7 @@ void rhoE(Single E, Integer s)
     if (m.unitCoefficients)
         ladder(EE, E, s, 0, 1 + iMs(s), q);
     else
-        atomLadder(E, s, 1 + iMs(s), q, m.atoms);
+        atomLadder(E, s, 1 + iMs(s), q, m);
 }
 
 void rhoR(Single E, Integer s)

@@ -179,6 +179,12 @@ inline Arr<String, 7, 10, 20> EEtext;
 inline Arr<String, 5, 8, 20> ERtext;
 inline Arr<String, 5, 9, 20> EHtext;
 inline Arr<String, 16, 20> cyclic;
+// The text typed in field `kind` (an ee::Kind) of row r of series s's
+// reduction ladder.
+inline String& ladderText(Integer kind, Integer r, Integer s)
+{
+    return EEtext(ee::kTextColumn[kind], r, s);
+}
 
 // Name and title slots
 inline Arr<String, 6> name;
@@ -221,10 +227,15 @@ Single log10(Double x);
 // coefficients are not both 1 (0.5 Cl2 + e- = Cl-) they depend on the
 // total C(s) as well.
 void rhoE(Single E, Integer s);
-// The species coefficient of ladder row r of series s, kind 4 (upper
-// species) or 5 (lower species): 1 when empty or not positive.
+// The species coefficient of ladder row r of series s, kind
+// ee::UpperCoefficient or ee::LowerCoefficient, as every view of the
+// ladder reads the row: as typed; where blank, as a chemist balances the
+// half-reaction from its species' formulas (ladderRowAtoms: "Cl2 + 2 e- =
+// Cl-" is Cl2 + 2 e- = 2 Cl-, so 1 and 2), so that a row left blank gives
+// what it gives with its balancing coefficients typed; 1 where nothing
+// settles a blank one.
 Double ladderCoefficient(Integer kind, Integer row, Integer s);
-// Whether every row of series s's ladder has both coefficients 1.
+// Whether every row of series s's ladder reads both coefficients as 1.
 bool ladderUnitCoefficients(Integer s);
 // Whether a coefficient as typed reads as 1 (an empty one does).
 bool unitCoefficient(Single typed);
@@ -233,19 +244,19 @@ bool unitCoefficient(Single typed);
 // balances with its coefficients (S in S4O6-2 + 2 e- = 2 S2O3-2: 4 and 2),
 // so that the atoms add up to the total C(s); of several, the one of
 // fewest atoms (N, not C, in C6H5NO2). Where no element balances every row
-// (a name, "Cl2 + e- = Cl-" typed without coefficients) the rows'
-// coefficients balance them, the species of fewest counting 1. NaN where
-// the coefficients are out of reach (ladderCoefficientsInReach).
+// (a name) the rows' coefficients balance them, the species of fewest
+// counting 1. NaN where the coefficients are out of reach
+// (ladderCoefficientsInReach).
 Double ladderAtoms(Integer species, Integer s);
 // The atoms of the element that row r of series s's ladder moves its
-// electrons over, a atoms(upper), for the per-atom figures (Frost): with a
-// as typed, or where the row's coefficients are blank, as a chemist
-// balances the half-reaction from its species' formulas: per formula where
-// each holds one atom of the element, else the element fixes b / a and the
-// oxygen, hydrogen and charge the scale ("Cl2 + 2 e- = Cl-": a 1, two
-// atoms; "HOCl + 2 H+ + 2 e- = Cl2 + 2 H2O": a 2; "Hg2Cl2(s) + e- = Hg",
-// nothing to balance but mercury, one atom). The fractions keep reading a
-// blank coefficient as 1. NaN where the coefficients are out of reach.
+// electrons over, a atoms(upper), for the per-atom figures (Frost), with
+// the coefficients a, b of ladderCoefficient: where blank, per formula
+// where each species holds one atom of the element, else the element fixes
+// b / a and the oxygen, hydrogen, charge and the species' oxidation states
+// per atom the scale ("Cl2 + 2 e- = Cl-": a 1, two atoms; "HOCl + 2 H+ +
+// 2 e- = Cl2 + 2 H2O": a 2; "Cr(VI) + 6 e- = Cr(III)": two atoms;
+// "Hg2Cl2(s) + e- = Hg", nothing to balance but mercury, one atom). NaN
+// where the coefficients are out of reach.
 Double ladderRowAtoms(Integer row, Integer s);
 // Whether the calculations can hold series s's species coefficients: each
 // from kLeastCoefficient to kMostCoefficient, and the atoms they give the
@@ -264,17 +275,23 @@ Integer cpos(const String& text, const String& set, Integer start);
 // every ladder: a sign, "+" before "-", and a number after it ("Fe+3",
 // "SO4-2", "Hg2+2"), or repeated signs ("Ba++" +2, "Hg2++" +2 with two
 // mercury atoms), or a caret before it ("Ca^2+" +2, "VO2^+" +1); without
-// these, the digits just before the sign: after a closing square bracket
-// the charge ("[Fe(CN)6]4-" -4); of two or more the last ("SO42-" -2,
-// "Hg22+" +2; "C60-" -1); a single one after a lone symbol its charge
-// ("Fe3+" +3, "Cr6+" +6), unless it counts an ion of one element ("I3-",
-// "N3-", "O2-" -1); else counts ("NO3-" -1, "NH4+" +1, "Fe0+" +1).
+// these, the digits just before the sign: after a blank, ending the text
+// ("Ca 2+" +2, "SO4 2-" -2), or in brackets of their own ("Ca(2+)" +2) the
+// charge; after a closing square bracket the charge ("[Fe(CN)6]4-" -4);
+// of two or more the last ("SO42-" -2, "Hg22+" +2; "C60-" -1); a single
+// one after a lone symbol its charge ("Fe3+" +3, "Cr6+" +6), unless it
+// counts an ion of one element ("I3-", "N3-", "O2-" -1); after a name
+// that is no formula the charge ("EDTA4-" -4, "Ox2-" -2); else counts
+// ("NO3-" -1, "NH4+" +1, "Fe0+" +1). A sign in an oxidation state naming
+// the species is no charge ("S(-II)": 0).
 Integer formulacharge(const String& formula);
-// Where that charge begins (its sign, its caret, or its digits before the
-// sign), 1 for the first character; 0 when the formula has no sign.
+// Where that charge begins (its sign, its caret, its digits before the
+// sign, or the blank or bracket before them), 1 for the first character;
+// 0 when the formula has no charge.
 Integer chargeStart(const String& formula);
 // The formula cut before its charge ("SO42-" -> "SO4", "Fe+3" -> "Fe",
-// "Ca^2+" -> "Ca", "[Fe(CN)6]4-" -> "[Fe(CN)6]"), or, without a sign, at
+// "Ca^2+" and "Ca 2+" -> "Ca", "[Fe(CN)6]4-" -> "[Fe(CN)6]"), or, without
+// a charge, before an oxidation state naming it ("S(-II)" -> "S"), else at
 // its first blank.
 String formulaStem(const String& formula);
 // The atoms of each element in a formula as typed, in the order the
@@ -295,9 +312,15 @@ struct ElementCount {
 std::vector<ElementCount> formulaAtoms(const String& formula);
 
 // Number of overlay series drawn, held to the tables' bounds.
-inline Integer seriesCount() { return no < 0 ? 0 : (no > 20 ? 20 : no); }
+inline Integer seriesCount()
+{
+    return no < 0 ? 0 : (no > 20 ? 20 : no);
+}
 // Constants of an acid or metal-ligand series, held to steps 0..6.
-inline Integer constantsOf(Integer s) { return nK(s) < 0 ? 0 : (nK(s) > 6 ? 6 : nK(s)); }
+inline Integer constantsOf(Integer s)
+{
+    return nK(s) < 0 ? 0 : (nK(s) > 6 ? 6 : nK(s));
+}
 
 // Colour of series s: near-black for a single series, else its palette entry.
 Color seriesColor(Integer s);

@@ -46,11 +46,11 @@ double solidBound(double E, Integer s, std::vector<double>& cum)
     if (!ladderUnitCoefficients(s)) {
         // a log[upper] - b log[lower] = the row's exponent: each species
         // from the one below it; cum[k] is then log[species] less the first.
-        const double first = rowExponent(1, E, s) / ladderCoefficient(4, 1, s);
+        const double first = rowExponent(1, E, s) / ladderCoefficient(ee::UpperCoefficient, 1, s);
         double below = first;
         for (Integer k = 1; k <= q; ++k) {
-            const double here =
-                (rowExponent(k + 1, E, s) + ladderCoefficient(5, k + 1, s) * below) / ladderCoefficient(4, k + 1, s);
+            const double here = (rowExponent(k + 1, E, s) + ladderCoefficient(ee::LowerCoefficient, k + 1, s) * below) /
+                                ladderCoefficient(ee::UpperCoefficient, k + 1, s);
             cum[static_cast<std::size_t>(k)] = here - first;
             below = here;
         }
@@ -139,7 +139,7 @@ void readLadder(Integer s)
         if (!EEtext(1, i + 1, s).isEmpty())
             nK(s) = i;
         for (Integer kind = ee::Potential; kind <= ee::LowerCoefficient; ++kind)
-            EE(kind, i, s) = valSingle(EEtext(ee::kTextColumn[kind], i, s));
+            EE(kind, i, s) = valSingle(ladderText(kind, i, s));
     }
 }
 

@@ -171,6 +171,10 @@ TEST_F(KTest, ChosenpXCaptionFollowsTheMasterIon)
                  {"VO2^+", "Chosen pVO2"},
                  {"Cr6+", "Chosen pCr"},
                  {"[Fe(CN)6]4-", "Chosen p[Fe(CN)6]"},
+                 {"Ca 2+", "Chosen pCa"},
+                 {"SO4 2-", "Chosen pSO4"},
+                 {"Ca(2+)", "Chosen pCa"},
+                 {"S(-II)", "Chosen pS"},
                  {"<b>Cl<i>", "Chosen p<b>Cl<i>"}};
     for (const auto& c : cases) {
         if (c.ion[0] == '\0')
@@ -292,6 +296,18 @@ TEST_F(KTest, ChargesReadAsTypedInEveryNotation)
         {"Ca^2+", {{"Cl-", ".002", "0"}}, 3.000},
         {"Ca+2", {{"Cl-", ".002", "0"}}, 3.000},
         {"Hg2++", {{"NO3-", ".002", "0"}}, 3.000},
+        // Charges written apart, in brackets, after a name of no formula:
+        // x = |z| 0.002.
+        {"Cl-", {{"Ca 2+", ".002", "0"}}, 2.398},
+        {"Na+", {{"SO4 2-", ".002", "0"}}, 2.398},
+        {"Cl-", {{"Fe 3+", ".002", "0"}}, 2.222},
+        {"Na+", {{"Cr2O7 2-", ".002", "0"}}, 2.398},
+        {"NO3-", {{"Hg2 2+", ".002", "0"}}, 2.398},
+        {"K+", {{"[Fe(CN)6] 4-", ".002", "0"}}, 2.097},
+        {"Cl-", {{"Ca(2+)", ".002", "0"}}, 2.398},
+        {"Na+", {{"EDTA4-", ".002", "0"}}, 2.097},
+        {"Na+", {{"Ox2-", ".002", "0"}}, 2.398},
+        {"Ca 2+", {{"Cl-", ".002", "0"}}, 3.000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.master << " with " << c.rows.front().species);

@@ -19,7 +19,10 @@ TEST(FormulaText, Cpos)
 // symbol's digit), after a closing square bracket ("[Fe(CN)6]4-"), after a
 // caret ("Ca^2+"), or as repeated signs ("Ba++"). A digit before the sign
 // that ends a group, a 0, or one that counts an ion of one element
-// (triiodide, azide, superoxide, ozonide) is a count.
+// (triiodide, azide, superoxide, ozonide) is a count. Digits and a sign
+// written apart after a blank or in brackets of their own, or after a name
+// of no formula, are the charge; a sign in an oxidation state naming the
+// species ("S(-II)") is none.
 TEST(FormulaText, Charges)
 {
     struct {
@@ -37,7 +40,9 @@ TEST(FormulaText, Charges)
         {"[Fe(CN)6]4-", -4}, {"[Cu(NH3)4]2+", 2}, {"[Co(NH3)6]3+", 3}, {"[Hg2]2+", 2},      {"Ca^2+", 2},
         {"SO4^2-", -2},      {"VO^2+", 2},        {"VO2^+", 1},        {"O^2-", -2},        {"Ca^+2", 2},
         {"Ba++", 2},         {"Fe+++", 3},        {"SO4--", -2},       {"Hg2++", 2},        {"Fe+++(aq)", 3},
-        {"Fe0+", 1},         {"Zn0+", 1},         {"Fe(OH)2+", 1},     {"[Fe(CN)6]-4", -4},
+        {"Fe0+", 1},         {"Zn0+", 1},         {"Fe(OH)2+", 1},     {"[Fe(CN)6]-4", -4}, {"Ca 2+", 2},
+        {"SO4 2-", -2},      {"Fe 3+", 3},        {"Cr2O7 2-", -2},    {"Hg2 2+", 2},       {"[Fe(CN)6] 4-", -4},
+        {"Ca(2+)", 2},       {"EDTA4-", -4},      {"Ox2-", -2},        {"S(-II)", 0},       {"Br(-I)", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formulacharge(QString::fromUtf8(c.formula)), c.charge) << c.formula;
@@ -68,6 +73,11 @@ TEST(FormulaText, AtomsOfEachElement)
         {"CO3-2(aq)", {{"C", 1}, {"O", 3}}},
         {"H2O2", {{"H", 2}, {"O", 2}}},
         {"Cr2O7-2", {{"Cr", 2}, {"O", 7}}},
+        // A charge written apart or in brackets counts no atoms.
+        {"SO4 2-", {{"S", 1}, {"O", 4}}},
+        {"Hg2 2+", {{"Hg", 2}}},
+        {"[Fe(CN)6] 4-", {{"Fe", 1}, {"C", 6}, {"N", 6}}},
+        {"Ca(2+)", {{"Ca", 1}}},
         {"Iron", {}},
         {"A", {}},
         {"Ox2", {}},
@@ -255,6 +265,11 @@ TEST(FormulaText, SubscriptDrawsTheChargeAsRead)
         {"O^2-", {{"O", 0}, {"2", -1}, {"-", -1}}},
         {"O2-", {{"O", 0}, {"2", 1}, {"-", -1}}},
         {"Fe0+", {{"F", 0}, {"e", 0}, {"0", 1}, {"+", -1}}},
+        {"Ca 2+", {{"C", 0}, {"a", 0}, {"2", -1}, {"+", -1}}},
+        {"Ca(2+)", {{"C", 0}, {"a", 0}, {"(", 0}, {"2", -1}, {"+", -1}, {")", 0}}},
+        {"EDTA4-", {{"E", 0}, {"D", 0}, {"T", 0}, {"A", 0}, {"4", -1}, {"-", -1}}},
+        // An oxidation state naming the species is drawn level.
+        {"S(-II)", {{"S", 0}, {"(", 0}, {"-", 0}, {"I", 0}, {"I", 0}, {")", 0}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(layout(QString::fromLatin1(c.text)), c.drawn) << c.text;

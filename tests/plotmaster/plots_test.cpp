@@ -155,7 +155,8 @@ TEST_F(MasterPlots, AxisNamedByTheStem)
                  {"SO4-2", "pSO4"}, {"CO2", "pCO2"},  {"", "pX"},
                  {"A B", "pA"},     {"A-B+", "pA-B"}, {"[Fe(CN)6]4-", "p[Fe(CN)6]"},
                  {"Ca^2+", "pCa"},  {"Ba++", "pBa"},  {"Hg2++", "pHg2"},
-                 {"VO2^+", "pVO2"}, {"Cr6+", "pCr"}};
+                 {"VO2^+", "pVO2"}, {"Cr6+", "pCr"},  {"Ca 2+", "pCa"},
+                 {"S(-II)", "pS"}};
     for (const auto& c : cases)
         EXPECT_EQ(masterAxisName(QString::fromUtf8(c.ion)), QString::fromUtf8(c.axis)) << c.ion;
     masterion(1) = QStringLiteral("Cl-");

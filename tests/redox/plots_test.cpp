@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "keep/redox.h"
 #include "model/formula.h"
 #include "model/numtext.h"
 #include "platform/testing/recordinggraphics.h"
@@ -603,14 +604,14 @@ TEST_F(RedoxPlots, EveryViewOfALadderTellsTheSameShares)
         {"Fe", [] { example(1, Iron); }, {1, 1}, {-0.6, 0.5, 0.8}},
         {"S2O3-2, S4O6-2", [] { thiosulfateLadder(1, false, 0.1f); }, {2, 4}, {-0.1, 0.05, 0.08, 0.2}},
         {"N2H5+, N2, N2O", [] { nitrogenLadder(1, 0); }, {2, 2, 2}, {-0.5, 0, 1.7, 1.8}},
-        // Without coefficients the rows do not balance N (N2H5+ holds two):
-        // they are read as typed, one of each species.
+        // Without coefficients the rows are balanced as a chemist balances
+        // them: 0.5 N2H5+ + 1.5 H+ + e- = NH4+, N2H5+ two atoms.
         {"N, no coefficients typed",
          [] {
              ladder(1, QStringLiteral("NH4+"),
                     {{"", "N2H5+", "1", "1.5", "", "0", "1.33"}, {"", "NH3OH+", "1", "0.5", "", "1", "1.40"}});
          },
-         {1, 1, 1},
+         {1, 2, 1},
          {1.2, 1.33, 1.37, 1.40, 1.5}},
     };
     for (const auto& c : cases) {
@@ -643,6 +644,121 @@ TEST_F(RedoxPlots, EveryViewOfALadderTellsTheSameShares)
     for (std::size_t k = 0; k < 3; ++k)
         for (std::size_t i = 0; i < whole[0].species[k].size(); ++i)
             ASSERT_NEAR(whole[0].species[k][i].y, perAtom[0].species[k][i].y, 1e-6) << k << " " << i;
+}
+
+namespace {
+
+// Every view of series 1's ladder: the curves, the saturation, the table
+// rows at `E`, the keep records of types 31 and 32 and the Frost points.
+struct Views {
+    std::vector<RedoxSeriesCurves> fractions, logs;
+    double saturation;
+    std::vector<String> rows;
+    QStringList record;
+    std::vector<FrostPoint> frost;
+};
+
+Views viewsOf(const QString& E)
+{
+    Views v;
+    const PotentialRange range = redoxPotentialRange();
+    v.fractions = redoxFractionCurves(range);
+    v.logs = redoxLogConcentrationCurves(range);
+    v.saturation = saturationPotential(1);
+    v.rows = redoxFractionRows(1, E);
+    keepRedox(31, v.record);
+    keepRedox(32, v.record);
+    v.frost = frostPoints(1);
+    return v;
+}
+
+void expectSameCurves(const std::vector<RedoxSeriesCurves>& a, const std::vector<RedoxSeriesCurves>& b)
+{
+    ASSERT_EQ(a[0].species.size(), b[0].species.size());
+    for (std::size_t k = 0; k < a[0].species.size(); ++k) {
+        ASSERT_EQ(a[0].species[k].size(), b[0].species[k].size());
+        for (std::size_t i = 0; i < a[0].species[k].size(); ++i)
+            ASSERT_EQ(a[0].species[k][i].y, b[0].species[k][i].y) << k << " " << a[0].species[k][i].x;
+    }
+}
+
+} // namespace
+
+// A row whose coefficients are left blank is read in every view as the
+// chemist balances it, exactly as the same row with those coefficients
+// typed: 3 Fe3+ + 4 H2O + e- = Fe3O4 + 8 H+ (1.362 V), 2 Hg+2 + 2 e- =
+// Hg2+2 (0.920 V), Cr2O7-2 + 14 H+ + 6 e- = 2 Cr+3 (1.33 V), 2 Cu+2 + H2O
+// + 2 e- = Cu2O + 2 H+ (0.203 V), I3- + 2 e- = 3 I- (0.536 V), Cl2 + 2 e-
+// = 2 Cl- (1.358 V), S4O6-2 + 2 e- = 2 S2O3-2 (0.08 V); pH 0, 0.1 M.
+// By hand: magnetite saturates where [Fe3+] = C, 3 log[Fe3+] =
+// (E - 1.362) / 0.05916, E = 1.362 - 3 x 0.05916 = 1.1845 V; far below
+// 0.92 V all mercury is Hg2+2, C / 2 = 0.05 M of the dimer.
+TEST_F(RedoxPlots, BlankRowsReadAsTheirBalancingCoefficientsTyped)
+{
+    const struct {
+        const char *lower, *upper, *electrons, *hydrogen, *potential, *a, *b, *E;
+    } cases[] = {
+        {"Fe3O4(s)", "Fe3+", "1", "-8", "1.362", "3", "1", "1.3"},
+        {"Hg22+", "Hg2+", "2", "0", "0.92", "2", "1", "0.92"},
+        {"Cr3+", "Cr2O72-", "6", "14", "1.33", "1", "2", "1.33"},
+        {"Cu2O(s)", "Cu2+", "2", "-2", "0.203", "2", "1", "0.3"},
+        {"I-", "I3-", "2", "0", "0.536", "1", "3", "0.536"},
+        {"Cl-", "Cl2", "2", "0", "1.358", "1", "2", "1.36"},
+        {"S2O32-", "S4O62-", "2", "0", "0.08", "1", "2", "0.08"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.upper);
+        const auto type = [&](const char* a, const char* b) {
+            ladder(1, QString::fromLatin1(c.lower), {{a, c.upper, c.electrons, c.hydrogen, b, "", c.potential}});
+            return viewsOf(QString::fromLatin1(c.E));
+        };
+        const Views typed = type(c.a, c.b);
+        const Views blank = type("", "");
+        EXPECT_EQ(ladderCoefficient(ee::UpperCoefficient, 1, 1), val(QString::fromLatin1(c.a)));
+        EXPECT_EQ(ladderCoefficient(ee::LowerCoefficient, 1, 1), val(QString::fromLatin1(c.b)));
+        expectSameCurves(blank.fractions, typed.fractions);
+        expectSameCurves(blank.logs, typed.logs);
+        EXPECT_EQ(std::isnan(blank.saturation), std::isnan(typed.saturation));
+        if (!std::isnan(typed.saturation)) {
+            EXPECT_EQ(blank.saturation, typed.saturation);
+        }
+        EXPECT_EQ(blank.rows, typed.rows);
+        EXPECT_EQ(blank.record, typed.record);
+        ASSERT_EQ(blank.frost.size(), typed.frost.size());
+        for (std::size_t k = 0; k < blank.frost.size(); ++k) {
+            EXPECT_NEAR(blank.frost[k].x, typed.frost[k].x, 1e-12);
+            EXPECT_NEAR(blank.frost[k].y, typed.frost[k].y, 1e-12);
+        }
+    }
+    ladder(1, QStringLiteral("Fe3O4(s)"), {{"", "Fe3+", "1", "-8", "", "", "1.362"}});
+    EXPECT_NEAR(saturationPotential(1), 1.362 - 3 * 0.05916, 1e-4);
+    ladder(1, QStringLiteral("Hg22+"), {{"", "Hg2+", "2", "0", "", "", "0.92"}});
+    const auto logs = redoxLogConcentrationCurves(redoxPotentialRange());
+    EXPECT_NEAR(logs[0].species[0].front().y, std::log10(0.05), 1e-6);
+}
+
+// A species named by its oxidation state carries it: where both species of
+// a row have a known state per atom (named, or from the formula's charge
+// with O -2 and H +1: Br3- -1/3), the row moves n / (difference) atoms.
+// Worked by hand at pH 0, the lower species at (0, 0): Br(-I) to Br3-,
+// 2 e- over 3 atoms, (2/3, 2 x 1.05 / 3); N(-III) to N(0), 6 e- over 2,
+// (3, 6 x 0.275 / 2); Cr(III) to Cr(VI), 6 e- over 2, (3, 6 x 1.33 / 2).
+TEST_F(RedoxPlots, NamedOxidationStatesSetTheAtomsARowMoves)
+{
+    const struct {
+        const char *lower, *upper, *electrons, *hydrogen, *water, *potential;
+        double x, y;
+    } cases[] = {
+        {"Br(-I)", "Br3-", "2", "0", "", "1.05", 2.0 / 3, 0.700},
+        {"I(-I)", "I3-", "2", "0", "", "0.536", 2.0 / 3, 2 * 0.536 / 3},
+        {"N(-III)", "N(0)", "6", "8", "", "0.275", 3, 0.825},
+        {"Cr(III)", "Cr(VI)", "6", "14", "7", "1.33", 3, 3.99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.upper);
+        ladder(1, QString::fromLatin1(c.lower), {{"", c.upper, c.electrons, c.hydrogen, "", c.water, c.potential}});
+        expectFrostPoints(0, {{0, 0}, {c.x, c.y}});
+    }
 }
 
 // Ladders whose coefficients are all 1 share out the element whatever its

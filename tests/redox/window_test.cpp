@@ -768,11 +768,11 @@ std::vector<double> chain(double c, std::vector<double> ratios)
 //   N2O hold half the nitrogen each, 0.025 M of each molecule.
 //  S4O6-2 + 2 e- = 2 S2O3-2 (0.08 V): S +2 to +2.5, (0.5, 0.04); at E° K = 1
 //   and 2 y + 4 y^2 = C, y = (sqrt(1 + 4 C) - 1) / 4 = 0.045804 M. Typed
-//   without coefficients the row settles them, 1 and 2, for the Frost
-//   point, (0.5, 0.04), while the shares are the row's as typed, C/2 of
-//   each at E°.
-//  Cl-, Cl2 without coefficients: the same (1, 1.396), half and half at E°
-//   (no coefficient makes the shares depend on C).
+//   without coefficients the row settles them, 1 and 2, for every view:
+//   the same point and the same concentrations.
+//  Cl-, Cl2 without coefficients, one electron: 0.5 Cl2 + e- = Cl-, the
+//   same (1, 1.396); with r = 10^((E - 1.396) / 0.05916) = [Cl2]^0.5 / y,
+//   y + 2 r^2 y^2 = C.
 //  C6H5NH2, C6H5NO2 (6 e-, 6 H+, E° typed 0.87 V): both C and N balance;
 //   N, one atom, is the element: (6, 6 x 0.87 = 5.22), C/2 of each at E°.
 TEST_F(ETest, TeachersNotationsDrawTheirHandWorkedPoints)
@@ -845,9 +845,10 @@ TEST_F(ETest, TeachersNotationsDrawTheirHandWorkedPoints)
          {{0, 0}, {0.5, 0.04}},
          nan,
          0.08,
-         {1, 1},
+         {2, 4},
          [](double) {
-             return std::vector<double>{0.05, 0.05};
+             const double y = (std::sqrt(1 + 4 * 0.1) - 1) / 4;
+             return std::vector<double>{y, y * y};
          }},
         {"Cl-, Cl2 without coefficients",
          {"Cl-", {R{"", "Cl2", "1", "0", "", "0", "1.396"}}},
@@ -855,8 +856,12 @@ TEST_F(ETest, TeachersNotationsDrawTheirHandWorkedPoints)
          {{0, 0}, {1, 1.396}},
          nan,
          1.395,
-         {1, 1},
-         [](double E) { return chain(0.1, {nernst(1, E, 1.396)}); }},
+         {1, 2},
+         [](double E) {
+             const double r2 = std::pow(10.0, 2 * (E - 1.396) / 0.05916);
+             const double y = (std::sqrt(1 + 8 * r2 * 0.1) - 1) / (4 * r2);
+             return std::vector<double>{y, r2 * y * y};
+         }},
         {"nitrobenzene",
          {"C6H5NH2", {R{"", "C6H5NO2", "6", "6", "", "2", "0.87"}}},
          0,

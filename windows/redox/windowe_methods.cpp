@@ -23,8 +23,8 @@ const QString kCoefficientsOutOfReach =
     QStringLiteral("Species coefficients from 0.01 to 100 are required, and the atoms they give the species may differ "
                    "at most 10000-fold: this ladder cannot be drawn.");
 
-// The text column of the model's ladder table for each field of a row.
-enum Column { Electrons = 2, Hydrogen = 3, Potential = 4, Water = 5, UpperCoefficient = 6, LowerCoefficient = 7 };
+// The species names' column of the model's ladder table.
+constexpr Integer kSpeciesColumn = 1;
 
 } // namespace
 
@@ -33,15 +33,15 @@ void WindowEDialog::store(Integer s)
     trace(QStringLiteral("WindowE.store, ") + str(s));
     EEtext(0, 0, s) = name(3);
     for (int k = 1; k <= kSpecies; ++k)
-        EEtext(1, k, s) = EditField1[static_cast<std::size_t>(k)]->text();
+        EEtext(kSpeciesColumn, k, s) = EditField1[static_cast<std::size_t>(k)]->text();
     for (int i = 1; i <= kRows; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        EEtext(Electrons, i, s) = EditField2[r]->text();
-        EEtext(Hydrogen, i, s) = EditField3[r]->text();
-        EEtext(Potential, i, s) = EditField4[r]->text();
-        EEtext(Water, i, s) = EditField8[r]->text();
-        EEtext(UpperCoefficient, i, s) = EditField9[r]->text();
-        EEtext(LowerCoefficient, i, s) = EditField10[r]->text();
+        ladderText(ee::Electrons, i, s) = EditField2[r]->text();
+        ladderText(ee::Hydrogen, i, s) = EditField3[r]->text();
+        ladderText(ee::Potential, i, s) = EditField4[r]->text();
+        ladderText(ee::Water, i, s) = EditField8[r]->text();
+        ladderText(ee::UpperCoefficient, i, s) = EditField9[r]->text();
+        ladderText(ee::LowerCoefficient, i, s) = EditField10[r]->text();
     }
     pH(s) = valSingle(EditField5->text());
     cursor_pos = EditField6->text();
@@ -74,15 +74,15 @@ void WindowEDialog::retrieve(Integer s)
     doprocess = false;
     name(3) = EEtext(0, 0, s);
     for (int k = 1; k <= kSpecies; ++k)
-        EditField1[static_cast<std::size_t>(k)]->setText(EEtext(1, k, s));
+        EditField1[static_cast<std::size_t>(k)]->setText(EEtext(kSpeciesColumn, k, s));
     for (int i = 1; i <= kRows; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        EditField2[r]->setText(EEtext(Electrons, i, s));
-        EditField3[r]->setText(EEtext(Hydrogen, i, s));
-        EditField4[r]->setText(EEtext(Potential, i, s));
-        EditField8[r]->setText(EEtext(Water, i, s));
-        EditField9[r]->setText(EEtext(UpperCoefficient, i, s));
-        EditField10[r]->setText(EEtext(LowerCoefficient, i, s));
+        EditField2[r]->setText(ladderText(ee::Electrons, i, s));
+        EditField3[r]->setText(ladderText(ee::Hydrogen, i, s));
+        EditField4[r]->setText(ladderText(ee::Potential, i, s));
+        EditField8[r]->setText(ladderText(ee::Water, i, s));
+        EditField9[r]->setText(ladderText(ee::UpperCoefficient, i, s));
+        EditField10[r]->setText(ladderText(ee::LowerCoefficient, i, s));
     }
     EditField5->setText(str(pH(s)));
     EditField7->setText(str(C(s)));
@@ -146,9 +146,11 @@ void WindowEDialog::process()
 QStringList WindowEDialog::storedLadder() const
 {
     QStringList ladder{QString::number(no2)};
-    for (Integer c = 1; c <= 7; ++c)
+    for (Integer r = 1; r <= kSpecies; ++r)
+        ladder << EEtext(kSpeciesColumn, r, no2);
+    for (Integer kind = ee::Potential; kind <= ee::LowerCoefficient; ++kind)
         for (Integer r = 1; r <= kSpecies; ++r)
-            ladder << EEtext(c, r, no2);
+            ladder << ladderText(kind, r, no2);
     return ladder;
 }
 
