@@ -263,6 +263,42 @@ TEST(Placement, WindowsArePlacedAgainTogether)
     EXPECT_EQ(stays.order, (std::vector<std::size_t>{0, 1}));
 }
 
+// The same windows on a display 900 pixels tall, Settings the window the
+// user works in. Placed as the test above places them, Settings would go
+// right of the slider (the parameters window's only place clear of the
+// menus, the slider and Settings is none: right of Settings it meets the
+// slider, under Settings it runs off the display). Settings stays where it
+// is, as it covers none of the main window's parts, and on top; the
+// parameters window leaves the menus and the slider, and of Settings its
+// title bar, and goes under it.
+TEST(Placement, TheActiveWindowStaysOnTopWhereItIs)
+{
+    const QMargins frame(2, 21, 2, 2);
+    const std::vector<placement::Taken> mainParts{
+        {{0, 0, 804, 48}, 48, {}, {}},
+        {{523, 400, 200, 20}, 20, {}, {}},
+        {{523, 420, 200, 18}, 18, {}, {}},
+    };
+    std::vector<placement::Placing> windows{
+        {{100, 300, 275, 390}, frame, {}, {}, {}},
+        {{626, 21, 370, 520}, frame, {}, {}, {}},
+    };
+    windows[0].active = true;
+    const QRect room(0, 0, 1024, 900);
+    const placement::Layout layout = placement::placeTogether(windows, mainParts, room, 4);
+    ASSERT_EQ(layout.places.size(), 2U);
+    EXPECT_EQ(layout.places[0], windows[0].client);
+    EXPECT_EQ(layout.order, (std::vector<std::size_t>{1, 0}));
+    const QRect parameters = layout.places[1].marginsAdded(frame);
+    const QRect settingsBar(98, 279, 279, 21);
+    for (const QRect& part : {mainParts[0].frame, mainParts[1].frame, mainParts[2].frame, settingsBar})
+        EXPECT_FALSE(parameters.intersects(part)) << part.x() << "," << part.y();
+    EXPECT_TRUE(room.contains(parameters));
+    // Not the user's window: it goes around the parameters window.
+    windows[0].active = false;
+    EXPECT_NE(placement::placeTogether(windows, mainParts, room, 4).places[0], windows[0].client);
+}
+
 // A window size chosen in Settings larger than the display: the client is
 // cut to the room less the frame (2-pixel borders, a 21-pixel title bar),
 // and a frame moved off to the right or the bottom comes back onto it.
