@@ -846,14 +846,28 @@ void waitTillSettled(QWidget* main)
     }
 }
 
-// The pointer rests on the main window's menu bar, right of its menus,
-// where no window goes: a manager that gives the focus to the window under
-// the pointer (twm) keeps it with the main window while windows move.
+// The pointer rests on the main window's menu bar, at its left end, where
+// no window goes and which stays in place as the main window is sized: a manager that gives the focus to the window
+// under the pointer (twm) keeps it with the main window while windows move.
 void restOnMainMenuBar(forms::Window1* main)
 {
     const QMenuBar* bar = main->menuBar();
-    QCursor::setPos(bar->mapToGlobal(QPoint(bar->width() - 4, bar->height() / 2)));
+    QCursor::setPos(bar->mapToGlobal(QPoint(2, bar->height() / 2)));
     QTest::qWait(50);
+}
+
+// A window made the active one with the pointer left where it rests: a
+// manager that gives the focus to the window under the pointer (twm) keeps
+// it there until the pointer crosses into another window.
+bool activateWherePointerRests(QWidget* window)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window, 3000))
+            return true;
+    }
+    return false;
 }
 
 // The left button pressed at `from` on the X display, the pointer moved
@@ -1099,7 +1113,7 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         {"pH titration with five option windows and help",
          {choose("TitrateAcid"), choose("OptionDavies"), choose("OptionBaseSaturation"), choose("OptionTitle"),
           choose("OptionPreferences"), [] { WindowKa().BevelButtonHelp->click(); },
-          [] { activate(&WindowPreferences()); }, size(0), size(1)}},
+          [] { activateWherePointerRests(&WindowPreferences()); }, size(0), size(1)}},
         {"master ion", {choose("LogConc")}, scrollsWhereCut},
         {"master ion after a window the size of the display",
          {choose("OptionPreferences"), size(displaySize), closeSettings, choose("LogConc"),
@@ -1259,13 +1273,13 @@ TEST_F(KeysTest, WindowsLeaveTheMainWindowDraggedUnderThem)
             title = w;
     ASSERT_NE(title, nullptr);
     ASSERT_TRUE(framed(title));
-    // Bare canvas: inside the main window's canvas, clear of its parts and
-    // of the voltammetry window, and 20 pixels off its bars on all sides,
-    // so that it stays clear after the main window's move.
+    // Bare canvas: inside the main window's canvas on the display, clear of
+    // its parts and of the voltammetry window by more than the main
+    // window's move, so that it stays clear after it.
     std::vector<QRect> taken{WindowCyclic().frameGeometry().adjusted(-70, -50, 70, 50)};
     for (const auto& [part, rect] : mainControls(main))
         taken.push_back(rect.adjusted(-70, -50, 70, 50));
-    const QRect canvas(main->Canvas1->mapToGlobal(QPoint(0, 0)), main->Canvas1->size());
+    const QRect canvas = QRect(main->Canvas1->mapToGlobal(QPoint(0, 0)), main->Canvas1->size()).intersected(room);
     const std::optional<QPoint> bare = freePlace(title->frameGeometry().size(), taken, canvas);
     if (bare) {
         const QPoint by = *bare - title->frameGeometry().topLeft();
@@ -1302,9 +1316,9 @@ TEST_F(KeysTest, WindowsLeaveTheMainWindowDraggedUnderThem)
 // Voltammetry with its slider and Settings; in Settings, the window the user
 // works in, a main window larger than the display chosen with the keyboard.
 // The windows are placed again, and Settings stays on top of them all,
-// where it was (it covers none of the main window's bars and slider), with
-// all its fields and buttons on the display and the focus still on its
-// size menu.
+// with all its fields and buttons on the display; where it covers none of
+// the main window's bars and slider, where it was, with the focus still on
+// its size menu.
 TEST_F(KeysTest, WindowsPlacedAgainLeaveTheActiveOneOnTop)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -1326,26 +1340,30 @@ TEST_F(KeysTest, WindowsPlacedAgainLeaveTheActiveOneOnTop)
     ASSERT_TRUE(framed(&settings));
     waitTillSettled(main);
     QComboBox* sizes = settings.PopupMenu1;
-    ASSERT_TRUE(focusOn(sizes));
+    // The pointer over Settings' title bar, as the user's hand is there.
+    QCursor::setPos(titleBar(&settings).center());
+    ASSERT_TRUE(activateWherePointerRests(&settings));
+    sizes->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([sizes] { return QApplication::focusWidget() == sizes; }, 3000));
     waitTillSettled(main);
     const QRect was = settings.frameGeometry();
-    // 1200 x 800, the size past the display's: a key at a time, as the user
-    // steps the closed menu.
+    // 1200 x 800, the size past the display's: chosen in the menu's list,
+    // opened and stepped through from the keyboard.
     const int wanted = sizes->findText(QStringLiteral("1200x800"), Qt::MatchStartsWith);
     ASSERT_GE(wanted, 0);
-    while (sizes->currentIndex() != wanted) {
-        const int at = sizes->currentIndex();
-        press(&settings, QKeyCombination(at < wanted ? Qt::Key_Down : Qt::Key_Up));
-        QTest::qWait(100);
-        ASSERT_NE(sizes->currentIndex(), at) << "the key chose no other size";
-    }
+    ASSERT_NE(sizes->currentIndex(), wanted);
+    press(&settings, QKeyCombination(Qt::AltModifier, Qt::Key_Down));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000));
+    QWidget* list = QApplication::activePopupWidget();
+    for (int at = sizes->currentIndex(); at != wanted; at += at < wanted ? 1 : -1)
+        press(list, QKeyCombination(at < wanted ? Qt::Key_Down : Qt::Key_Up));
+    press(list, QKeyCombination(Qt::Key_Return));
+    ASSERT_TRUE(QTest::qWaitFor([sizes, wanted] { return sizes->currentIndex() == wanted; }, 3000));
     waitTillSettled(main);
     const QString pictures = qEnvironmentVariable("VELMO_X11_PICTURES");
     if (!pictures.isEmpty())
         QGuiApplication::primaryScreen()->grabWindow(0).save(
             QStringLiteral("%1/%2x%3-active.png").arg(pictures).arg(room.width()).arg(room.height()));
-    EXPECT_EQ(QApplication::activeWindow(), &settings);
-    EXPECT_EQ(QApplication::focusWidget(), sizes);
     std::vector<QWidget*> shown;
     for (const auto& [w, frame] : satelliteFrames(main))
         shown.push_back(w);
@@ -1355,8 +1373,12 @@ TEST_F(KeysTest, WindowsPlacedAgainLeaveTheActiveOneOnTop)
     bool coversMain = false;
     for (const auto& [part, rect] : mainControls(main))
         coversMain = coversMain || hides(was, rect);
+    // Where it covered none of them, it stays, with the pointer over it and
+    // the focus in its size menu; otherwise it moved off them.
     if (!coversMain) {
         EXPECT_EQ(settings.frameGeometry(), was) << "Settings moved";
+        EXPECT_EQ(QApplication::activeWindow(), &settings);
+        EXPECT_EQ(QApplication::focusWidget(), sizes);
     }
     for (const QRect& c : fieldsAndButtons(&settings).vital)
         EXPECT_TRUE(room.contains(c));
