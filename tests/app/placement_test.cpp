@@ -299,6 +299,32 @@ TEST(Placement, TheActiveWindowStaysOnTopWhereItIs)
     EXPECT_NE(placement::placeTogether(windows, mainParts, room, 4).places[0], windows[0].client);
 }
 
+// A window the user put where it covers nothing stays there when the windows
+// are placed again; the others go around it. No frames; a room from x 280
+// to 720, 600 tall; the main window's menus across its top (40 tall). The
+// parameters window (400 x 200 at 300, -150) runs over them; the user's
+// window (40 x 300 at 650, 60) stands just under where it would go
+// (300, 44). The parameters window goes down past it (300, 364: 514
+// pixels); moving the user's window instead would move less (the
+// parameters window 194 down, the user's 188 down past it), and so it goes
+// where the user did not put it.
+TEST(Placement, AWindowTheUserPutWhereItCoversNothingStays)
+{
+    const QRect room(280, 0, 440, 600);
+    const std::vector<placement::Taken> menus{{{280, 0, 440, 40}, 40, {}, {}}};
+    std::vector<placement::Placing> windows{
+        {{300, -150, 400, 200}, {}, {}, {}, {}}, // the parameters window
+        {{650, 60, 40, 300}, {}, {}, {}, {}},    // the user's
+    };
+    windows[1].byHand = true;
+    const placement::Layout layout = placement::placeTogether(windows, menus, room, 4);
+    EXPECT_EQ(layout.places[1], windows[1].client);
+    EXPECT_EQ(layout.places[0], QRect(300, 364, 400, 200));
+    // Placed by the program, it is moved as the layout moves least.
+    windows[1].byHand = false;
+    EXPECT_EQ(placement::placeTogether(windows, menus, room, 4).places[1], QRect(650, 248, 40, 300));
+}
+
 // A window size chosen in Settings larger than the display: the client is
 // cut to the room less the frame (2-pixel borders, a 21-pixel title bar),
 // and a frame moved off to the right or the bottom comes back onto it.
