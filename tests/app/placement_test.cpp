@@ -325,6 +325,41 @@ TEST(Placement, AWindowTheUserPutWhereItCoversNothingStays)
     EXPECT_EQ(placement::placeTogether(windows, menus, room, 4).places[1], QRect(650, 248, 40, 300));
 }
 
+// Six windows, more than every stacking order is tried for, crowded on an
+// 800 x 600 room under the main window's menus (20 tall), each with three
+// fields typed into (top left, bottom right, centre) and a 20-pixel title
+// bar. Placed again, no window hides a field of one under it: there is a
+// layout that shows them all. (Of the orders tried, the best hides the
+// field of one.)
+TEST(Placement, AFieldTypedIntoIsHiddenOnlyWhereNoPlaceShowsIt)
+{
+    const QRect room(0, 0, 800, 600);
+    const QMargins frame(0, 20, 0, 0);
+    const std::vector<placement::Taken> menus{{{0, 0, 800, 20}, 20, {}, {}}};
+    std::vector<placement::Placing> windows;
+    for (const QRect& client : {QRect(210, 480, 350, 190), QRect(500, 40, 180, 340), QRect(90, 280, 170, 200),
+                                QRect(450, 320, 170, 300), QRect(460, 390, 380, 260), QRect(260, 200, 390, 150)}) {
+        const int w = client.width(), h = client.height();
+        windows.push_back(
+            {client, frame, {}, {}, {{10, 10, 40, 20}, {w - 60, h - 30, 50, 20}, {w / 2 - 20, h / 2 - 10, 40, 20}}});
+    }
+    const placement::Layout layout = placement::placeTogether(windows, menus, room, 4);
+    ASSERT_EQ(layout.order.size(), windows.size());
+    for (std::size_t k = 0; k < layout.order.size(); ++k) {
+        const std::size_t under = layout.order[k];
+        EXPECT_TRUE(room.contains(layout.places[under].marginsAdded(frame)));
+        for (std::size_t above = k + 1; above < layout.order.size(); ++above) {
+            const std::size_t over = layout.order[above];
+            for (const QRect& field : windows[under].vital) {
+                const QRect hidden = field.translated(layout.places[under].topLeft())
+                                         .intersected(layout.places[over].marginsAdded(frame));
+                EXPECT_FALSE(hidden.width() > 6 && hidden.height() > 6)
+                    << "window " << over << " hides a field of window " << under;
+            }
+        }
+    }
+}
+
 // A window size chosen in Settings larger than the display: the client is
 // cut to the room less the frame (2-pixel borders, a 21-pixel title bar),
 // and a frame moved off to the right or the bottom comes back onto it.
