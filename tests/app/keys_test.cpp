@@ -1217,7 +1217,8 @@ TEST_F(KeysTest, WindowsHoldStillWhileTheTimeSliderSteps)
     waitTillSettled(main);
     const auto before = satelliteFrames(main);
     ASSERT_EQ(before.size(), 2U);
-    const int steps = std::min(25, (slider->maximum() - slider->value()) / slider->singleStep());
+    const int first = slider->value();
+    const int steps = std::min(25, (slider->maximum() - first) / slider->singleStep());
     ASSERT_GE(steps, 10);
     QStringList texts;
     for (int k = 1; k <= steps; ++k) {
@@ -1231,7 +1232,7 @@ TEST_F(KeysTest, WindowsHoldStillWhileTheTimeSliderSteps)
                                   << " to " << now.x() << "," << now.y();
         }
     }
-    EXPECT_EQ(slider->value(), steps * slider->singleStep()) << "every step reached the slider";
+    EXPECT_EQ(slider->value(), first + steps * slider->singleStep()) << "every step reached the slider";
     texts.removeDuplicates();
     EXPECT_GE(texts.size(), steps) << "each step a new read-out";
     waitTillSettled(main);
