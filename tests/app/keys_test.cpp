@@ -275,6 +275,9 @@ class KeysTest : public WindowTest {
     // values, the main window fitted to the display and placed at the top
     // left of its room, the introduction answered with Return.
     void startAsAUserDoes();
+    // Started so, then CV "example 2" and "C(x)" (the time slider and its
+    // read-out show) and the window of the option command named.
+    void startWithTheSliderAnd(const char* option);
 
     QObject recorder; // owns the connections that record the menu commands
     QStringList commands;
@@ -914,6 +917,21 @@ std::vector<std::pair<QWidget*, QRect>> satelliteFrames(const QWidget* main)
     return frames;
 }
 
+// Why a session under a window manager cannot run here (empty: it can):
+// it needs an X display, libxcb to read the stack and move the pointer, and
+// twm, which `manager` starts.
+std::string whyNoManagedDisplay(FramingManager& manager)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return "needs an X display";
+#ifndef VELMO_TEST_XCB
+    return "needs libxcb to read how the display stacks the windows";
+#endif
+    if (!manager.start())
+        return "no window manager (twm) to frame the windows";
+    return {};
+}
+
 } // namespace
 
 void KeysTest::startAsAUserDoes()
@@ -997,6 +1015,17 @@ std::vector<std::string> judgeStack(forms::Window1* main, const std::vector<QWid
 }
 
 } // namespace
+
+void KeysTest::startWithTheSliderAnd(const char* option)
+{
+    startAsAUserDoes();
+    if (HasFatalFailure())
+        return;
+    main->item("CyclicVoltammetry")->trigger();
+    WindowCyclic().BevelButtonExample[1]->click();
+    WindowCyclic().RadioButton2[2]->click();
+    main->item(option)->trigger();
+}
 
 // A session on a small display, as a user meets it under a window manager:
 // the program started as it starts (the main window fitted to the display
@@ -1180,35 +1209,19 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
     main->resize(1024, 768);
 }
 
-namespace {
-
-// CV "example 2" and "C(x)": the time slider and its read-out show.
-void showTheTimeSlider(forms::Window1* main)
-{
-    main->item("CyclicVoltammetry")->trigger();
-    WindowCyclic().BevelButtonExample[1]->click();
-    WindowCyclic().RadioButton2[2]->click();
-}
-
-} // namespace
-
 // With Settings open beside the voltammetry window, the time slider stepped
 // from the keyboard, a step every 100 ms (each new moment a new read-out
 // text, of another width): no window moves, as the window manager reports
 // their frames after every step and once all has settled.
 TEST_F(KeysTest, WindowsHoldStillWhileTheTimeSliderSteps)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X display";
     FakeNet net;
     FramingManager manager;
-    if (!manager.start())
-        GTEST_SKIP() << "no window manager (twm) to frame the windows";
-    startAsAUserDoes();
+    if (const std::string why = whyNoManagedDisplay(manager); !why.empty())
+        GTEST_SKIP() << why;
+    startWithTheSliderAnd("OptionPreferences");
     if (HasFatalFailure())
         return;
-    showTheTimeSlider(main);
-    main->item("OptionPreferences")->trigger();
     ASSERT_TRUE(framed(&WindowPreferences()));
     waitTillSettled(main);
     QSlider* slider = main->Slider1;
@@ -1252,21 +1265,14 @@ TEST_F(KeysTest, WindowsHoldStillWhileTheTimeSliderSteps)
 // other window, stays where the user put it.
 TEST_F(KeysTest, WindowsLeaveTheMainWindowDraggedUnderThem)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X display";
-#ifndef VELMO_TEST_XCB
-    GTEST_SKIP() << "needs libxcb to drag with the pointer";
-#endif
     FakeNet net;
     FramingManager manager;
-    if (!manager.start())
-        GTEST_SKIP() << "no window manager (twm) to frame the windows";
-    startAsAUserDoes();
+    if (const std::string why = whyNoManagedDisplay(manager); !why.empty())
+        GTEST_SKIP() << why;
+    startWithTheSliderAnd("OptionTitle");
     if (HasFatalFailure())
         return;
     const QRect room = QGuiApplication::screens().first()->availableGeometry();
-    showTheTimeSlider(main);
-    main->item("OptionTitle")->trigger();
     waitTillSettled(main);
     QWidget* title = nullptr;
     for (const auto& [w, frame] : satelliteFrames(main))
@@ -1322,21 +1328,14 @@ TEST_F(KeysTest, WindowsLeaveTheMainWindowDraggedUnderThem)
 // its size menu.
 TEST_F(KeysTest, WindowsPlacedAgainLeaveTheActiveOneOnTop)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X display";
-#ifndef VELMO_TEST_XCB
-    GTEST_SKIP() << "needs libxcb to read how the display stacks the windows";
-#endif
     FakeNet net;
     FramingManager manager;
-    if (!manager.start())
-        GTEST_SKIP() << "no window manager (twm) to frame the windows";
-    startAsAUserDoes();
+    if (const std::string why = whyNoManagedDisplay(manager); !why.empty())
+        GTEST_SKIP() << why;
+    startWithTheSliderAnd("OptionPreferences");
     if (HasFatalFailure())
         return;
     const QRect room = QGuiApplication::screens().first()->availableGeometry();
-    showTheTimeSlider(main);
-    main->item("OptionPreferences")->trigger();
     WindowPreferencesDialog& settings = WindowPreferences();
     ASSERT_TRUE(framed(&settings));
     waitTillSettled(main);
