@@ -236,6 +236,9 @@ class KeysTest : public WindowTest {
         }
         main->show();
         ASSERT_TRUE(activate(main));
+        // A manager that frames the main window anew moves it, and the
+        // windows are placed again once it holds still: keys wait for that.
+        static_cast<void>(QTest::qWaitFor([] { return placement::settled(); }, 3000));
     }
 
     void TearDown() override
