@@ -1,9 +1,12 @@
 #include "app/cyclicrefresh.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "app/window1.h"
@@ -25,6 +28,26 @@ void setGeometryIfChanged(QWidget* w, const QRect& r)
         w->setGeometry(r);
 }
 
+// The width of the slider's widest label text over all its values, kept
+// for the result and font it was measured for.
+int widestLabel(const QLabel& label, const Result& r)
+{
+    static std::uint64_t generation = 0;
+    static Integer steps = -1;
+    static QFont font;
+    static int widest = 0;
+    if (steps == r.n && generation == r.generation && font == label.font())
+        return widest;
+    const QFontMetrics metrics = label.fontMetrics();
+    widest = 0;
+    for (Integer value = 0; value <= std::max<Integer>(r.n, 0); ++value)
+        widest = std::max(widest, metrics.horizontalAdvance(timeLabel(r, value)));
+    generation = r.generation;
+    steps = r.n;
+    font = label.font();
+    return widest;
+}
+
 void placeSlider(forms::Window1& main, const Result& r)
 {
     QSlider* slider = main.Slider1;
@@ -40,9 +63,11 @@ void placeSlider(forms::Window1& main, const Result& r)
         slider->setPageStep(static_cast<int>(kStride));
     sliderValue = slider->value();
     const QString text = timeLabel(r, sliderValue);
-    // As wide as the slider, or as its text where that is wider (a small
-    // window): centred under the slider, within the canvas.
-    const int needed = label->fontMetrics().horizontalAdvance(text) + 2 * label->margin() + 4;
+    // As wide as the slider, or as its widest text where that is wider (a
+    // small window): centred under the slider, within the canvas. A step of
+    // the slider changes the text only, so the read-out's band, which no
+    // window may cover, holds still.
+    const int needed = widestLabel(*label, r) + 2 * label->margin() + 4;
     const int width = std::min(std::max(place.width, needed), main.Canvas1->width());
     const int left = std::clamp(place.left - (width - place.width) / 2, 0, main.Canvas1->width() - width);
     setGeometryIfChanged(label, {left, place.top + slider->height(), width, label->height()});

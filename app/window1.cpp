@@ -357,6 +357,15 @@ void Window1::anchorControls(QSize canvasSize)
     }
 }
 
+void Window1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // Windows it now runs under leave its bars and slider, as after a size
+    // change, once the drag has ended.
+    if (isVisible())
+        placement::mainWindowMoved();
+}
+
 void Window1::closeEvent(QCloseEvent* event)
 {
     // Closing the main window ends the program, whatever else is open.

@@ -34,6 +34,7 @@
 #ifdef VELMO_TEST_XCB
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 #endif
 
 #include "app/app.h"
@@ -235,6 +236,9 @@ class KeysTest : public WindowTest {
         }
         main->show();
         ASSERT_TRUE(activate(main));
+        // A manager that frames the main window anew moves it, and the
+        // windows are placed again once it holds still: keys wait for that.
+        static_cast<void>(QTest::qWaitFor([] { return placement::settled(); }, 3000));
     }
 
     void TearDown() override
@@ -269,6 +273,14 @@ class KeysTest : public WindowTest {
                 return f;
         return nullptr;
     }
+
+    // The program started as it starts, under a window manager: start
+    // values, the main window fitted to the display and placed at the top
+    // left of its room, the introduction answered with Return.
+    void startAsAUserDoes();
+    // Started so, then CV "example 2" and "C(x)" (the time slider and its
+    // read-out show) and the window of the option command named.
+    void startWithTheSliderAnd(const char* option);
 
     QObject recorder; // owns the connections that record the menu commands
     QStringList commands;
@@ -553,6 +565,9 @@ class FramingManager {
         // Fonts the bare X server has built in.
         for (const char* font : {"TitleFont", "ResizeFont", "MenuFont", "IconFont", "IconManagerFont"})
             rc.write(QByteArray(font) + " \"fixed\"\n");
+        // A window dragged by its title bar with the left button (bindings
+        // after the variables, or twm stops).
+        rc.write("Button1 = : title : f.move\n");
         rc.close();
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.setStandardErrorFile(QProcess::nullDevice());
@@ -837,7 +852,183 @@ void waitTillSettled(QWidget* main)
     }
 }
 
+// The pointer rests on the main window's menu bar, at its left end, where
+// no window goes and which stays in place as the main window is sized: a manager that gives the focus to the window
+// under the pointer (twm) keeps it with the main window while windows move.
+void restOnMainMenuBar(forms::Window1* main)
+{
+    const QMenuBar* bar = main->menuBar();
+    QCursor::setPos(bar->mapToGlobal(QPoint(2, bar->height() / 2)));
+    QTest::qWait(50);
+}
+
+// A window made the active one with the pointer left where it rests: a
+// manager that gives the focus to the window under the pointer (twm) keeps
+// it there until the pointer crosses into another window.
+bool activateWherePointerRests(QWidget* window)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window, 3000))
+            return true;
+    }
+    return false;
+}
+
+// The left button pressed at `from` on the X display, the pointer moved
+// by `by` in steps, the button released: a drag as the hand makes it, which
+// the window manager sees (by the X server's test extension).
+bool dragOnDisplay(QPoint from, QPoint by)
+{
+#ifdef VELMO_TEST_XCB
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // The manager grabs the server while it moves a window: the hand's
+    // input goes on through the grab.
+    xcb_test_grab_control(c, 1);
+    const auto input = [c, root](std::uint8_t type, std::uint8_t detail, QPoint at) {
+        xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, root, static_cast<std::int16_t>(at.x()),
+                            static_cast<std::int16_t>(at.y()), 0);
+        xcb_flush(c);
+        QTest::qWait(40);
+    };
+    input(XCB_MOTION_NOTIFY, 0, from);
+    input(XCB_BUTTON_PRESS, 1, from);
+    for (int k = 1; k <= 10; ++k)
+        input(XCB_MOTION_NOTIFY, 0, from + by * k / 10);
+    input(XCB_BUTTON_RELEASE, 1, from + by);
+    xcb_test_grab_control(c, 0);
+    return true;
+#else
+    static_cast<void>(from);
+    static_cast<void>(by);
+    return false;
+#endif
+}
+
+// The frames of the windows shown but the main window, by window.
+std::vector<std::pair<QWidget*, QRect>> satelliteFrames(const QWidget* main)
+{
+    std::vector<std::pair<QWidget*, QRect>> frames;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != main && top->isVisible() && top->windowType() != Qt::ToolTip && top->windowType() != Qt::Popup)
+            frames.emplace_back(top, top->frameGeometry());
+    return frames;
+}
+
+// Why a session under a window manager cannot run here (empty: it can):
+// it needs an X display, libxcb to read the stack and move the pointer, and
+// twm, which `manager` starts.
+std::string whyNoManagedDisplay(FramingManager& manager)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return "needs an X display";
+#ifndef VELMO_TEST_XCB
+    return "needs libxcb to read how the display stacks the windows";
+#endif
+    if (!manager.start())
+        return "no window manager (twm) to frame the windows";
+    return {};
+}
+
 } // namespace
+
+void KeysTest::startAsAUserDoes()
+{
+    const QRect room = QGuiApplication::screens().first()->availableGeometry();
+    closeAll();
+    // Where a manager might put a window it is left to place: the bottom
+    // right, clear of the introduction.
+    main->move(room.center());
+    main->hide();
+    App::Opening(); // as at start: start values, the main window fitted and placed, the introduction
+    forms::WindowIntro* intro = openWindowIntro();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_TRUE(activate(intro));
+    press(intro, QKeyCombination(Qt::Key_Return));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->isVisible(); }, 3000));
+    ASSERT_TRUE(framed(main));
+    waitTillSettled(main);
+    EXPECT_EQ(main->frameGeometry().topLeft(), room.topLeft()) << "the program places its main window";
+    // Every command starts unchecked, so that each choice opens its window.
+    for (QAction* a : main->menuBar()->findChildren<QAction*>())
+        a->setChecked(false);
+}
+
+namespace {
+
+// What a stack of windows (bottom first) shows amiss, each window judged
+// against the main window's parts and the windows under it: it covers a
+// part; it runs off the display; it covers the title bar of one under it,
+// or its face where the display has room elsewhere for it; it hides more
+// of their fields and buttons than it must.
+std::vector<std::string> judgeStack(forms::Window1* main, const std::vector<QWidget*>& stack, const QRect& room)
+{
+    std::vector<std::string> problems;
+    std::vector<QRect> under;       // the main window's parts and the frames of the windows under it
+    std::vector<QRect> bars;        // the main window's parts and the title bars of those windows
+    std::vector<Controls> controls; // the fields and buttons of those windows
+    for (const auto& [part, rect] : mainControls(main)) {
+        under.push_back(rect);
+        bars.push_back(rect);
+    }
+    for (QWidget* w : stack) {
+        const std::string title = w->windowTitle().toStdString();
+        const QRect frame = w->frameGeometry();
+        if (!room.contains(frame.topLeft()) || !room.contains(w->geometry()))
+            problems.push_back(title + " runs off the display: " + std::to_string(frame.x()) + "," +
+                               std::to_string(frame.y()) + " " + std::to_string(frame.width()) + "x" +
+                               std::to_string(frame.height()));
+        for (const auto& [part, rect] : mainControls(main))
+            if (hides(frame, rect))
+                problems.push_back(title + " covers " + part);
+        // The windows under it: their title bars stay in sight, and
+        // their faces where the display had room elsewhere for it.
+        for (auto other = stack.begin(); *other != w; ++other) {
+            const std::string otherTitle = (*other)->windowTitle().toStdString();
+            if (hides(frame, titleBar(*other)))
+                problems.push_back(title + " covers the title bar of " + otherTitle);
+            if (hides(frame, (*other)->frameGeometry()))
+                if (const std::optional<QPoint> free = freePlace(frame.size(), under, room))
+                    problems.push_back(title + " covers " + otherTitle + ", room at " + std::to_string(free->x()) +
+                                       "," + std::to_string(free->y()));
+        }
+        // Where it must cover fields and buttons, as few as anywhere,
+        // those typed into and Apply and Close the fewest.
+        // Help, whose text scrolls, is cut shorter before it hides them:
+        // as few as a frame of its least height (150) anywhere.
+        const bool scrolls = qobject_cast<const WindowMessageDialog*>(w) != nullptr;
+        const QSize fewest = scrolls ? QSize(frame.width(), frame.height() - w->height() + 150) : frame.size();
+        if (const auto hidden = hiddenOf(frame, controls); hidden.first > 0 || hidden.second > 0) {
+            const auto least = leastHidden(fewest, bars, controls, room);
+            if (hidden.first > least.first + 1e-9)
+                problems.push_back(title + " covers more fields typed into, Apply and Close buttons than it must");
+            else if (hidden.first >= least.first - 1e-9 && hidden.second > least.second + 1e-9)
+                problems.push_back(title + " covers more fields and buttons than it must");
+        }
+        under.push_back(frame);
+        bars.push_back(titleBar(w));
+        controls.push_back(fieldsAndButtons(w));
+    }
+    return problems;
+}
+
+} // namespace
+
+void KeysTest::startWithTheSliderAnd(const char* option)
+{
+    startAsAUserDoes();
+    if (HasFatalFailure())
+        return;
+    main->item("CyclicVoltammetry")->trigger();
+    WindowCyclic().BevelButtonExample[1]->click();
+    WindowCyclic().RadioButton2[2]->click();
+    main->item(option)->trigger();
+}
 
 // A session on a small display, as a user meets it under a window manager:
 // the program started as it starts (the main window fitted to the display
@@ -868,20 +1059,9 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
     if (!manager.start())
         GTEST_SKIP() << "no window manager (twm) to frame the windows";
     const QRect room = QGuiApplication::screens().first()->availableGeometry();
-    closeAll();
-    // Where a manager might put a window it is left to place: the bottom
-    // right, clear of the introduction.
-    main->move(room.center());
-    main->hide();
-    App::Opening(); // as at start: start values, the main window fitted and placed, the introduction
-    forms::WindowIntro* intro = openWindowIntro();
-    ASSERT_NE(intro, nullptr);
-    ASSERT_TRUE(activate(intro));
-    press(intro, QKeyCombination(Qt::Key_Return));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return main->isVisible(); }, 3000));
-    ASSERT_TRUE(framed(main));
-    waitTillSettled(main);
-    EXPECT_EQ(main->frameGeometry().topLeft(), room.topLeft()) << "the program places its main window";
+    startAsAUserDoes();
+    if (HasFatalFailure())
+        return;
     if (room.width() < 1424) {
         EXPECT_EQ(main->width(), room.width() - 400) << "fitted to the display";
     }
@@ -961,6 +1141,11 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         {"a window larger than the display",
          {choose("LogConcKa"), choose("OptionPreferences"), size(tooLarge), closeSettings, choose("OptionPreferences")},
          saysFitted(tooLarge)},
+        // Six windows, more than every stacking order is tried for.
+        {"pH titration with five option windows and help",
+         {choose("TitrateAcid"), choose("OptionDavies"), choose("OptionBaseSaturation"), choose("OptionTitle"),
+          choose("OptionPreferences"), [] { WindowKa().BevelButtonHelp->click(); },
+          [] { activateWherePointerRests(&WindowPreferences()); }, size(0), size(1)}},
         {"master ion", {choose("LogConc")}, scrollsWhereCut},
         {"master ion after a window the size of the display",
          {choose("OptionPreferences"), size(displaySize), closeSettings, choose("LogConc"),
@@ -979,6 +1164,7 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         main->setGeometry(QRect(room.topLeft() + QPoint(margins.left(), margins.top()), started));
         static_cast<void>(
             QTest::qWaitFor([this, &room] { return main->frameGeometry().topLeft() == room.topLeft(); }, 3000));
+        restOnMainMenuBar(main);
         // The windows in the order they opened.
         std::vector<QPointer<QWidget>> shown;
         for (const auto& step : session.steps) {
@@ -1005,55 +1191,207 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         EXPECT_TRUE(room.contains(mainFrame))
             << "the main window's frame runs off the display: " << mainFrame.x() << "," << mainFrame.y() << " "
             << mainFrame.width() << "x" << mainFrame.height();
-        std::vector<QRect> under;       // the main window's parts and the frames of the windows under it
-        std::vector<QRect> bars;        // the main window's parts and the title bars of those windows
-        std::vector<Controls> controls; // the fields and buttons of those windows
-        for (const auto& [part, rect] : mainControls(main)) {
-            under.push_back(rect);
-            bars.push_back(rect);
-        }
         const std::vector<QWidget*> stacked = stackedOnDisplay({shown.begin(), shown.end()});
-        for (QWidget* w : stacked) {
-            const std::string title = w->windowTitle().toStdString();
-            const QRect frame = w->frameGeometry();
-            EXPECT_TRUE(room.contains(frame.topLeft()) && room.contains(w->geometry()))
-                << title << " runs off the display: " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-                << frame.height();
-            for (const auto& [part, rect] : mainControls(main))
-                EXPECT_FALSE(hides(frame, rect)) << title << " covers " << part;
-            // The windows under it: their title bars stay in sight, and
-            // their faces where the display had room elsewhere for it.
-            for (auto other = stacked.begin(); *other != w; ++other) {
-                const std::string otherTitle = (*other)->windowTitle().toStdString();
-                EXPECT_FALSE(hides(frame, titleBar(*other))) << title << " covers the title bar of " << otherTitle;
-                if (hides(frame, (*other)->frameGeometry())) {
-                    const std::optional<QPoint> free = freePlace(frame.size(), under, room);
-                    EXPECT_FALSE(free.has_value())
-                        << title << " covers " << otherTitle << ", room at " << free->x() << "," << free->y();
-                }
-            }
-            // Where it must cover fields and buttons, as few as anywhere,
-            // those typed into and Apply and Close the fewest.
-            // Help, whose text scrolls, is cut shorter before it hides them:
-            // as few as a frame of its least height (150) anywhere.
-            const bool scrolls = qobject_cast<const WindowMessageDialog*>(w) != nullptr;
-            const QSize fewest = scrolls ? QSize(frame.width(), frame.height() - w->height() + 150) : frame.size();
-            if (const auto hidden = hiddenOf(frame, controls); hidden.first > 0 || hidden.second > 0) {
-                const auto least = leastHidden(fewest, bars, controls, room);
-                EXPECT_LE(hidden.first, least.first + 1e-9)
-                    << title << " covers more fields typed into, Apply and Close buttons than it must";
-                if (hidden.first <= least.first + 1e-9 && hidden.first >= least.first - 1e-9) {
-                    EXPECT_LE(hidden.second, least.second + 1e-9)
-                        << title << " covers more fields and buttons than it must";
-                }
-            }
-            under.push_back(frame);
-            bars.push_back(titleBar(w));
-            controls.push_back(fieldsAndButtons(w));
+        // The window the user works in is on top. Opened last, it went
+        // around the others; placed again with them, the others went around
+        // it: judged so, as if under them, where it fails the first way.
+        QWidget* active = QApplication::activeWindow();
+        std::vector<std::string> problems = judgeStack(main, stacked, room);
+        if (const auto at = std::find(stacked.begin(), stacked.end(), active); at != stacked.end()) {
+            EXPECT_EQ(stacked.back(), active) << active->windowTitle().toStdString() << " is not on top";
+            std::vector<QWidget*> activeFirst = stacked;
+            std::rotate(activeFirst.begin(), activeFirst.begin() + (at - stacked.begin()),
+                        activeFirst.begin() + (at - stacked.begin()) + 1);
+            if (!problems.empty() && judgeStack(main, activeFirst, room).empty())
+                problems.clear();
         }
+        for (const std::string& problem : problems)
+            ADD_FAILURE() << problem;
     }
     closeAll();
     main->resize(1024, 768);
+}
+
+// With Settings open beside the voltammetry window, the time slider stepped
+// from the keyboard, a step every 100 ms (each new moment a new read-out
+// text, of another width): no window moves, as the window manager reports
+// their frames after every step and once all has settled.
+TEST_F(KeysTest, WindowsHoldStillWhileTheTimeSliderSteps)
+{
+    FakeNet net;
+    FramingManager manager;
+    if (const std::string why = whyNoManagedDisplay(manager); !why.empty())
+        GTEST_SKIP() << why;
+    startWithTheSliderAnd("OptionPreferences");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(framed(&WindowPreferences()));
+    waitTillSettled(main);
+    QSlider* slider = main->Slider1;
+    ASSERT_TRUE(slider->isVisible());
+    ASSERT_TRUE(focusOn(slider));
+    waitTillSettled(main);
+    const auto before = satelliteFrames(main);
+    ASSERT_EQ(before.size(), 2U);
+    const int first = slider->value();
+    const int steps = std::min(25, (slider->maximum() - first) / slider->singleStep());
+    ASSERT_GE(steps, 10);
+    QStringList texts;
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE(k);
+        press(main, QKeyCombination(Qt::Key_Right));
+        QTest::qWait(100);
+        texts << main->Label1->text();
+        for (const auto& [w, frame] : before) {
+            const QRect now = w->frameGeometry();
+            EXPECT_EQ(now, frame) << w->windowTitle().toStdString() << " moved from " << frame.x() << "," << frame.y()
+                                  << " to " << now.x() << "," << now.y();
+        }
+    }
+    EXPECT_EQ(slider->value(), first + steps * slider->singleStep()) << "every step reached the slider";
+    texts.removeDuplicates();
+    EXPECT_GE(texts.size(), steps) << "each step a new read-out";
+    waitTillSettled(main);
+    EXPECT_EQ(satelliteFrames(main), before);
+    // The read-out's band, kept clear of the windows, holds every text.
+    const QLabel* readout = main->Label1;
+    for (const QString& text : texts)
+        EXPECT_LE(readout->fontMetrics().horizontalAdvance(text), readout->contentsRect().width())
+            << text.toStdString();
+}
+
+// Voltammetry with its slider, and the title window, which the user drags
+// by its title bar onto bare canvas where there is room for it; then the
+// user drags the main window by its title bar by (+60, +40). Once that drag
+// has ended, no window covers the main window's title bar, menu bar, slider
+// or read-out, and the title window, where it covers none of them nor the
+// other window, stays where the user put it.
+TEST_F(KeysTest, WindowsLeaveTheMainWindowDraggedUnderThem)
+{
+    FakeNet net;
+    FramingManager manager;
+    if (const std::string why = whyNoManagedDisplay(manager); !why.empty())
+        GTEST_SKIP() << why;
+    startWithTheSliderAnd("OptionTitle");
+    if (HasFatalFailure())
+        return;
+    const QRect room = QGuiApplication::screens().first()->availableGeometry();
+    waitTillSettled(main);
+    QWidget* title = nullptr;
+    for (const auto& [w, frame] : satelliteFrames(main))
+        if (w != &WindowCyclic())
+            title = w;
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(framed(title));
+    // Bare canvas: inside the main window's canvas on the display, clear of
+    // its parts and of the voltammetry window by more than the main
+    // window's move, so that it stays clear after it.
+    std::vector<QRect> taken{WindowCyclic().frameGeometry().adjusted(-70, -50, 70, 50)};
+    for (const auto& [part, rect] : mainControls(main))
+        taken.push_back(rect.adjusted(-70, -50, 70, 50));
+    const QRect canvas = QRect(main->Canvas1->mapToGlobal(QPoint(0, 0)), main->Canvas1->size()).intersected(room);
+    const std::optional<QPoint> bare = freePlace(title->frameGeometry().size(), taken, canvas);
+    if (bare) {
+        const QPoint by = *bare - title->frameGeometry().topLeft();
+        ASSERT_TRUE(dragOnDisplay(titleBar(title).center(), by));
+        ASSERT_TRUE(QTest::qWaitFor([title, &bare] { return title->frameGeometry().topLeft() == *bare; }, 5000));
+        waitTillSettled(main);
+    }
+    const auto before = satelliteFrames(main);
+    ASSERT_EQ(before.size(), 2U);
+    const QRect from = main->frameGeometry();
+    const QPoint by(60, 40);
+    ASSERT_TRUE(dragOnDisplay(titleBar(main).center(), by));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this, &from, &by] { return main->frameGeometry().topLeft() == from.topLeft() + by; }, 5000))
+        << "the drag moved the main window to " << main->frameGeometry().x() << "," << main->frameGeometry().y();
+    waitTillSettled(main);
+    const QString pictures = qEnvironmentVariable("VELMO_X11_PICTURES");
+    if (!pictures.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QStringLiteral("%1/%2x%3-dragged.png").arg(pictures).arg(room.width()).arg(room.height()));
+    for (const auto& [w, frame] : satelliteFrames(main))
+        for (const auto& [part, rect] : mainControls(main))
+            EXPECT_FALSE(hides(frame, rect)) << w->windowTitle().toStdString() << " covers " << part;
+    if (bare) {
+        const QRect frame = title->frameGeometry();
+        bool coversNothing = !hides(frame, WindowCyclic().frameGeometry());
+        for (const auto& [part, rect] : mainControls(main))
+            coversNothing = coversNothing && !hides(frame, rect);
+        EXPECT_TRUE(coversNothing);
+        EXPECT_EQ(frame.topLeft(), *bare) << "the title window left the place the user put it in";
+    }
+}
+
+// Voltammetry with its slider and Settings; in Settings, the window the user
+// works in, a main window larger than the display chosen with the keyboard.
+// The windows are placed again, and Settings stays on top of them all,
+// with all its fields and buttons on the display; where it covers none of
+// the main window's bars and slider, where it was, with the focus still on
+// its size menu.
+TEST_F(KeysTest, WindowsPlacedAgainLeaveTheActiveOneOnTop)
+{
+    FakeNet net;
+    FramingManager manager;
+    if (const std::string why = whyNoManagedDisplay(manager); !why.empty())
+        GTEST_SKIP() << why;
+    startWithTheSliderAnd("OptionPreferences");
+    if (HasFatalFailure())
+        return;
+    const QRect room = QGuiApplication::screens().first()->availableGeometry();
+    WindowPreferencesDialog& settings = WindowPreferences();
+    ASSERT_TRUE(framed(&settings));
+    waitTillSettled(main);
+    QComboBox* sizes = settings.PopupMenu1;
+    // The pointer over Settings' title bar, as the user's hand is there.
+    QCursor::setPos(titleBar(&settings).center());
+    ASSERT_TRUE(activateWherePointerRests(&settings));
+    sizes->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([sizes] { return QApplication::focusWidget() == sizes; }, 3000));
+    waitTillSettled(main);
+    const QRect was = settings.frameGeometry();
+    // 1200 x 800, the size past the display's: chosen in the menu's list,
+    // opened and stepped through from the keyboard.
+    const int wanted = sizes->findText(QStringLiteral("1200x800"), Qt::MatchStartsWith);
+    ASSERT_GE(wanted, 0);
+    ASSERT_NE(sizes->currentIndex(), wanted);
+    press(&settings, QKeyCombination(Qt::AltModifier, Qt::Key_Down));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000));
+    QWidget* list = QApplication::activePopupWidget();
+    for (int at = sizes->currentIndex(); at != wanted; at += at < wanted ? 1 : -1)
+        press(list, QKeyCombination(at < wanted ? Qt::Key_Down : Qt::Key_Up));
+    press(list, QKeyCombination(Qt::Key_Return));
+    ASSERT_TRUE(QTest::qWaitFor([sizes, wanted] { return sizes->currentIndex() == wanted; }, 3000));
+    waitTillSettled(main);
+    const QString pictures = qEnvironmentVariable("VELMO_X11_PICTURES");
+    if (!pictures.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QStringLiteral("%1/%2x%3-active.png").arg(pictures).arg(room.width()).arg(room.height()));
+    std::vector<QWidget*> shown;
+    for (const auto& [w, frame] : satelliteFrames(main))
+        shown.push_back(w);
+    ASSERT_GE(shown.size(), 2U);
+    const std::vector<QWidget*> stacked = stackedOnDisplay(shown);
+    EXPECT_EQ(stacked.back(), &settings) << stacked.back()->windowTitle().toStdString() << " is over Settings";
+    bool coversMain = false;
+    for (const auto& [part, rect] : mainControls(main))
+        coversMain = coversMain || hides(was, rect);
+    // Where it covered none of them, it stays, with the pointer over it and
+    // the focus in its size menu; otherwise it moved off them.
+    if (!coversMain) {
+        EXPECT_EQ(settings.frameGeometry(), was) << "Settings moved";
+        EXPECT_EQ(QApplication::activeWindow(), &settings);
+        EXPECT_EQ(QApplication::focusWidget(), sizes);
+    }
+    for (const QRect& c : fieldsAndButtons(&settings).vital)
+        EXPECT_TRUE(room.contains(c));
+    for (const QRect& c : fieldsAndButtons(&settings).other)
+        EXPECT_TRUE(room.contains(c));
+    // The other windows go around it where they can: none covers the main
+    // window's parts.
+    for (QWidget* w : shown)
+        for (const auto& [part, rect] : mainControls(main))
+            EXPECT_FALSE(hides(w->frameGeometry(), rect)) << w->windowTitle().toStdString() << " covers " << part;
 }
 
 // The area's second run is on X11: the platform is the one asked for, and

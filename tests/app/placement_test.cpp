@@ -263,6 +263,103 @@ TEST(Placement, WindowsArePlacedAgainTogether)
     EXPECT_EQ(stays.order, (std::vector<std::size_t>{0, 1}));
 }
 
+// The same windows on a display 900 pixels tall, Settings the window the
+// user works in. Placed as the test above places them, Settings would go
+// right of the slider (the parameters window's only place clear of the
+// menus, the slider and Settings is none: right of Settings it meets the
+// slider, under Settings it runs off the display). Settings stays where it
+// is, as it covers none of the main window's parts, and on top; the
+// parameters window leaves the menus and the slider, and of Settings its
+// title bar, and goes under it.
+TEST(Placement, TheActiveWindowStaysOnTopWhereItIs)
+{
+    const QMargins frame(2, 21, 2, 2);
+    const std::vector<placement::Taken> mainParts{
+        {{0, 0, 804, 48}, 48, {}, {}},
+        {{523, 400, 200, 20}, 20, {}, {}},
+        {{523, 420, 200, 18}, 18, {}, {}},
+    };
+    std::vector<placement::Placing> windows{
+        {{100, 300, 275, 390}, frame, {}, {}, {}},
+        {{626, 21, 370, 520}, frame, {}, {}, {}},
+    };
+    windows[0].active = true;
+    const QRect room(0, 0, 1024, 900);
+    const placement::Layout layout = placement::placeTogether(windows, mainParts, room, 4);
+    ASSERT_EQ(layout.places.size(), 2U);
+    EXPECT_EQ(layout.places[0], windows[0].client);
+    EXPECT_EQ(layout.order, (std::vector<std::size_t>{1, 0}));
+    const QRect parameters = layout.places[1].marginsAdded(frame);
+    const QRect settingsBar(98, 279, 279, 21);
+    for (const QRect& part : {mainParts[0].frame, mainParts[1].frame, mainParts[2].frame, settingsBar})
+        EXPECT_FALSE(parameters.intersects(part)) << part.x() << "," << part.y();
+    EXPECT_TRUE(room.contains(parameters));
+    // Not the user's window: it goes around the parameters window.
+    windows[0].active = false;
+    EXPECT_NE(placement::placeTogether(windows, mainParts, room, 4).places[0], windows[0].client);
+}
+
+// A window the user put where it covers nothing stays there when the windows
+// are placed again; the others go around it. No frames; a room from x 280
+// to 720, 600 tall; the main window's menus across its top (40 tall). The
+// parameters window (400 x 200 at 300, -150) runs over them; the user's
+// window (40 x 300 at 650, 60) stands just under where it would go
+// (300, 44). The parameters window goes down past it (300, 364: 514
+// pixels); moving the user's window instead would move less (the
+// parameters window 194 down, the user's 188 down past it), and so it goes
+// where the user did not put it.
+TEST(Placement, AWindowTheUserPutWhereItCoversNothingStays)
+{
+    const QRect room(280, 0, 440, 600);
+    const std::vector<placement::Taken> menus{{{280, 0, 440, 40}, 40, {}, {}}};
+    std::vector<placement::Placing> windows{
+        {{300, -150, 400, 200}, {}, {}, {}, {}}, // the parameters window
+        {{650, 60, 40, 300}, {}, {}, {}, {}},    // the user's
+    };
+    windows[1].byHand = true;
+    const placement::Layout layout = placement::placeTogether(windows, menus, room, 4);
+    EXPECT_EQ(layout.places[1], windows[1].client);
+    EXPECT_EQ(layout.places[0], QRect(300, 364, 400, 200));
+    // Placed by the program, it is moved as the layout moves least.
+    windows[1].byHand = false;
+    EXPECT_EQ(placement::placeTogether(windows, menus, room, 4).places[1], QRect(650, 248, 40, 300));
+}
+
+// Six windows, more than every stacking order is tried for, crowded on an
+// 800 x 600 room under the main window's menus (20 tall), each with three
+// fields typed into (top left, bottom right, centre) and a 20-pixel title
+// bar. Placed again, no window hides a field of one under it: there is a
+// layout that shows them all. (Of the orders tried, the best hides the
+// field of one.)
+TEST(Placement, AFieldTypedIntoIsHiddenOnlyWhereNoPlaceShowsIt)
+{
+    const QRect room(0, 0, 800, 600);
+    const QMargins frame(0, 20, 0, 0);
+    const std::vector<placement::Taken> menus{{{0, 0, 800, 20}, 20, {}, {}}};
+    std::vector<placement::Placing> windows;
+    for (const QRect& client : {QRect(210, 480, 350, 190), QRect(500, 40, 180, 340), QRect(90, 280, 170, 200),
+                                QRect(450, 320, 170, 300), QRect(460, 390, 380, 260), QRect(260, 200, 390, 150)}) {
+        const int w = client.width(), h = client.height();
+        windows.push_back(
+            {client, frame, {}, {}, {{10, 10, 40, 20}, {w - 60, h - 30, 50, 20}, {w / 2 - 20, h / 2 - 10, 40, 20}}});
+    }
+    const placement::Layout layout = placement::placeTogether(windows, menus, room, 4);
+    ASSERT_EQ(layout.order.size(), windows.size());
+    for (std::size_t k = 0; k < layout.order.size(); ++k) {
+        const std::size_t under = layout.order[k];
+        EXPECT_TRUE(room.contains(layout.places[under].marginsAdded(frame)));
+        for (std::size_t above = k + 1; above < layout.order.size(); ++above) {
+            const std::size_t over = layout.order[above];
+            for (const QRect& field : windows[under].vital) {
+                const QRect hidden = field.translated(layout.places[under].topLeft())
+                                         .intersected(layout.places[over].marginsAdded(frame));
+                EXPECT_FALSE(hidden.width() > 6 && hidden.height() > 6)
+                    << "window " << over << " hides a field of window " << under;
+            }
+        }
+    }
+}
+
 // A window size chosen in Settings larger than the display: the client is
 // cut to the room less the frame (2-pixel borders, a 21-pixel title bar),
 // and a frame moved off to the right or the bottom comes back onto it.

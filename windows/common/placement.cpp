@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -92,7 +93,6 @@ qint64 shareHidden(const QRect& outer, const std::vector<QRect>& controls)
 struct Hidden {
     qint64 bars = 0, vital = 0, controls = 0, faces = 0;
     bool none() const { return bars == 0 && vital == 0 && controls == 0 && faces == 0; }
-    bool noneButFaces() const { return bars == 0 && vital == 0 && controls == 0; }
 };
 
 Hidden hiddenBy(const QRect& outer, const std::vector<Taken>& taken)
@@ -129,47 +129,34 @@ Rank rankOf(bool onRoom, const Hidden& h, int cutBy, bool ratherThanFields, qint
             distance};
 }
 
-// Lefts that put a frame of that width against room's edges, gap pixels
-// beside each window taken, and (with controls) against its fields and
-// buttons, where it must cover its face.
-std::vector<int> leftsFor(int wantedX, int width, const QMargins& frame, const std::vector<Taken>& taken,
-                          const QRect& room, int gap, bool controls)
+// Where a frame of that length may start along one axis (lefts across,
+// tops down): at the wanted place, against room's edges, gap pixels beside
+// each window taken (and just under its title bar), and (with controls)
+// against its fields and buttons, where it must cover its face.
+std::vector<int> startsFor(Qt::Orientation axis, int wanted, int length, const QMargins& frame,
+                           const std::vector<Taken>& taken, const QRect& room, int gap, bool controls)
 {
-    std::vector<int> lefts{wantedX, room.x() + frame.left(), rightEdge(room) - frame.right() - width};
+    const bool across = axis == Qt::Horizontal;
+    const auto low = [across](const QRect& r) { return across ? r.x() : r.y(); };
+    const auto high = [across](const QRect& r) { return across ? rightEdge(r) : bottomEdge(r); };
+    const int before = across ? frame.left() : frame.top();
+    const int after = across ? frame.right() : frame.bottom();
+    std::vector<int> starts{wanted, low(room) + before, high(room) - after - length};
     for (const Taken& t : taken) {
-        lefts.push_back(rightEdge(t.frame) + gap + frame.left());
-        lefts.push_back(t.frame.x() - gap - frame.right() - width);
+        starts.push_back(high(t.frame) + gap + before);
+        starts.push_back(low(t.frame) - gap - after - length);
+        if (!across)
+            starts.push_back(t.frame.y() + t.bar + gap + before);
         if (controls)
             for (const std::vector<QRect>* set : {&t.controls, &t.vital})
                 for (const QRect& c : *set) {
-                    lefts.push_back(rightEdge(c) + frame.left());
-                    lefts.push_back(c.x() - frame.right() - width);
+                    starts.push_back(high(c) + before);
+                    starts.push_back(low(c) - after - length);
                 }
     }
-    std::sort(lefts.begin(), lefts.end());
-    lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
-    return lefts;
-}
-
-// Tops likewise, for a frame of that height; also just under a title bar.
-std::vector<int> topsFor(int wantedY, int height, const QMargins& frame, const std::vector<Taken>& taken,
-                         const QRect& room, int gap, bool controls)
-{
-    std::vector<int> tops{wantedY, room.y() + frame.top(), bottomEdge(room) - frame.bottom() - height};
-    for (const Taken& t : taken) {
-        tops.push_back(bottomEdge(t.frame) + gap + frame.top());
-        tops.push_back(t.frame.y() - gap - frame.bottom() - height);
-        tops.push_back(t.frame.y() + t.bar + gap + frame.top());
-        if (controls)
-            for (const std::vector<QRect>* set : {&t.controls, &t.vital})
-                for (const QRect& c : *set) {
-                    tops.push_back(bottomEdge(c) + frame.top());
-                    tops.push_back(c.y() - frame.bottom() - height);
-                }
-    }
-    std::sort(tops.begin(), tops.end());
-    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
-    return tops;
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    return starts;
 }
 
 } // namespace
@@ -234,13 +221,14 @@ QRect clearOf(const QRect& wanted, const Cut& cut, const QMargins& frame, const 
         return heights;
     };
     const auto search = [&](bool controls) {
-        const std::vector<int> tops = topsFor(wanted.y(), fullHeight, frame, taken, room, gap, controls);
-        for (const int x : leftsFor(wanted.x(), wanted.width(), frame, taken, room, gap, controls))
+        const std::vector<int> tops =
+            startsFor(Qt::Vertical, wanted.y(), fullHeight, frame, taken, room, gap, controls);
+        for (const int x : startsFor(Qt::Horizontal, wanted.x(), wanted.width(), frame, taken, room, gap, controls))
             for (const int y : tops)
                 consider(QRect(x, y, wanted.width(), fullHeight));
         if (!mayCut)
             return;
-        for (const int x : leftsFor(wanted.x(), cutWidth, frame, taken, room, gap, controls))
+        for (const int x : startsFor(Qt::Horizontal, wanted.x(), cutWidth, frame, taken, room, gap, controls))
             for (const int y : tops)
                 for (const int h : cutHeights(x, y, controls))
                     consider(QRect(x, y, cutWidth, h));
@@ -294,6 +282,19 @@ struct Score {
     auto key() const { return std::tie(bars, vital, controls, faces, cut, moved); }
     bool operator<(const Score& o) const { return key() < o.key(); }
     bool zero() const { return bars == 0 && vital == 0 && controls == 0 && faces == 0 && cut == 0 && moved == 0; }
+    // A window put at `at` over those taken: what it hides, how much it is
+    // cut and how far it moved. Never negative.
+    void add(const Placing& w, const QRect& at, const std::vector<Taken>& taken)
+    {
+        const Hidden h = hiddenBy(at.marginsAdded(w.frame), taken);
+        const qint64 dx = at.x() - w.client.x(), dy = at.y() - w.client.y();
+        bars += h.bars;
+        vital += h.vital;
+        controls += h.controls;
+        faces += h.faces;
+        cut += w.client.height() - at.height();
+        moved += dx * dx + dy * dy;
+    }
 };
 
 // The stacking orders tried: the one given first; every order of up to four
@@ -323,48 +324,139 @@ std::vector<std::vector<std::size_t>> ordersFor(std::size_t n)
     return orders;
 }
 
+QRect placeOne(const Placing& w, const std::vector<Taken>& taken, const QRect& room, int gap)
+{
+    const QRect onDisplay(frameOnDisplay(w.client, w.frame, room), w.client.size());
+    return clearOf(onDisplay, w.cut, w.frame, taken, room, gap);
+}
+
+// The score of windows stacked in the order `placed` (bottom first) at
+// `places`, each over `base` and those under it, from `score`; `hiding`
+// gets the windows that hide fields typed into, Apply or Close.
+Score scoreOf(const std::vector<Placing>& windows, const std::vector<QRect>& places,
+              const std::vector<std::size_t>& placed, const std::vector<Taken>& base, Score score,
+              std::vector<std::size_t>* hiding = nullptr)
+{
+    std::vector<Taken> taken = base;
+    for (const std::size_t i : placed) {
+        const qint64 vital = score.vital;
+        score.add(windows[i], places[i], taken);
+        if (hiding != nullptr && score.vital > vital)
+            hiding->push_back(i);
+        taken.push_back(takenAt(windows[i], places[i]));
+    }
+    return score;
+}
+
 } // namespace
 
 Layout placeTogether(const std::vector<Placing>& windows, const std::vector<Taken>& fixed, const QRect& room, int gap)
 {
-    Layout best;
+    // The window the user works in goes first, clear of the main window's
+    // parts only, where it is where that covers none: the others go around
+    // it, under it.
+    std::vector<Taken> base = fixed;
+    Score start;
+    std::vector<QRect> places(windows.size());
+    std::optional<std::size_t> active;
+    for (std::size_t i = 0; i < windows.size() && !active; ++i)
+        if (windows[i].active) {
+            active = i;
+            places[i] = placeOne(windows[i], fixed, room, gap);
+            start.add(windows[i], places[i], fixed);
+            base.push_back(takenAt(windows[i], places[i]));
+        }
+    // A window the user put where it covers nothing stays there, under the
+    // others.
+    std::vector<std::size_t> kept, others;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (active == i)
+            continue;
+        const Placing& w = windows[i];
+        const QRect outer = w.client.marginsAdded(w.frame);
+        bool clear = w.byHand && room.contains(outer) && hiddenBy(outer, base).none();
+        for (std::size_t j = 0; j < windows.size() && clear; ++j)
+            clear = j == i || active == j || hiddenArea(outer, windows[j].client.marginsAdded(windows[j].frame)) == 0;
+        if (!clear) {
+            others.push_back(i);
+            continue;
+        }
+        kept.push_back(i);
+        places[i] = w.client;
+        base.push_back(takenAt(w, w.client));
+    }
+    const auto stacked = [&kept, &active](const std::vector<std::size_t>& placed) {
+        std::vector<std::size_t> order = kept;
+        order.insert(order.end(), placed.begin(), placed.end());
+        if (active)
+            order.push_back(*active);
+        return order;
+    };
+
+    std::vector<QRect> bestPlaces;
+    std::vector<std::size_t> bestPlaced;
     Score bestScore;
     bool found = false;
-    for (const std::vector<std::size_t>& order : ordersFor(windows.size())) {
-        std::vector<Taken> taken = fixed;
-        std::vector<QRect> places(windows.size());
-        Score score;
+    for (const std::vector<std::size_t>& shape : ordersFor(others.size())) {
+        std::vector<Taken> taken = base;
+        std::vector<std::size_t> placed;
+        Score score = start;
         bool worse = false;
-        for (const std::size_t i : order) {
-            const Placing& w = windows[i];
-            const QRect onDisplay(frameOnDisplay(w.client, w.frame, room), w.client.size());
-            const QRect at = clearOf(onDisplay, w.cut, w.frame, taken, room, gap);
-            const Hidden h = hiddenBy(at.marginsAdded(w.frame), taken);
-            const qint64 dx = at.x() - w.client.x(), dy = at.y() - w.client.y();
-            score.bars += h.bars;
-            score.vital += h.vital;
-            score.controls += h.controls;
-            score.faces += h.faces;
-            score.cut += w.client.height() - at.height();
-            score.moved += dx * dx + dy * dy;
+        for (const std::size_t k : shape) {
+            const std::size_t i = others[k];
+            places[i] = placeOne(windows[i], taken, room, gap);
+            score.add(windows[i], places[i], taken);
             // What is added is never negative: an order already no better
             // than the best is left.
             if (found && !(score < bestScore)) {
                 worse = true;
                 break;
             }
-            places[i] = at;
-            taken.push_back(takenAt(w, at));
+            placed.push_back(i);
+            taken.push_back(takenAt(windows[i], places[i]));
         }
         if (worse)
             continue;
-        best = {places, order};
+        bestPlaces = places;
+        bestPlaced = placed;
         bestScore = score;
         found = true;
         if (score.zero())
             break;
     }
-    return best;
+
+    // Only a few orders are tried: a window that still hides fields typed
+    // into, Apply or Close of one under it is placed once more, clear of all
+    // the others, and stacked over them (under the active window), where
+    // that makes the layout better.
+    for (std::size_t pass = 0; pass < windows.size() && bestScore.vital > 0; ++pass) {
+        std::vector<std::size_t> hiding;
+        static_cast<void>(scoreOf(windows, bestPlaces, bestPlaced, base, start, &hiding));
+        bool better = false;
+        for (const std::size_t i : hiding) {
+            std::vector<QRect> moved = bestPlaces;
+            std::vector<std::size_t> placed;
+            std::vector<Taken> all = base;
+            for (const std::size_t j : bestPlaced)
+                if (j != i) {
+                    all.push_back(takenAt(windows[j], moved[j]));
+                    placed.push_back(j);
+                }
+            moved[i] = placeOne(windows[i], all, room, gap);
+            placed.push_back(i);
+            const Score score = scoreOf(windows, moved, placed, base, start);
+            if (score < bestScore) {
+                bestPlaces = std::move(moved);
+                bestPlaced = std::move(placed);
+                bestScore = score;
+                better = true;
+                break;
+            }
+        }
+        if (!better)
+            break;
+    }
+    return {bestPlaces, stacked(bestPlaced)};
 }
 
 namespace {
@@ -700,7 +792,10 @@ void placeAllAgain()
         const Cut cut = e != nullptr && e->shortening.fit ? e->shortening.cut : Cut{};
         const QRect client = placeOf(w);
         auto [controls, vital] = controlsOf(w);
-        placing.push_back({QRect(client.topLeft(), fullSizeOf(w)), margins, cut, controls, vital});
+        // Moved since the program placed it: by the user's hand.
+        const bool byHand = e != nullptr && e->placed.isValid() && client.topLeft() != e->placed.topLeft();
+        placing.push_back({QRect(client.topLeft(), fullSizeOf(w)), margins, cut, controls, vital,
+                           w == QApplication::activeWindow(), byHand});
     }
     const Layout layout = placeTogether(placing, parts, firstDisplayRoom(), static_cast<int>(Module1::windowgapside));
     bool overlap = false;
@@ -751,20 +846,36 @@ void keepFrameOnDisplay(QWidget* window, const Shortening& shortening)
         new AfterFirstPaint(window, kFrameCheck, [expected](QWidget* w) { checkFirstFrame(w, expected); });
 }
 
-void mainWindowChanged()
+namespace {
+
+// Places every window again once the main window has held still for
+// `settle` ms (or longer, where a later change is waited for already).
+void placeAllOnceStill(int settle)
 {
     QWidget* main = shell::mainWindow();
     if (main == nullptr)
         return;
     if (partsTimer == nullptr) {
-        // Once the change has settled: a drag resizes the window many times.
         partsTimer = new QTimer(main);
         partsTimer->setSingleShot(true);
-        partsTimer->setInterval(100);
         QObject::connect(partsTimer, &QTimer::timeout, main, [] { placeAllAgain(); });
         QObject::connect(partsTimer, &QObject::destroyed, [] { partsTimer = nullptr; });
     }
-    partsTimer->start();
+    partsTimer->start(std::max(settle, partsTimer->isActive() ? partsTimer->remainingTime() : 0));
+}
+
+} // namespace
+
+void mainWindowChanged()
+{
+    // Once the change has settled: a drag resizes the window many times.
+    placeAllOnceStill(100);
+}
+
+void mainWindowMoved()
+{
+    // A drag may pause while the user aims: it is waited out longer.
+    placeAllOnceStill(400);
 }
 
 bool settled()

@@ -102,6 +102,8 @@ struct Placing {
     Cut cut;
     std::vector<QRect> controls; // from the client's top-left
     std::vector<QRect> vital;
+    bool active = false; // the window the user works in
+    bool byHand = false; // moved by the user since the program placed it
 };
 // Where the windows go and how they are stacked.
 struct Layout {
@@ -112,7 +114,13 @@ struct Layout {
 // window's parts) and of those stacked under it: of the orders tried, the
 // one whose windows hide the fewest bars, then fields, then faces, cut the
 // least, then move the least; the order given first among equals, and where
-// it hides nothing and moves nothing, it stays.
+// it hides nothing and moves nothing, it stays. A window that still hides
+// fields typed into, Apply or Close is then placed once more clear of all
+// the others, where that is better. The active window is placed first,
+// clear of `fixed` alone (where it covers none of it, it stays), and
+// stacked on top; the others go around it. A window the user moved by hand
+// where it covers nothing (of `fixed`, of the active window, of the others
+// where they stand) stays there, under the others.
 Layout placeTogether(const std::vector<Placing>& windows, const std::vector<Taken>& fixed, const QRect& room, int gap);
 
 // What the windows shown take, but window: the other windows' frames, their
@@ -154,9 +162,12 @@ void keepFrameOnDisplay(QWidget* window, const Shortening& shortening = {});
 // The main window's parts changed (its size, its slider or scroll bar shown,
 // hidden or moved): once they have settled, every window shown is placed
 // again with the others (placeTogether), clear of its title bar, menu bar,
-// slider and scroll bar, and stacked as placed. Where no window covers
-// them or another window, none moves.
+// slider and scroll bar, and stacked as placed, the active window on top.
+// Where no window covers them or another window, none moves.
 void mainWindowChanged();
+// The main window moved (dragged by its title bar): as a change of its
+// size, once it has held still for a while, a drag being many moves.
+void mainWindowMoved();
 
 // Whether no placement is pending and every window stands where the program
 // last put it (as the window manager reports it).
