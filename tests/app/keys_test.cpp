@@ -223,6 +223,8 @@ QKeyCombination ctrl(Qt::Key key)
     return QKeyCombination(Qt::ControlModifier, key);
 }
 
+class FramingManager;
+
 class KeysTest : public WindowTest {
   protected:
     void SetUp() override
@@ -278,9 +280,10 @@ class KeysTest : public WindowTest {
     // values, the main window fitted to the display and placed at the top
     // left of its room, the introduction answered with Return.
     void startAsAUserDoes();
-    // Started so, then CV "example 2" and "C(x)" (the time slider and its
+    // Started so under twm (the test skipped where no such display can be
+    // had), then CV "example 2" and "C(x)" (the time slider and its
     // read-out show) and the window of the option command named.
-    void startWithTheSliderAnd(const char* option);
+    void startManagedWithTheSliderAnd(FramingManager& manager, const char* option);
 
     QObject recorder; // owns the connections that record the menu commands
     QStringList commands;
@@ -1019,8 +1022,10 @@ std::vector<std::string> judgeStack(forms::Window1* main, const std::vector<QWid
 
 } // namespace
 
-void KeysTest::startWithTheSliderAnd(const char* option)
+void KeysTest::startManagedWithTheSliderAnd(FramingManager& manager, const char* option)
 {
+    if (const std::string why = whyNoManagedDisplay(manager); !why.empty())
+        GTEST_SKIP() << why;
     startAsAUserDoes();
     if (HasFatalFailure())
         return;
@@ -1220,10 +1225,8 @@ TEST_F(KeysTest, WindowsHoldStillWhileTheTimeSliderSteps)
 {
     FakeNet net;
     FramingManager manager;
-    if (const std::string why = whyNoManagedDisplay(manager); !why.empty())
-        GTEST_SKIP() << why;
-    startWithTheSliderAnd("OptionPreferences");
-    if (HasFatalFailure())
+    startManagedWithTheSliderAnd(manager, "OptionPreferences");
+    if (IsSkipped() || HasFatalFailure())
         return;
     ASSERT_TRUE(framed(&WindowPreferences()));
     waitTillSettled(main);
@@ -1270,10 +1273,8 @@ TEST_F(KeysTest, WindowsLeaveTheMainWindowDraggedUnderThem)
 {
     FakeNet net;
     FramingManager manager;
-    if (const std::string why = whyNoManagedDisplay(manager); !why.empty())
-        GTEST_SKIP() << why;
-    startWithTheSliderAnd("OptionTitle");
-    if (HasFatalFailure())
+    startManagedWithTheSliderAnd(manager, "OptionTitle");
+    if (IsSkipped() || HasFatalFailure())
         return;
     const QRect room = QGuiApplication::screens().first()->availableGeometry();
     waitTillSettled(main);
@@ -1333,10 +1334,8 @@ TEST_F(KeysTest, WindowsPlacedAgainLeaveTheActiveOneOnTop)
 {
     FakeNet net;
     FramingManager manager;
-    if (const std::string why = whyNoManagedDisplay(manager); !why.empty())
-        GTEST_SKIP() << why;
-    startWithTheSliderAnd("OptionPreferences");
-    if (HasFatalFailure())
+    startManagedWithTheSliderAnd(manager, "OptionPreferences");
+    if (IsSkipped() || HasFatalFailure())
         return;
     const QRect room = QGuiApplication::screens().first()->availableGeometry();
     WindowPreferencesDialog& settings = WindowPreferences();
