@@ -111,10 +111,8 @@ std::vector<DiagramLine> waterLines(const PourbaixRange& range)
 
 String pourbaixAxisName()
 {
-    String t = speciesname(8, 1);
-    const Integer c = chargeStart(t);
-    if (c >= 2)
-        t = t.left(c - 1);
+    // The stem as every other axis of a master ion reads it: "S(-II)" gives pS.
+    String t = formulaStem(speciesname(8, 1));
     if (t.isEmpty())
         t = QStringLiteral("X");
     return QStringLiteral("p") + t;

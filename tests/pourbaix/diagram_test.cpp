@@ -303,9 +303,10 @@ TEST_F(PourbaixTest, MasterIonNamesTheAxisAndDecidesTheWaterLines)
         const char* ion;
         const char* axis;
         size_t lines;
-    } cases[] = {{"H+", "pH", 2},      {"OH-", "pOH", 0},    {"Cl-", "pCl", 0},
-                 {"", "pX", 0},        {"NH3", "pNH3", 0},   {"Ca^2+", "pCa", 0},
-                 {"Hg2++", "pHg2", 0}, {"SO42-", "pSO4", 0}, {"[Fe(CN)6]4-", "p[Fe(CN)6]", 0}};
+    } cases[] = {{"H+", "pH", 2},      {"OH-", "pOH", 0},     {"Cl-", "pCl", 0},
+                 {"", "pX", 0},        {"NH3", "pNH3", 0},    {"Ca^2+", "pCa", 0},
+                 {"Hg2++", "pHg2", 0}, {"SO42-", "pSO4", 0},  {"[Fe(CN)6]4-", "p[Fe(CN)6]", 0},
+                 {"S(-II)", "pS", 0},  {"SO4 2-", "pSO4", 0}, {"Ca(2+)", "pCa", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ion);
         storeExample(2);
