@@ -480,10 +480,11 @@ std::optional<double> stateOf(const RowSide& side, const String& symbol)
 // oxygen) and the charge with the H+ and the electrons, the one most of
 // them give. The charge counts only where no other element is left out of
 // the row: Cl in Hg2Cl2 beside Hg+2 is a spectator the row does not
-// write. Where both species' states per atom are known (a species named
-// by its state is its atom alone, with no charge written), the n electrons
-// move n / (difference of the states) atoms: that scale holds unless a
-// balance above gives another. None where nothing settles the scale.
+// write. Neither oxygen nor hydrogen counts beside a species named by its
+// state, whose H, O and charge are not written. Where both species' states
+// per atom are known, the n electrons move n / (difference of the states)
+// atoms: that scale holds unless a balance above gives another. None where
+// nothing settles the scale.
 std::optional<double> settledScale(const RowSide& upper, const RowSide& lower, const String& symbol, double n, double m,
                                    std::optional<double> w)
 {
@@ -515,12 +516,16 @@ std::optional<double> settledScale(const RowSide& upper, const RowSide& lower, c
         const QString e = QString::fromLatin1(element);
         return atomsOfElement(upper.atoms, e) - rho * atomsOfElement(lower.atoms, e);
     };
-    const double oxygen = excess("O"), hydrogen = excess("H");
-    if (w) {
-        vote(oxygen, *w);
-        vote(hydrogen, 2 * *w - m);
-    } else {
-        vote(hydrogen - 2 * oxygen, -m);
+    // A species named by its state has no known H or O ("S(-II)" may be
+    // H2S, HS- or S2-): no balance of either can be written for the row.
+    if (!upper.named && !lower.named) {
+        const double oxygen = excess("O"), hydrogen = excess("H");
+        if (w) {
+            vote(oxygen, *w);
+            vote(hydrogen, 2 * *w - m);
+        } else {
+            vote(hydrogen - 2 * oxygen, -m);
+        }
     }
     bool spectator = false;
     for (const std::vector<ElementCount>* side : {&upper.atoms, &lower.atoms})
@@ -593,8 +598,9 @@ double unsettledAtoms(double xu, double xl, double n)
 // one every species holds and every row with both coefficients typed
 // balances with them (they are used as typed); a row with one coefficient
 // typed balances the element with it; a row with both blank settles them
-// itself (settledScale), or where nothing settles them keeps them 1 and
-// moves the atoms of the smallest whole numbers (unsettledAtoms). False
+// itself (settledScale), or where nothing settles them moves the atoms of
+// the smallest whole numbers (unsettledAtoms) with the coefficients that
+// move them: Hg2Cl2 + 2 e- = 2 Hg, 1 and 2. False
 // where the formulas cannot tell: c and moved are then left alone.
 bool readRows(Integer s, Integer rows, RowCoefficients& c, double* moved)
 {
@@ -615,7 +621,12 @@ bool readRows(Integer s, Integer rows, RowCoefficients& c, double* moved)
             const double n = EE(ee::Electrons, k, s);
             const bool upperTyped = typedCoefficient(ee::UpperCoefficient, k, s),
                        lowerTyped = typedCoefficient(ee::LowerCoefficient, k, s);
-            std::optional<double> a;
+            // The upper coefficient a: as typed, or settled by the
+            // half-reaction. Where nothing settles the row, the one that
+            // moves the atoms the Frost diagram moves, so that every view
+            // conserves the element alike.
+            double a = 1;
+            std::optional<double> unsettled;
             if (upperTyped && lowerTyped) {
                 if (std::fabs(upper * nu - lower * nl) > 1e-9 * std::max(upper * nu, lower * nl))
                     return false;
@@ -624,15 +635,18 @@ bool readRows(Integer s, Integer rows, RowCoefficients& c, double* moved)
                 a = upper;
             } else if (lowerTyped) {
                 a = lower * nl / nu;
+            } else if (const std::optional<double> scale = settledScale(
+                           {r.atoms[k], r.charge[k], r.named[k]}, {r.atoms[k - 1], r.charge[k - 1], r.named[k - 1]},
+                           symbol, n, EE(ee::Hydrogen, k, s), typedWater(k, s))) {
+                a = *scale;
             } else {
-                a = settledScale({r.atoms[k], r.charge[k], r.named[k]},
-                                 {r.atoms[k - 1], r.charge[k - 1], r.named[k - 1]}, symbol, n, EE(ee::Hydrogen, k, s),
-                                 typedWater(k, s));
+                unsettled = unsettledAtoms(nu, nl, n);
+                a = *unsettled / nu;
             }
-            fit.settled += a ? 1 : 0;
-            rowAtoms[k] = a ? *a * nu : unsettledAtoms(nu, nl, n);
-            rowScale.upper[k] = upperTyped ? upper : (a ? wholeFraction(*a) : 1.0);
-            rowScale.lower[k] = lowerTyped ? lower : (a ? wholeFraction(*a * nu / nl) : 1.0);
+            fit.settled += unsettled ? 0 : 1;
+            rowAtoms[k] = unsettled ? *unsettled : a * nu;
+            rowScale.upper[k] = upperTyped ? upper : wholeFraction(a);
+            rowScale.lower[k] = lowerTyped ? lower : wholeFraction(a * nu / nl);
             fit.total += nu;
         }
         return true;

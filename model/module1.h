@@ -232,8 +232,10 @@ void rhoE(Single E, Integer s);
 // ladder reads the row: as typed; where blank, as a chemist balances the
 // half-reaction from its species' formulas (ladderRowAtoms: "Cl2 + 2 e- =
 // Cl-" is Cl2 + 2 e- = 2 Cl-, so 1 and 2), so that a row left blank gives
-// what it gives with its balancing coefficients typed; 1 where nothing
-// settles a blank one.
+// what it gives with its balancing coefficients typed. Where only the
+// element settles a blank one, those that move the atoms of
+// ladderRowAtoms ("Hg2Cl2(s) + 2 e- = Hg(l)": 1 and 2); 1 where the
+// formulas cannot tell.
 Double ladderCoefficient(Integer kind, Integer row, Integer s);
 // Whether every row of series s's ladder reads both coefficients as 1.
 bool ladderUnitCoefficients(Integer s);
@@ -255,8 +257,9 @@ Double ladderAtoms(Integer species, Integer s);
 // b / a and the oxygen, hydrogen, charge and the species' oxidation states
 // per atom the scale ("Cl2 + 2 e- = Cl-": a 1, two atoms; "HOCl + 2 H+ +
 // 2 e- = Cl2 + 2 H2O": a 2; "Cr(VI) + 6 e- = Cr(III)": two atoms;
-// "Hg2Cl2(s) + e- = Hg", nothing to balance but mercury, one atom). NaN
-// where the coefficients are out of reach.
+// "Hg2Cl2(s) + 2 e- = Hg", nothing to balance but mercury, the smallest
+// whole numbers, two atoms; with one electron, one atom). NaN where the
+// coefficients are out of reach.
 Double ladderRowAtoms(Integer row, Integer s);
 // Whether the calculations can hold series s's species coefficients: each
 // from kLeastCoefficient to kMostCoefficient, and the atoms they give the

@@ -1,6 +1,7 @@
 // The reduction-ladder plots as data: fractions and log concentrations
 // against potential, the saturation of a solid, the Frost diagram and the
 // redox fractions at a chosen potential, against the Nernst equation.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -690,9 +691,15 @@ void expectSameCurves(const std::vector<RedoxSeriesCurves>& a, const std::vector
 // Hg2+2 (0.920 V), Cr2O7-2 + 14 H+ + 6 e- = 2 Cr+3 (1.33 V), 2 Cu+2 + H2O
 // + 2 e- = Cu2O + 2 H+ (0.203 V), I3- + 2 e- = 3 I- (0.536 V), Cl2 + 2 e-
 // = 2 Cl- (1.358 V), S4O6-2 + 2 e- = 2 S2O3-2 (0.08 V); pH 0, 0.1 M.
-// By hand: magnetite saturates where [Fe3+] = C, 3 log[Fe3+] =
+// Where only the element settles a row (the chloride or sulfate stands in
+// no other species), as its atoms balance in the smallest whole numbers,
+// or one atom where that moves a fraction of an electron per atom:
+// Hg2Cl2 + 2 e- = 2 Hg + 2 Cl- (0.268 V), 2 HgCl4-2 + 2 e- = Hg2+2 +
+// 8 Cl-, Hg2SO4 + 2 e- = 2 Hg + SO4-2 (0.615 V), 0.5 Hg2Cl2 + e- = Hg +
+// Cl-. By hand: magnetite saturates where [Fe3+] = C, 3 log[Fe3+] =
 // (E - 1.362) / 0.05916, E = 1.362 - 3 x 0.05916 = 1.1845 V; far below
-// 0.92 V all mercury is Hg2+2, C / 2 = 0.05 M of the dimer.
+// 0.92 V all mercury is Hg2+2, C / 2 = 0.05 M of the dimer, and far above
+// 0.268 V all is calomel, 0.05 M.
 TEST_F(RedoxPlots, BlankRowsReadAsTheirBalancingCoefficientsTyped)
 {
     const struct {
@@ -705,6 +712,10 @@ TEST_F(RedoxPlots, BlankRowsReadAsTheirBalancingCoefficientsTyped)
         {"I-", "I3-", "2", "0", "0.536", "1", "3", "0.536"},
         {"Cl-", "Cl2", "2", "0", "1.358", "1", "2", "1.36"},
         {"S2O32-", "S4O62-", "2", "0", "0.08", "1", "2", "0.08"},
+        {"Hg(l)", "Hg2Cl2(s)", "2", "0", "0.268", "1", "2", "0.25"},
+        {"Hg22+", "HgCl42-", "2", "0", "0.5", "2", "1", "0.5"},
+        {"Hg(l)", "Hg2SO4(s)", "2", "0", "0.615", "1", "2", "0.6"},
+        {"Hg(l)", "Hg2Cl2(s)", "1", "0", "0.268", "0.5", "1", "0.25"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.upper);
@@ -735,6 +746,10 @@ TEST_F(RedoxPlots, BlankRowsReadAsTheirBalancingCoefficientsTyped)
     ladder(1, QStringLiteral("Hg22+"), {{"", "Hg2+", "2", "0", "", "", "0.92"}});
     const auto logs = redoxLogConcentrationCurves(redoxPotentialRange());
     EXPECT_NEAR(logs[0].species[0].front().y, std::log10(0.05), 1e-6);
+    ladder(1, QStringLiteral("Hg(l)"), {{"", "Hg2Cl2(s)", "2", "0", "", "", "0.268"}});
+    const auto calomel = redoxLogConcentrationCurves(redoxPotentialRange());
+    EXPECT_NEAR(calomel[0].species[0].front().y, std::log10(0.1), 1e-6);
+    EXPECT_NEAR(calomel[0].species[1].back().y, std::log10(0.05), 1e-6);
 }
 
 // A species named by its oxidation state carries it: where both species of
@@ -758,6 +773,59 @@ TEST_F(RedoxPlots, NamedOxidationStatesSetTheAtomsARowMoves)
         SCOPED_TRACE(c.upper);
         ladder(1, QString::fromLatin1(c.lower), {{"", c.upper, c.electrons, c.hydrogen, "", c.water, c.potential}});
         expectFrostPoints(0, {{0, 0}, {c.x, c.y}});
+    }
+}
+
+// A species named by its state has no H or O written, so neither balance
+// can tell the row's scale beside it: the states and the electrons do,
+// whatever H+ was typed. Each row balanced by hand, a Upper + n e- + m H+
+// = b Lower + w H2O, at pH 0 and C = 0.1 M with coefficients and water
+// blank, and the same with the formula written in place of the name:
+// S4O6-2 + 20 H+ + 18 e- = 4 H2S + 6 H2O (S +2.5 to -2, 4 atoms);
+// N2O + 10 H+ + 8 e- = 2 NH4+ + H2O (N +1 to -3, 2 atoms);
+// 3 PbO2 + 4 H+ + 4 e- = Pb3O4 + 2 H2O (Pb +4 to +8/3, 3 atoms);
+// Cl2O7 + 6 H+ + 6 e- = 2 ClO2 + 3 H2O (Cl +7 to +4, 2 atoms).
+// The Frost step of the upper species is (n / atoms, n E° / atoms). The
+// log C ends: all the element in the lower species at the lowest
+// potential, log(C / its atoms), and in the upper at the highest; the
+// upper's log a tenth of a volt below E° from the row, a log[Upper] = b
+// log(C / atoms of the lower) + n (E - E°) / 0.05916. With Pb3O4(s) the
+// lowest species, PbO2 saturates where 3 log[PbO2] = 4 (E - E°) / 0.05916
+// reaches 3 log C: E = 0.423 - 3 x 0.05916 / 4 = 0.37863 V.
+TEST_F(RedoxPlots, NamedOxidationStatesStandWithoutHydrogenOrOxygen)
+{
+    const struct {
+        const char *lower, *upper, *hydrogen, *electrons, *potential;
+        double a, b, lowerAtoms, upperAtoms;
+    } cases[] = {
+        {"S(-II)", "S4O62-", "0", "18", "0.1", 1, 4, 1, 4},  {"S(-II)", "S4O62-", "20", "18", "0.1", 1, 4, 1, 4},
+        {"H2S", "S4O62-", "20", "18", "0.1", 1, 4, 1, 4},    {"N(-III)", "N2O", "10", "8", "0.647", 1, 2, 1, 2},
+        {"NH4+", "N2O", "10", "8", "0.647", 1, 2, 1, 2},     {"Pb3O4(s)", "Pb(IV)", "4", "4", "0.423", 3, 1, 3, 1},
+        {"Pb3O4(s)", "PbO2", "4", "4", "0.423", 3, 1, 3, 1}, {"Cl(IV)", "Cl2O7", "6", "6", "1.0", 1, 2, 1, 2},
+        {"ClO2", "Cl2O7", "6", "6", "1.0", 1, 2, 1, 2},
+    };
+    constexpr double C = 0.1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lower) + " " + c.upper + " " + c.hydrogen + " H+");
+        ladder(1, QString::fromLatin1(c.lower), {{"", c.upper, c.electrons, c.hydrogen, "", "", c.potential}});
+        const double n = val(QString::fromLatin1(c.electrons)), E0 = val(QString::fromLatin1(c.potential));
+        const double atoms = c.a * c.upperAtoms;
+        expectFrostPoints(0, {{0, 0}, {n / atoms, n * E0 / atoms}});
+        const auto logs = redoxLogConcentrationCurves(redoxPotentialRange());
+        const std::vector<Curve>& species = logs[0].species;
+        if (ladderHasSolid(1)) {
+            EXPECT_NEAR(saturationPotential(1), E0 + c.a * 0.05916 * std::log10(C) / n, 1e-5);
+        } else {
+            EXPECT_NEAR(species[0].front().y, std::log10(C / c.lowerAtoms), 1e-4);
+            // A tenth of a volt below E°, where the lower species holds
+            // all but a trace of the element.
+            const auto below = std::find_if(species[1].begin(), species[1].end(),
+                                            [&](const CurvePoint& pt) { return pt.x >= E0 - 0.1; });
+            ASSERT_NE(below, species[1].end());
+            const double upper = (c.b * std::log10(C / c.lowerAtoms) + n * (below->x - E0) / 0.05916) / c.a;
+            EXPECT_NEAR(below->y, upper, 1e-4 * std::fabs(upper));
+        }
+        EXPECT_NEAR(species.back().back().y, std::log10(C / c.upperAtoms), 1e-4);
     }
 }
 

@@ -95,12 +95,14 @@ bool shown(const QWidget* w)
 
 TEST_F(ETest, OpensWithTheControlsOfItsPlotType)
 {
+    // The held ladder's N2H5+ and N2 hold two atoms: its blank rows balance
+    // nitrogen, so the shares (31, 37) depend on the concentration too.
     const struct {
         Integer type, style, drawn;
         bool molL, chosenE, style2, elements, table;
     } cases[] = {
-        {31, 1, 31, false, false, false, false, false}, {32, 1, 32, true, false, false, false, false},
-        {35, 1, 35, false, false, false, true, false},  {37, -1, 37, false, true, true, false, true},
+        {31, 1, 31, true, false, false, false, false}, {32, 1, 32, true, false, false, false, false},
+        {35, 1, 35, false, false, false, true, false}, {37, -1, 37, true, true, true, false, true},
         {37, 1, 38, true, true, true, false, true}, // the style decides
     };
     for (const auto& c : cases) {
