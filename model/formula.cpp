@@ -48,6 +48,19 @@ bool isElement(const QString& symbol)
     return symbol.size() <= 2 && elements.contains(symbol);
 }
 
+bool isUpper(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+bool isLower(QChar c)
+{
+    return c >= u'a' && c <= u'z';
+}
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 // The element a symbol typed in lower case names ("cu" Cu, "fe" Fe); empty
 // for none. The elements past fermium, made an atom at a time, have no ions
 // a chemist writes in water: "no" and "nh" are N O and N H ("no3-",
@@ -55,7 +68,7 @@ bool isElement(const QString& symbol)
 QString lowerCaseElement(const QString& symbol)
 {
     constexpr int kFermium = 100;
-    if (symbol.isEmpty() || symbol.size() > 2 || symbol != symbol.toLower())
+    if (symbol.isEmpty() || symbol.size() > 2 || !std::all_of(symbol.begin(), symbol.end(), isLower))
         return {};
     const QString title = symbol.left(1).toUpper() + symbol.mid(1);
     for (int z = 1; z <= kFermium; ++z)
@@ -93,21 +106,16 @@ bool splitsIntoSymbols(const QString& letters)
     return reach.back() != 0;
 }
 
-bool isUpper(QChar c)
+// Whether a bracket before c may open a charge ("Ca(2+)", "Fe(+3)"). Asked
+// for every bracket: a letter, which opens most, is told by one comparison.
+bool opensCharge(QChar c)
 {
-    return c >= u'A' && c <= u'Z';
-}
-bool isLower(QChar c)
-{
-    return c >= u'a' && c <= u'z';
-}
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
+    return c <= u'9' && (c >= u'0' || c == u'+' || c == u'-');
 }
 
-// A state written in brackets after a species: it names no atoms.
-bool isState(const QString& inside)
+// A state written in brackets after a species: it names no atoms. Asked
+// for each bracket of a formula read: inline, as a part of that reading.
+inline bool isState(const QString& inside)
 {
     for (const char* state : {"s", "l", "g", "aq", "c", "cr"})
         if (inside.compare(QLatin1String(state), Qt::CaseInsensitive) == 0)
@@ -231,13 +239,46 @@ qsizetype chargeSign(const String& formula)
     return -1;
 }
 
-// How the letters of a formula are read as symbols.
-enum class Symbols {
-    AsTyped,    // the elements' symbols as written ("Fe", "Cl")
-    WithGroups, // and the groups of isGroup ("NMe4", "ND4")
-    AnyCase,    // in any letter case, groups too ("no3", "mno4", "nme4")
-};
-std::vector<ElementCount> readAtoms(const String& formula, Symbols symbols);
+// The text with each group of isGroup ("NMe4" -> "NH4") or, read in any
+// letter case, each run of letters that splits into symbols ("mno4" ->
+// "H4") written as one atom, so that it is a formula where the text is one
+// with them; a bracket naming a state stays. Empty where a run is none.
+QString groupsAsAtoms(const String& text, bool anyCase)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c == u'(') {
+            const qsizetype close = text.indexOf(u')', i);
+            if (close > i && close < i + kNameBracket) {
+                const QString inside = text.mid(i + 1, close - i - 1);
+                if (isState(inside) || isOxidationState(inside)) {
+                    out += text.mid(i, close - i + 1);
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        if (!isUpper(c) && !(anyCase && isLower(c))) {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < text.size() && isLower(text[end]))
+            ++end;
+        const QString run = text.mid(i, end - i);
+        if (!anyCase && isElement(run))
+            out += run;
+        else if (anyCase ? splitsIntoSymbols(run) : isGroup(run))
+            out += u'H';
+        else
+            return {};
+        i = end;
+    }
+    return out;
+}
 
 // Whether text is a name of no formula ("EDTA", "Ox", "edta"): no formula
 // as written, nor with the groups chemists abbreviate, nor, when it is all
@@ -247,9 +288,10 @@ bool noFormulaName(const String& text)
 {
     if (!std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
         return false;
-    if (!formulaAtoms(text).empty() || !readAtoms(text, Symbols::WithGroups).empty())
+    const auto formula = [](const QString& t) { return !t.isEmpty() && !formulaAtoms(t).empty(); };
+    if (formula(text) || formula(groupsAsAtoms(text, false)))
         return false;
-    return text != text.toLower() || readAtoms(text, Symbols::AnyCase).empty();
+    return text != text.toLower() || !formula(groupsAsAtoms(text, true));
 }
 
 // Whether formula[from..] ends the name: blanks, and a state in brackets
@@ -356,28 +398,6 @@ String formulaStem(const String& formula)
 
 std::vector<ElementCount> formulaAtoms(const String& formula)
 {
-    return readAtoms(formula, Symbols::AsTyped);
-}
-
-namespace {
-
-// A symbol as the formula is read: of an element, of a group, or letters
-// that split into them in any case.
-bool readsAsSymbol(const QString& symbol, Symbols symbols)
-{
-    switch (symbols) {
-    case Symbols::AsTyped:
-        return isElement(symbol);
-    case Symbols::WithGroups:
-        return isElement(symbol) || isGroup(symbol);
-    case Symbols::AnyCase:
-        return splitsIntoSymbols(symbol);
-    }
-    return false;
-}
-
-std::vector<ElementCount> readAtoms(const String& formula, Symbols symbols)
-{
     // The atoms of the formula and of each open bracket, outermost first:
     // a bracket's group holds atoms[start..], each element once.
     std::vector<ElementCount> atoms;
@@ -435,18 +455,16 @@ std::vector<ElementCount> readAtoms(const String& formula, Symbols symbols)
         }
         // A charge written apart begins at a blank or a bracket ("Ca 2+",
         // "Ca(2+)", "Fe(+3)").
-        const bool signOrDigitNext =
-            i + 1 < size && (isDigit(formula[i + 1]) || formula[i + 1] == u'+' || formula[i + 1] == u'-');
-        if ((c == u' ' || (c == u'(' && signOrDigitNext)) && chargeBegin() == i)
+        if ((c == u' ' || (c == u'(' && i + 1 < size && opensCharge(formula[i + 1]))) && chargeBegin() == i)
             break;
         if (c == u' ') {
             ++i;
-        } else if (isUpper(c) || (symbols == Symbols::AnyCase && isLower(c))) {
+        } else if (isUpper(c)) {
             Integer end = i + 1;
             while (end < size && isLower(formula[end]))
                 ++end;
             const QString symbol = formula.mid(i, end - i);
-            if (!readsAsSymbol(symbol, symbols))
+            if (!isElement(symbol))
                 return {};
             i = end;
             double n = 1;
@@ -505,8 +523,6 @@ std::vector<ElementCount> readAtoms(const String& formula, Symbols symbols)
         return {};
     return atoms;
 }
-
-} // namespace
 
 namespace {
 bool signOrDigit(QChar c)
