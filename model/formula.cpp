@@ -250,8 +250,11 @@ QString groupsAsAtoms(const String& text, bool anyCase)
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text[i];
         if (c == u'(') {
-            const qsizetype close = text.indexOf(u')', i);
-            if (close > i && close < i + kNameBracket) {
+            // Only a short bracket can be a name: look no further.
+            qsizetype close = i + 1;
+            while (close < text.size() && close < i + kNameBracket && text[close] != u')')
+                ++close;
+            if (close < text.size() && close < i + kNameBracket && text[close] == u')') {
                 const QString inside = text.mid(i + 1, close - i - 1);
                 if (isState(inside) || isOxidationState(inside)) {
                     out += text.mid(i, close - i + 1);
