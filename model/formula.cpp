@@ -61,8 +61,61 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// A state written in brackets after a species: it names no atoms.
-bool isState(const QString& inside)
+// The element a symbol typed in lower case names ("cu" Cu, "fe" Fe); empty
+// for none. The elements past fermium, made an atom at a time, have no ions
+// a chemist writes in water: "no" and "nh" are N O and N H ("no3-",
+// "nh4+"), not nobelium and nihonium.
+QString lowerCaseElement(const QString& symbol)
+{
+    constexpr int kFermium = 100;
+    if (symbol.isEmpty() || symbol.size() > 2 || !std::all_of(symbol.begin(), symbol.end(), isLower))
+        return {};
+    const QString title = symbol.left(1).toUpper() + symbol.mid(1);
+    for (int z = 1; z <= kFermium; ++z)
+        if (title == QLatin1String(kElements[z - 1]))
+            return title;
+    return {};
+}
+
+// The groups chemists write by their usual abbreviations, and deuterium: a
+// formula may hold them as it holds atoms ("NMe4+", "BPh4-", "ND4+").
+bool isGroup(const QString& symbol)
+{
+    for (const char* group : {"Me", "Et", "Pr", "Bu", "Ph", "Ac", "R", "D"})
+        if (symbol == QLatin1String(group))
+            return true;
+    return false;
+}
+
+// Whether letters split into symbols of elements or groups, each read with
+// a capital first ("mno" Mn O, "nme" N Me; "edta" does not).
+bool splitsIntoSymbols(const QString& letters)
+{
+    // reach[k]: the first k letters split.
+    std::vector<char> reach(static_cast<std::size_t>(letters.size()) + 1, 0);
+    reach[0] = 1;
+    for (qsizetype k = 0; k < letters.size(); ++k) {
+        if (!reach[static_cast<std::size_t>(k)])
+            continue;
+        for (qsizetype length = 1; length <= 2 && k + length <= letters.size(); ++length) {
+            const QString symbol = letters.mid(k, 1).toUpper() + letters.mid(k + 1, length - 1).toLower();
+            if (isElement(symbol) || isGroup(symbol))
+                reach[static_cast<std::size_t>(k + length)] = 1;
+        }
+    }
+    return reach.back() != 0;
+}
+
+// Whether a bracket before c may open a charge ("Ca(2+)", "Fe(+3)"). Asked
+// for every bracket: a letter, which opens most, is told by one comparison.
+bool opensCharge(QChar c)
+{
+    return c <= u'9' && (c >= u'0' || c == u'+' || c == u'-');
+}
+
+// A state written in brackets after a species: it names no atoms. Asked
+// for each bracket of a formula read: inline, as a part of that reading.
+inline bool isState(const QString& inside)
 {
     for (const char* state : {"s", "l", "g", "aq", "c", "cr"})
         if (inside.compare(QLatin1String(state), Qt::CaseInsensitive) == 0)
@@ -186,11 +239,70 @@ qsizetype chargeSign(const String& formula)
     return -1;
 }
 
-// Whether text is a name of no formula: letters that are no element
-// symbols ("EDTA", "Ox").
+// The text with each group of isGroup ("NMe4" -> "NH4") or, read in any
+// letter case, each run of letters that splits into symbols ("mno4" ->
+// "H4") written as one atom, so that it is a formula where the text is one
+// with them; a bracket naming a state stays. Empty where a run is none.
+QString groupsAsAtoms(const String& text, bool anyCase)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c == u'(') {
+            // Only a short bracket can be a name: look no further.
+            qsizetype close = i + 1;
+            while (close < text.size() && close < i + kNameBracket && text[close] != u')')
+                ++close;
+            if (close < text.size() && close < i + kNameBracket && text[close] == u')') {
+                const QString inside = text.mid(i + 1, close - i - 1);
+                if (isState(inside) || isOxidationState(inside)) {
+                    out += text.mid(i, close - i + 1);
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        if (!isUpper(c) && !(anyCase && isLower(c))) {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < text.size() && isLower(text[end]))
+            ++end;
+        const QString run = text.mid(i, end - i);
+        if (!anyCase && isElement(run))
+            out += run;
+        else if (anyCase ? splitsIntoSymbols(run) : isGroup(run))
+            out += u'H';
+        else
+            return {};
+        i = end;
+    }
+    return out;
+}
+
+// Whether text is a name of no formula ("EDTA", "Ox", "edta"): no formula
+// as written, nor with the groups chemists abbreviate, nor, when it is all
+// in lower case, in any letter case. A name with capitals is read in its
+// own case: "NTA", "Sal" would read as N Ta, S Al.
 bool noFormulaName(const String& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && formulaAtoms(text).empty();
+    if (!std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+        return false;
+    const auto formula = [](const QString& t) { return !t.isEmpty() && !formulaAtoms(t).empty(); };
+    if (formula(text) || formula(groupsAsAtoms(text, false)))
+        return false;
+    return text != text.toLower() || !formula(groupsAsAtoms(text, true));
+}
+
+// Whether formula[from..] ends the name: blanks, and a state in brackets
+// ("", " ", "(aq)", " (s)").
+bool endsTheName(const String& formula, qsizetype from)
+{
+    const QString rest = formula.mid(from).trimmed();
+    return rest.isEmpty() || (rest.startsWith(u'(') && rest.endsWith(u')') && isState(rest.mid(1, rest.size() - 2)));
 }
 
 ChargeReading readCharge(const String& formula)
@@ -208,8 +320,17 @@ ChargeReading readCharge(const String& formula)
     if (run >= 2)
         return {caret, sign * static_cast<Integer>(std::min<double>(static_cast<double>(run), kChargeBound))};
     const double v = val(formula.mid(a));
-    if (v > 0)
-        return {caret, static_cast<Integer>(static_cast<double>(sign) * std::min(v, kChargeBound))};
+    if (v > 0) {
+        // In brackets of their own, the charge begins at the bracket
+        // ("Fe(+3)", as "Ca(2+)").
+        qsizetype end = at + 1;
+        while (end < formula.size() && isDigit(formula[end]))
+            ++end;
+        const bool bracketed = caret == at && at > 0 && formula[at - 1] == u'(' && end > at + 1 &&
+                               end < formula.size() && formula[end] == u')';
+        return {bracketed ? at - 1 : caret,
+                static_cast<Integer>(static_cast<double>(sign) * std::min(v, kChargeBound))};
+    }
     if (caret < at)
         return {caret, sign};
     qsizetype from = at;
@@ -222,8 +343,9 @@ ChargeReading readCharge(const String& formula)
     if (before == u'^' || before == u']')
         return {before == u'^' ? from - 1 : from, number > 0 ? sign * number : sign};
     // Written apart: after a blank, the digits and the sign ending the
-    // name ("Ca 2+", "SO4 2-"), or in brackets of their own ("Ca(2+)").
-    const bool apart = before == u' ' && formula.mid(at + 1).trimmed().isEmpty();
+    // name, or followed by its state only ("Ca 2+", "SO4 2-", "Fe 3+(aq)"),
+    // or in brackets of their own ("Ca(2+)").
+    const bool apart = before == u' ' && endsTheName(formula, at + 1);
     const bool bracketed = before == u'(' && at + 1 < formula.size() && formula[at + 1] == u')';
     if ((apart || bracketed) && number > 0)
         return {from - 1, sign * number};
@@ -237,7 +359,8 @@ ChargeReading readCharge(const String& formula)
         while (start < from && (formula[start] == u' ' || formula[start] == u'(' || formula[start] == u'['))
             ++start;
         const QString symbol = formula.mid(start, from - start);
-        if (isElement(symbol) && !countedIon(symbol, static_cast<int>(digit), static_cast<int>(sign)))
+        const QString element = isElement(symbol) ? symbol : lowerCaseElement(symbol);
+        if (!element.isEmpty() && !countedIon(element, static_cast<int>(digit), static_cast<int>(sign)))
             return {at - 1, sign * digit};
     }
     // After a name that is no formula the digits are no count: "EDTA4-".
@@ -260,11 +383,18 @@ Integer chargeStart(const String& formula)
 
 String formulaStem(const String& formula)
 {
+    // A blank before the charge or the state is no part of the name
+    // ("Mg (2+)", "NO3 -": Mg, NO3).
+    const auto cut = [&](qsizetype end) {
+        while (end > 0 && formula[end - 1] == u' ')
+            --end;
+        return formula.left(end);
+    };
     const Integer at = chargeStart(formula);
     if (at > 0)
-        return formula.left(at - 1);
+        return cut(at - 1);
     if (const qsizetype named = namedStateAt(formula); named > 0)
-        return formula.left(named);
+        return cut(named);
     const qsizetype blank = formula.indexOf(u' ');
     return blank < 0 ? formula : formula.left(blank);
 }
@@ -327,8 +457,8 @@ std::vector<ElementCount> formulaAtoms(const String& formula)
             break; // the charge, after its caret
         }
         // A charge written apart begins at a blank or a bracket ("Ca 2+",
-        // "Ca(2+)").
-        if ((c == u' ' || (c == u'(' && i + 1 < size && isDigit(formula[i + 1]))) && chargeBegin() == i)
+        // "Ca(2+)", "Fe(+3)").
+        if ((c == u' ' || (c == u'(' && i + 1 < size && opensCharge(formula[i + 1]))) && chargeBegin() == i)
             break;
         if (c == u' ') {
             ++i;

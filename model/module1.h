@@ -279,14 +279,17 @@ Integer cpos(const String& text, const String& set, Integer start);
 // "SO4-2", "Hg2+2"), or repeated signs ("Ba++" +2, "Hg2++" +2 with two
 // mercury atoms), or a caret before it ("Ca^2+" +2, "VO2^+" +1); without
 // these, the digits just before the sign: after a blank, ending the text
-// ("Ca 2+" +2, "SO4 2-" -2), or in brackets of their own ("Ca(2+)" +2) the
-// charge; after a closing square bracket the charge ("[Fe(CN)6]4-" -4);
-// of two or more the last ("SO42-" -2, "Hg22+" +2; "C60-" -1); a single
-// one after a lone symbol its charge ("Fe3+" +3, "Cr6+" +6), unless it
-// counts an ion of one element ("I3-", "N3-", "O2-" -1); after a name
-// that is no formula the charge ("EDTA4-" -4, "Ox2-" -2); else counts
-// ("NO3-" -1, "NH4+" +1, "Fe0+" +1). A sign in an oxidation state naming
-// the species is no charge ("S(-II)": 0).
+// or followed by a state only ("Ca 2+" +2, "SO4 2-" -2, "Fe 3+(aq)" +3),
+// or in brackets of their own ("Ca(2+)" +2, as "Fe(+3)" +3) the charge;
+// after a closing square bracket the charge ("[Fe(CN)6]4-" -4); of two or
+// more the last ("SO42-" -2, "Hg22+" +2; "C60-" -1); a single one after a
+// lone symbol, in lower case too, its charge ("Fe3+" +3, "Cr6+" +6,
+// "cu2+" +2), unless it counts an ion of one element ("I3-", "N3-", "O2-"
+// -1); after a name that is no formula, even with the usual abbreviations
+// of groups and D read as atoms and, all in lower case, in any case, the
+// charge ("EDTA4-" -4, "Ox2-" -2, "edta4-" -4); else counts ("NO3-" -1,
+// "NH4+" +1, "Fe0+" +1, "NMe4+" +1, "ND4+" +1, "no3-" -1, "nh4+" +1). A
+// sign in an oxidation state naming the species is no charge ("S(-II)": 0).
 Integer formulacharge(const String& formula);
 // Where that charge begins (its sign, its caret, its digits before the
 // sign, or the blank or bracket before them), 1 for the first character;
@@ -294,8 +297,9 @@ Integer formulacharge(const String& formula);
 Integer chargeStart(const String& formula);
 // The formula cut before its charge ("SO42-" -> "SO4", "Fe+3" -> "Fe",
 // "Ca^2+" and "Ca 2+" -> "Ca", "[Fe(CN)6]4-" -> "[Fe(CN)6]"), or, without
-// a charge, before an oxidation state naming it ("S(-II)" -> "S"), else at
-// its first blank.
+// a charge, before an oxidation state naming it ("S(-II)" -> "S"), and
+// before the blanks ahead of either ("Mg (2+)" -> "Mg"); else at its first
+// blank.
 String formulaStem(const String& formula);
 // The atoms of each element in a formula as typed, in the order the
 // symbols first appear ("SO4-2": S 1, O 4; "Cu(NH3)4+2": Cu 1, N 4, H 12;

@@ -175,6 +175,16 @@ TEST_F(KTest, ChosenpXCaptionFollowsTheMasterIon)
                  {"SO4 2-", "Chosen pSO4"},
                  {"Ca(2+)", "Chosen pCa"},
                  {"S(-II)", "Chosen pS"},
+                 {"Mg (2+)", "Chosen pMg"},
+                 {"NO3 -", "Chosen pNO3"},
+                 {"Ca +2", "Chosen pCa"},
+                 {"Fe(+3)", "Chosen pFe"},
+                 {"Fe(-2)", "Chosen pFe"},
+                 {"Fe 3+(aq)", "Chosen pFe"},
+                 {"no3-", "Chosen pno3"},
+                 {"nh4+", "Chosen pnh4"},
+                 {"cu2+", "Chosen pcu"},
+                 {"NMe4+", "Chosen pNMe4"},
                  {"<b>Cl<i>", "Chosen p<b>Cl<i>"}};
     for (const auto& c : cases) {
         if (c.ion[0] == '\0')
@@ -308,6 +318,38 @@ TEST_F(KTest, ChargesReadAsTypedInEveryNotation)
         {"Na+", {{"EDTA4-", ".002", "0"}}, 2.097},
         {"Na+", {{"Ox2-", ".002", "0"}}, 2.398},
         {"Ca 2+", {{"Cl-", ".002", "0"}}, 3.000},
+        // Formulas in lower case and with the usual abbreviations of groups
+        // or D: digits before the sign are counts, a lone symbol's digit its
+        // charge; a name of no formula in any case keeps its digits as the
+        // charge, one with capitals read in its own case ("NTA3-", "Sal2-").
+        {"Na+", {{"no3-", ".002", "0"}}, 2.699},
+        {"Na+", {{"h2po4-", ".002", "0"}}, 2.699},
+        {"Na+", {{"hso4-", ".002", "0"}}, 2.699},
+        {"Na+", {{"mno4-", ".002", "0"}}, 2.699},
+        {"Cl-", {{"nh4+", ".002", "0"}}, 2.699},
+        {"Cl-", {{"NMe4+", ".002", "0"}}, 2.699},
+        {"Cl-", {{"PPh4+", ".002", "0"}}, 2.699},
+        {"Cl-", {{"MeNH3+", ".002", "0"}}, 2.699},
+        {"Cl-", {{"PhNH3+", ".002", "0"}}, 2.699},
+        {"Cl-", {{"Me2NH2+", ".002", "0"}}, 2.699},
+        {"Na+", {{"BPh4-", ".002", "0"}}, 2.699},
+        {"Cl-", {{"ND4+", ".002", "0"}}, 2.699},
+        {"Na+", {{"D2PO4-", ".002", "0"}}, 2.699},
+        {"Na+", {{"edta4-", ".002", "0"}}, 2.097},
+        {"Na+", {{"NTA3-", ".002", "0"}}, 2.222},
+        {"Na+", {{"Sal2-", ".002", "0"}}, 2.398},
+        {"Cl-", {{"cu2+", ".002", "0"}}, 2.398},
+        {"Cl-", {{"fe3+", ".002", "0"}}, 2.222},
+        {"nh4+", {{"Cl-", ".002", "0"}}, 2.699}, // x = 0.002/1
+        {"no3-", {{"Ca2+", ".001", "0"}}, 2.699},
+        // A blank or a bracket before the charge, a state after it.
+        {"Cl-", {{"Mg (2+)", ".002", "0"}}, 2.398},
+        {"Na+", {{"NO3 -", ".002", "0"}}, 2.699},
+        {"Cl-", {{"Ca +2", ".002", "0"}}, 2.398},
+        {"Cl-", {{"Fe(+3)", ".002", "0"}}, 2.222},
+        {"Na+", {{"Fe(-2)", ".002", "0"}}, 2.398},
+        {"Cl-", {{"Fe 3+(aq)", ".002", "0"}}, 2.222},
+        {"Fe 3+(aq)", {{"NO3-", ".003", "0"}}, 3.000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.master << " with " << c.rows.front().species);

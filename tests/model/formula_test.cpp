@@ -22,7 +22,10 @@ TEST(FormulaText, Cpos)
 // (triiodide, azide, superoxide, ozonide) is a count. Digits and a sign
 // written apart after a blank or in brackets of their own, or after a name
 // of no formula, are the charge; a sign in an oxidation state naming the
-// species ("S(-II)") is none.
+// species ("S(-II)") is none. A formula in lower case or with the usual
+// abbreviations of groups ("Me", "Ph") or D is no name: its digits are
+// counts ("no3-", "NMe4+"), a lone symbol's its charge ("cu2+"); a name
+// with capitals is read in its own case ("NTA3-", "Sal2-" are no N Ta, S Al).
 TEST(FormulaText, Charges)
 {
     struct {
@@ -43,9 +46,31 @@ TEST(FormulaText, Charges)
         {"Fe0+", 1},         {"Zn0+", 1},         {"Fe(OH)2+", 1},     {"[Fe(CN)6]-4", -4}, {"Ca 2+", 2},
         {"SO4 2-", -2},      {"Fe 3+", 3},        {"Cr2O7 2-", -2},    {"Hg2 2+", 2},       {"[Fe(CN)6] 4-", -4},
         {"Ca(2+)", 2},       {"EDTA4-", -4},      {"Ox2-", -2},        {"S(-II)", 0},       {"Br(-I)", 0},
+        {"no3-", -1},        {"h2po4-", -1},      {"hso4-", -1},       {"mno4-", -1},       {"nh4+", 1},
+        {"NMe4+", 1},        {"PPh4+", 1},        {"MeNH3+", 1},       {"PhNH3+", 1},       {"Me2NH2+", 1},
+        {"BPh4-", -1},       {"ND4+", 1},         {"D2PO4-", -1},      {"EtNH3+", 1},       {"RNH3+", 1},
+        {"edta4-", -4},      {"NTA3-", -3},       {"cu2+", 2},         {"fe3+", 3},         {"i3-", -1},
+        {"Mg (2+)", 2},      {"NO3 -", -1},       {"Ca +2", 2},        {"Fe(+3)", 3},       {"Fe(-2)", -2},
+        {"Fe 3+(aq)", 3},    {"SO4 2- (aq)", -2}, {"Ca(2+)(aq)", 2},   {"Sal2-", -2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formulacharge(QString::fromUtf8(c.formula)), c.charge) << c.formula;
+}
+
+// The stem every caption and axis names a master ion by: the formula cut
+// before its charge, without the blanks before it.
+TEST(FormulaText, StemBeforeTheCharge)
+{
+    const struct {
+        const char *formula, *stem;
+    } cases[] = {
+        {"SO42-", "SO4"},   {"Ca 2+", "Ca"},   {"Mg (2+)", "Mg"},  {"NO3 -", "NO3"},     {"Ca +2", "Ca"},
+        {"Fe(+3)", "Fe"},   {"Fe(-2)", "Fe"},  {"Ca(2+)", "Ca"},   {"Ca(2+)(aq)", "Ca"}, {"Fe 3+(aq)", "Fe"},
+        {"Fe3+(aq)", "Fe"}, {"S(-II)", "S"},   {"Fe (III)", "Fe"}, {"no3-", "no3"},      {"nh4+", "nh4"},
+        {"cu2+", "cu"},     {"NMe4+", "NMe4"}, {"edta4-", "edta"}, {"A B", "A"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formulaStem(QString::fromUtf8(c.formula)), QString::fromUtf8(c.stem)) << c.formula;
 }
 
 // The atoms of each element as a chemist reads the formula: counts after
@@ -78,6 +103,8 @@ TEST(FormulaText, AtomsOfEachElement)
         {"Hg2 2+", {{"Hg", 2}}},
         {"[Fe(CN)6] 4-", {{"Fe", 1}, {"C", 6}, {"N", 6}}},
         {"Ca(2+)", {{"Ca", 1}}},
+        {"Fe(+3)", {{"Fe", 1}}},
+        {"Fe 3+(aq)", {{"Fe", 1}}},
         {"Iron", {}},
         {"A", {}},
         {"Ox2", {}},
@@ -268,6 +295,13 @@ TEST(FormulaText, SubscriptDrawsTheChargeAsRead)
         {"Ca 2+", {{"C", 0}, {"a", 0}, {"2", -1}, {"+", -1}}},
         {"Ca(2+)", {{"C", 0}, {"a", 0}, {"(", 0}, {"2", -1}, {"+", -1}, {")", 0}}},
         {"EDTA4-", {{"E", 0}, {"D", 0}, {"T", 0}, {"A", 0}, {"4", -1}, {"-", -1}}},
+        // Lower case and abbreviations: counts lowered, a lone symbol's
+        // charge raised.
+        {"no3-", {{"n", 0}, {"o", 0}, {"3", 1}, {"-", -1}}},
+        {"NMe4+", {{"N", 0}, {"M", 0}, {"e", 0}, {"4", 1}, {"+", -1}}},
+        {"cu2+", {{"c", 0}, {"u", 0}, {"2", -1}, {"+", -1}}},
+        {"Fe 3+(aq)", {{"F", 0}, {"e", 0}, {"3", -1}, {"+", -1}, {"(", 0}, {"a", 0}, {"q", 0}, {")", 0}}},
+        {"Fe(+3)", {{"F", 0}, {"e", 0}, {"(", 0}, {"+", -1}, {"3", -1}, {")", 0}}},
         // An oxidation state naming the species is drawn level.
         {"S(-II)", {{"S", 0}, {"(", 0}, {"-", 0}, {"I", 0}, {"I", 0}, {")", 0}}},
     };

@@ -151,12 +151,14 @@ TEST_F(MasterPlots, AxisNamedByTheStem)
     const struct {
         const char* ion;
         const char* axis;
-    } cases[] = {{"Cl-", "pCl"},    {"H+", "pH"},     {"OH-", "pOH"},
-                 {"SO4-2", "pSO4"}, {"CO2", "pCO2"},  {"", "pX"},
-                 {"A B", "pA"},     {"A-B+", "pA-B"}, {"[Fe(CN)6]4-", "p[Fe(CN)6]"},
-                 {"Ca^2+", "pCa"},  {"Ba++", "pBa"},  {"Hg2++", "pHg2"},
-                 {"VO2^+", "pVO2"}, {"Cr6+", "pCr"},  {"Ca 2+", "pCa"},
-                 {"S(-II)", "pS"}};
+    } cases[] = {{"Cl-", "pCl"},    {"H+", "pH"},         {"OH-", "pOH"},
+                 {"SO4-2", "pSO4"}, {"CO2", "pCO2"},      {"", "pX"},
+                 {"A B", "pA"},     {"A-B+", "pA-B"},     {"[Fe(CN)6]4-", "p[Fe(CN)6]"},
+                 {"Ca^2+", "pCa"},  {"Ba++", "pBa"},      {"Hg2++", "pHg2"},
+                 {"VO2^+", "pVO2"}, {"Cr6+", "pCr"},      {"Ca 2+", "pCa"},
+                 {"S(-II)", "pS"},  {"Mg (2+)", "pMg"},   {"NO3 -", "pNO3"},
+                 {"Fe(+3)", "pFe"}, {"Fe 3+(aq)", "pFe"}, {"NMe4+", "pNMe4"},
+                 {"no3-", "pno3"}};
     for (const auto& c : cases)
         EXPECT_EQ(masterAxisName(QString::fromUtf8(c.ion)), QString::fromUtf8(c.axis)) << c.ion;
     masterion(1) = QStringLiteral("Cl-");

@@ -306,7 +306,8 @@ TEST_F(PourbaixTest, MasterIonNamesTheAxisAndDecidesTheWaterLines)
     } cases[] = {{"H+", "pH", 2},      {"OH-", "pOH", 0},     {"Cl-", "pCl", 0},
                  {"", "pX", 0},        {"NH3", "pNH3", 0},    {"Ca^2+", "pCa", 0},
                  {"Hg2++", "pHg2", 0}, {"SO42-", "pSO4", 0},  {"[Fe(CN)6]4-", "p[Fe(CN)6]", 0},
-                 {"S(-II)", "pS", 0},  {"SO4 2-", "pSO4", 0}, {"Ca(2+)", "pCa", 0}};
+                 {"S(-II)", "pS", 0},  {"SO4 2-", "pSO4", 0}, {"Ca(2+)", "pCa", 0},
+                 {"Fe(+3)", "pFe", 0}, {"Mg (2+)", "pMg", 0}, {"Fe 3+(aq)", "pFe", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ion);
         storeExample(2);
