@@ -314,15 +314,10 @@ Worth bestStack(const std::vector<std::size_t>& windows, const std::vector<std::
 // placing order, each place's worth with those placed before it taken at
 // the better of the two stackings (a window opening, on top of all, as it
 // shows): a bound that only grows, so that a branch no better than the best
-// layout found is left; with every window placed, the best stacking. Layouts
-// that hide nothing are searched first: every pair of windows in them hides
-// nothing of the other stacked one way, so a place that hides something
-// either way is left; only where none is found, every layout. The places
-// weighed are bounded: the first window's places (the active window's,
+// layout found is left; with every window placed, the best stacking. The
+// places weighed are bounded: the first window's places (the active window's,
 // where it stands first) each get half of what is left, so that one whose
-// layouts all hide something leaves the others their turn; where the bound
-// cut the search short, each window is then placed once more with the
-// others where they are, until none betters the layout.
+// layouts all hide something leaves the others their turn.
 class Search {
   public:
     Search(const std::vector<Placing>& windows, const std::vector<Taken>& fixed, const QRect& room, int gap)
@@ -343,19 +338,7 @@ class Search {
     {
         if (windows_.empty())
             return {};
-        strict_ = true;
-        most_ = kStrictSteps;
-        limit_ = most_;
         step(0, Worth{});
-        strict_ = false;
-        if (!found_) {
-            stopped_ = false;
-            most_ = std::max(kMostSteps, steps_ + kLastSteps);
-            limit_ = most_;
-            step(0, Worth{});
-        }
-        if (stopped_)
-            improve();
         return {best_, bestOrder_};
     }
 
@@ -363,12 +346,8 @@ class Search {
     // Places weighed, past which the best layout found so far stands: every
     // situation of up to four of the program's windows on its displays is
     // searched through well within it; six windows at 800 x 600 and
-    // 1024 x 768 take some 20 ms. Most of it goes to layouts that hide
-    // nothing; the rest, at least kLastSteps, to the others where none is
-    // found.
-    static constexpr long kMostSteps = 60000;
-    static constexpr long kStrictSteps = 45000;
-    static constexpr long kLastSteps = 15000;
+    // 1024 x 768 take some 20 ms.
+    static constexpr long kMostSteps = 40000;
     static constexpr long kLeastShare = 2000;
 
     struct Candidate {
@@ -411,8 +390,7 @@ class Search {
         for (std::size_t p = 0; p < places.size(); ++p) {
             const Taken t{places[p].marginsAdded(w.frame), w.frame.top(), {}, {}};
             Worth worth = ownWorth(w, places[p], fixed_);
-            bool hiding = false;
-            for (std::size_t m = 0; m < k && !hiding; ++m) {
+            for (std::size_t m = 0; m < k; ++m) {
                 const std::size_t j = order_[m];
                 up[p * k + m] = hiddenUnder(t, taken_[j]);
                 down[p * k + m] = hiddenAt(taken_[j].frame, w, places[p]);
@@ -427,10 +405,8 @@ class Search {
                     if ((i == active_ || j == active_) && top[kHidden] > bottom[kHidden])
                         worth[kActiveUnder] = 1;
                 }
-                hiding = strict_ && worth[kHidden] > 0;
             }
-            if (!hiding)
-                candidates.push_back({p, worth});
+            candidates.push_back({p, worth});
         }
         // Best first: the first place no better than the best layout found
         // ends the walk.
@@ -441,23 +417,18 @@ class Search {
             next[kActiveUnder] = std::min<qint64>(next[kActiveUnder], 1);
             if (found_ && !(next < bestWorth_))
                 return;
-            // Past the bound, the search ends; but with every layout
-            // allowed, the first is always found to its end.
-            const bool bounded = found_ || strict_;
-            if (bounded && (steps_ >= most_ || (k > 0 && steps_ >= limit_))) {
-                stopped_ = true;
+            // Past the bound, the search ends; the first layout is always
+            // found to its end.
+            if (found_ && (steps_ >= kMostSteps || (k > 0 && steps_ >= limit_)))
                 return;
-            }
             // The first window's places (the active window's: where it
             // stands first) share what is left: each half of it, so that a
             // place whose layouts all hide something leaves the others
             // their turn.
             if (k == 0)
-                limit_ = steps_ + std::max((most_ - steps_) / 2, kLeastShare);
-            if (bounded && steps_ >= limit_) {
-                stopped_ = true;
+                limit_ = steps_ + std::max((kMostSteps - steps_) / 2, kLeastShare);
+            if (found_ && steps_ >= limit_)
                 continue;
-            }
             places_[i] = places[c.place];
             taken_[i] = takenAt(w, places[c.place]);
             for (std::size_t m = 0; m < k; ++m) {
@@ -495,79 +466,6 @@ class Search {
         bestOrder_ = order;
     }
 
-    // Each window placed once more, the others where they are, where that
-    // betters the layout; until none does (or a few rounds have passed).
-    void improve()
-    {
-        if (!found_)
-            return;
-        const std::size_t n = windows_.size();
-        for (int round = 0; round < 3; ++round) {
-            bool better = false;
-            for (const std::size_t i : order_) {
-                std::vector<Taken> t;
-                t.reserve(n);
-                Worth others{};
-                for (std::size_t j = 0; j < n; ++j) {
-                    t.push_back(takenAt(windows_[j], best_[j]));
-                    if (j != i)
-                        others = others + ownWorth(windows_[j], best_[j], fixed_);
-                }
-                std::vector<std::vector<Worth>> over(n, std::vector<Worth>(n));
-                for (std::size_t a = 0; a < n; ++a)
-                    for (std::size_t b = 0; b < n; ++b)
-                        if (a != i && b != i && a != b)
-                            over[a][b] = hiddenUnder(t[a], t[b]);
-                // What the pairs without it add at the least: with its own
-                // pairs', a bound under which a place is not stacked at all.
-                for (std::size_t a = 0; a < n; ++a)
-                    for (std::size_t b = a + 1; b < n; ++b)
-                        if (a != i && b != i)
-                            others = others + leastOf(over[a][b], over[b][a]);
-                std::vector<const Taken*> around;
-                for (const Taken& part : fixed_)
-                    around.push_back(&part);
-                for (std::size_t j = 0; j < n; ++j)
-                    if (j != i) {
-                        around.push_back(&t[j]);
-                        around.push_back(&anchors_[j]);
-                    }
-                for (const QRect& p : placesBeside(windows_[i], fixed_, around, room_, gap_)) {
-                    const Taken at{p.marginsAdded(windows_[i].frame), windows_[i].frame.top(), {}, {}};
-                    Worth least = others + ownWorth(windows_[i], p, fixed_);
-                    for (std::size_t j = 0; j < n; ++j)
-                        if (j != i) {
-                            over[i][j] = hiddenUnder(at, t[j]);
-                            over[j][i] = hiddenAt(t[j].frame, windows_[i], p);
-                            least = least + leastOf(over[i][j], over[j][i]);
-                        }
-                    if (!(least < bestWorth_))
-                        continue;
-                    std::vector<std::size_t> order;
-                    Worth worth = ownWorth(windows_[i], p, fixed_);
-                    for (std::size_t j = 0; j < n; ++j)
-                        if (j != i)
-                            worth = worth + ownWorth(windows_[j], best_[j], fixed_);
-                    worth = worth + bestStack(order_, over, active_, activeOnTop_, &order);
-                    if (worth < bestWorth_) {
-                        bestWorth_ = worth;
-                        best_[i] = p;
-                        bestOrder_ = order;
-                        better = true;
-                        t[i] = takenAt(windows_[i], p);
-                        for (std::size_t j = 0; j < n; ++j)
-                            if (j != i) {
-                                over[i][j] = hiddenUnder(t[i], t[j]);
-                                over[j][i] = hiddenUnder(t[j], t[i]);
-                            }
-                    }
-                }
-            }
-            if (!better)
-                break;
-        }
-    }
-
     const std::vector<Placing>& windows_;
     const std::vector<Taken>& fixed_;
     QRect room_;
@@ -581,10 +479,8 @@ class Search {
     std::vector<std::vector<Worth>> pairs_; // [i][j]: i at its place stacked over j at its place
     std::vector<std::vector<Candidate>> candidates_;
     std::vector<std::vector<Worth>> up_, down_;
-    long steps_ = 0, most_ = kMostSteps, limit_ = kMostSteps;
+    long steps_ = 0, limit_ = kMostSteps;
     bool found_ = false;
-    bool stopped_ = false; // a branch was left for the bound, not for its worth
-    bool strict_ = false;  // only places that hide nothing of the windows placed before
     Worth bestWorth_{};
     std::vector<QRect> best_;
     std::vector<std::size_t> bestOrder_;
