@@ -126,7 +126,7 @@ Layout placeTogether(const std::vector<Placing>& windows, const std::vector<Take
 
 // The search's steps, for tests that search the same places by brute
 // force: the order the windows are given their places in (the active
-// window, those put by hand, then the others by their places), and the
+// window, those put by hand, then the others, largest first), and the
 // places tried for a window beside the main window's parts (`fixed`) and
 // `around` it (the windows placed before it, the others where they are
 // placed from): of those on room, the ones that cover the least of the
