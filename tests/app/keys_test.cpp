@@ -752,47 +752,6 @@ Controls fieldsAndButtons(const QWidget* w)
     return found;
 }
 
-// How much a frame hides of the fields and buttons of the windows under it:
-// first of those typed into and Apply and Close, then of the others; for
-// each window the share of its own hidden, squared, so that hiding all of
-// one window's is worse than half of two windows' each. Strict: every
-// pixel counts, or only more than a border strip.
-std::pair<double, double> hiddenOf(const QRect& frame, const std::vector<Controls>& windows, bool strict = false)
-{
-    const auto share = [&](const std::vector<QRect>& controls) {
-        if (controls.empty())
-            return 0.0;
-        const auto count = std::count_if(controls.begin(), controls.end(), [&](const QRect& c) {
-            return strict ? frame.intersects(c) : hides(frame, c);
-        });
-        const double s = static_cast<double>(count) / static_cast<double>(controls.size());
-        return s * s;
-    };
-    std::pair<double, double> sum{0, 0};
-    for (const Controls& w : windows) {
-        sum.first += share(w.vital);
-        sum.second += share(w.other);
-    }
-    return sum;
-}
-
-// The least that a frame of that size hides anywhere in room (hiddenOf,
-// strict), looked for two pixels at a time, where it keeps 4 pixels off the
-// bars.
-std::pair<double, double> leastHidden(const QSize& frame, const std::vector<QRect>& bars,
-                                      const std::vector<Controls>& windows, const QRect& room)
-{
-    std::pair<double, double> least{std::numeric_limits<double>::max(), 0};
-    for (int y = room.top(); y + frame.height() <= room.bottom() + 1; y += 2)
-        for (int x = room.left(); x + frame.width() <= room.right() + 1; x += 2) {
-            const QRect at(QPoint(x, y), frame);
-            const QRect apart = at.adjusted(-4, -4, 4, 4);
-            if (std::none_of(bars.begin(), bars.end(), [&apart](const QRect& b) { return apart.intersects(b); }))
-                least = std::min(least, hiddenOf(at, windows, true));
-        }
-    return least;
-}
-
 // The windows as the X display stacks them, bottom first: each by the
 // window the manager framed it in, among the display's top windows.
 std::vector<QWidget*> stackedOnDisplay(std::vector<QWidget*> windows)
@@ -965,57 +924,33 @@ void KeysTest::startAsAUserDoes()
 namespace {
 
 // What a stack of windows (bottom first) shows amiss, each window judged
-// against the main window's parts and the windows under it: it covers a
-// part; it runs off the display; it covers the title bar of one under it,
-// or its face where the display has room elsewhere for it; it hides more
-// of their fields and buttons than it must.
+// against the main window's parts and the windows under it: it runs off the
+// display; it covers a part; it covers the title bar of one under it or
+// hides one of its fields typed into, its Apply or Close button.
 std::vector<std::string> judgeStack(forms::Window1* main, const std::vector<QWidget*>& stack, const QRect& room)
 {
     std::vector<std::string> problems;
-    std::vector<QRect> under;       // the main window's parts and the frames of the windows under it
-    std::vector<QRect> bars;        // the main window's parts and the title bars of those windows
-    std::vector<Controls> controls; // the fields and buttons of those windows
-    for (const auto& [part, rect] : mainControls(main)) {
-        under.push_back(rect);
-        bars.push_back(rect);
-    }
-    for (QWidget* w : stack) {
-        const std::string title = w->windowTitle().toStdString();
-        const QRect frame = w->frameGeometry();
-        if (!room.contains(frame.topLeft()) || !room.contains(w->geometry()))
+    for (auto w = stack.begin(); w != stack.end(); ++w) {
+        const std::string title = (*w)->windowTitle().toStdString();
+        const QRect frame = (*w)->frameGeometry();
+        if (!room.contains(frame.topLeft()) || !room.contains((*w)->geometry()))
             problems.push_back(title + " runs off the display: " + std::to_string(frame.x()) + "," +
                                std::to_string(frame.y()) + " " + std::to_string(frame.width()) + "x" +
                                std::to_string(frame.height()));
         for (const auto& [part, rect] : mainControls(main))
             if (hides(frame, rect))
                 problems.push_back(title + " covers " + part);
-        // The windows under it: their title bars stay in sight, and
-        // their faces where the display had room elsewhere for it.
-        for (auto other = stack.begin(); *other != w; ++other) {
+        for (auto other = stack.begin(); other != w; ++other) {
             const std::string otherTitle = (*other)->windowTitle().toStdString();
             if (hides(frame, titleBar(*other)))
                 problems.push_back(title + " covers the title bar of " + otherTitle);
-            if (hides(frame, (*other)->frameGeometry()))
-                if (const std::optional<QPoint> free = freePlace(frame.size(), under, room))
-                    problems.push_back(title + " covers " + otherTitle + ", room at " + std::to_string(free->x()) +
-                                       "," + std::to_string(free->y()));
+            const std::vector<QRect> vital = fieldsAndButtons(*other).vital;
+            const auto hidden =
+                std::count_if(vital.begin(), vital.end(), [&frame](const QRect& c) { return hides(frame, c); });
+            if (hidden > 0)
+                problems.push_back(title + " hides " + std::to_string(hidden) +
+                                   " fields typed into, Apply and Close buttons of " + otherTitle);
         }
-        // Where it must cover fields and buttons, as few as anywhere,
-        // those typed into and Apply and Close the fewest.
-        // Help, whose text scrolls, is cut shorter before it hides them:
-        // as few as a frame of its least height (150) anywhere.
-        const bool scrolls = qobject_cast<const WindowMessageDialog*>(w) != nullptr;
-        const QSize fewest = scrolls ? QSize(frame.width(), frame.height() - w->height() + 150) : frame.size();
-        if (const auto hidden = hiddenOf(frame, controls); hidden.first > 0 || hidden.second > 0) {
-            const auto least = leastHidden(fewest, bars, controls, room);
-            if (hidden.first > least.first + 1e-9)
-                problems.push_back(title + " covers more fields typed into, Apply and Close buttons than it must");
-            else if (hidden.first >= least.first - 1e-9 && hidden.second > least.second + 1e-9)
-                problems.push_back(title + " covers more fields and buttons than it must");
-        }
-        under.push_back(frame);
-        bars.push_back(titleBar(w));
-        controls.push_back(fieldsAndButtons(w));
     }
     return problems;
 }
@@ -1116,12 +1051,14 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
                 EXPECT_EQ(w->faceScrollBar()->maximum(), w->faceSize().height() - w->height());
             }
     };
+    // The window the user works in: the one opened or activated last.
+    QPointer<QWidget> user;
     const Session sessions[] = {
         {"E vs pH", {choose("Pourbaix")}},
         {"reduction", {choose("LogConcE")}},
         {"voltammetry and its data",
-         then(voltammetry, {[] { WindowCyclic().PushButton7->click(); }, // the data window
-                            [] { activate(&WindowCyclic()); }})},        // the parameters raised again
+         then(voltammetry, {[] { WindowCyclic().PushButton7->click(); },      // the data window
+                            [&user] { activate(user = &WindowCyclic()); }})}, // the parameters raised again
         {"activity corrections with base saturation", {choose("OptionDavies"), choose("OptionBaseSaturation")}},
         {"acid with activity corrections", {choose("TitrateAcid"), choose("OptionDavies")}},
         {"acid with activity corrections and base saturation",
@@ -1136,6 +1073,13 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
          then(voltammetry, {choose("OptionPreferences"), size(0), size(larger)})},
         {"voltammetry, then a window larger than the display",
          then(voltammetry, {choose("OptionPreferences"), size(tooLarge)})},
+        // The read-out band grows with the font under Settings, the window
+        // the user works in: Settings leaves it.
+        {"voltammetry, Settings, title and help, then a larger font",
+         then(voltammetry,
+              {choose("OptionPreferences"), choose("OptionTitle"), [] { WindowCyclic().BevelButtonHelp->click(); },
+               [&user] { activateWherePointerRests(user = &WindowPreferences()); },
+               [] { WindowPreferences().RadioButton2[4]->click(); }})},
         // The slider shows after the size change; on a small display with
         // Settings open again before.
         {"a window the size of the display, then voltammetry",
@@ -1150,7 +1094,7 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         {"pH titration with five option windows and help",
          {choose("TitrateAcid"), choose("OptionDavies"), choose("OptionBaseSaturation"), choose("OptionTitle"),
           choose("OptionPreferences"), [] { WindowKa().BevelButtonHelp->click(); },
-          [] { activateWherePointerRests(&WindowPreferences()); }, size(0), size(1)}},
+          [&user] { activateWherePointerRests(user = &WindowPreferences()); }, size(0), size(1)}},
         {"master ion", {choose("LogConc")}, scrollsWhereCut},
         {"master ion after a window the size of the display",
          {choose("OptionPreferences"), size(displaySize), closeSettings, choose("LogConc"),
@@ -1177,8 +1121,10 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
             QTest::qWait(100);
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top != main && top->isVisible() && top->windowType() != Qt::ToolTip &&
-                    top->windowType() != Qt::Popup && std::find(shown.begin(), shown.end(), top) == shown.end())
+                    top->windowType() != Qt::Popup && std::find(shown.begin(), shown.end(), top) == shown.end()) {
                     shown.push_back(top);
+                    user = top;
+                }
         }
         shown.erase(std::remove_if(shown.begin(), shown.end(),
                                    [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); }),
@@ -1197,21 +1143,20 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
             << "the main window's frame runs off the display: " << mainFrame.x() << "," << mainFrame.y() << " "
             << mainFrame.width() << "x" << mainFrame.height();
         const std::vector<QWidget*> stacked = stackedOnDisplay({shown.begin(), shown.end()});
-        // The window the user works in is on top. Opened last, it went
-        // around the others; placed again with them, the others went around
-        // it: judged so, as if under them, where it fails the first way.
-        QWidget* active = QApplication::activeWindow();
-        std::vector<std::string> problems = judgeStack(main, stacked, room);
-        if (const auto at = std::find(stacked.begin(), stacked.end(), active); at != stacked.end()) {
-            EXPECT_EQ(stacked.back(), active) << active->windowTitle().toStdString() << " is not on top";
-            std::vector<QWidget*> activeFirst = stacked;
-            std::rotate(activeFirst.begin(), activeFirst.begin() + (at - stacked.begin()),
-                        activeFirst.begin() + (at - stacked.begin()) + 1);
-            if (!problems.empty() && judgeStack(main, activeFirst, room).empty())
-                problems.clear();
-        }
-        for (const std::string& problem : problems)
+        // The window the user works in (the one activated or opened last)
+        // is on top, unless on top it would cover a title bar or hide a
+        // field or button of another window.
+        for (const std::string& problem : judgeStack(main, stacked, room))
             ADD_FAILURE() << problem;
+        if (const auto at = std::find(stacked.begin(), stacked.end(), user.data()); at != stacked.end()) {
+            std::vector<QWidget*> onTop = stacked;
+            std::rotate(onTop.begin() + (at - stacked.begin()), onTop.begin() + (at - stacked.begin()) + 1,
+                        onTop.end());
+            if (stacked.back() != *at) {
+                EXPECT_FALSE(judgeStack(main, onTop, room).empty())
+                    << (*at)->windowTitle().toStdString() << " is not on top, where it hides nothing";
+            }
+        }
     }
     closeAll();
     main->resize(1024, 768);
@@ -1391,6 +1336,101 @@ TEST_F(KeysTest, WindowsPlacedAgainLeaveTheActiveOneOnTop)
     for (QWidget* w : shown)
         for (const auto& [part, rect] : mainControls(main))
             EXPECT_FALSE(hides(w->frameGeometry(), rect)) << w->windowTitle().toStdString() << " covers " << part;
+}
+
+// Voltammetry with its slider, the title window and Settings (the window
+// the user works in); the main window dragged by its title bar by
+// (+60, +40), then back by (-60, -40); and again from (+150, +100) back by
+// (-150, -100) to the same place. Each time the windows hide none of each
+// other's fields typed into, Apply and Close buttons or title bars, nor the
+// main window's bars, slider or read-out; where Settings stands at the same
+// place both ways, the other windows stand alike too.
+TEST_F(KeysTest, WindowsGetOneLayoutWhenTheMainWindowIsDraggedBack)
+{
+    FakeNet net;
+    FramingManager manager;
+    startManagedWithTheSliderAnd(manager, "OptionTitle");
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    main->item("OptionPreferences")->trigger();
+    QWidget* settings = &WindowPreferences();
+    ASSERT_TRUE(framed(settings));
+    const QRect room = QGuiApplication::screens().first()->availableGeometry();
+    waitTillSettled(main);
+    const QPoint home = main->frameGeometry().topLeft();
+    const auto dragBy = [this](QPoint by) {
+        const QPoint from = main->frameGeometry().topLeft();
+        if (!dragOnDisplay(titleBar(main).center(), by))
+            return false;
+        const bool moved =
+            QTest::qWaitFor([this, from, by] { return main->frameGeometry().topLeft() == from + by; }, 5000);
+        waitTillSettled(main);
+        return moved;
+    };
+    const auto judged = [this, &room](const char* what) {
+        std::vector<QWidget*> shown;
+        for (const auto& [w, frame] : satelliteFrames(main))
+            shown.push_back(w);
+        for (const std::string& problem : judgeStack(main, stackedOnDisplay(shown), room))
+            ADD_FAILURE() << what << ": " << problem;
+        return satelliteFrames(main);
+    };
+    ASSERT_TRUE(dragBy({60, 40}));
+    static_cast<void>(judged("moved by (+60, +40)"));
+    ASSERT_TRUE(dragBy({-60, -40}));
+    ASSERT_EQ(main->frameGeometry().topLeft(), home);
+    const auto back = judged("back by (-60, -40)");
+    const QRect settingsBack = settings->frameGeometry();
+    ASSERT_TRUE(dragBy({150, 100}));
+    static_cast<void>(judged("moved by (+150, +100)"));
+    ASSERT_TRUE(dragBy({-150, -100}));
+    ASSERT_EQ(main->frameGeometry().topLeft(), home);
+    const auto again = judged("back by (-150, -100)");
+    if (settings->frameGeometry() == settingsBack) {
+        EXPECT_EQ(again, back) << "the same situation, another layout";
+    }
+}
+
+// Voltammetry, the title window, Settings and help; in Settings a main
+// window larger than the display; then "i(V)" clicked in the parameters
+// window, cut shorter where it stands: the parameters window, now the one
+// the user works in, stays where it stands at the size it has.
+TEST_F(KeysTest, WindowTheUserWorksInStaysWhereItStandsCut)
+{
+    FakeNet net;
+    FramingManager manager;
+    startManagedWithTheSliderAnd(manager, "OptionTitle");
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    main->item("OptionPreferences")->trigger();
+    WindowCyclic().BevelButtonHelp->click();
+    ASSERT_TRUE(activateWherePointerRests(&WindowPreferences()));
+    waitTillSettled(main);
+    QComboBox* sizes = WindowPreferences().PopupMenu1;
+    sizes->setCurrentIndex(sizes->findText(QStringLiteral("1200x800"), Qt::MatchStartsWith));
+    waitTillSettled(main);
+    WindowCyclicDialog& parameters = WindowCyclic();
+    // The pointer over its title bar, as the user's hand is there.
+    QCursor::setPos(titleBar(&parameters).center());
+    ASSERT_TRUE(activateWherePointerRests(&parameters));
+    waitTillSettled(main);
+    const QRect was = parameters.frameGeometry();
+    const bool cut = parameters.isCut();
+    parameters.RadioButton2[0]->click(); // i(V): the time slider goes
+    waitTillSettled(main);
+    bool coversMain = false;
+    for (const auto& [part, rect] : mainControls(main))
+        coversMain = coversMain || hides(was, rect);
+    if (!coversMain) {
+        EXPECT_EQ(parameters.frameGeometry(), was) << "the parameters window moved";
+        EXPECT_EQ(parameters.isCut(), cut);
+    }
+    const QRect room = QGuiApplication::screens().first()->availableGeometry();
+    std::vector<QWidget*> shown;
+    for (const auto& [w, frame] : satelliteFrames(main))
+        shown.push_back(w);
+    for (const std::string& problem : judgeStack(main, stackedOnDisplay(shown), room))
+        ADD_FAILURE() << problem;
 }
 
 // The area's second run is on X11: the platform is the one asked for, and

@@ -1,18 +1,32 @@
-// Where windows open: whole frames on the display, so that a window
-// manager's title bar can always be grabbed. The rule is checked here with
-// hand-worked frames; under X11 with a window manager the key tests' area
-// checks every window's real frame.
+// Where windows go: one layout for one situation, the best by one order of
+// priorities (placement.h), whatever order things happened in. The layouts
+// are weighed here by the tests' own reading of those priorities, with the
+// sizes, fields and buttons of the program's own windows; under X11 with a
+// window manager the key tests' area checks the frames the display shows.
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <numeric>
+#include <random>
 
 #include "app/shell.h"
 #include "platform/testing/netdoubles.h"
 #include "tests/support/windowtest.h"
 #include "windows/acid/windowka.h"
 #include "windows/common/placement.h"
+#include "windows/cyclic/windowcyclic.h"
 #include "windows/help/windowdownload.h"
 #include "windows/help/windowmessage.h"
 #include "windows/settings/windowpreferences.h"
@@ -51,315 +65,6 @@ TEST(Placement, FrameOnDisplayKeepsTheTitleBarOnTheDisplay)
     EXPECT_EQ(placement::frameOnDisplay({100, 0, 400, 300}, {}, room), QPoint(100, 0));
 }
 
-// A window whose rule puts it over another window's frame, or over the
-// main window's title and menu bars, opens at the nearest place clear of
-// them; where no place is clear, at the place that hides no title bar and
-// the least of the other windows' controls, then of their faces. Frames
-// with a 21-pixel title bar and 2-pixel borders (the display's manager);
-// client top-lefts, worked by hand.
-TEST(Placement, AWindowOpensClearOfTheOthersWhereItCan)
-{
-    const QRect room(0, 0, 1024, 768);
-    const QMargins frame(2, 21, 2, 2);
-    const struct {
-        const char* what;
-        QPoint wanted;
-        QSize size;
-        std::vector<placement::Taken> taken;
-        QRect room;
-        QMargins frame;
-        QPoint expected;
-    } cases[] = {
-        {"nothing in the way: the rule's place", {100, 100}, {300, 200}, {}, room, frame, {100, 100}},
-        {"beside a window, frames meeting at the border: the rule's place",
-         {626, 21},
-         {370, 520},
-         {{{0, 0, 628, 40}, 40, {}, {}}},
-         room,
-         frame,
-         {626, 21}},
-        // The data window under its parameter window, pulled up over its
-        // buttons at the display's bottom: left of it, 4 pixels apart, its
-        // whole frame on the display (the lower border too).
-        {"below a partner, no room under it",
-         {502, 558},
-         {370, 210},
-         {{{500, 100, 374, 543}, 21, {}, {}}},
-         room,
-         frame,
-         {124, 556}},
-        // A wide window beside a narrowed main window, level with it: just
-        // under the main window's menu bar, its right edge on the display.
-        {"over the main window's menus",
-         {274, 21},
-         {750, 412},
-         {{{0, 0, 628, 40}, 40, {}, {}}},
-         room,
-         frame,
-         {272, 65}},
-        // No frames (no manager) on a small display: nowhere clear; the
-        // least of the other's face hidden is a 70 x 220 strip at the top
-        // left (the rule's place hides 70 x 300).
-        {"nowhere clear: the least of a face",
-         {0, 80},
-         {370, 300},
-         {{{300, 80, 370, 510}, 0, {}, {}}},
-         QRect(0, 0, 800, 600),
-         {},
-         {0, 0}},
-        // A window of 200 x 150 in a room of 500 x 400 beside a window of
-        // 400 x 400 with a field at its top: every place hides some of its
-        // face; at the right edge (x 300) a 100 x 150 strip of it, clear of
-        // its title bar and its field, level with the rule's place.
-        {"nowhere clear: clear of the fields, the least of a face",
-         {50, 30},
-         {200, 150},
-         {{{0, 0, 400, 400}, 21, {{20, 40, 150, 20}, {20, 340, 150, 20}}, {}}},
-         QRect(0, 0, 500, 400),
-         {},
-         {300, 30}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(placement::clearOf(c.wanted, c.size, c.frame, c.taken, c.room, 4), c.expected);
-    }
-}
-
-// The help window (475 wide, 560 tall, its text scrolls) on a display of
-// 800 x 600 beside the reduction window (550 x 490 at 248, 73, under the
-// main window's menus): at its full height every place covers a title bar
-// or the menus; no place of 200 pixels or more is clear of that window, so,
-// cut to the display's bottom, it opens under the reduction window's title
-// bar at the left edge (top 77 + 21, height 600 - 2 - 98).
-// Frames with a 21-pixel title bar and 2-pixel borders, worked by hand.
-TEST(Placement, AWindowThatScrollsIsCutRatherThanCoverABar)
-{
-    const QRect room(0, 0, 800, 600);
-    const QMargins frame(2, 21, 2, 2);
-    const placement::Cut help{200, 0, true};
-    const std::vector<placement::Taken> taken{
-        {{0, 0, 404, 48}, 48, {}, {}},     // the main window's title and menu bars
-        {{246, 52, 554, 513}, 21, {}, {}}, // the reduction window
-    };
-    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 560), help, frame, taken, room, 4), QRect(2, 98, 475, 500));
-    // On 1024 x 768 the help window (547 x 700) would cover the first column
-    // of the reduction window (554 x 513 at 470, 45 with its frame): it is
-    // cut to the room under that window instead (top 45 + 513 + 4 + 21,
-    // height 768 - 2 - 583), where it hides none of its fields and buttons.
-    const std::vector<placement::Taken> wide{
-        {{0, 0, 628, 48}, 48, {}, {}},
-        {{470, 45, 554, 513}, 21, {{480, 100, 60, 22}, {477, 520, 80, 20}}, {}},
-    };
-    EXPECT_EQ(placement::clearOf(QRect(2, 21, 547, 700), {150, 0, true}, frame, wide, QRect(0, 0, 1024, 768), 4),
-              QRect(2, 583, 547, 183));
-    // Where its full height hides no bar, it keeps it.
-    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 300), help, frame, taken, room, 4).size(), QSize(475, 300));
-    // A window that may not be cut keeps its size and covers as little as it can.
-    EXPECT_EQ(placement::clearOf(QRect(2, 21, 475, 560), placement::Cut{}, frame, taken, room, 4).size(),
-              QSize(475, 560));
-}
-
-// Where a window must cover fields and buttons, the fields a user types
-// into (and Apply and Close) are hidden last. No frames; a room of
-// 600 x 300 wholly taken by two windows side by side, the left one with two
-// fields typed into, the right one with two check boxes in the same rows: a
-// 250 x 250 window hides both rows of whichever it stands over. It stands
-// clear of the fields, level with its rule's place, its left edge on their
-// right edges (x 120), not at its rule's place over them.
-TEST(Placement, FieldsTypedIntoAreHiddenLast)
-{
-    const std::vector<placement::Taken> taken{
-        {{0, 0, 300, 300}, 0, {}, {{20, 100, 100, 20}, {20, 200, 100, 20}}},
-        {{300, 0, 300, 300}, 0, {{320, 100, 100, 20}, {320, 200, 100, 20}}, {}},
-    };
-    EXPECT_EQ(placement::clearOf(QPoint(0, 0), QSize(250, 250), {}, taken, QRect(0, 0, 600, 300), 4), QPoint(120, 0));
-}
-
-// The help window, whose text scrolls, is cut shorter before it hides
-// fields. No frames; a room of 800 x 600; the main window's menus across
-// the top left (400 x 40); a window from x 250 to the right edge with a
-// field in each of ten rows (x 260 to 340, tops 80, 130, ... 530). Help
-// (475 x 560, at least 150) overlaps that column wherever it stands: at its
-// full height it hides all ten fields; 150 tall at the bottom, from the
-// bottom of the row at 430 (top 450), it hides the last two.
-TEST(Placement, HelpIsCutShorterBeforeItHidesFields)
-{
-    std::vector<QRect> rows;
-    for (int k = 0; k < 10; ++k)
-        rows.emplace_back(260, 80 + 50 * k, 80, 20);
-    const std::vector<placement::Taken> taken{{{0, 0, 400, 40}, 40, {}, {}}, {{250, 44, 550, 556}, 20, {}, rows}};
-    EXPECT_EQ(placement::clearOf(QRect(0, 40, 475, 560), {150, 0, true}, {}, taken, QRect(0, 0, 800, 600), 4),
-              QRect(0, 450, 475, 150));
-}
-
-// A window taller than the room left to it is cut to fit, never over the
-// main window's title and menu bars, 15 pixels wider for its scroll bar.
-// An 800 x 600 display, frames with a 21-pixel title bar and 2-pixel
-// borders; the master-ion window (370 x 590, at least 200) beside the main
-// window, worked by hand.
-TEST(Placement, AWindowTallerThanTheRoomIsCutToFit)
-{
-    const QRect room(0, 0, 800, 600);
-    const QMargins frame(2, 21, 2, 2);
-    const placement::Cut cut{200, 15, false};
-    const QRect wanted(402, 21, 370, 590);
-    const struct {
-        const char* what;
-        std::vector<placement::Taken> taken;
-        QRect room;
-        QRect expected;
-    } cases[] = {
-        // Beside the narrowed main window (400 x 300): its frame from the
-        // display's top to its bottom, 600 - 21 - 2 tall.
-        {"beside the main window", {{{0, 0, 404, 48}, 48, {}, {}}}, room, {402, 21, 385, 577}},
-        // The main window fitted to the display: under its menus (48 + 4 +
-        // 21), to the display's bottom.
-        {"under the main window's menus", {{{0, 0, 800, 48}, 48, {}, {}}}, room, {402, 73, 385, 525}},
-        // Where it fits, it stays whole.
-        {"a taller display", {{{0, 0, 404, 48}, 48, {}, {}}}, QRect(0, 0, 800, 700), wanted},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(placement::clearOf(wanted, cut, frame, c.taken, c.room, 4), c.expected);
-    }
-}
-
-// After the main window grew (800 x 600 on a 1024 x 768 display, its time
-// slider shown), the windows are placed again together. The parameters
-// window (370 x 520) stands over the menus and the slider; Settings
-// (275 x 390), lower in the stack, stands where the parameters window's only
-// place clear of them is (left of the slider, under the menus). Placed one
-// by one, the parameters window would have to cover Settings; together,
-// the parameters window goes there (147, 73: its frame 4 pixels left of the
-// slider) and Settings right of the slider (729: its frame 4 pixels off
-// it), level with where it stood, and the parameters window goes under it
-// in the stack. Frames with a 21-pixel
-// title bar and 2-pixel borders, worked by hand.
-TEST(Placement, WindowsArePlacedAgainTogether)
-{
-    const QMargins frame(2, 21, 2, 2);
-    const std::vector<placement::Taken> mainParts{
-        {{0, 0, 804, 48}, 48, {}, {}},     // title and menu bars
-        {{523, 400, 200, 20}, 20, {}, {}}, // the time slider
-        {{523, 420, 200, 18}, 18, {}, {}}, // its read-out
-    };
-    const std::vector<placement::Placing> windows{
-        {{100, 300, 275, 390}, frame, {}, {}, {}}, // Settings
-        {{626, 21, 370, 520}, frame, {}, {}, {}},  // the parameters window
-    };
-    const placement::Layout layout = placement::placeTogether(windows, mainParts, QRect(0, 0, 1024, 768), 4);
-    ASSERT_EQ(layout.places.size(), 2U);
-    EXPECT_EQ(layout.places[0], QRect(729, 300, 275, 390));
-    EXPECT_EQ(layout.places[1], QRect(147, 73, 370, 520));
-    EXPECT_EQ(layout.order, (std::vector<std::size_t>{1, 0}));
-    // Where nothing is covered, nothing moves and the stack stays.
-    const std::vector<placement::Placing> clear{
-        {{729, 300, 275, 390}, frame, {}, {}, {}},
-        {{147, 73, 370, 520}, frame, {}, {}, {}},
-    };
-    const placement::Layout stays = placement::placeTogether(clear, mainParts, QRect(0, 0, 1024, 768), 4);
-    EXPECT_EQ(stays.places[0], clear[0].client);
-    EXPECT_EQ(stays.places[1], clear[1].client);
-    EXPECT_EQ(stays.order, (std::vector<std::size_t>{0, 1}));
-}
-
-// The same windows on a display 900 pixels tall, Settings the window the
-// user works in. Placed as the test above places them, Settings would go
-// right of the slider (the parameters window's only place clear of the
-// menus, the slider and Settings is none: right of Settings it meets the
-// slider, under Settings it runs off the display). Settings stays where it
-// is, as it covers none of the main window's parts, and on top; the
-// parameters window leaves the menus and the slider, and of Settings its
-// title bar, and goes under it.
-TEST(Placement, TheActiveWindowStaysOnTopWhereItIs)
-{
-    const QMargins frame(2, 21, 2, 2);
-    const std::vector<placement::Taken> mainParts{
-        {{0, 0, 804, 48}, 48, {}, {}},
-        {{523, 400, 200, 20}, 20, {}, {}},
-        {{523, 420, 200, 18}, 18, {}, {}},
-    };
-    std::vector<placement::Placing> windows{
-        {{100, 300, 275, 390}, frame, {}, {}, {}},
-        {{626, 21, 370, 520}, frame, {}, {}, {}},
-    };
-    windows[0].active = true;
-    const QRect room(0, 0, 1024, 900);
-    const placement::Layout layout = placement::placeTogether(windows, mainParts, room, 4);
-    ASSERT_EQ(layout.places.size(), 2U);
-    EXPECT_EQ(layout.places[0], windows[0].client);
-    EXPECT_EQ(layout.order, (std::vector<std::size_t>{1, 0}));
-    const QRect parameters = layout.places[1].marginsAdded(frame);
-    const QRect settingsBar(98, 279, 279, 21);
-    for (const QRect& part : {mainParts[0].frame, mainParts[1].frame, mainParts[2].frame, settingsBar})
-        EXPECT_FALSE(parameters.intersects(part)) << part.x() << "," << part.y();
-    EXPECT_TRUE(room.contains(parameters));
-    // Not the user's window: it goes around the parameters window.
-    windows[0].active = false;
-    EXPECT_NE(placement::placeTogether(windows, mainParts, room, 4).places[0], windows[0].client);
-}
-
-// A window the user put where it covers nothing stays there when the windows
-// are placed again; the others go around it. No frames; a room from x 280
-// to 720, 600 tall; the main window's menus across its top (40 tall). The
-// parameters window (400 x 200 at 300, -150) runs over them; the user's
-// window (40 x 300 at 650, 60) stands just under where it would go
-// (300, 44). The parameters window goes down past it (300, 364: 514
-// pixels); moving the user's window instead would move less (the
-// parameters window 194 down, the user's 188 down past it), and so it goes
-// where the user did not put it.
-TEST(Placement, AWindowTheUserPutWhereItCoversNothingStays)
-{
-    const QRect room(280, 0, 440, 600);
-    const std::vector<placement::Taken> menus{{{280, 0, 440, 40}, 40, {}, {}}};
-    std::vector<placement::Placing> windows{
-        {{300, -150, 400, 200}, {}, {}, {}, {}}, // the parameters window
-        {{650, 60, 40, 300}, {}, {}, {}, {}},    // the user's
-    };
-    windows[1].byHand = true;
-    const placement::Layout layout = placement::placeTogether(windows, menus, room, 4);
-    EXPECT_EQ(layout.places[1], windows[1].client);
-    EXPECT_EQ(layout.places[0], QRect(300, 364, 400, 200));
-    // Placed by the program, it is moved as the layout moves least.
-    windows[1].byHand = false;
-    EXPECT_EQ(placement::placeTogether(windows, menus, room, 4).places[1], QRect(650, 248, 40, 300));
-}
-
-// Six windows, more than every stacking order is tried for, crowded on an
-// 800 x 600 room under the main window's menus (20 tall), each with three
-// fields typed into (top left, bottom right, centre) and a 20-pixel title
-// bar. Placed again, no window hides a field of one under it: there is a
-// layout that shows them all. (Of the orders tried, the best hides the
-// field of one.)
-TEST(Placement, AFieldTypedIntoIsHiddenOnlyWhereNoPlaceShowsIt)
-{
-    const QRect room(0, 0, 800, 600);
-    const QMargins frame(0, 20, 0, 0);
-    const std::vector<placement::Taken> menus{{{0, 0, 800, 20}, 20, {}, {}}};
-    std::vector<placement::Placing> windows;
-    for (const QRect& client : {QRect(210, 480, 350, 190), QRect(500, 40, 180, 340), QRect(90, 280, 170, 200),
-                                QRect(450, 320, 170, 300), QRect(460, 390, 380, 260), QRect(260, 200, 390, 150)}) {
-        const int w = client.width(), h = client.height();
-        windows.push_back(
-            {client, frame, {}, {}, {{10, 10, 40, 20}, {w - 60, h - 30, 50, 20}, {w / 2 - 20, h / 2 - 10, 40, 20}}});
-    }
-    const placement::Layout layout = placement::placeTogether(windows, menus, room, 4);
-    ASSERT_EQ(layout.order.size(), windows.size());
-    for (std::size_t k = 0; k < layout.order.size(); ++k) {
-        const std::size_t under = layout.order[k];
-        EXPECT_TRUE(room.contains(layout.places[under].marginsAdded(frame)));
-        for (std::size_t above = k + 1; above < layout.order.size(); ++above) {
-            const std::size_t over = layout.order[above];
-            for (const QRect& field : windows[under].vital) {
-                const QRect hidden = field.translated(layout.places[under].topLeft())
-                                         .intersected(layout.places[over].marginsAdded(frame));
-                EXPECT_FALSE(hidden.width() > 6 && hidden.height() > 6)
-                    << "window " << over << " hides a field of window " << under;
-            }
-        }
-    }
-}
-
 // A window size chosen in Settings larger than the display: the client is
 // cut to the room less the frame (2-pixel borders, a 21-pixel title bar),
 // and a frame moved off to the right or the bottom comes back onto it.
@@ -391,9 +96,611 @@ TEST(Placement, TheMainWindowKeepsItsFrameOnTheDisplay)
 
 namespace {
 
+// The frame the tests' window manager (twm) gives a window, and the gap
+// the rules keep between windows.
+const QMargins kFrame(2, 21, 2, 2);
+constexpr int kGap = 4;
+
+// ------------------------------------------------------------------------
+// The tests' own weighing of a layout, term by term as the priorities go:
+// the main window's parts covered; fields typed into, Apply and Close
+// buttons hidden and title bars covered; the active window moved, then not
+// on top; windows put by hand moved; windows cut, pixels cut; windows moved,
+// pixels moved (across plus down). Less is better, each term above all
+// after it.
+using Weight = std::array<long long, 8>;
+
+// More than a border strip of b lies under a.
+bool covers(const QRect& a, const QRect& b)
+{
+    const QRect both = a.intersected(b);
+    return both.width() > 6 && both.height() > 6;
+}
+
+QSize fullOf(const placement::Placing& w)
+{
+    return w.full.isEmpty() ? w.client.size() : w.full;
+}
+
+// The fields typed into, Apply and Close buttons of window w shown at `at`,
+// on screen: a window cut shorter shows the top of its face (scrolled as
+// far as it is), a window that keeps its buttons at its bottom edge takes
+// them up with it.
+std::vector<QRect> vitalOnScreen(const placement::Placing& w, const QRect& at)
+{
+    const int cutBy = fullOf(w).height() - at.height();
+    int down = 0;
+    if (cutBy > 0)
+        down = w.cut.buttonsAtBottom ? -cutBy : -std::min(w.scrolled, cutBy);
+    std::vector<QRect> seen;
+    for (const QRect& c : w.vital) {
+        const QRect on = c.translated(at.x(), at.y() + down).intersected(at);
+        if (!on.isEmpty())
+            seen.push_back(on);
+    }
+    return seen;
+}
+
+Weight weigh(const std::vector<placement::Placing>& windows, const std::vector<placement::Taken>& parts,
+             const std::vector<QRect>& at, const std::vector<std::size_t>& order)
+{
+    Weight v{};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const placement::Placing& w = windows[i];
+        const QRect frame = at[i].marginsAdded(w.frame);
+        for (const placement::Taken& part : parts)
+            if (covers(frame, part.frame)) {
+                const QRect both = frame.intersected(part.frame);
+                v[0] += static_cast<long long>(both.width()) * both.height();
+            }
+        if (w.active)
+            v[2] += (at[i] != w.client ? 2 : 0) + (order.back() != i ? 1 : 0);
+        if (w.byHand && !w.active && at[i].topLeft() != w.client.topLeft())
+            v[3] += 1;
+        if (at[i].height() < fullOf(w).height()) {
+            v[4] += 1;
+            v[5] += fullOf(w).height() - at[i].height();
+        }
+        if (at[i].topLeft() != w.client.topLeft()) {
+            v[6] += 1;
+            v[7] += std::abs(at[i].x() - w.client.x()) + std::abs(at[i].y() - w.client.y());
+        }
+    }
+    for (std::size_t k = 0; k < order.size(); ++k)
+        for (std::size_t above = k + 1; above < order.size(); ++above) {
+            const std::size_t lower = order[k], upper = order[above];
+            const QRect over = at[upper].marginsAdded(windows[upper].frame);
+            const QRect frame = at[lower].marginsAdded(windows[lower].frame);
+            if (covers(over, QRect(frame.x(), frame.y(), frame.width(), windows[lower].frame.top())))
+                ++v[1];
+            for (const QRect& c : vitalOnScreen(windows[lower], at[lower]))
+                v[1] += covers(over, c) ? 1 : 0;
+        }
+    return v;
+}
+
+// The best stacking of windows at `at` by the weighing: every order.
+Weight weighStacked(const std::vector<placement::Placing>& windows, const std::vector<placement::Taken>& parts,
+                    const std::vector<QRect>& at)
+{
+    std::vector<std::size_t> order(windows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    Weight best{};
+    bool first = true;
+    do {
+        const Weight v = weigh(windows, parts, at, order);
+        if (first || v < best)
+            best = v;
+        first = false;
+    } while (std::next_permutation(order.begin(), order.end()));
+    return best;
+}
+
+std::string describe(const Weight& v)
+{
+    std::string s;
+    for (const long long t : v)
+        s += std::to_string(t) + " ";
+    return s;
+}
+
+std::string describe(const std::vector<QRect>& at)
+{
+    std::string s;
+    for (const QRect& r : at)
+        s += "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+             std::to_string(r.height()) + ") ";
+    return s;
+}
+
+// Every layout over the places the placement tries (in its placing order,
+// each window's places beside the main window's parts, the windows placed
+// before it and the others where they are placed from), each at its best
+// stacking: the best by the weighing, none tried whose own terms already
+// weigh no less than `bound` (what pairs of windows hide only adds).
+Weight bestByBruteForce(const std::vector<placement::Placing>& windows, const std::vector<placement::Taken>& parts,
+                        const QRect& room, Weight bound)
+{
+    const std::vector<std::size_t> order = placement::placingOrder(windows);
+    std::vector<QRect> at(windows.size());
+    std::vector<placement::Taken> placed(windows.size());
+    std::function<void(std::size_t)> walk = [&](std::size_t k) {
+        // The terms a window weighs by itself, over those placed so far.
+        Weight own{};
+        for (std::size_t m = 0; m < k; ++m) {
+            const std::size_t i = order[m];
+            std::vector<placement::Placing> one{windows[i]};
+            const Weight v = weigh(one, parts, {at[i]}, {0});
+            for (std::size_t t = 0; t < own.size(); ++t)
+                own[t] += t == 1 ? 0 : v[t];
+        }
+        if (!(own < bound))
+            return;
+        if (k == order.size()) {
+            bound = std::min(bound, weighStacked(windows, parts, at));
+            return;
+        }
+        const std::size_t i = order[k];
+        std::vector<placement::Taken> around;
+        for (std::size_t m = 0; m < order.size(); ++m)
+            if (m < k)
+                around.push_back(placed[order[m]]);
+            else if (m > k)
+                around.push_back(placement::takenAt(windows[order[m]], windows[order[m]].client));
+        for (const QRect& p : placement::placesFor(windows[i], parts, around, room, kGap)) {
+            at[i] = p;
+            placed[i] = placement::takenAt(windows[i], p);
+            walk(k + 1);
+        }
+    };
+    walk(0);
+    return bound;
+}
+
+// ------------------------------------------------------------------------
+// The program's own windows, read from them: size, fields typed into and
+// Apply and Close buttons, the other fields and buttons, how each may be
+// cut. Help is fitted to the display less 40 pixels, its buttons at its
+// bottom edge.
+struct Shape {
+    QSize size;
+    std::vector<QRect> vital, others;
+    placement::Cut cut;
+};
+
+Shape shapeOf(QWidget* w)
+{
+    Shape s{w->size(), {}, {}, {200, 15, false}};
+    if (qobject_cast<WindowMessageDialog*>(w) != nullptr)
+        s.cut = {150, 0, true};
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible())
+            continue;
+        auto* field = qobject_cast<QLineEdit*>(c);
+        auto* push = qobject_cast<QPushButton*>(c);
+        const bool vital = (field != nullptr && !field->isReadOnly()) ||
+                           (push != nullptr && (push->isDefault() || push->text() == QLatin1String("Close") ||
+                                                push->text() == QLatin1String("Apply")));
+        const bool other =
+            field != nullptr || qobject_cast<QAbstractButton*>(c) != nullptr || qobject_cast<QComboBox*>(c) != nullptr;
+        if (vital || other)
+            (vital ? s.vital : s.others).push_back(QRect(c->mapTo(w, QPoint(0, 0)), c->size()));
+    }
+    return s;
+}
+
+Shape fittedTo(Shape s, const QRect& display)
+{
+    if (!s.cut.buttonsAtBottom)
+        return s;
+    const int h = std::min(s.size.height(), display.height() - 40);
+    for (QRect& c : s.vital)
+        c.translate(0, h - s.size.height());
+    s.size.setHeight(h);
+    return s;
+}
+
+// The windows a situation is made of, and the rule each opens by.
+enum class Rule { BesideMain, BottomAligned, RightEdge };
+struct Kind {
+    const char* name;
+    Rule rule;
+};
+const Kind kAcid{"Acid Dissociation Constants", Rule::BesideMain};
+const Kind kActivity{"Activity Corrections", Rule::BottomAligned};
+const Kind kBase{"Base Saturation", Rule::BottomAligned};
+const Kind kTitle{"Edit Plot Title and Data Note", Rule::BottomAligned};
+const Kind kSettings{"Settings Preferences", Rule::BottomAligned};
+const Kind kHelp{"Help", Rule::RightEdge};
+const Kind kParameters{"Electrochemical Parameters", Rule::BesideMain};
+
+// The shapes, read once from the windows as the program builds them.
+const std::map<std::string, Shape>& shapes()
+{
+    static std::map<std::string, Shape> all;
+    if (!all.empty())
+        return all;
+    const auto read = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != shell::mainWindow())
+                all.emplace(top->windowTitle().toStdString(), shapeOf(top));
+    };
+    auto* main = qobject_cast<QMainWindow*>(shell::mainWindow());
+    for (QAction* a : main->menuBar()->findChildren<QAction*>())
+        a->setChecked(false);
+    for (const char* item : {"TitrateAcid", "OptionDavies", "OptionBaseSaturation", "OptionTitle", "OptionPreferences"})
+        shell::menuItem(QString::fromLatin1(item))->trigger();
+    WindowKa().BevelButtonHelp->click();
+    QCoreApplication::processEvents();
+    read();
+    shell::menuItem(QStringLiteral("CyclicVoltammetry"))->trigger();
+    WindowCyclic().BevelButtonExample[1]->click();
+    QCoreApplication::processEvents();
+    read();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<SatelliteWindow*>(w); d != nullptr && d->isVisible())
+            d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return all;
+}
+
+// A situation: the display, the main window's client area and the parts of
+// it that stay clear, the windows.
+struct Situation {
+    std::string what;
+    QRect room;
+    std::vector<placement::Taken> parts;
+    std::vector<placement::Placing> windows;
+    std::vector<std::string> names;
+};
+
+// The main window's title and menu bars over its client area (a 27-pixel
+// menu bar), and its time slider with the read-out band under it.
+std::vector<placement::Taken> mainParts(const QRect& client, std::optional<QRect> slider = {},
+                                        std::optional<QRect> readout = {})
+{
+    const QRect frame = client.marginsAdded(kFrame);
+    const int bars = client.y() + 27 - frame.y();
+    std::vector<placement::Taken> parts{{QRect(frame.x(), frame.y(), frame.width(), bars), bars, {}, {}}};
+    for (const std::optional<QRect>& r : {slider, readout})
+        if (r)
+            parts.push_back({*r, r->height(), {}, {}});
+    return parts;
+}
+
+// The main window as the program fits it at start on a display narrower
+// than 1424 pixels: 400 narrower, three quarters as tall, its frame at the
+// top left.
+QRect mainAtStart(const QRect& room)
+{
+    const int w = room.width() - 400;
+    return {room.x() + kFrame.left(), room.y() + kFrame.top(), w, w * 3 / 4};
+}
+
+// A window of that kind from the place its rule gives it beside `main`.
+placement::Placing windowOf(const Kind& kind, const QRect& main, const QRect& room)
+{
+    const Shape s = fittedTo(shapes().at(kind.name), room);
+    QPoint at;
+    switch (kind.rule) {
+    case Rule::BesideMain:
+        at = placement::besideMain(main, room, s.size.width());
+        break;
+    case Rule::BottomAligned:
+        at = placement::bottomAligned(main, room, s.size);
+        break;
+    case Rule::RightEdge:
+        at = {placement::rightEdgeLeft(main, s.size.width(), kGap), main.y()};
+        break;
+    }
+    return {QRect(at, s.size), kFrame, s.cut, s.others, s.vital, false, false, {}, 0};
+}
+
+Situation situationOf(std::string what, const QRect& room, const QRect& main, const std::vector<Kind>& kinds,
+                      std::vector<placement::Taken> parts = {})
+{
+    Situation s{std::move(what), room, parts.empty() ? mainParts(main) : std::move(parts), {}, {}};
+    for (const Kind& k : kinds) {
+        s.windows.push_back(windowOf(k, main, room));
+        s.names.emplace_back(k.name);
+    }
+    return s;
+}
+
+std::size_t indexOf(const Situation& s, const Kind& k)
+{
+    return static_cast<std::size_t>(std::find(s.names.begin(), s.names.end(), k.name) - s.names.begin());
+}
+
+// The active window where it stands: its rule's place, on the display.
+void makeActive(Situation& s, const Kind& k)
+{
+    placement::Placing& w = s.windows[indexOf(s, k)];
+    w.active = true;
+    w.client.moveTo(placement::frameOnDisplay(w.client, w.frame, s.room));
+}
+
+// What every layout must show: a place for every window, each frame in
+// room, every window once in the stack.
+void expectSound(const Situation& s, const placement::Layout& layout)
+{
+    ASSERT_EQ(layout.places.size(), s.windows.size());
+    ASSERT_EQ(layout.order.size(), s.windows.size());
+    for (std::size_t i = 0; i < s.windows.size(); ++i)
+        EXPECT_TRUE(s.room.contains(layout.places[i].marginsAdded(s.windows[i].frame)))
+            << s.names[i] << " runs off the display";
+    std::vector<std::size_t> stack = layout.order;
+    std::sort(stack.begin(), stack.end());
+    for (std::size_t i = 0; i < stack.size(); ++i)
+        EXPECT_EQ(stack[i], i);
+}
+
+// The cases of the report that asked for one placement: four situations a
+// user met, each with what a layout of them shows at best.
+class PlacementCases : public WindowTest {};
+
+} // namespace
+
+// 1. Six windows after the main window was sized to 800 x 600 on an
+// 800 x 600 display, Settings the window the user works in; 2. the
+// voltammetry window with its time slider, the title window and Settings
+// at 800 x 600 with the main window back at the top left; 3. six windows
+// after the main window was sized to 800 x 600 on a 1024 x 768 display;
+// 4. the active window's rule: Settings over the parameters window's title
+// bar, the parameters window cut shorter and active, Settings over a
+// read-out band grown wider. Each layout hides no field typed into, Apply
+// or Close button and covers no title bar and none of the main window's
+// parts; the active window stays where it stands (at the size it has) and
+// on top where that holds (3, 4b), and moves off where it covers a title
+// bar or the read-out band (4a, 4c).
+TEST_F(PlacementCases, TheReportedSituationsGetALayoutThatHidesNothing)
+{
+    const QRect small(0, 0, 800, 600), medium(0, 0, 1024, 768);
+    std::vector<Situation> cases;
+    std::vector<std::function<void(const Situation&, const placement::Layout&)>> checks;
+    const auto keeps = [](const Kind& k) {
+        return [k](const Situation& s, const placement::Layout& layout) {
+            const std::size_t i = indexOf(s, k);
+            EXPECT_EQ(layout.places[i], s.windows[i].client) << k.name << " left where it stands";
+            EXPECT_EQ(layout.order.back(), i) << k.name << " is not on top";
+        };
+    };
+    const auto moves = [](const Kind& k) {
+        return [k](const Situation& s, const placement::Layout& layout) {
+            const std::size_t i = indexOf(s, k);
+            EXPECT_NE(layout.places[i], s.windows[i].client) << k.name << " stays over the main window's parts";
+        };
+    };
+    {
+        // The main window sized to 800 x 600 on the display of that size:
+        // cut to it with its frame.
+        const QRect main(2, 21, 796, 577);
+        Situation s =
+            situationOf("1: six windows, 800 x 600", small, main, {kAcid, kActivity, kBase, kTitle, kSettings, kHelp});
+        makeActive(s, kSettings);
+        cases.push_back(s);
+        checks.push_back([](const Situation&, const placement::Layout&) {});
+    }
+    {
+        const QRect main = mainAtStart(small);
+        // The slider and its read-out band as voltammetry shows them in a
+        // main window of 400 x 300.
+        const QRect slider(main.x() + 260, main.y() + 216, 120, 23), readout(main.x() + 250, main.y() + 239, 140, 20);
+        Situation s = situationOf("2: voltammetry, title and Settings, 800 x 600", small, main,
+                                  {kParameters, kTitle, kSettings}, mainParts(main, slider, readout));
+        makeActive(s, kSettings);
+        cases.push_back(s);
+        checks.push_back([](const Situation&, const placement::Layout&) {});
+    }
+    {
+        const QRect main(2, 21, 800, 600);
+        Situation s = situationOf("3: six windows, 1024 x 768", medium, main,
+                                  {kAcid, kActivity, kBase, kTitle, kSettings, kHelp});
+        // Settings where the user keeps it: in the bottom right corner.
+        placement::Placing& settings = s.windows[indexOf(s, kSettings)];
+        settings.active = true;
+        settings.client.moveTo(1024 - 2 - 275, 768 - 2 - 390);
+        cases.push_back(s);
+        checks.push_back(keeps(kSettings));
+    }
+    {
+        const QRect main(2, 21, 800, 600);
+        Situation s =
+            situationOf("4a: Settings over the parameters window's title bar", medium, main, {kParameters, kSettings});
+        placement::Placing& settings = s.windows[indexOf(s, kSettings)];
+        settings.active = true;
+        const QRect parameters = s.windows[indexOf(s, kParameters)].client;
+        settings.client.moveTo(parameters.x() + 100, parameters.y() - 10);
+        cases.push_back(s);
+        checks.push_back(moves(kSettings));
+    }
+    {
+        const QRect main(2, 21, 796, 577);
+        Situation s = situationOf("4b: the parameters window cut shorter and active", small, main,
+                                  {kParameters, kTitle, kSettings, kHelp});
+        placement::Placing& parameters = s.windows[indexOf(s, kParameters)];
+        parameters.active = true;
+        parameters.full = parameters.client.size();
+        parameters.client = QRect(2, 234, parameters.client.width() + 15, 387 - 23);
+        cases.push_back(s);
+        checks.push_back(keeps(kParameters));
+    }
+    {
+        const QRect main = mainAtStart(small);
+        const QRect slider(main.x() + 260, main.y() + 216, 120, 23), readout(main.x() + 250, main.y() + 239, 140, 20);
+        Situation s = situationOf("4c: Settings over the read-out band grown wider", small, main,
+                                  {kParameters, kSettings, kTitle, kHelp}, mainParts(main, slider, readout));
+        placement::Placing& settings = s.windows[indexOf(s, kSettings)];
+        settings.active = true;
+        settings.client.moveTo(readout.right() - 7 + 1 + kFrame.left(), 200);
+        cases.push_back(s);
+        checks.push_back(moves(kSettings));
+    }
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        const Situation& s = cases[c];
+        SCOPED_TRACE(s.what);
+        const placement::Layout layout = placement::placeTogether(s.windows, s.parts, s.room, kGap);
+        expectSound(s, layout);
+        const Weight v = weigh(s.windows, s.parts, layout.places, layout.order);
+        EXPECT_EQ(v[0], 0) << "covers the main window's parts: " << describe(layout.places);
+        EXPECT_EQ(v[1], 0) << "hides fields, buttons or title bars: " << describe(layout.places);
+        checks[c](s, layout);
+    }
+}
+
+// The layouts the report names as hiding nothing, weighed as the placement
+// weighs them: the placement's layout of the same situation is no worse by
+// the first three priorities (the main window's parts, what is hidden, the
+// active window kept; weighed so, the first hides Settings' Close button
+// under the title window, which the report did not count). At 800 x 600 the parameters window at (402, 0), the
+// title window at (0, 475) and Settings at (0, 254) cut under the read-out
+// band; at 1024 x 768 help (256, 480), the title (144, 160), base saturation
+// (96, 208), activity corrections (464, 352) and the acid window (640, 48),
+// Settings where it stands: frames' top-left corners.
+TEST_F(PlacementCases, NoWorseThanTheLayoutsNamedAsReachable)
+{
+    const auto frameAt = [](const placement::Placing& w, QPoint frame, int height = 0) {
+        return QRect(
+            frame + QPoint(w.frame.left(), w.frame.top()),
+            QSize(w.client.width() + (height > 0 ? w.cut.widerBy : 0), height > 0 ? height : w.client.height()));
+    };
+    {
+        const QRect room(0, 0, 800, 600);
+        const QRect main = mainAtStart(room);
+        const QRect slider(main.x() + 260, main.y() + 216, 120, 23), readout(main.x() + 250, main.y() + 239, 140, 20);
+        Situation s = situationOf("voltammetry, title and Settings", room, main, {kParameters, kTitle, kSettings},
+                                  mainParts(main, slider, readout));
+        makeActive(s, kSettings);
+        const std::vector<QRect> named{frameAt(s.windows[0], {402, 0}), frameAt(s.windows[1], {0, 475}),
+                                       frameAt(s.windows[2], {0, 254}, 600 - 2 - 254 - 21)};
+        const Weight best = weighStacked(s.windows, s.parts, named);
+        const placement::Layout layout = placement::placeTogether(s.windows, s.parts, s.room, kGap);
+        const Weight v = weigh(s.windows, s.parts, layout.places, layout.order);
+        EXPECT_LE(std::vector<long long>(v.begin(), v.begin() + 3),
+                  std::vector<long long>(best.begin(), best.begin() + 3))
+            << describe(v) << " against " << describe(best) << ": " << describe(layout.places);
+    }
+    {
+        const QRect room(0, 0, 1024, 768);
+        const QRect main(2, 21, 800, 600);
+        Situation s = situationOf("six windows", room, main, {kHelp, kTitle, kBase, kActivity, kAcid, kSettings});
+        placement::Placing& settings = s.windows[5];
+        settings.active = true;
+        settings.client.moveTo(1024 - 2 - 275, 768 - 2 - 390);
+        const std::vector<QRect> named{frameAt(s.windows[0], {256, 480}), frameAt(s.windows[1], {144, 160}),
+                                       frameAt(s.windows[2], {96, 208}),  frameAt(s.windows[3], {464, 352}),
+                                       frameAt(s.windows[4], {640, 48}),  settings.client};
+        const Weight best = weighStacked(s.windows, s.parts, named);
+        const placement::Layout layout = placement::placeTogether(s.windows, s.parts, s.room, kGap);
+        const Weight v = weigh(s.windows, s.parts, layout.places, layout.order);
+        EXPECT_LE(std::vector<long long>(v.begin(), v.begin() + 3),
+                  std::vector<long long>(best.begin(), best.begin() + 3))
+            << describe(v) << " against " << describe(best) << ": " << describe(layout.places);
+    }
+}
+
+namespace {
+
+// Situations made from the program's windows: two to six of them at
+// 800 x 600, 1024 x 768 and 1366 x 768 beside the main window as the
+// program starts it, one of them active where it stands and, from three
+// windows on, one put by hand in the display's bottom left corner.
+std::vector<Situation> generated(std::size_t most)
+{
+    const std::vector<Kind> kinds{kAcid, kActivity, kBase, kTitle, kSettings, kHelp, kParameters};
+    std::vector<Situation> all;
+    std::mt19937 pick(64);
+    for (const QRect room : {QRect(0, 0, 800, 600), QRect(0, 0, 1024, 768), QRect(0, 0, 1366, 768)})
+        for (std::size_t n = 2; n <= most; ++n)
+            for (int variant = 0; variant < 3; ++variant) {
+                std::vector<Kind> chosen = kinds;
+                std::shuffle(chosen.begin(), chosen.end(), pick);
+                chosen.resize(n);
+                Situation s = situationOf(std::to_string(room.width()) + "x" + std::to_string(room.height()) + ", " +
+                                              std::to_string(n) + " windows, variant " + std::to_string(variant),
+                                          room, mainAtStart(room), chosen);
+                makeActive(s, chosen[static_cast<std::size_t>(variant) % n]);
+                if (n >= 3) {
+                    placement::Placing& hand = s.windows[(static_cast<std::size_t>(variant) + 1) % n];
+                    hand.byHand = true;
+                    hand.client.moveTo(kFrame.left(), room.height() - kFrame.bottom() - hand.client.height());
+                }
+                for (const std::string& name : s.names)
+                    s.what += ", " + name;
+                all.push_back(s);
+            }
+    return all;
+}
+
+} // namespace
+
+// Up to four windows: no layout over the places the placement tries, found
+// by brute force with the tests' own weighing, is better than the
+// placement's by the priorities.
+TEST_F(PlacementCases, NoLayoutOfTheSamePlacesIsBetter)
+{
+    for (const Situation& s : generated(4)) {
+        SCOPED_TRACE(s.what);
+        const placement::Layout layout = placement::placeTogether(s.windows, s.parts, s.room, kGap);
+        expectSound(s, layout);
+        const Weight found = weigh(s.windows, s.parts, layout.places, layout.order);
+        const Weight best = bestByBruteForce(s.windows, s.parts, s.room, found);
+        EXPECT_EQ(best, found) << "a better layout weighs " << describe(best) << "; the placement's " << describe(found)
+                               << ": " << describe(layout.places);
+    }
+}
+
+// The layout is the situation's: the windows given in any order get the
+// same places and the same stacking; and it is sound for two to six
+// windows.
+TEST_F(PlacementCases, TheOrderTheWindowsAreGivenInChangesNothing)
+{
+    for (const Situation& s : generated(6)) {
+        SCOPED_TRACE(s.what);
+        const placement::Layout layout = placement::placeTogether(s.windows, s.parts, s.room, kGap);
+        expectSound(s, layout);
+        std::vector<std::size_t> turned(s.windows.size());
+        std::iota(turned.begin(), turned.end(), std::size_t{0});
+        std::reverse(turned.begin(), turned.end());
+        std::rotate(turned.begin(), turned.begin() + 1, turned.end());
+        std::vector<placement::Placing> given;
+        for (const std::size_t i : turned)
+            given.push_back(s.windows[i]);
+        const placement::Layout again = placement::placeTogether(given, s.parts, s.room, kGap);
+        for (std::size_t k = 0; k < turned.size(); ++k)
+            EXPECT_EQ(again.places[k], layout.places[turned[k]]) << s.names[turned[k]];
+        std::vector<std::size_t> order;
+        for (const std::size_t k : again.order)
+            order.push_back(turned[k]);
+        EXPECT_EQ(order, layout.order);
+    }
+}
+
+namespace {
+
 class PlacementRoad : public WindowTest {
   protected:
     FakeNet net;
+
+    // Each command starts unchecked, so that it opens its window.
+    void uncheckAll()
+    {
+        for (QAction* a : main->menuBar()->findChildren<QAction*>())
+            a->setChecked(false);
+    }
+    // The frames of the windows shown but the main window, by title.
+    std::map<std::string, QRect> frames() const
+    {
+        std::map<std::string, QRect> all;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != main && top->isVisible())
+                all[top->windowTitle().toStdString()] = top->geometry();
+        return all;
+    }
+    void waitTillSettled()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] { return placement::settled(); }, 5000));
+    }
 };
 
 } // namespace
@@ -430,37 +737,51 @@ TEST_F(PlacementRoad, HelpAndUpdateWindowsOpenLevelWithTheMainWindow)
     }
 }
 
-// A busy window manager may report a window's earlier place after the
-// program moved it (Qt takes the new place at once, then the manager's late
-// report of the old one, then of the new). A window opened meanwhile is
-// placed clear of where the program put the other, not of the place it
-// left. Settings opens at its rule's place over the acid window and moves
-// off it (left, over the main window's canvas); the manager's late report
-// puts it back at its rule's place while help opens (help's rule puts it
-// over the main window's menus, and the nearest place clear of them is over
-// where Settings went); when the manager reports where Settings stands,
-// help covers none of it.
-TEST_F(PlacementRoad, AWindowOpenedWhileTheManagerLagsIsClearOfWhereTheOtherWent)
+// One situation reached two ways: voltammetry, the title window and
+// Settings, the main window moved away and back, against the same windows
+// opened with the main window where it ends. Settings, the window the user
+// works in, is put where it stands at the end in both; the other windows
+// start elsewhere. Both end in the same layout.
+TEST_F(PlacementRoad, TheSameSituationReachedTwoWaysGivesTheSameLayout)
 {
-    // Each command starts unchecked, so that it opens its window.
-    for (QAction* a : main->menuBar()->findChildren<QAction*>())
-        a->setChecked(false);
-    main->setGeometry(0, 0, 800, 600);
+    const auto open = [this] {
+        uncheckAll();
+        main->item("CyclicVoltammetry")->trigger();
+        WindowCyclic().BevelButtonExample[1]->click();
+        WindowCyclic().RadioButton2[2]->click();
+        main->item("OptionTitle")->trigger();
+        main->item("OptionPreferences")->trigger();
+    };
+    main->resize(800, 600);
+    main->move(0, 0);
     main->show();
-    main->item("LogConcKa")->trigger();
-    main->item("OptionPreferences")->trigger();
-    WindowPreferencesDialog& settings = WindowPreferences();
-    const QRect placed = settings.geometry();
-    const QRect rule(placement::bottomAligned(shell::mainFrame(), placement::firstDisplay(), settings.size()),
-                     settings.size());
-    ASSERT_NE(placed, rule) << "Settings moves off the acid window";
-    settings.setGeometry(rule); // the manager's late report
-    WindowKa().BevelButtonHelp->click();
-    ASSERT_TRUE(windowMessageisopen);
-    settings.setGeometry(placed); // its report of the place given
-    QTest::qWait(50);
-    const QRect help = WindowMessage().frameGeometry();
-    EXPECT_FALSE(help.intersects(settings.frameGeometry()))
-        << "help at " << help.x() << "," << help.y() << " " << help.width() << "x" << help.height();
+    open();
+    waitTillSettled();
+    // Placed again with Settings where it went, as the other way ends.
+    main->move(1, 0);
+    main->move(0, 0);
+    QTest::qWait(450);
+    waitTillSettled();
+    const QRect settingsAt = WindowPreferences().geometry();
+    const QRect mainAt = main->geometry();
+    const std::map<std::string, QRect> direct = frames();
+
+    closeAll();
+    main->move(300, 200);
+    open();
+    waitTillSettled();
+    ASSERT_NE(frames(), direct) << "the windows start elsewhere";
+    WindowPreferences().setGeometry(settingsAt);
+    main->move(0, 0);
+    QTest::qWait(450);
+    waitTillSettled();
+    ASSERT_EQ(main->geometry(), mainAt);
+    const auto describeAll = [](const std::map<std::string, QRect>& all) {
+        std::string s;
+        for (const auto& [title, r] : all)
+            s += title + " " + describe({r}) + "; ";
+        return s;
+    };
+    EXPECT_EQ(frames(), direct) << describeAll(frames()) << "\nagainst " << describeAll(direct);
     main->hide();
 }

@@ -15,6 +15,17 @@ using namespace Module1;
 
 namespace {
 
+// Whether `over` stacked over `under` hides one of its fields.
+bool hidesAField(const QWidget& over, const QWidget& under)
+{
+    for (const QLineEdit* f : under.findChildren<QLineEdit*>()) {
+        const QRect both = QRect(f->mapToGlobal(QPoint(0, 0)), f->size()).intersected(over.frameGeometry());
+        if (f->isVisible() && both.width() > 6 && both.height() > 6)
+            return true;
+    }
+    return false;
+}
+
 // The next control that Tab reaches.
 QWidget* nextTabStop(QWidget* from)
 {
@@ -218,11 +229,11 @@ TEST_F(AlphaTest, PlacementAndFootnoteByPartner)
     EXPECT_EQ(w->frame().topLeft(), QPoint(display.x() + display.width() - 370, 50));
     closeAll();
 
-    // Left of the acid window; clamped at the screen's left edge it would
-    // cover the acid window's fields, so it opens under that window (its
-    // frame's 2-pixel border and the gap below it).
-    for (const auto& [left, expected] :
-         {std::pair{600, QPoint(600 - 370 - gap, 80)}, std::pair{300, QPoint(0, 80 + 510 + 2 + gap)}}) {
+    // Left of the acid window, where the user put it; clamped at the
+    // screen's left edge it stands over the acid window's fields: it opens
+    // there, the window the user works in now, and the acid window goes off
+    // it.
+    for (const auto& [left, expected] : {std::pair{600, QPoint(600 - 370 - gap, 80)}, std::pair{300, QPoint(0, 80)}}) {
         SCOPED_TRACE(left);
         itype = 7;
         WindowKaDialog& ka = WindowKa();
@@ -230,6 +241,7 @@ TEST_F(AlphaTest, PlacementAndFootnoteByPartner)
         ka.PushButton6->click();
         w = &WindowAlpha();
         EXPECT_EQ(w->frame().topLeft(), expected);
+        EXPECT_FALSE(hidesAField(*w, ka));
         EXPECT_EQ(w->LabelExample->text(), "See menu Definitions/Acid alpha fractions for details.");
         closeAll();
     }

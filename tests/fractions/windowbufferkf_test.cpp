@@ -13,6 +13,17 @@ using namespace Module1;
 
 namespace {
 
+// Whether `over` stacked over `under` hides one of its fields.
+bool hidesAField(const QWidget& over, const QWidget& under)
+{
+    for (const QLineEdit* f : under.findChildren<QLineEdit*>()) {
+        const QRect both = QRect(f->mapToGlobal(QPoint(0, 0)), f->size()).intersected(over.frameGeometry());
+        if (f->isVisible() && both.width() > 6 && both.height() > 6)
+            return true;
+    }
+    return false;
+}
+
 bool anyOpen(const char* className)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -123,10 +134,12 @@ TEST_F(BufferKfTest, PlacementAndTheAcidWindowsBufferNote)
     EXPECT_FALSE(ka.Label10->isHidden()) << "Solution pH controlled by buffer.";
     w.close();
     EXPECT_TRUE(ka.Label10->isHidden());
-    // Clamped at the screen's left edge it would cover the acid window's
-    // fields: it opens under that window (its 2-pixel border and the gap).
+    // Clamped at the screen's left edge it stands over the acid window's
+    // fields: it opens there, the window the user works in now, and the
+    // acid window goes off it.
     ka.setGeometry(300, 60, 370, 510);
-    EXPECT_EQ(WindowBufferKf().frame().topLeft(), QPoint(0, 60 + 510 + 2 + gap));
+    EXPECT_EQ(WindowBufferKf().frame().topLeft(), QPoint(0, 60));
+    EXPECT_FALSE(hidesAField(WindowBufferKf(), ka));
     closeAll();
 
     SatelliteWindow* kf = openKf();

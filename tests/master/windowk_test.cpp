@@ -112,7 +112,8 @@ TEST_F(KTest, WidthAndPlacementFollowTheConstantSpecies)
 
 // On a display too small for it the window is cut shorter: its face, the
 // fields and the painted captions, scrolls beside a scroll bar, and a field
-// tabbed to scrolls into sight; where there is room again it is whole.
+// tabbed to scrolls into sight; the window the user works in stays cut when
+// the windows are placed again.
 TEST_F(KTest, CutShorterItsFaceScrolls)
 {
     WindowKDialog& w = openFor(21);
@@ -137,14 +138,15 @@ TEST_F(KTest, CutShorterItsFaceScrolls)
     QCoreApplication::processEvents();
     EXPECT_TRUE(inSight(w.EditField4[9]));
     EXPECT_GT(w.faceScrollBar()->value(), 0);
-    // Placed again on a display with room for it (the constant species'
-    // wider form moves it), it is whole, at the new width.
+    // Placed again at the constant species' wider form, the window the
+    // user works in keeps the size it has: still cut, its face wider, the
+    // lowest row in sight where the user scrolled it.
     w.EditField6->setText(QStringLiteral("CO2(g)"));
-    EXPECT_FALSE(w.isCut());
-    EXPECT_EQ(w.size(), QSize(490, 590));
-    EXPECT_TRUE(w.faceScrollBar()->isHidden());
+    EXPECT_TRUE(w.isCut());
+    EXPECT_EQ(w.size(), QSize(490 + 15, 300));
+    EXPECT_EQ(w.faceSize(), QSize(490, 590));
+    EXPECT_FALSE(w.faceScrollBar()->isHidden());
     EXPECT_TRUE(inSight(w.EditField4[9]));
-    EXPECT_TRUE(inSight(w.BevelButtonKeep));
 }
 
 TEST_F(KTest, ChosenpXCaptionFollowsTheMasterIon)

@@ -49,10 +49,10 @@ void WindowKaDialog::opening()
 
     SatelliteWindow* partner = nullptr;
     if (windowBufferKfisopen && (partner = partners::reach(Partner::BufferKf)) != nullptr) {
-        placeLeftOf(partner->frame());
+        placeLeftOf(partner);
         setShown(Label10, true);
     } else if (windowKfisopen && (partner = partners::reach(Partner::Kf)) != nullptr) {
-        placeLeftOf(partner->frame());
+        placeLeftOf(partner);
     } else {
         placeBesideMain();
     }
@@ -222,5 +222,4 @@ void WindowKaDialog::paintFace(Graphics& g)
             g.drawText(QStringLiteral("Fixed ") + symbol_minus + QStringLiteral("log[H+]"), 214, 169);
     }
     g.setTextSize(static_cast<double>(e));
-
 }

@@ -76,10 +76,10 @@ void WindowFractionDialog::opening()
     trace(QStringLiteral("WindowFraction.Opening"));
     windowFractionisopen = true;
     if (windowKisopen) {
-        placeLeftOf(WindowK().frame());
+        placeLeftOf(&WindowK());
         LabelExample->setText(QString());
     } else if (windowEisopen) {
-        placeLeftOf(WindowE().frame());
+        placeLeftOf(&WindowE());
         LabelExample->setText(QStringLiteral("See menu Definitions/Redox fractions for details."));
     } else {
         placeBesideMain();

@@ -88,9 +88,13 @@ void WindowIndicatorDialog::opening()
     // The partner is reached even when closed: it opens again first.
     if (const auto partner = partnerOf(itype)) {
         if (SatelliteWindow* p = partners::reach(*partner)) {
-            const QRect main = shell::mainFrame();
-            const int left = std::min(main.x() + main.width(), placement::firstDisplay().width() - kWidth);
-            placeBelow(p->frame(), left, kHeight);
+            placeBelow(
+                p,
+                [](const QRect&) {
+                    const QRect main = shell::mainFrame();
+                    return std::min(main.x() + main.width(), placement::firstDisplay().width() - kWidth);
+                },
+                kHeight);
         }
     }
     EditField1->setText(str(ndicator(slotOf(itype))));

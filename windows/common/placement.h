@@ -51,10 +51,11 @@ int rightEdgeLeft(const QRect& main, int ownWidth, int gap);
 // than room, the top-left corner, the title bar, stays inside.
 QPoint frameOnDisplay(const QRect& client, const QMargins& frame, const QRect& room);
 
-// What a window shown takes on screen: its frame, the height of it from its
-// top that must stay in sight (a title bar, the main window's menus, its
-// slider), and its fields and buttons: those a user types into or closes
-// and applies the window with (vital: hidden last), and the others.
+// What stands on screen around a window being placed: a frame, the height
+// of it from its top that must stay in sight (a title bar; for the main
+// window's parts, all of it), and its fields and buttons on screen: those
+// a user types into or closes and applies the window with (vital), and the
+// others.
 struct Taken {
     QRect frame;
     int bar = 0;
@@ -62,71 +63,80 @@ struct Taken {
     std::vector<QRect> vital;
 };
 
-// How a window may be cut shorter, its contents scrolling: never below
-// `shortest` (0: never cut), `widerBy` pixels wider while cut (its scroll
-// bar beside the contents). A window whose text scrolls anyway (help) is cut
-// rather than hide other windows' fields (ratherThanFields); any other only
-// rather than hide a bar or run off the display.
+// How a window may be cut shorter: never below `shortest` (0: never cut),
+// `widerBy` pixels wider while cut (its scroll bar beside the face). A
+// window whose text scrolls above its buttons keeps them at its bottom edge
+// (buttonsAtBottom); any other scrolls its whole face.
 struct Cut {
     int shortest = 0;
     int widerBy = 0;
-    bool ratherThanFields = false;
+    bool buttonsAtBottom = false;
 };
 
-// Where a window opens when its rule puts its frame over another window's
-// (a satellite's title bar, its face with its fields and buttons; the main
-// window's title and menu bars, its slider): the nearest place inside room
-// whose frame (client grown by frame) lies clear of every rectangle taken;
-// tried are room's edges and the places gap pixels beside, over and under
-// each one taken, in either coordinate. Where no place is clear, the place
-// that hides none of the bars (the main window's title and menu bars and
-// slider, the other windows' title bars), then the fewest of the other
-// windows' fields a user types into and Apply and Close buttons, then of
-// their other fields and buttons (for each window the share of its own
-// hidden, squared, so that no window loses all where another place spreads
-// the loss), then the least of their faces (the main window's canvas may be
-// covered), the rule's own place first among equals. A client top-left.
-QPoint clearOf(const QPoint& wanted, const QSize& size, const QMargins& frame, const std::vector<Taken>& taken,
-               const QRect& room, int gap);
-// The same for a window that may be cut (cut.shortest > 0): `wanted` at its
-// full size. Cut only where that hides fewer bars or, for a window whose
-// text scrolls, fewer fields and buttons; then as little as it can. The
-// client area.
-QRect clearOf(const QRect& wanted, const Cut& cut, const QMargins& frame, const std::vector<Taken>& taken,
-              const QRect& room, int gap);
-
-// A window to be placed again with the others.
+// A window to be placed with the others. `client` is where it is placed
+// from: where its rule puts it, at its full size; for the window the user
+// works in (active), where it stands, at the size it has; for a window the
+// user put by hand (byHand), where the user put it. Its fields and buttons
+// are given from its face's top-left at its full height; `scrolled` is how
+// far a window cut shorter has its face scrolled up.
 struct Placing {
-    QRect client; // where it stands, at its full size
+    QRect client;
     QMargins frame;
     Cut cut;
-    std::vector<QRect> controls; // from the client's top-left
+    std::vector<QRect> controls;
     std::vector<QRect> vital;
-    bool active = false; // the window the user works in
-    bool byHand = false; // moved by the user since the program placed it
+    bool active = false;
+    bool byHand = false;
+    QSize full; // its size uncut; empty: client's
+    int scrolled = 0;
+    // The active window is opening: the display shows it on top, whatever
+    // that costs.
+    bool opening = false;
 };
 // Where the windows go and how they are stacked.
 struct Layout {
     std::vector<QRect> places;      // the client areas, one per window, in the order given
     std::vector<std::size_t> order; // bottom first
 };
-// The windows placed again together, each clear of `fixed` (the main
-// window's parts) and of those stacked under it: of the orders tried, the
-// one whose windows hide the fewest bars, then fields, then faces, cut the
-// least, then move the least; the order given first among equals, and where
-// it hides nothing and moves nothing, it stays. A window that still hides
-// fields typed into, Apply or Close is then placed once more clear of all
-// the others, where that is better. The active window is placed first,
-// clear of `fixed` alone (where it covers none of it, it stays), and
-// stacked on top; the others go around it. A window the user moved by hand
-// where it covers nothing (of `fixed`, of the active window, of the others
-// where they stand) stays there, under the others.
+
+// The one layout of a situation: the display's room, the main window's
+// parts that stay clear (`fixed`), the windows with their places to be
+// placed from, sizes and fields; nothing else (not the order the windows
+// are given in). Of the layouts the search reaches, the best by these
+// worths, each above all below it:
+// 1. the least of the main window's parts covered;
+// 2. the fewest fields typed into, Apply and Close buttons hidden and title
+//    bars covered (a window's frame over another's by more than a border
+//    strip), the windows stacked as they are best stacked;
+// 3. the active window where it stands and at the size it has, then on top
+//    (a window opening is on top, as the display shows it), then the
+//    windows put by hand where the user put them;
+// 4. the fewest windows cut shorter, then the least cut;
+// 5. the fewest windows moved from the place they are placed from, then
+//    the least distance (across plus down);
+// among equals, the fewest other fields and buttons, then the least of the
+// faces covered. Every frame lies in room. The search tries for each window
+// its own place, room's edges and the places beside (gap pixels apart) each
+// part and each window placed before it or still at its own place, under
+// their title bars and beside their fields and buttons, and for a window
+// that may be cut the heights that end at what lies under it. Every layout
+// of those places is weighed up to a bound on the places weighed, which
+// situations of up to four windows stay within.
 Layout placeTogether(const std::vector<Placing>& windows, const std::vector<Taken>& fixed, const QRect& room, int gap);
 
-// What the windows shown take, but window: the other windows' frames, their
-// title bars and controls; the main window's title and menu bars and its
-// slider or scroll bar while it shows them (its canvas may be covered).
-std::vector<Taken> takenBesides(const QWidget* window);
+// The search's steps, for tests that search the same places by brute
+// force: the order the windows are given their places in (the active
+// window, those put by hand, then the others, largest first), and the
+// places tried for a window beside the main window's parts (`fixed`) and
+// `around` it (the windows placed before it, the others where they are
+// placed from): of those on room, the ones that cover the least of the
+// parts.
+std::vector<std::size_t> placingOrder(const std::vector<Placing>& windows);
+std::vector<QRect> placesFor(const Placing& window, const std::vector<Taken>& fixed, const std::vector<Taken>& around,
+                             const QRect& room, int gap);
+// What a window placed at `client` takes on screen: its frame, title bar
+// and the fields and buttons in sight.
+Taken takenAt(const Placing& window, const QRect& client);
 
 // The top-left corner of the display's room, where the main window's frame
 // goes at start-up: the program places it itself, so that the windows placed
@@ -153,17 +163,29 @@ struct Shortening {
     std::function<void(int)> fit;
 };
 
-// Moves window so that its whole frame lies on the first display, with the
-// margins expected now, clear of the other windows shown (clearOf), cut to
-// fit where it must be; once more after its first paint where the window
-// manager framed it otherwise than expected.
-void keepFrameOnDisplay(QWidget* window, const Shortening& shortening = {});
+// Where a window's rule puts its client area's top-left now.
+using Rule = std::function<QPoint()>;
+
+// Places a window by its rule: every window shown, and this one, placed
+// together (placeTogether) at once, and again whenever they are placed
+// together later, each from where its rule puts it then. A window opening
+// is the one the user works in from now on. Once more after its first
+// paint where the window manager framed it otherwise than expected. A
+// window the user brings to the front is the one the user works in; where
+// on top it covers a title bar or hides a field of another, the windows
+// are placed again.
+void placeByRule(QWidget* window, Rule rule, const Shortening& shortening = {});
+
+// Where a window is placed from (its client area): where its rule puts it
+// with its frame on the display, at its full size; for the window the user
+// works in (opened or activated last), where it stands at the size it has;
+// for a window moved by hand, where the user put it. Rules of windows
+// placed beside a partner take the partner's.
+QRect anchorOf(const QWidget* window);
 
 // The main window's parts changed (its size, its slider or scroll bar shown,
 // hidden or moved): once they have settled, every window shown is placed
-// again with the others (placeTogether), clear of its title bar, menu bar,
-// slider and scroll bar, and stacked as placed, the active window on top.
-// Where no window covers them or another window, none moves.
+// again together.
 void mainWindowChanged();
 // The main window moved (dragged by its title bar): as a change of its
 // size, once it has held still for a while, a drag being many moves.

@@ -137,11 +137,11 @@ constexpr int kFaceBar = 15;
 constexpr int kShortestCut = 200;
 } // namespace
 
-void SatelliteWindow::moveTo(const QPoint& topLeft)
+void SatelliteWindow::placeBy(std::function<QPoint()> rule)
 {
-    setGeometry(QRect(topLeft, size()));
-    placement::keepFrameOnDisplay(
-        this, {{kShortestCut, kFaceBar, false}, [this] { return faceSize(); }, [this](int h) { fitHeight(h); }});
+    placement::placeByRule(
+        this, std::move(rule),
+        {{kShortestCut, kFaceBar, false}, [this] { return faceSize(); }, [this](int h) { fitHeight(h); }});
 }
 
 void SatelliteWindow::setFaceWidth(int width)
@@ -246,23 +246,38 @@ void SatelliteWindow::wheelEvent(QWheelEvent* event)
 
 void SatelliteWindow::placeBesideMain()
 {
-    moveTo(placement::besideMain(shell::mainFrame(), placement::firstDisplay(), width()));
+    placeBy(
+        [this] { return placement::besideMain(shell::mainFrame(), placement::firstDisplay(), faceSize().width()); });
 }
 
-void SatelliteWindow::placeLeftOf(const QRect& partner)
+std::function<QRect()> SatelliteWindow::partnerPlace(const QWidget* partner)
 {
-    moveTo(placement::leftOf(partner, width(), static_cast<int>(Module1::windowgapside)));
+    return [p = QPointer<const QWidget>(partner), last = placement::anchorOf(partner)]() mutable {
+        if (p)
+            last = placement::anchorOf(p);
+        return last;
+    };
 }
 
-void SatelliteWindow::placeBelow(const QRect& partner, int left, int reserve)
+void SatelliteWindow::placeLeftOf(const QWidget* partner)
 {
-    moveTo({left,
-            placement::belowTop(partner, placement::firstDisplay(), static_cast<int>(Module1::windowgaptop), reserve)});
+    placeBy([this, partnerAt = partnerPlace(partner)]() mutable {
+        return placement::leftOf(partnerAt(), faceSize().width(), static_cast<int>(Module1::windowgapside));
+    });
+}
+
+void SatelliteWindow::placeBelow(const QWidget* partner, std::function<int(const QRect&)> left, int reserve)
+{
+    placeBy([partnerAt = partnerPlace(partner), left = std::move(left), reserve]() mutable {
+        const QRect at = partnerAt();
+        return QPoint(left(at), placement::belowTop(at, placement::firstDisplay(),
+                                                    static_cast<int>(Module1::windowgaptop), reserve));
+    });
 }
 
 void SatelliteWindow::placeBottomAligned()
 {
-    moveTo(placement::bottomAligned(shell::mainFrame(), placement::firstDisplay(), size()));
+    placeBy([this] { return placement::bottomAligned(shell::mainFrame(), placement::firstDisplay(), faceSize()); });
 }
 
 void SatelliteWindow::setShown(QWidget* control, bool shown)

@@ -126,20 +126,27 @@ class SatelliteWindow : public QDialog {
     void setDefaultButton(QPushButton* button) { default_ = button; }
     void setEnterHint(QLabel* hint) { hint_ = hint; }
 
-    // Moves the client area's top-left corner, keeping the size; where the
-    // window does not fit the display's free room, it is cut shorter.
-    void moveTo(const QPoint& topLeft);
+    // Places the window by a rule giving its client area's top-left: with
+    // the other windows shown, placed together, from where the rule puts it
+    // then (placement::placeByRule); where it does not fit the display's
+    // free room, it is cut shorter.
+    void placeBy(std::function<QPoint()> rule);
     // Gives the face a new width, also while the window is cut.
     void setFaceWidth(int width);
     // The part of the window the face is painted in (all of it unless a
     // window keeps its own text clear of its buttons).
     virtual QRect faceArea() const { return rect(); }
     // The fixed rules, with the main window's frame, the first display and
-    // Module1::windowgapside / windowgaptop.
+    // Module1::windowgapside / windowgaptop; a partner's place is where the
+    // partner is placed from (placement::anchorOf).
     void placeBesideMain();
-    void placeLeftOf(const QRect& partner);
-    void placeBelow(const QRect& partner, int left, int reserve);
+    void placeLeftOf(const QWidget* partner);
+    // Below the partner, at the left edge `left` gives for the partner's place.
+    void placeBelow(const QWidget* partner, std::function<int(const QRect&)> left, int reserve);
     void placeBottomAligned();
+    // Where a partner is placed from, for a rule beside it; once it has
+    // closed, where it was placed from last.
+    static std::function<QRect()> partnerPlace(const QWidget* partner);
 
     // Shows or hides a control only when its state differs.
     static void setShown(QWidget* control, bool shown);

@@ -95,8 +95,8 @@ void WindowEDataDialog::opening()
     trace(QStringLiteral("WindowEData.Opening"));
     WindowEDataisopen = true;
     if (windowCyclicisopen) {
-        const QRect partner = WindowCyclic().frame();
-        placeBelow(partner, std::max(partner.left(), 0), height());
+        placeBelow(
+            &WindowCyclic(), [](const QRect& partner) { return std::max(partner.left(), 0); }, height());
     }
 }
 

@@ -58,14 +58,17 @@ void WindowAlphaDialog::placeAndLabel()
 {
     // Left of the partner by the partner's own width; the two are equally
     // wide, so the table ends windowgapside left of it.
-    auto leftOfPartner = [this](const QRect& partner) {
-        moveTo(placement::leftOf(partner, partner.width(), static_cast<int>(windowgapside)));
+    auto leftOfPartner = [this](const QWidget* partner) {
+        placeBy([partnerAt = partnerPlace(partner)]() mutable {
+            const QRect at = partnerAt();
+            return placement::leftOf(at, at.width(), static_cast<int>(windowgapside));
+        });
     };
     if (SatelliteWindow* kf = partners::open(Partner::Kf)) {
-        leftOfPartner(kf->frame());
+        leftOfPartner(kf);
         LabelExample->setText(QStringLiteral("See menu Definitions/Metal ligand fractions for details."));
     } else if (SatelliteWindow* ka = partners::open(Partner::Ka)) {
-        leftOfPartner(ka->frame());
+        leftOfPartner(ka);
         LabelExample->setText(QStringLiteral("See menu Definitions/Acid alpha fractions for details."));
     } else {
         placeBesideMain();

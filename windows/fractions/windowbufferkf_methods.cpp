@@ -72,10 +72,10 @@ void WindowBufferKfDialog::opening()
 void WindowBufferKfDialog::place()
 {
     if (WindowKaDialog* ka = openKa()) {
-        placeLeftOf(ka->frame());
+        placeLeftOf(ka);
         setShown(ka->Label10, true);
     } else if (SatelliteWindow* kf = partners::open(Partner::Kf)) {
-        placeLeftOf(kf->frame());
+        placeLeftOf(kf);
     } else {
         placeBesideMain();
     }

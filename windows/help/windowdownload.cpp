@@ -74,8 +74,10 @@ void WindowDownloadDialog::opening()
     Module1::trace(QStringLiteral("WindowDownload.Opening"));
     EditField1->setText(Module1::websource);
     // Top, which the rule leaves open: level with the main window.
-    const QRect main = shell::mainFrame();
-    moveTo({main.x() + static_cast<int>(Module1::windowgapside), main.y()});
+    placeBy([] {
+        const QRect main = shell::mainFrame();
+        return QPoint(main.x() + static_cast<int>(Module1::windowgapside), main.y());
+    });
     if (!platform::network().available()) {
         StaticText1->setText(update::noNetworkMessage());
         return;

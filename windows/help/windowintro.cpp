@@ -115,10 +115,11 @@ void WindowIntro::Opening()
     Module1::trace(QStringLiteral("WindowIntro.Opening"));
     // Right-edge placement: the right edge a gap inside the main window's,
     // never left of the screen. Top: level with the main window.
-    const QRect main = shell::mainFrame();
-    const int left = std::max(main.x() + main.width() - width() - static_cast<int>(Module1::windowgapside), 0);
-    setGeometry(left, main.y(), width(), height());
-    placement::keepFrameOnDisplay(this);
+    placement::placeByRule(this, [this] {
+        const QRect main = shell::mainFrame();
+        return QPoint(std::max(main.x() + main.width() - width() - static_cast<int>(Module1::windowgapside), 0),
+                      main.y());
+    });
 }
 
 void WindowIntro::PushButton1_Pressed()

@@ -128,12 +128,15 @@ void WindowMessageDialog::opening()
     // Right-edge placement; where the whole height would cover a title bar,
     // the main window's menu bar or its slider, the window is cut shorter
     // and its text scrolls.
-    const QRect main = shell::mainFrame();
-    setGeometry(
-        QRect({placement::rightEdgeLeft(main, width(), static_cast<int>(Module1::windowgapside)), main.y()}, size()));
-    placement::keepFrameOnDisplay(this, {{kShortest, 0, true},
-                                         [this, tallest] { return QSize(width(), tallest); },
-                                         [this](int height) { layOut(height); }});
+    placement::placeByRule(
+        this,
+        [this] {
+            const QRect main = shell::mainFrame();
+            return QPoint(placement::rightEdgeLeft(main, width(), static_cast<int>(Module1::windowgapside)), main.y());
+        },
+        {{kShortest, 0, true},
+         [this, tallest] { return QSize(width(), tallest); },
+         [this](int height) { layOut(height); }});
 }
 
 void WindowMessageDialog::closing()

@@ -60,9 +60,8 @@ void WindowKDialog::EditField6_TextChanged()
     const bool named = !name.isEmpty();
     constantspeciesname(no2) = name;
     setFaceWidth(named ? kWide : kNarrow);
-    // Back beside the main window, the top edge kept.
-    const int left = placement::besideMain(shell::mainFrame(), placement::firstDisplay(), width()).x();
-    moveTo({left, geometry().top()});
+    // Placed again at its new width.
+    placeBesideMain();
     setShown({EditField7, StaticText37, StaticText38}, named);
     for (QLineEdit* e : EditField8)
         setShown(e, named);
