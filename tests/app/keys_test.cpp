@@ -927,7 +927,10 @@ namespace {
 // against the main window's parts and the windows under it: it runs off the
 // display; it covers a part; it covers the title bar of one under it or
 // hides one of its fields typed into, its Apply or Close button.
-std::vector<std::string> judgeStack(forms::Window1* main, const std::vector<QWidget*>& stack, const QRect& room)
+// `raised`: a window the user brought to the front over the others, which
+// no window moves for: only the main window's parts and the display judge it.
+std::vector<std::string> judgeStack(forms::Window1* main, const std::vector<QWidget*>& stack, const QRect& room,
+                                    const QWidget* raised = nullptr)
 {
     std::vector<std::string> problems;
     for (auto w = stack.begin(); w != stack.end(); ++w) {
@@ -940,7 +943,7 @@ std::vector<std::string> judgeStack(forms::Window1* main, const std::vector<QWid
         for (const auto& [part, rect] : mainControls(main))
             if (hides(frame, rect))
                 problems.push_back(title + " covers " + part);
-        for (auto other = stack.begin(); other != w; ++other) {
+        for (auto other = stack.begin(); other != w && *w != raised; ++other) {
             const std::string otherTitle = (*other)->windowTitle().toStdString();
             if (hides(frame, titleBar(*other)))
                 problems.push_back(title + " covers the title bar of " + otherTitle);
@@ -1011,6 +1014,7 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         const char* what;
         std::vector<std::function<void()>> steps;
         std::function<void()> check = [] {}; // what else the session must show
+        bool raisedLast = false;             // its last step brings a window to the front
     };
     const auto choose = [this](const char* name) { return [this, name] { main->item(name)->trigger(); }; };
     // A window size chosen in the Settings window, as a user picks it.
@@ -1057,8 +1061,9 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         {"E vs pH", {choose("Pourbaix")}},
         {"reduction", {choose("LogConcE")}},
         {"voltammetry and its data",
-         then(voltammetry, {[] { WindowCyclic().PushButton7->click(); },      // the data window
-                            [&user] { activate(user = &WindowCyclic()); }})}, // the parameters raised again
+         then(voltammetry, {[] { WindowCyclic().PushButton7->click(); },     // the data window
+                            [&user] { activate(user = &WindowCyclic()); }}), // the parameters raised again
+         [] {}, true},
         {"activity corrections with base saturation", {choose("OptionDavies"), choose("OptionBaseSaturation")}},
         {"acid with activity corrections", {choose("TitrateAcid"), choose("OptionDavies")}},
         {"acid with activity corrections and base saturation",
@@ -1146,7 +1151,7 @@ TEST_F(KeysTest, WindowsOpenClearOfTheMenusAndOfEachOther)
         // The window the user works in (the one activated or opened last)
         // is on top, unless on top it would cover a title bar or hide a
         // field or button of another window.
-        for (const std::string& problem : judgeStack(main, stacked, room))
+        for (const std::string& problem : judgeStack(main, stacked, room, session.raisedLast ? user.data() : nullptr))
             ADD_FAILURE() << problem;
         if (const auto at = std::find(stacked.begin(), stacked.end(), user.data()); at != stacked.end()) {
             std::vector<QWidget*> onTop = stacked;
@@ -1394,7 +1399,8 @@ TEST_F(KeysTest, WindowsGetOneLayoutWhenTheMainWindowIsDraggedBack)
 // Voltammetry, the title window, Settings and help; in Settings a main
 // window larger than the display; then "i(V)" clicked in the parameters
 // window, cut shorter where it stands: the parameters window, now the one
-// the user works in, stays where it stands at the size it has.
+// the user works in, stays where it stands at the size it has. Bringing it
+// to the front moves no window.
 TEST_F(KeysTest, WindowTheUserWorksInStaysWhereItStandsCut)
 {
     FakeNet net;
@@ -1412,8 +1418,12 @@ TEST_F(KeysTest, WindowTheUserWorksInStaysWhereItStandsCut)
     WindowCyclicDialog& parameters = WindowCyclic();
     // The pointer over its title bar, as the user's hand is there.
     QCursor::setPos(titleBar(&parameters).center());
+    const auto before = satelliteFrames(main);
     ASSERT_TRUE(activateWherePointerRests(&parameters));
     waitTillSettled(main);
+    for (const auto& [w, frame] : before)
+        EXPECT_EQ(w->frameGeometry(), frame) << w->windowTitle().toStdString() << " moved as the user brought the "
+                                             << "parameters window to the front";
     const QRect was = parameters.frameGeometry();
     const bool cut = parameters.isCut();
     parameters.RadioButton2[0]->click(); // i(V): the time slider goes

@@ -452,7 +452,8 @@ class PlacementCases : public WindowTest {};
 // or Close button and covers no title bar and none of the main window's
 // parts; the active window stays where it stands (at the size it has) and
 // on top where that holds (3, 4b), and moves off where it covers a title
-// bar or the read-out band (4a, 4c).
+// bar or the read-out band (4a, 4c); 5. five windows of the pH titration
+// opened one after another at 800 x 600, Settings opening last.
 TEST_F(PlacementCases, TheReportedSituationsGetALayoutThatHidesNothing)
 {
     const QRect small(0, 0, 800, 600), medium(0, 0, 1024, 768);
@@ -535,6 +536,16 @@ TEST_F(PlacementCases, TheReportedSituationsGetALayoutThatHidesNothing)
         settings.client.moveTo(readout.right() - 7 + 1 + kFrame.left(), 200);
         cases.push_back(s);
         checks.push_back(moves(kSettings));
+    }
+    {
+        // The pH titration at start on 800 x 600 with four option windows,
+        // Settings opening last, on top.
+        Situation s = situationOf("5: five windows opening, 800 x 600", small, mainAtStart(small),
+                                  {kAcid, kActivity, kBase, kTitle, kSettings});
+        makeActive(s, kSettings);
+        s.windows[indexOf(s, kSettings)].opening = true;
+        cases.push_back(s);
+        checks.push_back([](const Situation&, const placement::Layout&) {});
     }
     for (std::size_t c = 0; c < cases.size(); ++c) {
         const Situation& s = cases[c];

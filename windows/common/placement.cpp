@@ -469,47 +469,12 @@ void placeAllOnceStill(int settle)
     partsTimer->start(std::max(settle, partsTimer->isActive() ? partsTimer->remainingTime() : 0));
 }
 
-// Frames that meet along their borders hide nothing.
-constexpr int kBorder = 6;
-
-// Whether a window shown on top of the others covers a title bar or hides
-// a field typed into, an Apply or Close button of one of them.
-bool hidesOnTop(const QWidget* window)
-{
-    const QRect frame = window->frameGeometry();
-    const auto hides = [&frame](const QRect& r) {
-        const QRect both = frame.intersected(r);
-        return both.width() > kBorder && both.height() > kBorder;
-    };
-    for (const Entry& e : entries()) {
-        const QWidget* other = e.window;
-        if (other == window || !standsBeside(other))
-            continue;
-        const QRect outer = other->frameGeometry();
-        if (hides(QRect(outer.x(), outer.y(), outer.width(), other->geometry().y() - outer.y())))
-            return true;
-        const Controls c = controlsOf(other, e);
-        const QWidget* face = other->findChild<QWidget*>(QStringLiteral("Face"), Qt::FindDirectChildrenOnly);
-        const QPoint origin =
-            face != nullptr && face->isVisible() ? face->mapToGlobal(QPoint(0, 0)) : other->mapToGlobal(QPoint(0, 0));
-        const int up = e.shortening.cut.buttonsAtBottom ? fullSizeOf(other).height() - other->height() : 0;
-        for (const QRect& v : c.vital)
-            if (hides(v.translated(origin - QPoint(0, up)).intersected(other->geometry())))
-                return true;
-    }
-    return false;
-}
-
-// The user brought a window to the front: it is the one the user works in.
-// Raised over the others, where it covers a title bar or hides a field of
-// one of them, the windows are placed again for it.
+// The user brought a window to the front: it is the one the user works in
+// from now on, kept where it stands at the next placing. Nothing moves for
+// it now: the user works in it.
 void activated(QWidget* window)
 {
-    if (userWindow == window)
-        return;
     userWindow = window;
-    if (window->isVisible() && hidesOnTop(window))
-        placeAllOnceStill(100);
 }
 
 } // namespace

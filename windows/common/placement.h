@@ -171,9 +171,8 @@ using Rule = std::function<QPoint()>;
 // together later, each from where its rule puts it then. A window opening
 // is the one the user works in from now on. Once more after its first
 // paint where the window manager framed it otherwise than expected. A
-// window the user brings to the front is the one the user works in; where
-// on top it covers a title bar or hides a field of another, the windows
-// are placed again.
+// window the user brings to the front is the one the user works in at the
+// next placing; bringing it to the front moves no window.
 void placeByRule(QWidget* window, Rule rule, const Shortening& shortening = {});
 
 // Where a window is placed from (its client area): where its rule puts it

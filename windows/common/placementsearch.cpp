@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 #include "windows/common/placement.h"
@@ -339,6 +340,7 @@ class Search {
         if (windows_.empty())
             return {};
         step(0, Worth{});
+        better();
         return {best_, bestOrder_};
     }
 
@@ -349,6 +351,8 @@ class Search {
     // 1024 x 768 take some 20 ms.
     static constexpr long kMostSteps = 40000;
     static constexpr long kLeastShare = 2000;
+    // Rounds of moving one window at a time after the search.
+    static constexpr int kMostRounds = 3;
 
     struct Candidate {
         std::size_t place; // its index in the places tried
@@ -437,6 +441,91 @@ class Search {
             }
             step(k + 1, next);
         }
+    }
+
+    // What each window hides of each other where they stand, both ways.
+    void pairsOf(std::size_t i)
+    {
+        for (const std::size_t j : order_)
+            if (j != i) {
+                pairs_[i][j] = hiddenUnder(taken_[i], taken_[j]);
+                pairs_[j][i] = hiddenUnder(taken_[j], taken_[i]);
+            }
+    }
+
+    // The layout standing in places_: its worth at the least (each pair at
+    // its better stacking), then whole (the best stack), where the least
+    // is better than `than`.
+    std::optional<Worth> worthIfBetter(const Worth& than)
+    {
+        Worth least{};
+        for (std::size_t a = 0; a < order_.size(); ++a) {
+            const std::size_t i = order_[a];
+            least = least + ownWorth(windows_[i], places_[i], fixed_);
+            for (std::size_t b = a + 1; b < order_.size(); ++b) {
+                const std::size_t j = order_[b];
+                const bool onTop = activeOnTop_ && (i == active_ || j == active_);
+                least = least + (!onTop         ? leastOf(pairs_[i][j], pairs_[j][i])
+                                 : i == active_ ? pairs_[i][j]
+                                                : pairs_[j][i]);
+            }
+        }
+        if (!(least < than))
+            return std::nullopt;
+        Worth whole{};
+        for (const std::size_t i : order_)
+            whole = whole + ownWorth(windows_[i], places_[i], fixed_);
+        whole = whole + bestStack(order_, pairs_, active_, activeOnTop_, nullptr);
+        if (!(whole < than))
+            return std::nullopt;
+        return whole;
+    }
+
+    // The search leaves layouts where a window's place depends on others
+    // placed after it: each window in turn, the others kept, goes to the
+    // place that betters the whole layout most, for a few rounds.
+    void better()
+    {
+        places_ = best_;
+        for (const std::size_t i : order_)
+            taken_[i] = takenAt(windows_[i], places_[i]);
+        for (const std::size_t i : order_)
+            pairsOf(i);
+        Worth current = bestWorth_;
+        bool moved = false;
+        for (int round = 0; round < kMostRounds; ++round) {
+            bool betterRound = false;
+            for (const std::size_t i : order_) {
+                std::vector<const Taken*> around;
+                for (const Taken& part : fixed_)
+                    around.push_back(&part);
+                for (const std::size_t j : order_)
+                    if (j != i)
+                        around.push_back(&taken_[j]);
+                QRect bestPlace = places_[i];
+                for (const QRect& at : placesBeside(windows_[i], fixed_, around, room_, gap_)) {
+                    places_[i] = at;
+                    taken_[i] = takenAt(windows_[i], at);
+                    pairsOf(i);
+                    if (const std::optional<Worth> w = worthIfBetter(current)) {
+                        current = *w;
+                        bestPlace = at;
+                        betterRound = true;
+                    }
+                }
+                places_[i] = bestPlace;
+                taken_[i] = takenAt(windows_[i], bestPlace);
+                pairsOf(i);
+            }
+            moved = moved || betterRound;
+            if (!betterRound)
+                break;
+        }
+        if (!moved)
+            return;
+        bestWorth_ = current;
+        best_ = places_;
+        bestStack(order_, pairs_, active_, activeOnTop_, &bestOrder_);
     }
 
     // Every window placed: the bound counted each pair at its better
