@@ -748,6 +748,57 @@ TEST_F(PlacementRoad, HelpAndUpdateWindowsOpenLevelWithTheMainWindow)
     }
 }
 
+// A busy window manager may report a window's earlier place after the
+// program moved it (Qt takes the new place at once, then the manager's late
+// report of the old one, then of the new). The acid window follows the main
+// window moved; the manager's late report puts it back where it stood just
+// as help opens. That is no move by the user: the layout is the one the same
+// windows get without the late report, and help covers no other window.
+TEST_F(PlacementRoad, AWindowOpenedWhileTheManagerLagsGetsTheLayoutWithoutTheLag)
+{
+    const auto open = [this](bool lag) {
+        uncheckAll();
+        main->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+        main->setGeometry(0, 0, 800, 600);
+        main->item("LogConcKa")->trigger();
+        main->item("OptionPreferences")->trigger();
+        waitTillSettled();
+        QWidget& acid = WindowKa();
+        const QRect stood = acid.geometry();
+        main->move(100, 50);
+        QTest::qWait(450);
+        waitTillSettled();
+        const QRect placed = acid.geometry();
+        EXPECT_NE(placed, stood) << "the acid window stays where it stood";
+        if (lag)
+            acid.setGeometry(stood); // the manager's late report
+        WindowKa().BevelButtonHelp->click();
+        EXPECT_TRUE(windowMessageisopen);
+        if (lag) {
+            const QRect given = acid.geometry();
+            acid.setGeometry(placed); // its report of the place given before
+            acid.setGeometry(given);  // and of the last
+        }
+        waitTillSettled();
+        return frames();
+    };
+    const std::map<std::string, QRect> direct = open(false);
+    closeAll();
+    const std::map<std::string, QRect> lagging = open(true);
+    const auto describeAll = [](const std::map<std::string, QRect>& all) {
+        std::string s;
+        for (const auto& [title, r] : all)
+            s += title + " " + describe({r}) + "; ";
+        return s;
+    };
+    EXPECT_EQ(lagging, direct) << describeAll(lagging) << "\nagainst " << describeAll(direct);
+    const QRect help = WindowMessage().frameGeometry();
+    for (const QWidget* w : {static_cast<QWidget*>(&WindowKa()), static_cast<QWidget*>(&WindowPreferences())})
+        EXPECT_FALSE(help.intersects(w->frameGeometry())) << "help at " << describe({help});
+    main->hide();
+}
+
 // One situation reached two ways: voltammetry, the title window and
 // Settings, the main window moved away and back, against the same windows
 // opened with the main window where it ends. Settings, the window the user

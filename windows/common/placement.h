@@ -121,7 +121,8 @@ struct Layout {
 // their title bars and beside their fields and buttons, and for a window
 // that may be cut the heights that end at what lies under it. Every layout
 // of those places is weighed up to a bound on the places weighed, which
-// situations of up to four windows stay within.
+// situations of up to four windows stay within; then each window in turn,
+// the others kept, takes the place beside them that betters the layout.
 Layout placeTogether(const std::vector<Placing>& windows, const std::vector<Taken>& fixed, const QRect& room, int gap);
 
 // The search's steps, for tests that search the same places by brute
