@@ -570,6 +570,14 @@ TEST_F(PlacementCases, TheReportedSituationsGetALayoutThatHidesNothing)
 // Settings where it stands: frames' top-left corners.
 TEST_F(PlacementCases, NoWorseThanTheLayoutsNamedAsReachable)
 {
+    const auto expectNoWorse = [](const Situation& s, const std::vector<QRect>& named) {
+        const Weight best = weighStacked(s.windows, s.parts, named);
+        const placement::Layout layout = placement::placeTogether(s.windows, s.parts, s.room, kGap);
+        const Weight v = weigh(s.windows, s.parts, layout.places, layout.order);
+        EXPECT_LE(std::vector<long long>(v.begin(), v.begin() + 3),
+                  std::vector<long long>(best.begin(), best.begin() + 3))
+            << describe(v) << " against " << describe(best) << ": " << describe(layout.places);
+    };
     const auto frameAt = [](const placement::Placing& w, QPoint frame, int height = 0) {
         return QRect(
             frame + QPoint(w.frame.left(), w.frame.top()),
@@ -584,12 +592,7 @@ TEST_F(PlacementCases, NoWorseThanTheLayoutsNamedAsReachable)
         makeActive(s, kSettings);
         const std::vector<QRect> named{frameAt(s.windows[0], {402, 0}), frameAt(s.windows[1], {0, 475}),
                                        frameAt(s.windows[2], {0, 254}, 600 - 2 - 254 - 21)};
-        const Weight best = weighStacked(s.windows, s.parts, named);
-        const placement::Layout layout = placement::placeTogether(s.windows, s.parts, s.room, kGap);
-        const Weight v = weigh(s.windows, s.parts, layout.places, layout.order);
-        EXPECT_LE(std::vector<long long>(v.begin(), v.begin() + 3),
-                  std::vector<long long>(best.begin(), best.begin() + 3))
-            << describe(v) << " against " << describe(best) << ": " << describe(layout.places);
+        expectNoWorse(s, named);
     }
     {
         const QRect room(0, 0, 1024, 768);
@@ -601,12 +604,7 @@ TEST_F(PlacementCases, NoWorseThanTheLayoutsNamedAsReachable)
         const std::vector<QRect> named{frameAt(s.windows[0], {256, 480}), frameAt(s.windows[1], {144, 160}),
                                        frameAt(s.windows[2], {96, 208}),  frameAt(s.windows[3], {464, 352}),
                                        frameAt(s.windows[4], {640, 48}),  settings.client};
-        const Weight best = weighStacked(s.windows, s.parts, named);
-        const placement::Layout layout = placement::placeTogether(s.windows, s.parts, s.room, kGap);
-        const Weight v = weigh(s.windows, s.parts, layout.places, layout.order);
-        EXPECT_LE(std::vector<long long>(v.begin(), v.begin() + 3),
-                  std::vector<long long>(best.begin(), best.begin() + 3))
-            << describe(v) << " against " << describe(best) << ": " << describe(layout.places);
+        expectNoWorse(s, named);
     }
 }
 

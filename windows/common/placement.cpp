@@ -27,18 +27,6 @@
 
 namespace placement {
 
-namespace {
-// Edges as "Left + Width" (QRect::right() is one pixel less).
-int rightEdge(const QRect& r)
-{
-    return r.x() + r.width();
-}
-int bottomEdge(const QRect& r)
-{
-    return r.y() + r.height();
-}
-} // namespace
-
 QRect firstDisplay()
 {
     const auto screens = QGuiApplication::screens();

@@ -16,6 +16,16 @@ class QWidget;
 
 namespace placement {
 
+// Edges as "Left + Width" (QRect::right() is one pixel less).
+inline int rightEdge(const QRect& r)
+{
+    return r.x() + r.width();
+}
+inline int bottomEdge(const QRect& r)
+{
+    return r.y() + r.height();
+}
+
 // Geometry of the first display (QGuiApplication::screens().first()).
 QRect firstDisplay();
 

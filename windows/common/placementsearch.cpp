@@ -16,16 +16,6 @@ namespace placement {
 
 namespace {
 
-// Edges as "Left + Width" (QRect::right() is one pixel less).
-int rightEdge(const QRect& r)
-{
-    return r.x() + r.width();
-}
-int bottomEdge(const QRect& r)
-{
-    return r.y() + r.height();
-}
-
 // Frames that meet along their borders (a window beside another, its
 // frame's edge over the other's) hide nothing.
 constexpr int kBorder = 6;
