@@ -765,10 +765,10 @@ TEST_F(PlacementRoad, AWindowOpenedWhileTheManagerLagsGetsTheLayoutWithoutTheLag
         QWidget& acid = WindowKa();
         const QRect stood = acid.geometry();
         main->move(100, 50);
-        QTest::qWait(450);
+        EXPECT_TRUE(QTest::qWaitFor([&acid, &stood] { return acid.geometry() != stood; }, 5000))
+            << "the acid window stays where it stood";
         waitTillSettled();
         const QRect placed = acid.geometry();
-        EXPECT_NE(placed, stood) << "the acid window stays where it stood";
         if (lag)
             acid.setGeometry(stood); // the manager's late report
         WindowKa().BevelButtonHelp->click();
