@@ -61,3 +61,14 @@ protected:
     int traced(const QString& what) const { return static_cast<int>(fake.log.lines.count("Tracking on: " + what)); }
 
 };
+
+// Whether `over` stacked over `under` hides one of its fields.
+inline bool hidesAField(const QWidget& over, const QWidget& under)
+{
+    for (const QLineEdit* f : under.findChildren<QLineEdit*>()) {
+        const QRect both = QRect(f->mapToGlobal(QPoint(0, 0)), f->size()).intersected(over.frameGeometry());
+        if (f->isVisible() && both.width() > 6 && both.height() > 6)
+            return true;
+    }
+    return false;
+}

@@ -15,17 +15,6 @@ using namespace Module1;
 
 namespace {
 
-// Whether `over` stacked over `under` hides one of its fields.
-bool hidesAField(const QWidget& over, const QWidget& under)
-{
-    for (const QLineEdit* f : under.findChildren<QLineEdit*>()) {
-        const QRect both = QRect(f->mapToGlobal(QPoint(0, 0)), f->size()).intersected(over.frameGeometry());
-        if (f->isVisible() && both.width() > 6 && both.height() > 6)
-            return true;
-    }
-    return false;
-}
-
 // The next control that Tab reaches.
 QWidget* nextTabStop(QWidget* from)
 {
